@@ -1,0 +1,77 @@
+// Sequential records, the format of saves and maps: quoted or bare values between commas and line ends.
+#pragma once
+
+#include <cstdint>
+
+#include "base/text.h"
+
+namespace qel {
+
+/// The text in double quotes, with its own quotes doubled and its line breaks disguised, so that a
+/// value always stays on one line.
+Text QuoteRecordText(TextView text);
+/// The reverse, for what stands between the outer quotes.
+Text UnquoteRecordText(TextView inner);
+
+/// Collects a file's text in memory, so that nothing reaches the disk until it is complete.
+class RecordWriter {
+public:
+    /// One line of texts, numbers and truth values.
+    template <class... Values>
+    void Write(const Values&... values) {
+        ((Put(values), text_ += u','), ...);
+        text_.pop_back();
+        text_ += kNewLine;
+    }
+    const Text& text() const { return text_; }
+
+private:
+    void Put(TextView value);
+    void Put(const char16_t* value) { Put(TextView{value}); }
+    void Put(int value);
+    void Put(std::int64_t value);
+    void Put(double value);
+    void Put(bool value);
+
+    Text text_;
+};
+
+struct RecordValue {
+    Text text;
+    bool quoted = false;
+};
+
+/// Every read throws RecordError at the end of the text or on a value of the wrong kind.
+class RecordReader {
+public:
+    explicit RecordReader(Text text) : text_(std::move(text)) {}
+
+    RecordValue ReadValue();
+    Text ReadText() { return ReadValue().text; }
+    /// An empty value reads as 0, and the truth values as -1 and 0.
+    double ReadDouble();
+    int ReadInt();
+    bool ReadBool() { return ReadDouble() != 0; }
+    /// A number of records to come: never negative, and no more than the rest could hold.
+    int ReadCount();
+    /// The rest of the current line, as written.
+    Text ReadLine();
+    void SkipLines(int count);
+
+    bool AtEnd() const { return position_ >= text_.size(); }
+    std::size_t position() const { return position_; }
+    /// Back to an earlier position(), for another pass.
+    void Rewind(std::size_t position = 0) { position_ = position; }
+
+private:
+    TextView TakeLine();
+    Text TakeQuoted();
+    Text TakeBare();
+    void SkipBlanks();
+    void SkipSeparator();
+
+    Text text_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace qel

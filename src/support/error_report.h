@@ -1,0 +1,25 @@
+// Telling the player about an error, and leaving the program.
+#pragma once
+
+#include "base/errors.h"
+#include "base/text.h"
+
+namespace qel {
+
+namespace GUI {
+
+/// Shows the error window and returns when it has been closed. The text also goes to standard error.
+void ErrorMessage(TextView message);
+/// Reports a malformed line of a data file and returns; the caller decides whether to go on.
+void DataErrorMessage(TextView message, TextView fileName, int lineNumber, TextView line, TextView recordName);
+/// Shows the message, then ends the program with a failure status.
+[[noreturn]] void FatalError(TextView message);
+
+}  // namespace GUI
+
+namespace Qel {
+/// Unwinds to main, which closes the windows and the sound in order.
+[[noreturn]] void TerminateQel(ExitStatus status = ExitStatus::Success);
+}  // namespace Qel
+
+}  // namespace qel
