@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -178,7 +177,8 @@ void Cp932Tables::FillAsciiOnly() {
 }
 
 const Cp932Tables& Tables() {
-    static const std::unique_ptr<const Cp932Tables> tables = std::make_unique<const Cp932Tables>();
+    // Never destroyed, so that text can still be converted while the program's statics are.
+    static const Cp932Tables* const tables = new Cp932Tables;
     return *tables;
 }
 
