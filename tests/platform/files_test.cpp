@@ -114,6 +114,7 @@ TEST_F(Files, FailuresThrowAndKeepWhatWasThere) {
     EXPECT_THROW(RemoveFile(folder / u"folder"), FileError);
     EXPECT_THROW(RemoveFile(folder / u"none.txt"), FileError);
     EXPECT_THROW(RemoveFolder(folder / u"none"), FileError);
+    EXPECT_THROW(RemoveFolder(folder / u"folder\\inside.txt"), FileError);
     EXPECT_THROW(CopyFile(folder / u"none.txt", folder / u"copy.txt"), FileError);
     EXPECT_THROW(CreateFolder(folder / u"folder\\inside.txt\\sub"), FileError);
     EXPECT_NO_THROW(CreateFolder(folder / u"FOLDER"));
