@@ -6,19 +6,19 @@
 
 #include "base/keyed_list.h"
 #include "base/text.h"
-#include "data/list_index.h"
+#include "data/key_or_position.h"
 #include "data/retired.h"
 
 namespace qel {
 
-/// `T` has a public `Name`. Records are never freed while in use: Delete and Clear retire them.
+/// `T` has a public `Name`. Records are never freed while in use: Delete and Clear retire them,
+/// and only the destruction of the list itself frees them.
 template <class T>
 class DefinitionList {
 public:
     DefinitionList() = default;
     DefinitionList(const DefinitionList&) = delete;
     DefinitionList& operator=(const DefinitionList&) = delete;
-    ~DefinitionList() { Clear(); }
 
     /// Makes a record with that name at the end. The name should not be taken yet (loaders check);
     /// when it is, the record is reached by position only.
@@ -29,16 +29,16 @@ public:
     }
     int Count() const { return records_.Count(); }
     /// The record at a 1-based position or under a name; null when there is none.
-    T* Item(ListIndex index) const {
+    T* Item(KeyOrPosition index) const {
         const auto* slot = index.In(records_);
         return slot ? slot->get() : nullptr;
     }
-    bool IsDefined(ListIndex index) const { return Item(index) != nullptr; }
+    bool IsDefined(KeyOrPosition index) const { return Item(index) != nullptr; }
     /// The position of a record; 0 when it is not in the list.
     int PositionOf(TextView name) const { return records_.PositionOf(name); }
 
     /// RangeError when the index names no record.
-    void Delete(ListIndex index) {
+    void Delete(KeyOrPosition index) {
         const int position = index.IsPosition() ? index.Position() : records_.PositionOf(index.Key());
         if (position < 1 || position > Count()) throw RangeError{u"no such definition"};
         Definitions::Retire(std::move(records_.At(position)));

@@ -6,7 +6,7 @@
 
 #include "base/keyed_list.h"
 #include "base/text.h"
-#include "data/list_index.h"
+#include "data/key_or_position.h"
 #include "data/vocabulary.h"
 
 namespace qel {
@@ -38,7 +38,6 @@ public:
     FeatureList(FeatureNameTest test, FeatureDisplay display) : test_(test), display_(display) {}
     FeatureList(FeatureList&&) = default;
     FeatureList& operator=(FeatureList&&) = default;
-    ~FeatureList();
 
     /// Reads one feature definition; an alias adds one record per entry. RecordError for a level
     /// that is not a number.
@@ -48,24 +47,24 @@ public:
 
     int CountFeature() const { return features_ ? features_->Count() : 0; }
     /// The record at a position or under a key; null when there is none.
-    const struct FeatureData* FindFeature(ListIndex index) const;
+    const struct FeatureData* FindFeature(KeyOrPosition index) const;
     /// The name; RangeError when the index names no record.
-    const Text& Feature(ListIndex index) const;
+    const Text& Feature(KeyOrPosition index) const;
     /// The display name; RangeError when the index names no record.
-    Text FeatureName(ListIndex index) const;
+    Text FeatureName(KeyOrPosition index) const;
     /// 1 for a feature written without a level, 0 for one that is absent.
-    double FeatureLevel(ListIndex index) const;
-    const Text& FeatureData(ListIndex index) const;
-    const Text& FeatureNecessarySkill(ListIndex index) const;
+    double FeatureLevel(KeyOrPosition index) const;
+    const Text& FeatureData(KeyOrPosition index) const;
+    const Text& FeatureNecessarySkill(KeyOrPosition index) const;
     bool IsFeatureAvailable(TextView name) const;
-    bool IsFeatureLevelSpecified(ListIndex index) const;
+    bool IsFeatureLevelSpecified(KeyOrPosition index) const;
     /// The key under which the record at a position is found.
     const Text& FeatureKey(int position) const;
 
 private:
     void Append(struct FeatureData feature);
     void ExpandAlias(const class AliasData& alias, const struct FeatureData& written);
-    const struct FeatureData& Require(ListIndex index) const;
+    const struct FeatureData& Require(KeyOrPosition index) const;
 
     FeatureNameTest test_;
     FeatureDisplay display_;

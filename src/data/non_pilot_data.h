@@ -32,10 +32,10 @@ public:
     /// Holds the narrator from the start.
     NonPilotDataList();
     /// Under the name or position, else the first record whose stored nickname is the text.
-    NonPilotData* Item(ListIndex index) const;
-    bool IsDefined(ListIndex index) const { return Item(index) != nullptr; }
-    bool IsDefined2(ListIndex index) const { return DefinitionList::Item(index) != nullptr; }
-    void Delete(ListIndex index);
+    NonPilotData* Item(KeyOrPosition index) const;
+    bool IsDefined(KeyOrPosition index) const { return Item(index) != nullptr; }
+    bool IsDefined2(KeyOrPosition index) const { return DefinitionList::Item(index) != nullptr; }
+    void Delete(KeyOrPosition index);
 
     void Load(TextView path);
     void LoadText(TextView fileName, Text content, DataReporter& reporter);

@@ -17,11 +17,11 @@ public:
     /// Holds the built-in dummy pilot from the start.
     PilotDataList();
     /// Under the name or position, else the first pilot whose nickname (as shown) is the text.
-    PilotData* Item(ListIndex index) const;
-    bool IsDefined(ListIndex index) const { return Item(index) != nullptr; }
+    PilotData* Item(KeyOrPosition index) const;
+    bool IsDefined(KeyOrPosition index) const { return Item(index) != nullptr; }
     /// Without the nickname fallback.
-    bool IsDefined2(ListIndex index) const { return DefinitionList::Item(index) != nullptr; }
-    void Delete(ListIndex index);
+    bool IsDefined2(KeyOrPosition index) const { return DefinitionList::Item(index) != nullptr; }
+    void Delete(KeyOrPosition index);
 
     void Load(TextView path);
     void LoadText(TextView fileName, Text content, DataReporter& reporter);

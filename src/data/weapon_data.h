@@ -5,7 +5,7 @@
 
 #include "base/keyed_list.h"
 #include "base/text.h"
-#include "data/list_index.h"
+#include "data/key_or_position.h"
 
 namespace qel {
 
@@ -61,10 +61,10 @@ public:
     void SetEffect(Text& effects);
     int CountEffect() const { return effects_ ? effects_->Count() : 0; }
     /// RangeError when the index names no effect.
-    const AbilityEffect& Effect(ListIndex index) const;
-    const Text& EffectType(ListIndex index) const { return Effect(index).Name; }
-    double EffectLevel(ListIndex index) const { return Effect(index).Level; }
-    const Text& EffectData(ListIndex index) const { return Effect(index).Data; }
+    const AbilityEffect& Effect(KeyOrPosition index) const;
+    const Text& EffectType(KeyOrPosition index) const { return Effect(index).Name; }
+    double EffectLevel(KeyOrPosition index) const { return Effect(index).Level; }
+    const Text& EffectData(KeyOrPosition index) const { return Effect(index).Data; }
 
 private:
     std::unique_ptr<KeyedList<AbilityEffect>> effects_;
@@ -77,16 +77,15 @@ public:
     Armament() = default;
     Armament(Armament&&) = default;
     Armament& operator=(Armament&&) = default;
-    ~Armament();
 
     WeaponData& AddWeapon(TextView name);
     int CountWeapon() const { return weapons_ ? weapons_->Count() : 0; }
     /// RangeError when the index names no weapon.
-    WeaponData& Weapon(ListIndex index) const;
+    WeaponData& Weapon(KeyOrPosition index) const;
 
     AbilityData& AddAbility(TextView name);
     int CountAbility() const { return abilities_ ? abilities_->Count() : 0; }
-    AbilityData& Ability(ListIndex index) const;
+    AbilityData& Ability(KeyOrPosition index) const;
 
     /// Empties both lists; the old records stay alive until the definitions are tidied.
     void ClearArmament();

@@ -9,12 +9,12 @@
 namespace qel {
 
 /// A 1-based position or a key, as callers write either.
-class ListIndex {
+class KeyOrPosition {
 public:
-    ListIndex(int position) : value_(position) {}
-    ListIndex(TextView key) : value_(key) {}
-    ListIndex(const Text& key) : value_(TextView{key}) {}
-    ListIndex(const char16_t* key) : value_(TextView{key}) {}
+    KeyOrPosition(int position) : value_(position) {}
+    KeyOrPosition(TextView key) : value_(key) {}
+    KeyOrPosition(const Text& key) : value_(TextView{key}) {}
+    KeyOrPosition(const char16_t* key) : value_(TextView{key}) {}
 
     bool IsPosition() const { return std::holds_alternative<int>(value_); }
     int Position() const { return std::get<int>(value_); }
