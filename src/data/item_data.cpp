@@ -3,64 +3,13 @@
 #include "base/kana.h"
 #include "base/numbers.h"
 #include "data/data_file.h"
+#include "data/feature_lines.h"
 #include "data/fields.h"
 #include "data/names.h"
 #include "data/weapon_line.h"
 
 namespace qel {
 namespace {
-
-constexpr TextView kMissingFeatures = u"特殊能力の設定が抜けています。";
-
-/// Every comma-separated piece, trimmed. `quoteAware` for the pieces in which a quoted comma stays.
-std::vector<TextView> FeaturePieces(TextView list, int quoteAwarePieces) {
-    std::vector<TextView> pieces;
-    TextView rest = list;
-    while (true) {
-        const bool quoteAware = quoteAwarePieces < 0 || static_cast<int>(pieces.size()) < quoteAwarePieces;
-        const auto split = quoteAware ? SplitAtCommaOutsideQuotes(rest) : SplitAtComma(rest);
-        if (!split) break;
-        pieces.push_back(TrimBlanks(split->head));
-        rest = split->rest;
-    }
-    pieces.push_back(TrimBlanks(rest));
-    return pieces;
-}
-
-void AddFeatures(const DataFile& file, ItemData& item, const std::vector<TextView>& pieces, TextView warningHead) {
-    int position = 0;
-    for (const TextView piece : pieces) {
-        ++position;
-        if (piece.empty()) {
-            file.Warn(Concat(warningHead, position, u"番目の特殊能力の設定が間違っています。"));
-        } else {
-            item.AddFeature(piece);
-        }
-    }
-}
-
-/// The lines of a "特殊能力" block, up to the modifier line, which is answered.
-Text ReadFeatureBlock(DataFile& file, ItemData& item) {
-    while (true) {
-        // A file that ends here never reaches its modifiers.
-        if (file.AtEnd()) file.Fail(kMissingFeatures);
-        const Text line = file.GetLine();
-        const std::vector<TextView> pieces = FeaturePieces(line, -1);
-        if (pieces.size() > 1 && IsNumber(pieces[0])) return line;
-        AddFeatures(file, item, pieces, u"行頭から");
-    }
-}
-
-/// The modifier line when the features were on one line; the modifier line after a block.
-Text ReadFeatures(DataFile& file, ItemData& item) {
-    const Text line = file.GetLine();
-    if (line == u"特殊能力なし") return file.GetLine();
-    if (line == u"特殊能力") return ReadFeatureBlock(file, item);
-    if (!line.starts_with(u"特殊能力,")) file.Fail(kMissingFeatures);
-    // Only the first piece may hold a comma between quotes.
-    AddFeatures(file, item, FeaturePieces(TextView{line}.substr(5), 1), u"");
-    return file.GetLine();
-}
 
 struct Modifier {
     int ItemData::*field;
@@ -142,7 +91,7 @@ Text ItemDataList::ParseRecord(DataFile& file, TextView nameLine) {
     item.Part = Text{TrimBlanks(fields[hasReading ? 3 : 2])};
     if (item.Part.empty()) file.Fail(u"装備個所の設定が抜けています。");
 
-    ReadModifiers(file, ReadFeatures(file, item), item);
+    ReadModifiers(file, ReadFeatureLines(file, file.GetLine(), item, FeatureBlockEnd::LeadingNumberBeforeComma), item);
 
     if (file.AtEnd()) return {};
     Text line = file.GetLine();

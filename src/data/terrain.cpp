@@ -83,13 +83,13 @@ void TerrainData::AddFeature(TextView definition) {
     features.Add(key, std::move(feature));
 }
 
-const Text& TerrainData::Feature(class ListIndex index) const {
+const Text& TerrainData::Feature(KeyOrPosition index) const {
     const struct FeatureData* feature = FindFeature(index);
     if (feature == nullptr) throw RangeError{u"no such terrain feature"};
     return feature->Name;
 }
 
-Text TerrainData::FeatureName(class ListIndex index) const {
+Text TerrainData::FeatureName(KeyOrPosition index) const {
     const struct FeatureData* feature = FindFeature(index);
     if (feature == nullptr) throw RangeError{u"no such terrain feature"};
     if (!feature->StrData.empty()) return Text{GeneralLib::ListIndex(feature->StrData, 1)};
@@ -97,13 +97,13 @@ Text TerrainData::FeatureName(class ListIndex index) const {
     return Concat(feature->Name, u"Lv", FormatGeneral(feature->Level));
 }
 
-double TerrainData::FeatureLevel(class ListIndex index) const {
+double TerrainData::FeatureLevel(KeyOrPosition index) const {
     const struct FeatureData* feature = FindFeature(index);
     if (feature == nullptr) return 0;
     return feature->Level == kDefaultLevel ? 1 : feature->Level;
 }
 
-TextView TerrainData::FeatureData(class ListIndex index) const {
+TextView TerrainData::FeatureData(KeyOrPosition index) const {
     const struct FeatureData* feature = FindFeature(index);
     return feature ? TextView{feature->StrData} : TextView{};
 }
@@ -115,7 +115,7 @@ bool TerrainData::IsFeatureAvailable(TextView name) const {
     return false;
 }
 
-bool TerrainData::IsFeatureLevelSpecified(class ListIndex index) const {
+bool TerrainData::IsFeatureLevelSpecified(KeyOrPosition index) const {
     const struct FeatureData* feature = FindFeature(index);
     return feature != nullptr && feature->Level != kDefaultLevel;
 }

@@ -8,7 +8,7 @@
 #include "base/keyed_list.h"
 #include "base/text.h"
 #include "data/feature.h"
-#include "data/list_index.h"
+#include "data/key_or_position.h"
 
 namespace qel {
 
@@ -32,18 +32,18 @@ struct TerrainData {
     void AddFeature(TextView definition);
     int CountFeature() const { return features.Count(); }
     /// The record at a position or under a key; null when there is none.
-    const struct FeatureData* FindFeature(ListIndex index) const { return index.In(features); }
+    const struct FeatureData* FindFeature(KeyOrPosition index) const { return index.In(features); }
     /// RangeError when the index names no feature.
-    const Text& Feature(ListIndex index) const;
+    const Text& Feature(KeyOrPosition index) const;
     /// The first element of the data, else the name, with "Lv" and the level when one was written.
-    Text FeatureName(ListIndex index) const;
+    Text FeatureName(KeyOrPosition index) const;
     /// 1 for a feature written without a level, 0 for one that is absent.
-    double FeatureLevel(ListIndex index) const;
+    double FeatureLevel(KeyOrPosition index) const;
     /// Empty when absent.
-    TextView FeatureData(ListIndex index) const;
+    TextView FeatureData(KeyOrPosition index) const;
     /// A feature of exactly that name, letter case counting.
     bool IsFeatureAvailable(TextView name) const;
-    bool IsFeatureLevelSpecified(ListIndex index) const;
+    bool IsFeatureLevelSpecified(KeyOrPosition index) const;
     /// Undefines the number and drops the features; the other fields keep their values.
     void Clear();
 
