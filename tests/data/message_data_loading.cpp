@@ -100,10 +100,10 @@ TEST(MessageSelection, WithoutASpeakerOnlyUnqualifiedEntriesOfAWantedFormAnswer)
     });
     EXPECT_EQ(record.SelectUnqualifiedMessage(u"格闘(命中)"), u"close hit");
     EXPECT_EQ(sides, std::vector<int>{2});
-    // An entry for any attack never answers the plain attack's own qualifier-free request twice over.
+    // A pool of one is no roll, and "攻撃" wants no more than itself.
     EXPECT_EQ(record.SelectUnqualifiedMessage(u"攻撃(命中)"), u"any attack hit");
     EXPECT_EQ(record.SelectUnqualifiedMessage(u"攻撃"), u"");
-    EXPECT_EQ(sides, (std::vector<int>{2, 1}));
+    EXPECT_EQ(sides, std::vector<int>{2});
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ constexpr TextView kTwoPowers =
     u"次の攻撃が必ず命中する。\n"
     u"\n"
     u"# 愛の効果は必中を含む\n"
-    u"愛\n"
+    u"アイ\n"
     u"愛, 60, 自分, ターン, 技量 非ボス, -, 愛, 特殊\n"
     u"ＨＰ回復Lv5 気力増加Lv1 スペシャルパワー=必中\n"
     u"いろいろ起きる。\n";
@@ -59,7 +59,7 @@ TEST(SpecialPowerFile, ReadsEveryFieldOfARecord) {
     EXPECT_EQ(hit.Comment, u"次の攻撃が必ず命中する。");
 
     const SpecialPowerData& love = *Qel::SpecialPowerDefList().Item(2);
-    EXPECT_EQ(love.Name, u"愛");
+    EXPECT_EQ(love.Name, u"アイ");
     EXPECT_EQ(love.KanaName, u"あい");
     EXPECT_EQ(love.NecessaryCondition, u"技量 非ボス");
     EXPECT_EQ(love.Animation, u"愛, 特殊");

@@ -36,7 +36,7 @@ constexpr TextView kSystemTerrain =
     u"7\n"
     u"基地, base\n"
     u"陸, 1.5, 10, 5\n"
-    u"ＨＰ回復Lv2, ＥＮ回復Lv1, \"解説=補給, 修理\"\n"
+    u"ＨＰ回復Lv2, ＥＮ回復Lv1, 解説=\"補給, 修理\"\n"
     u"ＨＰ回復=施設\n"
     u"\n"
     u"3\n"
@@ -45,7 +45,7 @@ constexpr TextView kSystemTerrain =
 
 TEST(TerrainFile, ReadsNumbersNamesCostsAndFeatures) {
     EXPECT_TRUE(Load(kSystemTerrain).empty());
-    auto& table = Qel::TerrainList;
+    auto& table = Qel::TerrainList();
     ASSERT_EQ(table.Count(), 3);
     EXPECT_EQ(table.OrderedID(1), 0);
     EXPECT_EQ(table.OrderedID(2), 7);
@@ -63,7 +63,7 @@ TEST(TerrainFile, ReadsNumbersNamesCostsAndFeatures) {
     const TerrainData& base = table.Item(7);
     ASSERT_EQ(base.CountFeature(), 4);
     EXPECT_EQ(base.FeatureLevel(u"ＨＰ回復"), 2);
-    EXPECT_EQ(base.FeatureData(3), u"\"解説=補給, 修理\"");
+    EXPECT_EQ(base.FeatureData(3), u"\"補給, 修理\"");
     // A second feature of a name is found by position or by the name and the count before it.
     EXPECT_EQ(base.FeatureData(u"ＨＰ回復3"), u"施設");
     EXPECT_EQ(base.FeatureName(4), u"施設");
@@ -80,7 +80,7 @@ TEST(TerrainFile, ARedefinitionKeepsItsPlaceAndTheFieldsThatAreNoNumbers) {
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0].message, u"命中修正の設定が間違っています。");
     EXPECT_EQ(warnings[0].recordName, u"新基地");
-    auto& table = Qel::TerrainList;
+    auto& table = Qel::TerrainList();
     EXPECT_EQ(table.Count(), 3);
     EXPECT_EQ(table.OrderedID(2), 7);
     EXPECT_EQ(table.Name(7), u"新基地");
