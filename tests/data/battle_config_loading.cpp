@@ -17,18 +17,19 @@ void Load(TextView content) {
 }
 
 TEST(BattleConfigFile, TheLastLineOfARecordAndTheLastRecordOfANameCount) {
-    Load(u"# 命中の計算\n"
-         u"命中率\n"
-         u"攻撃側補正 - 防御側補正\n"
-         u"\n"
-         u"ダメージ\n"
-         u"攻撃側補正 - 防御側補正\n"
-         u"(攻撃側補正 - 防御側補正) * 地形適応\n"
-         u"\n"
-         u"最終値だけ\n"
-         u"\n"
-         u"命中率\n"
-         u"攻撃側補正 // 防御側は見ない\n");
+    Load(
+        u"# 命中の計算\n"
+        u"命中率\n"
+        u"攻撃側補正 - 防御側補正\n"
+        u"\n"
+        u"ダメージ\n"
+        u"攻撃側補正 - 防御側補正\n"
+        u"(攻撃側補正 - 防御側補正) * 地形適応\n"
+        u"\n"
+        u"最終値だけ\n"
+        u"\n"
+        u"命中率\n"
+        u"攻撃側補正 // 防御側は見ない\n");
     BattleConfigDataList& formulas = Qel::BattleConfigList();
     ASSERT_EQ(formulas.Count(), 3);
     EXPECT_EQ(formulas.Item(u"ダメージ")->ConfigCalc, u"(攻撃側補正 - 防御側補正) * 地形適応");

@@ -113,9 +113,10 @@ TEST(SpecialPowerEffects, ElementsSplitIntoTypeLevelAndData) {
 }
 
 TEST(SpecialPowerEffects, TheSearchFollowsNamedPowersAndEndsOnACycle) {
-    Load(u"A\nA, 1, 自分, 即効, -, -\nスペシャルパワー=B\nA。\n\n"
-         u"B\nB, 1, 自分, 即効, -, -\nスペシャルパワー=A 精神コマンド=C 絶対回避\nB。\n\n"
-         u"C\nC, 1, 自分, 即効, -, -\n挑発\nC。\n");
+    Load(
+        u"A\nA, 1, 自分, 即効, -, -\nスペシャルパワー=B\nA。\n\n"
+        u"B\nB, 1, 自分, 即効, -, -\nスペシャルパワー=A 精神コマンド=C 絶対回避\nB。\n\n"
+        u"C\nC, 1, 自分, 即効, -, -\n挑発\nC。\n");
     const SpecialPowerData& a = *Qel::SpecialPowerDefList().Item(u"A");
     EXPECT_TRUE(a.IsEffectAvailable(u"絶対回避"));
     EXPECT_FALSE(a.IsEffectAvailable(u"絶対命中"));
