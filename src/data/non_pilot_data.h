@@ -1,6 +1,8 @@
 // Speakers who never pilot anything: a narrator, passers-by, commanders seen only in the story.
 #pragma once
 
+#include <optional>
+
 #include "base/text.h"
 #include "data/definition_list.h"
 #include "data/nickname_index.h"
@@ -8,6 +10,17 @@
 namespace qel {
 
 class DataReporter;
+
+/// What a speaker's shown name asks of the world of units, which lies above the definitions.
+class PilotNamingPort {
+public:
+    virtual ~PilotNamingPort() = default;
+    /// When a living pilot of that name (or whose definition has that nickname) commands a unit
+    /// with the feature "パイロット愛称", that feature's data.
+    virtual std::optional<Text> PilotNicknameOfUnit(TextView pilotName) const = 0;
+};
+/// Null until the world is wired; speakers then show their own nicknames.
+void SetPilotNamingPort(const PilotNamingPort* port);
 
 class NonPilotData {
 public:

@@ -63,9 +63,9 @@ public:
     Text SkillName(int lv, TextView name) const;
     /// The skill that a name or the text of a skill's data stands for; the name itself when none.
     Text SkillType(TextView name) const;
-    int CountSkillEntries() const { return skills_.Count(); }
-    const struct SkillData& SkillEntry(int position) const { return skills_.At(position); }
-    const Text& SkillKey(int position) const { return skills_.KeyAt(position); }
+    int CountSkillEntries() const { return skills_->Count(); }
+    const struct SkillData& SkillEntry(int position) const { return skills_->At(position); }
+    const Text& SkillKey(int position) const { return skills_->KeyAt(position); }
 
     // Special powers.
     void AddSpecialPower(TextView name, int lv, int cost);
@@ -87,12 +87,13 @@ private:
     };
     /// The entry that decides a skill at `lv`, or null.
     const struct SkillData* CurrentEntry(int lv, TextView name, bool matchData) const;
-    void AppendSkill(struct SkillData skill);
+    void AppendSkill(TextView writtenName, struct SkillData skill);
 
     Text nickname_;
     Text kanaName_;
     Text bitmap_;
-    KeyedList<struct SkillData> skills_;
+    /// Replaced, not emptied, so that a runtime pilot may hold on to an entry while script runs.
+    std::unique_ptr<KeyedList<struct SkillData>> skills_ = std::make_unique<KeyedList<struct SkillData>>();
     std::vector<PowerRow> powers_;
     Text lastSkillName_;
     Text lastSkillData_;
