@@ -20,7 +20,7 @@ public:
     template <class... Values>
     void Write(const Values&... values) {
         ((Put(values), text_ += u','), ...);
-        text_.pop_back();
+        if constexpr (sizeof...(Values) > 0) text_.pop_back();
         text_ += kNewLine;
     }
     const Text& text() const { return text_; }

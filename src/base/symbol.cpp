@@ -1,0 +1,46 @@
+#include "base/symbol.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace qel {
+namespace {
+
+struct ExactHash {
+    std::size_t operator()(TextView text) const { return std::hash<TextView>{}(text); }
+};
+
+/// Every name interned so far. A deque never moves its texts, so their characters stay put.
+struct Interned {
+    std::deque<Text> texts;
+    std::unordered_map<TextView, const char16_t*, ExactHash> byText;
+};
+
+const char16_t* Intern(TextView text) {
+    static Interned interned;
+    if (const auto found = interned.byText.find(text); found != interned.byText.end()) return found->second;
+    const Text& stored = interned.texts.emplace_back(text);
+    interned.byText.emplace(TextView{stored}, stored.data());
+    return stored.data();
+}
+
+}  // namespace
+
+Symbol::Symbol(TextView text)
+    : characters_(Intern(text)), size_(static_cast<std::uint32_t>(text.size())), hash_(HashIgnoringCase(text)) {}
+
+int SymbolIndex::Search(Symbol name) const {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (names_[i] == name) return static_cast<int>(i);
+    }
+    return kAbsent;
+}
+
+int SymbolIndex::SearchIgnoringCase(Symbol name) const {
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (names_[i].MatchesIgnoringCase(name)) return static_cast<int>(i);
+    }
+    return kAbsent;
+}
+
+}  // namespace qel
