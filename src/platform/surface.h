@@ -1,0 +1,99 @@
+// Pixel buffers that the engine owns and draws on. Nothing here smooths or blends.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qel {
+
+/// A colour with red in the low byte, then green and blue; the high byte is always 0.
+using Colour = std::uint32_t;
+
+constexpr Colour Rgb(int red, int green, int blue) {
+    return static_cast<Colour>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
+}
+constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(Colour c) { return static_cast<int>(c >> 8 & 0xFF); }
+constexpr int BlueOf(Colour c) { return static_cast<int>(c >> 16 & 0xFF); }
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(Size, Size) = default;
+};
+
+/// Left and top inside, right and bottom outside.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+    constexpr bool empty() const { return right <= left || bottom <= top; }
+    constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    static constexpr Rect At(Point p, Size s) { return {p.x, p.y, p.x + s.width, p.y + s.height}; }
+    friend constexpr bool operator==(Rect, Rect) = default;
+};
+
+constexpr Rect Intersection(Rect a, Rect b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+/// The smallest rectangle holding both; an empty one adds nothing.
+constexpr Rect Union(Rect a, Rect b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+/// Rows from the top, each `width` pixels; 32 bits a pixel.
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height, Colour fill = 0);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {width_, height_}; }
+    Rect bounds() const { return {0, 0, width_, height_}; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+
+    std::span<Colour> pixels() { return pixels_; }
+    std::span<const Colour> pixels() const { return pixels_; }
+    std::span<Colour> Row(int y) { return std::span<Colour>{pixels_}.subspan(Index(0, y), width_); }
+    std::span<const Colour> Row(int y) const { return std::span<const Colour>{pixels_}.subspan(Index(0, y), width_); }
+
+    /// Outside the surface, reads give 0 and writes do nothing.
+    Colour At(int x, int y) const;
+    void Set(int x, int y, Colour colour);
+
+    /// Keeps what fits at the top left; the rest becomes `fill`.
+    void Resize(int width, int height, Colour fill = 0);
+    void Fill(Colour colour);
+    /// Clipped to the surface.
+    void Fill(Rect area, Colour colour);
+    /// Copies `from` (clipped to the source) with its top left at `to` (clipped to this surface).
+    /// The source may be this surface; overlapping areas copy as if through a buffer.
+    void Copy(const Surface& source, Rect from, Point to);
+    void Copy(const Surface& source, Point to) { Copy(source, source.bounds(), to); }
+
+    friend bool operator==(const Surface&, const Surface&) = default;
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Colour> pixels_;
+};
+
+}  // namespace qel
