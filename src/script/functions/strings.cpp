@@ -1,6 +1,8 @@
 // asc … wide, and the grouped-list functions.
 #include <algorithm>
 
+#include "base/cp932.h"
+#include "base/general_lib.h"
 #include "base/lists.h"
 #include "base/numbers.h"
 #include "script/functions.h"

@@ -7,6 +7,7 @@
 #include "base/cp932.h"
 #include "base/general_lib.h"
 #include "base/lists.h"
+#include "base/numbers.h"
 
 namespace qel::TextOps {
 namespace {
