@@ -70,10 +70,12 @@ FrameKind CurrentFrameKind();
 /// Empties every frame, argument and loop: what a load does.
 void ResetCallState();
 
-/// Raised while `CallDepth` would pass kMaxCallDepth or the arguments kMaxArguments: the messages
-/// of these two refusals, with the numbers.
+/// The messages of the two refusals of a call: too deep, too many arguments.
 Text DepthLimitMessage();
 Text ArgumentLimitMessage();
+/// For a label run as a function: false, after showing the refusal against the current line,
+/// when the depth is above kMaxCallDepth or the arguments would pass kMaxArguments.
+bool CheckCallLimits(int argumentCount);
 
 /// Runs a label as a function: Return's first argument, or what stopped the run, is its value.
 /// `asCall` follows the rules of the call() function for the value and the UpVar level.

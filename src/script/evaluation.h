@@ -21,9 +21,8 @@ using NodeHandle = std::unique_ptr<Node, NodeDeleter>;
 inline constexpr int kMaxEvaluationDepth = 400;
 inline constexpr int kMaxSubstitutions = 10'000;
 
-/// The tree of an expression (or of one term), made once per distinct text and kept.
-const Node& TreeOf(TextView text, bool isTerm);
-/// The tree of a text that the caller owns and keeps (a command's argument).
+/// The tree of a text that the caller owns and keeps, such as a command's argument. Texts
+/// evaluated through Expression are given trees of their own, kept for the rest of the run.
 NodeHandle MakeTree(TextView text, bool isTerm);
 /// The value of a tree, of the type the wanted type asks for where it decides
 /// (Undefined: whatever the tree gives).

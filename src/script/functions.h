@@ -9,7 +9,7 @@
 
 namespace qel {
 namespace Script {
-class Node;
+class LazyTree;
 }
 
 /// What a built-in sees of its call. Arguments are numbered from 1 and evaluated only when asked,
@@ -19,7 +19,7 @@ public:
     struct Argument {
         /// As written, leading blanks skipped and trailing ones kept.
         TextView text;
-        const Script::Node* tree;
+        const Script::LazyTree* tree;
     };
     FunctionCall(TextView term, TextView inner, std::span<const Argument> arguments, ValueType wanted)
         : term_(term), inner_(inner), arguments_(arguments), wanted_(wanted) {}

@@ -33,6 +33,8 @@ public:
     /// hp(…), en(…), action(…), sp(…) and plana(…) on the left of an assignment; `head` is lower
     /// case. Nothing happens when the target is found nowhere.
     virtual void AssignUnitValue(TextView head, TextView target, const Value& value);
+    /// The unit's own word for a game term (its feature 用語名), when it has one.
+    virtual std::optional<Text> UnitTerm(const Unit& unit, TextView word);
 
     // Event dispatch.
     /// The unit of a pilot named so, for the subject of an event; null when none.
@@ -61,8 +63,9 @@ public:
     virtual void PrepareForUnitEvent();
     /// After each event: the map view's text settings and drawing state back to their defaults.
     virtual void ResetDrawingDefaults();
-    /// Shows an error and returns when the player has closed it.
-    virtual void ShowError(TextView message);
+    /// Assigning basex or basey also moves the map view's drawing position on that axis.
+    virtual void SetDrawingX(int x);
+    virtual void SetDrawingY(int y);
 };
 
 /// Null restores the default.

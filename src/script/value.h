@@ -17,6 +17,12 @@ public:
         value.hasText_ = true;
         return value;
     }
+    /// A text that reads as the number 0 whatever it holds, as a colour code "#FF0000" does.
+    static Value TextOnly(Text text) {
+        Value value = String(std::move(text));
+        value.hasNumber_ = true;
+        return value;
+    }
     /// A number that has passed through a text, as "3" does when a number is given as an argument.
     /// It answers as a text; its number is what reading that text gives back.
     static Value NumericText(double number);

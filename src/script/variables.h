@@ -72,10 +72,26 @@ public:
 
 private:
     struct ArrayList;
+    /// A name whose hash is already known.
+    struct HashedName {
+        TextView text;
+        std::uint32_t hash;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(TextView text) const { return HashIgnoringCase(text); }
+        std::size_t operator()(HashedName name) const { return name.hash; }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(TextView a, TextView b) const { return EqualsIgnoringCase(a, b); }
+        bool operator()(HashedName a, TextView b) const { return EqualsIgnoringCase(a.text, b); }
+        bool operator()(TextView a, HashedName b) const { return EqualsIgnoringCase(a, b.text); }
+    };
     void Unlink(Entry* entry);
 
-    std::unordered_map<TextView, std::unique_ptr<Entry>, TextHash, CaseBlindEqual> index_;
-    std::unordered_map<TextView, std::unique_ptr<ArrayList>, TextHash, CaseBlindEqual> arrays_;
+    std::unordered_map<TextView, std::unique_ptr<Entry>, NameHash, NameEqual> index_;
+    std::unordered_map<TextView, std::unique_ptr<ArrayList>, NameHash, NameEqual> arrays_;
     Entry* first_ = nullptr;
     Entry* last_ = nullptr;
 };
