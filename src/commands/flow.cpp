@@ -22,7 +22,7 @@ using Event::CallDepth;
 // --- Conditions -------------------------------------------------------------------------------
 
 int IntegerValue(TextView text, bool isTerm) {
-    return RoundToInt(Script::Evaluate(Script::TreeOf(text, isTerm), ValueType::Numeric).AsNumber());
+    return RoundToInt(Expression::Evaluate(text, ValueType::Numeric, isTerm).AsNumber());
 }
 
 // The condition of an If or ElseIf line, in the form the parser chose for it.

@@ -1,8 +1,9 @@
 // gettime and the date functions year … second, weekday and difftime.
-#include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
+#include "platform/clock.h"
 #include "script/functions.h"
 #include "script/functions/dates.h"
 #include "script/functions/library.h"
@@ -45,10 +46,10 @@ Value DiffTime(const FunctionCall& call) {
     return Value::Number(std::fmod(seconds, 60.0));
 }
 
-// Milliseconds since the system started, wrapping as a signed 32-bit count does.
+// The program's clock in milliseconds, wrapping as a signed 32-bit count does, so that scripts
+// that time themselves run on the virtual clock of tests too.
 Value GetTime(const FunctionCall&) {
-    const auto elapsed = std::chrono::steady_clock::now().time_since_epoch();
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    const auto milliseconds = static_cast<std::uint64_t>(qel::Now());
     return Value::Number(static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(milliseconds))));
 }
 

@@ -1,6 +1,7 @@
 // count, isvardefined, dir and eof.
 #include <vector>
 
+#include "base/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "script/expression.h"
