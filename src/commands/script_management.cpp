@@ -17,6 +17,10 @@ namespace qel::Commands {
 namespace {
 
 bool IsListed(const std::vector<Text>& list, TextView name) { return std::ranges::find(list, name) != list.end(); }
+// The file lists of the line table leave their slot 0 unused.
+bool IsListedFromOne(const std::vector<Text>& list, TextView name) {
+    return list.size() > 1 && std::find(list.begin() + 1, list.end(), name) != list.end();
+}
 
 // The name is recorded only once its file has loaded, so that a Require that failed can be
 // repeated, and a restore never meets a name whose file was not there.
@@ -24,9 +28,9 @@ int ExecRequire(CmdData& line) {
     if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Require);
     const Text name = line.GetArgAsString(2);
     std::vector<Text>& required = Event::RequiredEventFileNames;
-    if (IsListed(required, name)) return NextLine(line);
+    if (IsListedFromOne(required, name)) return NextLine(line);
     const Text path = Concat(Qel::ScenarioPath, name);
-    if (!IsListed(Event::EventFileNames, path)) {
+    if (!IsListedFromOne(Event::EventFileNames, path)) {
         if (!IsFile(path)) throw ScriptError{Concat(u"指定されたファイル「", path, u"」が見つかりません。")};
         const int lastLine = Event::LastLine();
         Event::LoadEventFile(path, lastLine);
