@@ -3,6 +3,7 @@
 #include "base/scope.h"
 #include "script/cmd_data.h"
 #include "script/line_table.h"
+#include "script/variables.h"
 
 namespace qel::Event {
 
