@@ -10,6 +10,7 @@
 #include "data/special_power.h"
 #include "data/unit_data.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "support/error_report.h"
 #include "support/folders.h"
 #include "support/game_state.h"
@@ -98,25 +99,32 @@ void SetLoadingProgress(LoadingProgress* shown) { progress = shown; }
 
 Text SearchDataFolder(TextView name) {
     for (const Text& root : DataRoots()) {
-        Text folder = Concat(root, u"Data\\", name);
+        Text folder = Concat(root, u"Data\\", name, u"\\");
         if (IsFolder(folder)) return folder;
     }
     return {};
 }
 
-void IncludeData(TextView name) {
+void IncludeData(TextView folder) {
     AdvanceProgress();
+    LoadFolderFiles(AsFolder(folder), false);
+}
+
+void IncludeNamedData(TextView name) {
     const Text folder = SearchDataFolder(name);
     if (folder.empty()) {
+        AdvanceProgress();
         GUI::ErrorMessage(Concat(u"データ「", name, u"」のフォルダが見つかりません"));
         TerminateQel(ExitStatus::Failure);
     }
-    LoadFolderFiles(Concat(folder, u"\\"), false);
+    IncludeData(folder);
 }
 
 void LoadScenarioData() {
     LoadFolderFiles(Concat(ScenarioPath, u"Data\\"), true);
     IsScenarioDataLoaded = true;
 }
+
+void ReloadScenarioData() { LoadScenarioData(); }
 
 }  // namespace qel::Qel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/text.h"
+#include "support/folders.h"
 
 namespace qel::Qel {
 
@@ -14,12 +15,11 @@ public:
 /// Null when nothing shows the progress.
 void SetLoadingProgress(LoadingProgress* progress);
 
-/// Data\<name> under the first of the scenario folder, the two extra data folders and the program
-/// folder that holds it, without a closing backslash; empty when none does. Which roots have a Data
-/// folder is decided on the first call and kept for the rest of the run.
-Text SearchDataFolder(TextView name);
-/// Loads the data files of a named folder into their lists. A folder that no root holds ends the program.
-void IncludeData(TextView name);
+// SearchDataFolder, IncludeData and ReloadScenarioData are declared with the folders.
+
+/// Loads the data files of the named folder, found as SearchDataFolder finds it. A folder that no
+/// root holds ends the program.
+void IncludeNamedData(TextView name);
 /// Loads the data files of the scenario's own Data folder, after every named one, and notes that
 /// they are loaded.
 void LoadScenarioData();

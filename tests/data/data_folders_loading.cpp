@@ -43,12 +43,12 @@ TEST_F(DataFolders, TheScenarioFolderComesFirstAndSpWinsOverMind) {
     program.Write(u"Data\\共通\\sp.txt", PowerRecord(u"熱血"));
     program.Write(u"Data\\旧式\\mind.txt", PowerRecord(u"根性"));
 
-    EXPECT_EQ(Qel::SearchDataFolder(u"共通"), scenario / u"Data\\共通");
-    EXPECT_EQ(Qel::SearchDataFolder(u"旧式"), program / u"Data\\旧式");
+    EXPECT_EQ(Qel::SearchDataFolder(u"共通"), scenario / u"Data\\共通\\");
+    EXPECT_EQ(Qel::SearchDataFolder(u"旧式"), program / u"Data\\旧式\\");
     EXPECT_EQ(Qel::SearchDataFolder(u"無い"), u"");
 
-    Qel::IncludeData(u"共通");
-    Qel::IncludeData(u"旧式");
+    Qel::IncludeNamedData(u"共通");
+    Qel::IncludeData(Qel::SearchDataFolder(u"旧式"));
     const SpecialPowerDataList& powers = Qel::SpecialPowerDefList();
     ASSERT_EQ(powers.Count(), 2);
     EXPECT_EQ(powers.Item(1)->Name, u"必中");
@@ -73,7 +73,8 @@ TEST_F(DataFolders, TheScenarioOwnDataLeavesTheSystemFilesAlone) {
 
 TEST_F(DataFolders, AMalformedFileEndsTheProgram) {
     scenario.Write(u"Data\\壊れ\\pilot_message.txt", u"アオイ\n格闘\n");
-    EXPECT_THROW(Qel::IncludeData(u"壊れ"), ProgramExit);
+    EXPECT_THROW(Qel::IncludeNamedData(u"壊れ"), ProgramExit);
+    EXPECT_THROW(Qel::IncludeNamedData(u"無い"), ProgramExit);
 }
 
 }  // namespace
