@@ -248,8 +248,13 @@ void RenameFile(TextView from, TextView to) {
         if (!sameFile) Fail(u"rename", from, EEXIST);
         target = host::HostJoin(host::HostParent(target), host::EncodeName(FileNameOf(to)));
     }
+    lstat(source.c_str(), &sourceInfo);
     if (rename(source.c_str(), target.c_str()) != 0) Fail(u"rename", from);
-    host::TreeChanged(source);
+    if (S_ISDIR(sourceInfo.st_mode)) {
+        host::TreeChanged(source);
+    } else {
+        host::FolderChanged(host::HostParent(source));
+    }
     host::FolderChanged(host::HostParent(target));
 }
 

@@ -32,6 +32,10 @@ QString Translated(TextView pattern) {
                 IsHexDigit(rest[2]) && IsHexDigit(rest[3])) {
                 out += Concat(u"\\x{", rest.substr(0, 4), u"}");
                 i += 5;
+            } else if (pattern[i + 1] == u'u') {
+                // Without four hex digits it is the letter itself.
+                out += u'u';
+                ++i;
             } else {
                 out += pattern.substr(i, 2);
                 ++i;
