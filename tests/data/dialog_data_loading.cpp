@@ -4,6 +4,7 @@
 #include "data/dialog_data.h"
 #include "data/non_pilot_data.h"
 #include "harness/printers.h"
+#include "load_support.h"
 
 namespace qel {
 namespace {
@@ -18,13 +19,9 @@ void Load(TextView content) {
 }
 
 DataProblem FaultOf(TextView content) {
-    try {
-        Load(content);
-    } catch (const DataFault& fault) {
-        return fault.problem();
-    }
-    ADD_FAILURE() << "the load did not stop";
-    return {};
+    return data_tests::FaultOf([content](DataReporter& reporter) {
+        Qel::DialogList().LoadText(u"pilot_dialog.txt", Text{content}, reporter);
+    });
 }
 
 class DialogFile : public testing::Test {

@@ -5,6 +5,7 @@
 #include "data/message_data.h"
 #include "harness/printers.h"
 #include "harness/temp_folder.h"
+#include "load_support.h"
 #include "support/folders.h"
 
 namespace qel {
@@ -20,13 +21,9 @@ void Load(MessageDataList& list, TextView fileName, TextView content) {
 }
 
 DataProblem FaultOf(TextView content) {
-    try {
-        Load(Qel::MessageList(), u"pilot_message.txt", content);
-    } catch (const DataFault& fault) {
-        return fault.problem();
-    }
-    ADD_FAILURE() << "the load did not stop";
-    return {};
+    return data_tests::FaultOf([content](DataReporter& reporter) {
+        Qel::MessageList().LoadText(u"pilot_message.txt", Text{content}, reporter);
+    });
 }
 
 TEST(MessageFile, PairsKeepTheirOrderAndTheCommasOfTheirText) {
