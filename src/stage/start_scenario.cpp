@@ -32,7 +32,8 @@ void CheckScenarioFolders() {
         TextView narrow;
     };
     static constexpr Folder kFolders[] = {
-        {u"Ｄａｔａ", u"Data"}, {u"Ｂｉｔｍａｐ", u"Bitmap"}, {u"Ｌｉｂ", u"Lib"}, {u"Ｍｉｄｉ", u"Midi"}, {u"Ｓｏｕｎｄ", u"Sound"},
+        {u"Ｄａｔａ", u"Data"}, {u"Ｂｉｔｍａｐ", u"Bitmap"}, {u"Ｌｉｂ", u"Lib"},
+        {u"Ｍｉｄｉ", u"Midi"}, {u"Ｓｏｕｎｄ", u"Sound"},
     };
     for (const Folder& folder : kFolders) {
         const Text path = Concat(ScenarioPath, folder.wide);

@@ -1,6 +1,6 @@
+#include "platform/files.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
-#include "platform/files.h"
 
 namespace qel {
 namespace {
@@ -11,17 +11,19 @@ using ::testing::IsEmpty;
 Text Prologue(TextView lines) { return Concat(u"プロローグ:\n", lines, u"\nExit\n"); }
 
 TEST(FileCommands, PrintWritesValuesAndContinuesLinesAfterASemicolon) {
-    ScriptRun run{Prologue(u"a = 1\nb = 2\nOpen \"out.txt\" For 出力 As f\nPrint f $(a) $(b)\nPrint f x = $(a + b);\n"
-                           u"Print f \"!\"\nPrint f `$(a)`\nPrint f $(a)\nPrint f\nClose f")};
+    ScriptRun run{
+        Prologue(u"a = 1\nb = 2\nOpen \"out.txt\" For 出力 As f\nPrint f $(a) $(b)\nPrint f x = $(a + b);\n"
+                 u"Print f \"!\"\nPrint f `$(a)`\nPrint f $(a)\nPrint f\nClose f")};
     ASSERT_TRUE(run.Run());
     EXPECT_THAT(run.errors(), IsEmpty());
     EXPECT_EQ(run.folder().Read(u"out.txt"), u"1 2\r\nx = 3!\r\n$(a)\r\n1\r\n\r\n");
 }
 
 TEST(FileCommands, WriteQuotesEachValueAndReadTakesThemBack) {
-    ScriptRun run{Prologue(u"Open \"data.txt\" For 出力 As f\nWrite f \"one\" 2\nClose f\n"
-                           u"Open \"data.txt\" For 追加出力 As f\nPrint f last line\nClose f\n"
-                           u"Open \"data.txt\" For 入力 As f\nRead f x\nLineRead f y\nLineRead f z\nend = Eof(f)\nClose f")};
+    ScriptRun run{
+        Prologue(u"Open \"data.txt\" For 出力 As f\nWrite f \"one\" 2\nClose f\n"
+                 u"Open \"data.txt\" For 追加出力 As f\nPrint f last line\nClose f\n"
+                 u"Open \"data.txt\" For 入力 As f\nRead f x\nLineRead f y\nLineRead f z\nend = Eof(f)\nClose f")};
     ASSERT_TRUE(run.Run());
     EXPECT_THAT(run.errors(), IsEmpty());
     EXPECT_EQ(run.Value(u"x"), u"one");
@@ -31,8 +33,9 @@ TEST(FileCommands, WriteQuotesEachValueAndReadTakesThemBack) {
 }
 
 TEST(FileCommands, CopyRenameAndRemove) {
-    ScriptRun run{Prologue(u"CopyFile a.txt b.txt\nRenameFile b.txt c.txt\nRemoveFile a.txt\nRemoveFile missing.txt\n"
-                           u"CreateFolder sub\\\nCopyFile c.txt sub\\d.txt\nRemoveFolder sub")};
+    ScriptRun run{
+        Prologue(u"CopyFile a.txt b.txt\nRenameFile b.txt c.txt\nRemoveFile a.txt\nRemoveFile missing.txt\n"
+                 u"CreateFolder sub\\\nCopyFile c.txt sub\\d.txt\nRemoveFolder sub")};
     run.AddFile(u"a.txt", u"content");
     ASSERT_TRUE(run.Run());
     EXPECT_THAT(run.errors(), IsEmpty());

@@ -10,8 +10,9 @@ using ::testing::IsEmpty;
 Text Prologue(TextView lines) { return Concat(u"プロローグ:\n", lines, u"\nExit\n"); }
 
 TEST(Variables, SetIncrUnsetAndSwap) {
-    ScriptRun run{Prologue(u"Set x\nIncr n\nIncr n 2.5\nSet q \"text\"\nSet c 5 #FF0000\n"
-                           u"a = 1\nb = two\nSwap a b\ngone = 1\nUnset gone")};
+    ScriptRun run{
+        Prologue(u"Set x\nIncr n\nIncr n 2.5\nSet q \"text\"\nSet c 5 #FF0000\n"
+                 u"a = 1\nb = two\nSwap a b\ngone = 1\nUnset gone")};
     ASSERT_TRUE(run.Run());
     EXPECT_EQ(run.Value(u"x"), u"1");
     EXPECT_EQ(run.Value(u"n"), u"3.5");
@@ -39,8 +40,9 @@ TEST(Variables, GlobalKeepsAnExistingValue) {
 }
 
 TEST(Variables, ArraySplitsKeepingEmptyPiecesAndCanReadItself) {
-    ScriptRun run{Prologue(u"Array a \"1,,x , 3\" \",\"\ns = \"p q\"\nArray s s \" \"\n"
-                           u"Array e \"whole\" \"\"\nArray l \"(a b) c\" リスト")};
+    ScriptRun run{
+        Prologue(u"Array a \"1,,x , 3\" \",\"\ns = \"p q\"\nArray s s \" \"\n"
+                 u"Array e \"whole\" \"\"\nArray l \"(a b) c\" リスト")};
     ASSERT_TRUE(run.Run());
     EXPECT_EQ(run.Value(u"Count(a)"), u"4");
     EXPECT_EQ(run.Value(u"a[1] + a[4]"), u"4");
@@ -61,12 +63,13 @@ TEST(Variables, CopyArrayOntoItselfKeepsTheElements) {
 }
 
 TEST(Variables, SortOrdersValuesByIndexOrWholeRows) {
-    ScriptRun run{Prologue(u"a[1] = 3\na[2] = 1\na[3] = 2\nSort a\nup = a[1] & a[2] & a[3]\n"
-                           u"Sort a 降順\ndown = a[1] & a[2] & a[3]\n"
-                           u"ForEach i In a\n  order = order & i\nNext\n"
-                           u"t[x] = b\nt[y] = a\nt[z] = c\nSort t 文字\n"
-                           u"ForEach k In t\n  keys = keys & k\nNext\n"
-                           u"Sort a 逆")};
+    ScriptRun run{
+        Prologue(u"a[1] = 3\na[2] = 1\na[3] = 2\nSort a\nup = a[1] & a[2] & a[3]\n"
+                 u"Sort a 降順\ndown = a[1] & a[2] & a[3]\n"
+                 u"ForEach i In a\n  order = order & i\nNext\n"
+                 u"t[x] = b\nt[y] = a\nt[z] = c\nSort t 文字\n"
+                 u"ForEach k In t\n  keys = keys & k\nNext\n"
+                 u"Sort a 逆")};
     ASSERT_TRUE(run.Run());
     EXPECT_EQ(run.Value(u"up"), u"123");
     EXPECT_EQ(run.Value(u"down"), u"123");

@@ -16,8 +16,12 @@ TEST(NumberOps, RoundsByScalingAndTakingTheFloor) {
         double expected;
     };
     const Case cases[] = {
-        {2.5, 0, Rounding::Nearest, 3},       {-1.5, 0, Rounding::Nearest, -1}, {1.25, 1, Rounding::Nearest, 1.3},
-        {-1.5, 0, Rounding::Down, -2},        {1.01, 1, Rounding::Up, 1.1},     {1234, -2, Rounding::Nearest, 1200},
+        {2.5, 0, Rounding::Nearest, 3},
+        {-1.5, 0, Rounding::Nearest, -1},
+        {1.25, 1, Rounding::Nearest, 1.3},
+        {-1.5, 0, Rounding::Down, -2},
+        {1.01, 1, Rounding::Up, 1.1},
+        {1234, -2, Rounding::Nearest, 1200},
         {1e12 + 0.5, 0, Rounding::Nearest, 1e12 + 1},  // far outside 16 bits
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(RoundTo(c.x, c.digits, c.rounding), c.expected) << c.x;

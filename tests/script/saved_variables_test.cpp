@@ -47,8 +47,9 @@ TEST_F(SavedVariables, BareValuesOfOlderFilesAreNumbers) {
 }
 
 TEST_F(SavedVariables, SkillEntriesOfOlderVersionsAreUpgraded) {
-    const Text section = u"3\r\n\"Ability(p,技)\",\"0 解説 xyz\"\r\n\"Ability(p,隠,非表示)\",\"1\"\r\n"
-                         u"\"Ability(q)\",\"a 非表示 b a\"\r\n";
+    const Text section =
+        u"3\r\n\"Ability(p,技)\",\"0 解説 xyz\"\r\n\"Ability(p,隠,非表示)\",\"1\"\r\n"
+        u"\"Ability(q)\",\"a 非表示 b a\"\r\n";
     RecordReader old{section};
     Event::LoadGlobalVariables(old, 10730);
     EXPECT_EQ(Event::GlobalVariableList.Find(u"Ability(p,技)")->StringValue(), u"-1000 解説 xyz");
