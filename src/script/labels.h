@@ -78,6 +78,7 @@ public:
     void SetData(TextView text);
     EventKind Name() const { return kind_; }
     int LineNum() const { return line_; }
+    void SetLineNum(int line) { line_ = line; }
     bool Enable = true;
     /// 3 for "**", 2 for "*" or "*-", 1 for "-*", 0 otherwise.
     int AsterNum() const { return asterNum_; }
