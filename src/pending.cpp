@@ -17,3 +17,10 @@ void Qel::IncrMoney(std::int64_t amount) {
 }
 
 }  // namespace qel
+
+#include "stage/start_scenario.h"
+
+namespace qel {
+// The phase cycle comes with the units that take part in it.
+void Qel::StartTurn(TextView) {}
+}  // namespace qel
