@@ -1,5 +1,8 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
+#include <algorithm>
+
 #include "commands/services.h"
+#include "support/game_state.h"
 
 namespace qel {
 
@@ -7,4 +10,17 @@ namespace qel {
 void Commands::PurgeRosters() {}
 void Commands::LayOutMainWindow() {}
 
+// The money stays within its bounds; the stage flow owns it.
+void Qel::IncrMoney(std::int64_t amount) {
+    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
+    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
+}
+
+}  // namespace qel
+
+#include "stage/start_scenario.h"
+
+namespace qel {
+// The phase cycle comes with the units that take part in it.
+void Qel::StartTurn(TextView) {}
 }  // namespace qel

@@ -33,7 +33,8 @@ void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int s
     CallStack[static_cast<std::size_t>(CallDepth)] = {kind, returnLine, ArgIndex, VarIndex, ForIndex, savedUpVarLevel};
     const int count = static_cast<int>(arguments.size());
     for (int k = 1; k <= count; ++k) {
-        ArgStack[static_cast<std::size_t>(ArgIndex + count - k + 1)] = std::move(arguments[static_cast<std::size_t>(k - 1)]);
+        ArgStack[static_cast<std::size_t>(ArgIndex + count - k + 1)] =
+            std::move(arguments[static_cast<std::size_t>(k - 1)]);
     }
     ArgIndex += count;
     UpVarLevel = 0;

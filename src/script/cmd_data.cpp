@@ -143,13 +143,9 @@ private:
                 }
                 return true;
             case CmdId::If:
-            case CmdId::ElseIf:
-                return ParseIf();
-            case CmdId::PaintString:
-                ParsePaintString();
-                return true;
-            default:
-                return true;
+            case CmdId::ElseIf: return ParseIf();
+            case CmdId::PaintString: ParsePaintString(); return true;
+            default: return true;
         }
     }
 
@@ -317,7 +313,8 @@ Text FirstWord(TextView line) { return Text{ListIndex(line, 1)}; }
 
 Text UnexpectedFailureMessage(TextView line) {
     const Text word = ToLower(FirstWord(line));
-    constexpr TextView kCauses = u"MIDIがソフトウェアシンセサイザで演奏されているか、フォントキャッシュが壊れている可能性があります。";
+    constexpr TextView kCauses =
+        u"MIDIがソフトウェアシンセサイザで演奏されているか、フォントキャッシュが壊れている可能性があります。";
     if (word == u"talk") return Concat(u"Talkコマンド実行中に不正な処理が行われました。", kCauses);
     if (word == u"autotalk") return Concat(u"AutoTalkコマンド実行中に不正な処理が行われました。", kCauses);
     return Text{u"イベントデータが不正です"};
@@ -331,14 +328,13 @@ int CmdData::Exec() {
         case CmdId::NotParsed:
         case CmdId::Nop:
         case CmdId::EndIf:
-        case CmdId::EndSw:
-            return lineNum_ + 1;
-        default:
-            break;
+        case CmdId::EndSw: return lineNum_ + 1;
+        default: break;
     }
     const Executor executor = Script::FindExecutor(id);
     if (executor == nullptr || id == CmdId::End || id == CmdId::Suspend) {
-        Event::DisplayEventErrorMessage(lineNum_, Concat(FirstWord(Event::LineText(lineNum_)), u"というコマンドは存在しません"));
+        Event::DisplayEventErrorMessage(lineNum_,
+                                        Concat(FirstWord(Event::LineText(lineNum_)), u"というコマンドは存在しません"));
         return -1;
     }
     try {

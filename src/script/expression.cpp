@@ -22,12 +22,12 @@ struct OperatorWord {
     int level;
 };
 constexpr OperatorWord kOperators[] = {
-    {u"or", Operator::Or, 1},          {u"and", Operator::And, 2},        {u"not", Operator::Not, 3},
-    {u"=", Operator::Equal, 4},        {u"<>", Operator::NotEqual, 4},    {u"!=", Operator::NotEqual, 4},
-    {u"<", Operator::Less, 4},         {u"<=", Operator::LessEqual, 4},   {u">", Operator::Greater, 4},
-    {u">=", Operator::GreaterEqual, 4}, {u"like", Operator::Like, 4},     {u"&", Operator::Concat, 5},
-    {u"+", Operator::Add, 6},          {u"-", Operator::Subtract, 6},     {u"mod", Operator::Mod, 7},
-    {u"\\", Operator::IntDivide, 8},   {u"*", Operator::Multiply, 9},     {u"/", Operator::Divide, 9},
+    {u"or", Operator::Or, 1},           {u"and", Operator::And, 2},      {u"not", Operator::Not, 3},
+    {u"=", Operator::Equal, 4},         {u"<>", Operator::NotEqual, 4},  {u"!=", Operator::NotEqual, 4},
+    {u"<", Operator::Less, 4},          {u"<=", Operator::LessEqual, 4}, {u">", Operator::Greater, 4},
+    {u">=", Operator::GreaterEqual, 4}, {u"like", Operator::Like, 4},    {u"&", Operator::Concat, 5},
+    {u"+", Operator::Add, 6},           {u"-", Operator::Subtract, 6},   {u"mod", Operator::Mod, 7},
+    {u"\\", Operator::IntDivide, 8},    {u"*", Operator::Multiply, 9},   {u"/", Operator::Divide, 9},
     {u"^", Operator::Power, 10},
 };
 /// Levels 1 to 3 split at their first occurrence, the others at their last.
@@ -209,16 +209,13 @@ Value Apply(const Node& node) {
     const auto text = [](const LazyTree& side) { return Evaluate(side.get(), ValueType::String).TakeText(); };
     const auto whole = [&](const LazyTree& side) { return static_cast<std::int64_t>(RoundToInt(number(side))); };
     switch (node.op) {
-        case Operator::Or:
-            return Truth(number(node.left) != 0 || number(node.right) != 0);
-        case Operator::And:
-            return Truth(number(node.left) != 0 && number(node.right) != 0);
-        case Operator::Not:
-            return Truth(number(node.right) == 0);
+        case Operator::Or: return Truth(number(node.left) != 0 || number(node.right) != 0);
+        case Operator::And: return Truth(number(node.left) != 0 && number(node.right) != 0);
+        case Operator::Not: return Truth(number(node.right) == 0);
         case Operator::Equal:
         case Operator::NotEqual: {
-            const bool equal = node.compareAsNumbers ? number(node.left) == number(node.right)
-                                                     : text(node.left) == text(node.right);
+            const bool equal =
+                node.compareAsNumbers ? number(node.left) == number(node.right) : text(node.left) == text(node.right);
             return Truth(equal == (node.op == Operator::Equal));
         }
         case Operator::Less: return Truth(number(node.left) < number(node.right));
@@ -301,25 +298,18 @@ NodeHandle MakeTree(TextView text, bool isTerm) { return isTerm ? MakeTerm(text)
 Value Evaluate(const Node& node, ValueType wanted) {
     const DepthGuard depth;
     switch (node.kind) {
-        case Node::Kind::Constant:
-            return node.constant;
-        case Node::Kind::Nothing:
-            return Nothing(wanted);
-        case Node::Kind::Unbalanced:
-            return wanted == ValueType::Numeric ? Value::Number(0) : Value::String(node.text);
-        case Node::Kind::NumberLiteral:
-            return wanted == ValueType::String ? Value::String(node.text) : node.constant;
+        case Node::Kind::Constant: return node.constant;
+        case Node::Kind::Nothing: return Nothing(wanted);
+        case Node::Kind::Unbalanced: return wanted == ValueType::Numeric ? Value::Number(0) : Value::String(node.text);
+        case Node::Kind::NumberLiteral: return wanted == ValueType::String ? Value::String(node.text) : node.constant;
         case Node::Kind::Substituted: {
             Text text = node.text;
             Expression::ReplaceSubExpression(text);
             return Value::String(std::move(text));
         }
-        case Node::Kind::Inner:
-            return Evaluate(node.inner.get(), wanted);
-        case Node::Kind::Operation:
-            return Apply(node).As(wanted);
-        case Node::Kind::Name:
-            return EvaluateName(node, wanted);
+        case Node::Kind::Inner: return Evaluate(node.inner.get(), wanted);
+        case Node::Kind::Operation: return Apply(node).As(wanted);
+        case Node::Kind::Name: return EvaluateName(node, wanted);
     }
     return {};
 }

@@ -14,9 +14,24 @@
 namespace qel::Script {
 
 enum class Operator : std::uint8_t {
-    Or, And, Not,
-    Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Like,
-    Concat, Add, Subtract, Mod, IntDivide, Multiply, Divide, Power,
+    Or,
+    And,
+    Not,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    Like,
+    Concat,
+    Add,
+    Subtract,
+    Mod,
+    IntDivide,
+    Multiply,
+    Divide,
+    Power,
 };
 
 /// A subtree made when it is first needed, so that unused branches cost nothing and deep texts

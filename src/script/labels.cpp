@@ -130,7 +130,8 @@ void LabelData::SetData(TextView text) {
         if (IsNumber(element) || IsAny(element, kLiteralWords) ||
             (kind_ == EventKind::Escape && IsAny(element, kEdgeWords)) || Script::World().IsLiteralLabelName(element)) {
             parameter.isLiteral = true;
-        } else if (element.size() >= 2 && element.front() == u'"' && element.back() == u'"' && !Contains(element, u"$(")) {
+        } else if (element.size() >= 2 && element.front() == u'"' && element.back() == u'"' &&
+                   !Contains(element, u"$(")) {
             parameter.text = Text{element.substr(1, element.size() - 2)};
             parameter.isLiteral = true;
         }

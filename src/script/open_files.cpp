@@ -49,7 +49,8 @@ void SkipLineEnd(InputFile& file) {
 }
 
 void SkipBlanks(InputFile& file) {
-    while (file.position < file.text.size() && (file.text[file.position] == u' ' || file.text[file.position] == u'\t')) {
+    while (file.position < file.text.size() &&
+           (file.text[file.position] == u' ' || file.text[file.position] == u'\t')) {
         ++file.position;
     }
 }
@@ -72,8 +73,8 @@ void Open(int number, TextView path, Mode mode) {
         if (!text) throw FileError{Concat(u"cannot read ", path)};
         file.input = InputFile{std::move(*text)};
     } else {
-        file.output = std::make_unique<OutputFile>(path, mode == Mode::Append ? OutputFile::Mode::Append
-                                                                              : OutputFile::Mode::Replace);
+        file.output = std::make_unique<OutputFile>(
+            path, mode == Mode::Append ? OutputFile::Mode::Append : OutputFile::Mode::Replace);
     }
     Table().insert_or_assign(number, std::move(file));
 }
@@ -109,10 +110,12 @@ Text ReadField(int number) {
         field = file.text.substr(file.position + 1, end - file.position - 1);
         file.position = close == Text::npos ? end : close + 1;
         // What follows the closing quote up to the separator belongs to no field.
-        while (file.position < file.text.size() && file.text[file.position] != u',' && !AtLineEnd(file)) ++file.position;
+        while (file.position < file.text.size() && file.text[file.position] != u',' && !AtLineEnd(file))
+            ++file.position;
     } else {
         const std::size_t start = file.position;
-        while (file.position < file.text.size() && file.text[file.position] != u',' && !AtLineEnd(file)) ++file.position;
+        while (file.position < file.text.size() && file.text[file.position] != u',' && !AtLineEnd(file))
+            ++file.position;
         field = Text{TrimBlanks(TextView{file.text}.substr(start, file.position - start))};
     }
     if (file.position < file.text.size() && file.text[file.position] == u',') {

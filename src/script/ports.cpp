@@ -2,11 +2,14 @@
 
 #include "base/errors.h"
 #include "base/lists.h"
+#include "support/folders.h"
 
 namespace qel::Script {
 namespace {
 
 WorldPort g_noWorld;
+ScenarioPort g_noScenario;
+ScenarioPort* g_scenario = &g_noScenario;
 ScreenPort g_noScreen;
 WorldPort* g_world = &g_noWorld;
 ScreenPort* g_screen = &g_noScreen;
@@ -46,6 +49,15 @@ void ScreenPort::PrepareForUnitEvent() {}
 void ScreenPort::ResetDrawingDefaults() {}
 void ScreenPort::SetDrawingX(int) {}
 void ScreenPort::SetDrawingY(int) {}
+
+// Without the definition lists, a load includes the new data folders and nothing more.
+void ScenarioPort::LoadDataAndMap(const std::vector<Text>& newFolders, TextView, TextView mode) {
+    if (!mode.empty()) return;
+    for (const Text& name : newFolders) Qel::IncludeData(Qel::SearchDataFolder(name));
+}
+
+void SetScenarioPort(ScenarioPort* port) { g_scenario = port != nullptr ? port : &g_noScenario; }
+ScenarioPort& Scenario() { return *g_scenario; }
 
 void SetWorldPort(WorldPort* port) { g_world = port != nullptr ? port : &g_noWorld; }
 void SetScreenPort(ScreenPort* port) { g_screen = port != nullptr ? port : &g_noScreen; }

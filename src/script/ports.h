@@ -68,8 +68,19 @@ public:
     virtual void SetDrawingY(int y);
 };
 
+/// What a scenario load asks of the definitions and the map, which are loaded after the scripts.
+class ScenarioPort {
+public:
+    virtual ~ScenarioPort() = default;
+    /// Loads the data folders new in this load, the scenario's own data files and the map of the
+    /// event file's name, with the loading form. `mode` is that of the load.
+    virtual void LoadDataAndMap(const std::vector<Text>& newFolders, TextView eventFile, TextView mode);
+};
+
 /// Null restores the default.
 void SetWorldPort(WorldPort* port);
+void SetScenarioPort(ScenarioPort* port);
+ScenarioPort& Scenario();
 void SetScreenPort(ScreenPort* port);
 WorldPort& World();
 ScreenPort& Screen();

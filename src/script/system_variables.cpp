@@ -36,7 +36,9 @@ const Entry* FindEntry(TextView name) {
 }
 
 /// Numbers written to a whole-number setting: rounded, or read from a text.
-int WholeNumber(const Value& value) { return value.IsNumber() ? RoundToInt(value.AsNumber()) : StrToLng(value.AsText()); }
+int WholeNumber(const Value& value) {
+    return value.IsNumber() ? RoundToInt(value.AsNumber()) : StrToLng(value.AsText());
+}
 
 Text NowText() {
     const std::time_t now = std::time(nullptr);

@@ -48,14 +48,12 @@ Text Value::TakeText() && {
 
 Value Value::As(ValueType wanted) && {
     switch (wanted) {
-        case ValueType::Numeric:
-            return type_ == ValueType::Numeric ? std::move(*this) : Number(AsNumber());
+        case ValueType::Numeric: return type_ == ValueType::Numeric ? std::move(*this) : Number(AsNumber());
         case ValueType::String:
             if (type_ == ValueType::String) return std::move(*this);
             if (type_ == ValueType::Numeric) return NumericText(number_);
             return String({});
-        case ValueType::Undefined:
-            break;
+        case ValueType::Undefined: break;
     }
     return std::move(*this);
 }
