@@ -5,7 +5,7 @@
 
 #include "base/square.h"
 #include "base/word_table.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 #include "map/line_walk.h"
 #include "map/party_filter.h"
 

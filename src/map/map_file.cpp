@@ -4,7 +4,7 @@
 
 #include "base/records.h"
 #include "data/terrain.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "support/error_report.h"

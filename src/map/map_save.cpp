@@ -2,7 +2,7 @@
 
 #include "base/records.h"
 #include "data/terrain.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 #include "map/view_port.h"
 #include "support/folders.h"
 #include "support/map_view.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/terrain.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 #include "platform/files.h"
 #include "support/folders.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "data/terrain.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 
 namespace qel::Map {
 namespace {

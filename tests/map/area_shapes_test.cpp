@@ -2,7 +2,7 @@
 
 #include "harness/printers.h"
 #include "map/area_shapes.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 #include "map_fixture.h"
 
 namespace qel {

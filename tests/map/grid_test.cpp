@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/printers.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 #include "map/terrain_queries.h"
 #include "map_fixture.h"
 #include "support/map_view.h"

@@ -2,7 +2,7 @@
 
 #include "harness/printers.h"
 #include "harness/temp_folder.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 #include "map/map_file.h"
 #include "map_fixture.h"
 #include "support/game_state.h"

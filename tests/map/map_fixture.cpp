@@ -2,7 +2,7 @@
 
 #include "data/data_file.h"
 #include "data/terrain.h"
-#include "map/grid.h"
+#include "map/map_grid.h"
 
 namespace qel::map_tests {
 namespace {
