@@ -24,3 +24,12 @@ namespace qel {
 // The phase cycle comes with the units that take part in it.
 void Qel::StartTurn(TextView) {}
 }  // namespace qel
+
+#include "rules/weapon_power.h"
+#include "units/unit.h"
+
+namespace qel {
+// The battle rules will add the bonuses of the target's area; until then the power that the
+// unit's update stored.
+int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
+}  // namespace qel
