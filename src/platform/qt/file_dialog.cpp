@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include "base/scope.h"
 #include "platform/answering.h"
@@ -133,6 +134,10 @@ bool AnswerFileDialog(TextView path) {
     const bool acceptable = openDialog->save ? IsFolder(FolderOf(path)) : IsFile(path);
     if (!acceptable) return false;
     dialog.selectFile(QString::fromStdString(ToHostPath(path)));
+    // selectFile leaves the name box alone while it has the focus, as it has in an open dialog.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        name->setText(QString::fromStdString(ToHostPath(path)));
+    }
     // Through the base, where it is public; the dialog still checks the choice as it would for a click.
     static_cast<QDialog&>(dialog).accept();
     return true;
