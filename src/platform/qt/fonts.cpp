@@ -92,6 +92,13 @@ Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colo
     const Rect touched = Intersection(clip, Rect::At(at, {width, LineHeight(font)}));
     if (text.empty() || touched.empty()) return next;
 
+    // The toolkit's blending reads the unused byte as opacity: a transparent pixel under a glyph's
+    // edge would come out black.
+    for (int y = touched.top; y < touched.bottom; ++y) {
+        for (Colour& pixel : surface.Row(y).subspan(static_cast<std::size_t>(touched.left), touched.width())) {
+            pixel |= 0xFF000000U;
+        }
+    }
     QImage image = qt::ImageOf(surface);
     QPainter painter(&image);
     painter.setClipRect(clip.left, clip.top, clip.width(), clip.height());
