@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "platform/qt/glue.h"
 #include "platform/toolkit.h"
@@ -11,7 +10,8 @@
 namespace qel {
 namespace {
 
-std::unique_ptr<QApplication> application;
+// Never destroyed at exit: the toolkit's own statics may already be gone by then.
+QApplication* application = nullptr;
 bool opening = false;
 
 /// While the display opens, the toolkit's own complaints would be many lines; say one instead.
@@ -22,7 +22,8 @@ void QuietWhileOpening(QtMsgType type, const QMessageLogContext&, const QString&
                    stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    // The toolkit's warnings are about itself (an off-screen desktop that cannot raise a window).
+    if (type != QtCriticalMsg) return;
     std::fprintf(stderr, "Qel: %s\n", message.toUtf8().constData());
 }
 
@@ -47,7 +48,7 @@ void StartToolkit() {
     static char* argv[] = {name, nullptr};
     opening = true;
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    application = std::make_unique<QApplication>(argc, argv);
+    application = new QApplication(argc, argv);
     opening = false;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDoubleClickInterval(500);
@@ -57,7 +58,8 @@ void StopToolkit() {
     if (!application) return;
     for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
     QCoreApplication::processEvents();
-    application.reset();
+    delete application;
+    application = nullptr;
 }
 
 namespace qt {
