@@ -1,6 +1,8 @@
 // The player's side of a test: the toolkit off screen, the virtual clock, and answers given in order.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -13,6 +15,12 @@ namespace qel {
 
 /// Runs the real toolkit off screen on the virtual clock. Call before anything opens a window.
 void StartOffscreen();
+
+/// For fixtures whose members open windows: the toolkit starts before they are made.
+class OffscreenTest : public testing::Test {
+protected:
+    OffscreenTest() { StartOffscreen(); }
+};
 
 /// Answers each question of the engine with the next step. A step that finds an unexpected
 /// question fails the test; when none is left the wait throws UnansweredQuestion (or, with a
