@@ -46,8 +46,7 @@ float NextInSeries() {
     DiceState& state = State();
     if (!state.filled) RandomizeSeries();
     // The index may come from a save, so anything outside the series starts it again.
-    ++RndIndex;
-    if (RndIndex < 1 || RndIndex > kSeriesLength) RndIndex = 1;
+    RndIndex = RndIndex >= 0 && RndIndex < kSeriesLength ? RndIndex + 1 : 1;
     return state.series[static_cast<std::size_t>(RndIndex)];
 }
 

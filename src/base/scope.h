@@ -11,7 +11,8 @@ class [[nodiscard]] ScopedValue {
 public:
     explicit ScopedValue(T& variable) : variable_(variable), saved_(variable) {}
     template <class U>
-    ScopedValue(T& variable, U&& value) : variable_(variable), saved_(std::exchange(variable, std::forward<U>(value))) {}
+    ScopedValue(T& variable, U&& value)
+        : variable_(variable), saved_(std::exchange(variable, std::forward<U>(value))) {}
     ScopedValue(const ScopedValue&) = delete;
     ScopedValue& operator=(const ScopedValue&) = delete;
     ~ScopedValue() { variable_ = std::move(saved_); }

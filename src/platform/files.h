@@ -55,16 +55,27 @@ void RemoveFolder(TextView path);
 void RenameFile(TextView from, TextView to);
 void CopyFile(TextView from, TextView to);
 
-/// A text file that a script writes piece by piece. It is flushed when destroyed.
+/// A text file that a script writes piece by piece, in the code page. A replaced file is written
+/// beside its target and takes its place when closed, so that the old one stays whole until then.
+/// It is closed when destroyed.
 class OutputFile {
 public:
     enum class Mode { Replace, Append };
     OutputFile(TextView path, Mode mode);
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
     void Write(TextView text);
     void Flush();
+    /// Throws FileError when the file cannot be completed; closing twice is harmless.
+    void Close();
 
 private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    std::string hostPath_;
+    /// Empty when appending.
+    std::string tempPath_;
 };
 
 }  // namespace qel

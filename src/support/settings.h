@@ -45,11 +45,16 @@ inline std::int64_t MaxImageBufferSize = 8 << 20;
 inline bool KeepStretchedImage = false;
 inline bool UseTransparentBlt = true;
 
-/// Writes the template beside the program; a failure is ignored.
-void CreateIniFile();
+/// Writes the template beside the program; a failure is ignored. `startDirectMusic` starts the
+/// MIDI synthesizer and tells whether it works, for the default of UseDirectMusic (On when null).
+void CreateIniFile(bool (*startDirectMusic)() = nullptr);
 
 // Each reads one group of keys at start-up and writes back the defaults of those that are missing.
+/// The MP3 keys, the MIDI port and the music of each situation.
 void ReadSoundSettings();
+/// UseDirectMusic: On starts the synthesizer, Off sends MIDI elsewhere, and any other value starts
+/// it and writes back whether that worked. True when MIDI goes through the synthesizer.
+bool ReadUseDirectMusic(bool (*startDirectMusic)());
 void ReadExtDataPaths();
 /// Animations, message speed and the other preferences of play.
 void ReadPlaySettings();

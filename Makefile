@@ -1,0 +1,36 @@
+# The front door: `make`, `make play`, `make test`, `make bench`, `make lint`.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+JOBS ?= $(shell nproc)
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+.PHONY: all release play test bench lint tidy packages
+
+all: release
+
+packages:
+	@tools/install_packages.sh
+
+release: packages
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target qel_install -j $(JOBS)
+
+play: release
+	build/release/bin/Qel build/release/example/start.eve
+
+test: packages
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug --target qel_tests -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+bench: packages
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target qel_benchmarks -j $(JOBS)
+	python3 tools/run_benchmarks.py build/release/bin/qel_benchmarks
+
+lint: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+	@python3 tools/check_layers.py
+
+tidy: packages
+	cmake --preset debug >/dev/null
+	clang-tidy -p build/debug --quiet $(filter %.cpp,$(SOURCES))

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Run every benchmark in a process of its own and show its time beside its target.
+
+    run_benchmarks.py PROGRAM [FILTER]
+
+Exits with failure when a benchmark crashes or misses its target.
+"""
+import json
+import re
+import subprocess
+import sys
+
+UNITS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def names(program, pattern):
+    listing = subprocess.run([program, "--benchmark_list_tests", f"--benchmark_filter={pattern}"],
+                             check=True, capture_output=True, text=True).stdout
+    return [line for line in listing.splitlines() if line]
+
+
+def run_alone(program, name):
+    result = subprocess.run([program, f"--benchmark_filter=^{re.escape(name)}$", "--benchmark_format=json"],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.stderr.write(result.stderr)
+        return None
+    return [run for run in json.loads(result.stdout)["benchmarks"] if run.get("run_type") != "aggregate"]
+
+
+def main(program, pattern="."):
+    failures = 0
+    for name in names(program, pattern):
+        runs = run_alone(program, name)
+        if not runs:
+            print(f"{name:60} CRASHED")
+            failures += 1
+            continue
+        for run in runs:
+            measured = run["real_time"] * UNITS[run["time_unit"]]
+            target = run.get("target_ns")
+            verdict = ""
+            extra = "".join(f"  {key}={value:.4g}" for key, value in run.items()
+                            if key.endswith("_percent") or key.endswith("_share"))
+            if target:
+                verdict = "ok" if measured <= target else "MISSED"
+                failures += measured > target
+                verdict = f"target {target / 1e6:10.3f} ms  {verdict}"
+            print(f"{run['name']:60} {measured / 1e6:10.3f} ms  {verdict}{extra}")
+    print(f"{'all targets met' if failures == 0 else f'{failures} missed'}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
