@@ -34,6 +34,8 @@ void ScriptedAnswers::Answer(const Question& question, Millis) {
     steps_[next_++](question);
 }
 
+namespace scripted {
+
 ScriptedAnswers::Step CloseWindow(TextView title) {
     return [title = Text{title}](const Question& question) {
         if (!IsWindowTitled(question, title)) {
@@ -88,4 +90,5 @@ ScriptedAnswers::Step OnWindow(std::function<void(Window&)> action) {
     };
 }
 
+}  // namespace scripted
 }  // namespace qel

@@ -47,7 +47,8 @@ private:
     std::vector<std::string> asked_;
 };
 
-// Steps. Each checks that the question is of its kind.
+/// Steps for ScriptedAnswers. Each checks that the question is of its kind.
+namespace scripted {
 
 /// Closes the window with its close box; with a title, only a window of that title.
 ScriptedAnswers::Step CloseWindow(TextView title = {});
@@ -58,5 +59,6 @@ ScriptedAnswers::Step ChooseFile(TextView path, FileDialogQuestion* seen = nullp
 ScriptedAnswers::Step AnswerBox(MessageAnswer answer, MessageBoxQuestion* seen = nullptr);
 /// Any action of the test's own on the waiting window.
 ScriptedAnswers::Step OnWindow(std::function<void(Window&)> action);
+}  // namespace scripted
 
 }  // namespace qel

@@ -73,7 +73,7 @@ protected:
 TEST_F(Dialogs, TheOpenDialogAnswersTheChosenFile) {
     const Text scenario = folder.Write(u"シナリオ\\test.eve", u"");
     FileDialogQuestion seen;
-    ScriptedAnswers answers{ChooseFile(scenario, &seen)};
+    ScriptedAnswers answers{scripted::ChooseFile(scenario, &seen)};
     const Text chosen = FileDialog::LoadFileDialog(u"シナリオ／セーブファイルの指定", folder / u"シナリオ\\", u"", 2,
                                                    u"ｲﾍﾞﾝﾄﾃﾞｰﾀ", u"eve", u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
     EXPECT_EQ(chosen, scenario);
@@ -83,7 +83,7 @@ TEST_F(Dialogs, TheOpenDialogAnswersTheChosenFile) {
 }
 
 TEST_F(Dialogs, CancellingAnswersNothing) {
-    ScriptedAnswers answers{ChooseFile(u"")};
+    ScriptedAnswers answers{scripted::ChooseFile(u"")};
     EXPECT_EQ(FileDialog::LoadFileDialog(u"選択", folder / u"どこにもない\\", u"", 0, u"ｲﾍﾞﾝﾄﾃﾞｰﾀ", u"eve"), u"");
     EXPECT_TRUE(answers.finished());
 }
@@ -97,7 +97,7 @@ TEST_F(Dialogs, OnlyTheOpenDialogWantsAFileThatExists) {
     }};
     EXPECT_EQ(FileDialog::LoadFileDialog(u"ロード", folder.path(), u"", 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel"), u"");
 
-    ScriptedAnswers accepted{ChooseFile(missing)};
+    ScriptedAnswers accepted{scripted::ChooseFile(missing)};
     EXPECT_EQ(FileDialog::SaveFileDialog(u"データセーブ", folder.path(), u"新しい.qel", 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel"),
               missing);
 }
@@ -111,7 +111,7 @@ TEST_F(Dialogs, AMessageBoxAnswersTheButtonPressed) {
     };
     for (const auto& [pressed, expected] : presses) {
         MessageBoxQuestion seen;
-        ScriptedAnswers answers{AnswerBox(pressed, &seen)};
+        ScriptedAnswers answers{scripted::AnswerBox(pressed, &seen)};
         EXPECT_EQ(ShowMessageBox(u"Qelを終了しますか？", u"終了", MessageButtons::YesNo, MessageIcon::Question),
                   expected);
         EXPECT_EQ(seen.text, u"Qelを終了しますか？");

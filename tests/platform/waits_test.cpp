@@ -79,7 +79,7 @@ TEST(VirtualClock, TheAnswererIsAskedOnlyWhenNothingIsLeftToHandle) {
         void OnEvent(Window&, const WindowEvent& event) override { clicks += event.kind == EventKind::MouseUp; }
     } counter{clicks};
     window.SetListener(&counter);
-    ScriptedAnswers answers{OnWindow([](Window& w) { Simulate::Click(w, {5, 5}); })};
+    ScriptedAnswers answers{scripted::OnWindow([](Window& w) { Simulate::Click(w, {5, 5}); })};
     const Question question = Question::For(window);
     Simulate::Click(window, {1, 1});
     while (clicks < 2) WaitUntil(kNoDeadline, &question);

@@ -26,7 +26,7 @@ TEST_F(ErrorReport, TheDataErrorNamesTheFileTheLineAndTheRecord) {
     };
     for (const Case& c : cases) {
         Text shown;
-        ScriptedAnswers answers{CloseErrorWindow(&shown)};
+        ScriptedAnswers answers{scripted::CloseErrorWindow(&shown)};
         GUI::DataErrorMessage(c.message, u"C:\\data\\unit.txt", 12, u"ガンダム, 1, 2", c.recordName);
         EXPECT_EQ(shown, c.expected);
         EXPECT_TRUE(answers.finished());
@@ -35,7 +35,7 @@ TEST_F(ErrorReport, TheDataErrorNamesTheFileTheLineAndTheRecord) {
 
 TEST_F(ErrorReport, TheTextGoesToStandardErrorBeforeTheWindowWaits) {
     std::string before;
-    ScriptedAnswers answers{OnWindow([&](Window& window) {
+    ScriptedAnswers answers{scripted::OnWindow([&](Window& window) {
         before = testing::internal::GetCapturedStderr();
         EXPECT_EQ(window.Title(), u"エラー");
         EXPECT_TRUE(window.IsTopmost());
@@ -56,14 +56,17 @@ TEST_F(ErrorReport, OtherWindowsKeepTheirEventsWhileItWaits) {
     } counter;
     main.SetListener(&counter);
     main.Show();
-    ScriptedAnswers answers{OnWindow([&](Window&) { Simulate::Click(main, {3, 3}); }), CloseErrorWindow()};
+    ScriptedAnswers answers{scripted::OnWindow([&](Window&) {
+                                Simulate::Click(main, {3, 3});
+                            }),
+                            scripted::CloseErrorWindow()};
     GUI::ErrorMessage(u"待っている間");
     EXPECT_EQ(counter.clicks, 1);
 }
 
 TEST_F(ErrorReport, AFatalErrorEndsTheProgramWithFailureAfterTheWindowCloses) {
     Text shown;
-    ScriptedAnswers answers{CloseErrorWindow(&shown)};
+    ScriptedAnswers answers{scripted::CloseErrorWindow(&shown)};
     try {
         GUI::FatalError(u"地形データファイル「Data\\System\\terrain.txt」が見つかりません");
         ADD_FAILURE() << "the program went on";
