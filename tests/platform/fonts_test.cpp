@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness/answers.h"
 #include "harness/printers.h"
 
@@ -79,6 +81,10 @@ TEST_F(Fonts, RealGlyphsWithHardEdgesWhenAsked) {
     DrawText(second, {}, u"い", font, kInk);
     EXPECT_NE(first, second) << "the two kana look the same: no Japanese glyphs";
     for (const Colour pixel : first.pixels()) ASSERT_TRUE(pixel == kPaper || pixel == kInk);
+    // Strokes on paper, not a block of ink.
+    const auto inked = std::ranges::count(first.pixels(), kInk);
+    EXPECT_GT(inked, 16 * 16 / 20);
+    EXPECT_LT(inked, 16 * 16 / 2);
 }
 
 TEST_F(Fonts, FixedPitchGlyphsStandInTheirColumns) {
