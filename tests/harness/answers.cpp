@@ -19,7 +19,7 @@ bool IsWindowTitled(const Question& question, TextView title) {
 }  // namespace
 
 void StartOffscreen() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!IsClockVirtual()) UseVirtualClock();
     StartToolkit();
 }

@@ -13,7 +13,8 @@
 
 namespace qel {
 
-/// Runs the real toolkit off screen on the virtual clock. Call before anything opens a window.
+/// Runs the real toolkit off screen on the virtual clock. Call before anything opens a window. A
+/// platform named in QT_QPA_PLATFORM is kept, so that the same tests can run under Xvfb.
 void StartOffscreen();
 
 /// For fixtures whose members open windows: the toolkit starts before they are made.

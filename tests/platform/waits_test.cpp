@@ -88,7 +88,7 @@ TEST(VirtualClock, TheAnswererIsAskedOnlyWhenNothingIsLeftToHandle) {
 }
 
 TEST(RealClock, AWaitBlocksWithoutSpinning) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     StartToolkit();
     ASSERT_FALSE(IsClockVirtual());
     Window window{WindowStyle::Main, u"待機", {64, 64}};
@@ -105,7 +105,7 @@ TEST(RealClock, AWaitBlocksWithoutSpinning) {
 }
 
 TEST(RealClock, TimersTickWhileWaiting) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int ticks = 0;
     Timer timer{20, [&] { ++ticks; }};
     timer.Start();

@@ -179,6 +179,8 @@ struct Window::Impl {
     CloseBox closeBox = CloseBox::Hides;
     std::unique_ptr<Canvas> canvas;
     std::vector<QPlainTextEdit*> controls;
+    /// Where the window stood before it went full screen.
+    QRect normalGeometry;
 
     QPlainTextEdit* Control(int number) const {
         if (number < 1 || number > static_cast<int>(controls.size())) throw std::out_of_range{"no such control"};
@@ -270,13 +272,20 @@ bool Window::IsTopmost() const { return impl_->canvas->windowFlags().testFlag(Qt
 
 void Window::SetFullScreen(bool fullScreen) {
     Canvas& canvas = *impl_->canvas;
+    if (fullScreen == IsFullScreen()) return;
     if (fullScreen) {
+        impl_->normalGeometry = canvas.geometry();
+        // A desktop without a window manager ignores the state, so the window also covers the screen itself.
+        if (const QScreen* screen = canvas.screen()) canvas.setGeometry(screen->geometry());
         canvas.showFullScreen();
-    } else if (canvas.isVisible()) {
+        return;
+    }
+    if (canvas.isVisible()) {
         canvas.showNormal();
     } else {
         canvas.setWindowState(canvas.windowState() & ~Qt::WindowFullScreen);
     }
+    if (impl_->normalGeometry.isValid()) canvas.setGeometry(impl_->normalGeometry);
 }
 
 bool Window::IsFullScreen() const { return impl_->canvas->windowState().testFlag(Qt::WindowFullScreen); }
