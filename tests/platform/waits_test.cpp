@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <memory>
+
 #include "harness/answers.h"
 #include "platform/input.h"
 #include "platform/toolkit.h"
@@ -44,6 +46,22 @@ TEST(VirtualClock, TimersTickOnTheirIntervalsAndAreNotRepeatedWhenLate) {
     timer.Stop();
     EXPECT_FALSE(WaitUntil(Now() + 1000));
     EXPECT_EQ(ticks.size(), 4U);
+}
+
+TEST(VirtualClock, ATimerMayEndItselfInItsTick) {
+    StartOffscreen();
+    int ticks = 0;
+    std::unique_ptr<Timer> timer;
+    timer = std::make_unique<Timer>(50, [&] {
+        ++ticks;
+        timer.reset();
+    });
+    timer->Start();
+    Sleep(100);
+    DoEvents();
+    DoEvents();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(timer, nullptr);
 }
 
 TEST(VirtualClock, AnUnansweredQuestionFailsInsteadOfHanging) {

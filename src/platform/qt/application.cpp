@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/answering.h"
 #include "platform/qt/glue.h"
 #include "platform/toolkit.h"
 
@@ -55,9 +56,11 @@ void StartToolkit() {
 }
 
 void StopToolkit() {
-    if (!application) return;
+    if (application == nullptr) return;
     for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
     QCoreApplication::processEvents();
+    // Windows that still exist keep their widgets, which need the application until they go.
+    if (!OpenWindows().empty()) return;
     delete application;
     application = nullptr;
 }
