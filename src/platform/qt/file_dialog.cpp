@@ -1,7 +1,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
+
+#include <optional>
 
 #include "base/scope.h"
 #include "platform/answering.h"
@@ -15,6 +16,8 @@ namespace {
 struct OpenDialog {
     QFileDialog* dialog;
     bool save;
+    /// A test's choice. The dialog's own list fills in the background, too late to select from.
+    std::optional<Text> answer;
 };
 OpenDialog* openDialog = nullptr;
 
@@ -69,11 +72,13 @@ Text Run(bool save, const FileDialog::Request& request) {
     });
     const FileDialogQuestion asked{save, request};
     const Question question{Asked::FileDialog, nullptr, &asked};
-    OpenDialog open{&dialog, save};
+    OpenDialog open{&dialog, save, std::nullopt};
     const ScopedValue current{openDialog, &open};
     dialog.open();
     while (!finished) WaitUntil(kNoDeadline, &question);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.result() != QDialog::Accepted) return {};
+    if (open.answer) return *open.answer;
+    if (dialog.selectedFiles().isEmpty()) return {};
     return FromHostPath(dialog.selectedFiles().first().toStdString());
 }
 
@@ -133,13 +138,9 @@ bool AnswerFileDialog(TextView path) {
     // What the desktop's dialog would refuse, it refuses here too, and stays open.
     const bool acceptable = openDialog->save ? IsFolder(FolderOf(path)) : IsFile(path);
     if (!acceptable) return false;
-    dialog.selectFile(QString::fromStdString(ToHostPath(path)));
-    // selectFile leaves the name box alone while it has the focus, as it has in an open dialog.
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-        name->setText(QString::fromStdString(ToHostPath(path)));
-    }
-    // Through the base, where it is public; the dialog still checks the choice as it would for a click.
-    static_cast<QDialog&>(dialog).accept();
+    openDialog->answer = FromHostPath(ToHostPath(path));
+    // Through the base, where it is public.
+    static_cast<QDialog&>(dialog).done(QDialog::Accepted);
     return true;
 }
 }  // namespace Simulate
