@@ -228,6 +228,10 @@ void RemoveFile(TextView path) {
 
 void RemoveFolder(TextView path) {
     const std::string target = ExistingHostPath(path, u"remove");
+    struct stat info {};
+    if (lstat(target.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        Fail(u"remove", path, ENOTDIR);
+    }
     std::error_code error;
     // remove_all takes links away without following them.
     std::filesystem::remove_all(target, error);
