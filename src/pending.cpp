@@ -30,6 +30,7 @@ void InitPicBuf() {}
 }  // namespace GUI
 
 namespace Sound {
+bool InitDirectMusic() { return true; }
 Text BGMName(TextView) { return {}; }
 void StartBGM(TextView, bool) {}
 void StopBGM(bool) {}
@@ -43,6 +44,7 @@ void InitEventData() {}
 
 namespace Expression {
 Text GetValueAsString(TextView, bool) { return {}; }
+bool IsGlobalVariableDefined(TextView) { return false; }
 }  // namespace Expression
 
 namespace Qel {
