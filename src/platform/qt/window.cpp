@@ -102,7 +102,7 @@ protected:
 
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::ActivationChange) {
-            // Some desktops activate every window that shows; give the focus back at once.
+            // Give the focus back at once to the window that had it.
             if (isActiveWindow() && keepActive) {
                 keepActive->activateWindow();
                 keepActive = nullptr;
@@ -152,6 +152,12 @@ private:
 
     std::uint64_t id_;
 };
+
+/// The desktops without a screen activate whatever shows, whatever it asks.
+bool ActivatesEveryWindow() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal");
+}
 
 /// The area of `surface` whose pixels differ from what the window shows at `at`.
 Rect ChangedArea(const Surface& surface, Point at, const Surface& shown) {
@@ -248,7 +254,7 @@ void Window::Show(Activation activation) {
     Canvas& canvas = *impl_->canvas;
     const bool keepFocus = activation == Activation::KeepFocus;
     canvas.setAttribute(Qt::WA_ShowWithoutActivating, keepFocus);
-    if (keepFocus && !canvas.isVisible()) canvas.keepActive = QApplication::activeWindow();
+    if (keepFocus && !canvas.isVisible() && ActivatesEveryWindow()) canvas.keepActive = QApplication::activeWindow();
     canvas.show();
     if (activation == Activation::Activate) {
         canvas.raise();
