@@ -19,6 +19,7 @@ TEST(Startup, WritesTheSettingsTemplateAndReadsItBack) {
     ASSERT_FALSE(IsFile(ini));
 
     EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Success);
+    EXPECT_TRUE(OpenWindows().empty()) << "an orderly end closes every window";
 
     ASSERT_TRUE(IsFile(ini));
     EXPECT_EQ(ReadIniValue(ini, u"Option", u"MessageWait"), u"700");
@@ -41,6 +42,24 @@ TEST(Startup, ChoosesTheFileInTheDialogWhenTheCommandLineNamesNone) {
     Playthrough game{u"Exit\n"};
     EXPECT_EQ(game.Launch(u"", {ChooseFile(u"scenario\\start.eve")}), ExitStatus::Success);
     EXPECT_EQ(ReadIniValue(game.folder() / u"Qel.ini", u"Log", u"LastFolder"), game.folder() / u"scenario\\");
+}
+
+TEST(Startup, TheDialogOpensWhereTheLastFileWasChosen) {
+    Playthrough game{{{u"tests\\test.eve", u"Exit\n"}, {u"tests\\old.qel", u"1\n"}}};
+    game.folder().Write(u"Qel.ini", Concat(u"[Log]\nLastFolder=", game.folder() / u"tests", u"\n"));
+    FileDialog::Request asked;
+    const auto look = Step("look at the dialog", [&asked](const Question& question, Playthrough&) {
+        if (question.asked != Asked::FileDialog) return Reply::NotMine;
+        asked = question.fileDialog->request;
+        return Reply::Looked;
+    });
+    EXPECT_EQ(game.Launch(u"", {look, ChooseFile(u"tests\\test.eve")}), ExitStatus::Success);
+    EXPECT_EQ(asked.title, u"シナリオ／セーブファイルの指定");
+    EXPECT_EQ(asked.folder, game.folder() / u"tests\\");
+    // A test folder opens on the event files, even where saves lie.
+    EXPECT_EQ(asked.filterIndex, 2);
+    EXPECT_EQ(asked.typeName1, u"ｲﾍﾞﾝﾄﾃﾞｰﾀ");
+    EXPECT_EQ(asked.extension2, u"qel");
 }
 
 TEST(Startup, ACommandLineOfAnotherKindOpensTheDialog) {
