@@ -8,8 +8,6 @@
 #include "app/installation.h"
 #include "app/scenario_choice.h"
 #include "base/dice.h"
-#include "base/numbers.h"
-#include "base/records.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
