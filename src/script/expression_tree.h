@@ -11,6 +11,10 @@
 #include "script/functions.h"
 #include "script/value.h"
 
+namespace qel {
+struct VarData;
+}
+
 namespace qel::Script {
 
 enum class Operator : std::uint8_t {
@@ -58,6 +62,13 @@ struct VariableName {
     /// Up to and including the first "[".
     Text head;
     std::vector<LazyTree> indexParts;
+
+    /// The stored record that the plain name found last, kept while no variable has been added or
+    /// removed and the call level is the same.
+    mutable std::uint64_t cachedEpoch = 0;
+    mutable int cachedDepth = -1;
+    mutable int cachedVarIndex = -1;
+    mutable VarData* cached = nullptr;
 
     explicit VariableName(TextView name);
     /// The canonical name: the written one, or the head with the evaluated index.
