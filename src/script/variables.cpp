@@ -63,11 +63,16 @@ namespace {
 
 constexpr std::size_t kMaxCachedNames = 100'000;
 std::unordered_map<Text, std::unique_ptr<VariableName>, TextHash, TextEqual> g_names;
+AddressCache<VariableName> g_recentNames;
 
 /// The reading of a name, made once per distinct text.
 const VariableName& NameOf(TextView name, std::unique_ptr<VariableName>& temporary) {
+    if (const VariableName* recent = g_recentNames.Find(name)) return *recent;
     const auto found = g_names.find(name);
-    if (found != g_names.end()) return *found->second;
+    if (found != g_names.end()) {
+        g_recentNames.Remember(name, found->second.get());
+        return *found->second;
+    }
     auto made = std::make_unique<VariableName>(name);
     if (g_names.size() >= kMaxCachedNames) {
         temporary = std::move(made);
@@ -89,19 +94,6 @@ VarData* FindStored(TextView name, std::uint32_t hash) {
     }
     if (VarData* local = Event::LocalVariableList.Find(name, hash)) return local;
     return Event::GlobalVariableList.Find(name, hash);
-}
-
-/// FindStored for a plain name, through the name's cached record when it is current.
-VarData* FindStoredPlain(const VariableName& reading) {
-    if (reading.cachedEpoch == VariableEpoch && reading.cachedDepth == Event::CallDepth &&
-        reading.cachedVarIndex == Event::VarIndex) {
-        return reading.cached;
-    }
-    reading.cached = FindStored(reading.written, reading.hash);
-    reading.cachedEpoch = VariableEpoch;
-    reading.cachedDepth = Event::CallDepth;
-    reading.cachedVarIndex = Event::VarIndex;
-    return reading.cached;
 }
 
 Value ReadStored(const VarData& variable, ValueType wanted) { return Value{variable.value}.As(wanted); }
@@ -163,6 +155,18 @@ void CreateVariable(const Text& name, const VariableName& reading, Value value) 
 }
 
 }  // namespace
+
+VarData* FindStoredPlain(const VariableName& reading) {
+    if (reading.cachedEpoch == VariableEpoch && reading.cachedDepth == Event::CallDepth &&
+        reading.cachedVarIndex == Event::VarIndex) {
+        return reading.cached;
+    }
+    reading.cached = FindStored(reading.written, reading.hash);
+    reading.cachedEpoch = VariableEpoch;
+    reading.cachedDepth = Event::CallDepth;
+    reading.cachedVarIndex = Event::VarIndex;
+    return reading.cached;
+}
 
 Value ReadVariable(const VariableName& reading, ValueType wanted) {
     if (!reading.isElement) {
