@@ -273,8 +273,7 @@ bool IsArithmetic(Operator op) { return op >= Operator::Add; }
 /// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
 double NumberOf(const Node& node) {
     switch (node.kind) {
-        case Node::Kind::NumberLiteral:
-            return node.constant.AsNumber();
+        case Node::Kind::NumberLiteral: return node.constant.AsNumber();
         case Node::Kind::Inner: {
             const DepthGuard depth;
             return NumberOf(node.inner.get());
@@ -290,8 +289,7 @@ double NumberOf(const Node& node) {
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return Evaluate(node, ValueType::Numeric).AsNumber();
 }

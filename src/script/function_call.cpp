@@ -1,3 +1,4 @@
+#include <array>
 #include <unordered_map>
 
 #include "base/errors.h"
@@ -33,12 +34,13 @@ Function BuiltinOf(const CallSyntax& call) {
 
 Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
     const CallSyntax& call = *node.call;
-    // Trees are made only for the arguments that the built-in evaluates.
-    std::vector<FunctionCall::Argument> arguments;
-    arguments.reserve(call.arguments.size());
-    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
-        arguments.push_back({call.rawArguments[i], &call.arguments[i]});
-    }
+    // Trees are made only for the arguments that the built-in evaluates. Most calls take few.
+    constexpr std::size_t kFew = 8;
+    const std::size_t count = call.arguments.size();
+    std::array<FunctionCall::Argument, kFew> few;
+    std::vector<FunctionCall::Argument> many(count > kFew ? count : 0);
+    const std::span<FunctionCall::Argument> arguments = count > kFew ? std::span{many} : std::span{few}.first(count);
+    for (std::size_t i = 0; i < count; ++i) arguments[i] = {call.rawArguments[i], &call.arguments[i]};
     const FunctionCall context{node.text, call.inner, arguments, wanted};
     Value value = function(context);
     if (value.IsEmpty()) return value;
@@ -58,7 +60,7 @@ Value CallScriptFunction(const Node& node, ValueType wanted) {
         arguments.push_back(Evaluate(argument.get(), ValueType::String).As(ValueType::String));
     }
     if (!Event::CheckCallLimits(static_cast<int>(arguments.size()))) return {};
-    return Value::String(Event::RunLabelAsFunction(label, arguments, false)).As(wanted);
+    return Event::RunLabelAsFunction(label, arguments, false).As(wanted);
 }
 
 }  // namespace

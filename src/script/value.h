@@ -42,7 +42,8 @@ public:
     Value As(ValueType wanted) &&;
 
 private:
-    Value(ValueType type, double number, bool hasNumber) : type_(type), hasNumber_(hasNumber), number_(number) {}
+    Value(ValueType type, double number, bool hasNumber)
+        : type_(type), hasNumber_(hasNumber), hasText_(type != ValueType::Numeric), number_(number) {}
 
     ValueType type_ = ValueType::Undefined;
     // Whichever form was not given is made on first demand and kept.
