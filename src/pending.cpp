@@ -1,49 +1,91 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include "commands/services.h"
-#include "platform/clock.h"
-#include "platform/files.h"
 
-#include "support/error_report.h"
+#include "commands/services.h"
+#include "data/system_data.h"
+#include "intermission/intermission.h"
+#include "platform/files.h"
+#include "map/map_grid.h"
+#include "shell/list_box.h"
+#include "shell/main_window.h"
+#include "shell/message_window.h"
+#include "shell/picture_cache.h"
+#include "shell/sound.h"
+#include "stage/stage_flow.h"
+#include "status/status_panel.h"
 #include "support/folders.h"
 #include "support/game_state.h"
 
 namespace qel {
 
+namespace GUI {
+void CreateMainForm() {}
+void SetupMainForm() {}
+void HideMainForm() {}
+void SetMainFormFullScreen(bool) {}
+void SetAutoDefenseMark(bool) {}
+void LockGUI() {}
+void UnlockGUI() {}
+void RedrawScreen() {}
+void RunMainLoop() {}
+void CloseMessageForm() {}
+void HideListBox() {}
+void InitPicBuf() {}
+}  // namespace GUI
+
+namespace Sound {
+bool InitDirectMusic() { return true; }
+Text BGMName(TextView) { return {}; }
+void StartBGM(TextView, bool) {}
+void StopBGM(bool) {}
+void ResetMidiFolderCache() {}
+void FinalizeSound() {}
+}  // namespace Sound
+
+namespace Qel {
 // Data folders: the folder search is simple enough to stand here until the loaders arrive.
-Text Qel::SearchDataFolder(TextView name) {
+Text SearchDataFolder(TextView name) {
     for (const Text& root : SearchRoots()) {
         const Text folder = Concat(root, u"Data\\", name, u"\\");
         if (IsFolder(folder)) return folder;
     }
     return {};
 }
-void Qel::IncludeData(TextView) {}
-void Qel::ReloadScenarioData() {}
-
-// No error window yet: the message goes to standard error, which the window also writes.
-void GUI::ErrorMessage(TextView message) {
-    std::fputs(ToUtf8(message).c_str(), stderr);
-    std::fputc('\n', stderr);
-}
-void Qel::TerminateQel(ExitStatus status) { throw ProgramExit{status}; }
-
+void IncludeData(TextView) {}
+void ReloadScenarioData() {}
 // The money stays within its bounds; the stage flow owns it.
-void Qel::IncrMoney(std::int64_t amount) {
+void IncrMoney(std::int64_t amount) {
     const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
     Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
 }
+void LoadAliasFile(TextView) {}
+void LoadSpecialPowerFile(TextView) {}
+void LoadItemFile(TextView) {}
+void LoadTerrainFile(TextView) {}
+void LoadBattleConfigFile(TextView) {}
+void ReleaseDefinitions() {}
+void StartScenario(TextView) {}
+void LoadData(TextView) {}
+void RestoreData(TextView, bool) {}
+void ReleaseGameState() {}
+}  // namespace Qel
 
-// The real clock until the platform's own arrives.
-Millis Now() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
+namespace Map {
+void InitMap() {}
+}  // namespace Map
+
+namespace InterMission {
+void RunInterMission(bool) {}
+}  // namespace InterMission
 
 // No rosters and no main window yet: nothing to purge or lay out.
-void Commands::PurgeRosters() {}
-void Commands::LayOutMainWindow() {}
+namespace Commands {
+void PurgeRosters() {}
+void LayOutMainWindow() {}
+}  // namespace Commands
+
+namespace Status {
+void DisplayGlobalStatus() {}
+}  // namespace Status
 
 }  // namespace qel

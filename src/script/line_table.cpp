@@ -110,7 +110,7 @@ void IncludeFile(TextView relative) {
 }
 
 [[noreturn]] void FailToOpen(TextView path) {
-    GUI::ErrorMessage(Concat(path, u"が開けません"));
+    Script::Screen().ShowError(Concat(path, u"が開けません"));
     Qel::TerminateQel(ExitStatus::Failure);
 }
 
@@ -422,6 +422,8 @@ Text FormatEventErrorMessage(int line, TextView message) {
     return text;
 }
 
-void DisplayEventErrorMessage(int line, TextView message) { GUI::ErrorMessage(FormatEventErrorMessage(line, message)); }
+void DisplayEventErrorMessage(int line, TextView message) {
+    Script::Screen().ShowError(FormatEventErrorMessage(line, message));
+}
 
 }  // namespace qel::Event

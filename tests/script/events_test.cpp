@@ -68,9 +68,9 @@ TEST(Events, RunawayRecursionIsRefusedAndTheDepthComesBack) {
 TEST(Events, EventRaisedTooDeepShowsItsMessageAndRunsNothing) {
     ScriptFixture script{u"プロローグ:\nran = 1\nExit\n"};
     Event::CallDepth = 51;
-    testing::internal::CaptureStderr();
+    ScriptFixture::Shown().clear();
     Event::HandleEvent(u"プロローグ");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(ToUtf8(u"イベントの処理が出来ません")));
+    EXPECT_THAT(ScriptFixture::Shown(), HasSubstr(ToUtf8(u"イベントの処理が出来ません")));
     EXPECT_EQ(Event::CallDepth, 51);
     EXPECT_EQ(script.Value(u"ran"), u"ran");
     Event::CallDepth = 50;
