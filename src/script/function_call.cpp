@@ -49,7 +49,11 @@ Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
 
 Value CallScriptFunction(const Node& node, ValueType wanted) {
     const CallSyntax& call = *node.call;
-    const int label = Event::FindNormalLabel(call.name);
+    if (call.labelVersion != Event::LabelVersion()) {
+        call.label = Event::FindNormalLabel(call.name);
+        call.labelVersion = Event::LabelVersion();
+    }
+    const int label = call.label;
     if (label == 0) {
         if (const VarData* global = Event::GlobalVariableList.Find(node.text)) return Value{global->value}.As(wanted);
         return Value::String(node.text);
