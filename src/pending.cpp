@@ -1,10 +1,6 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-#include <algorithm>
-
 #include "commands/services.h"
-#include "data/system_data.h"
 #include "intermission/intermission.h"
-#include "platform/files.h"
 #include "map/map_grid.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
@@ -13,8 +9,6 @@
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
-#include "support/folders.h"
-#include "support/game_state.h"
 
 namespace qel {
 
@@ -43,27 +37,6 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
-// Data folders: the folder search is simple enough to stand here until the loaders arrive.
-Text SearchDataFolder(TextView name) {
-    for (const Text& root : SearchRoots()) {
-        const Text folder = Concat(root, u"Data\\", name, u"\\");
-        if (IsFolder(folder)) return folder;
-    }
-    return {};
-}
-void IncludeData(TextView) {}
-void ReloadScenarioData() {}
-// The money stays within its bounds; the stage flow owns it.
-void IncrMoney(std::int64_t amount) {
-    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
-    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
-}
-void LoadAliasFile(TextView) {}
-void LoadSpecialPowerFile(TextView) {}
-void LoadItemFile(TextView) {}
-void LoadTerrainFile(TextView) {}
-void LoadBattleConfigFile(TextView) {}
-void ReleaseDefinitions() {}
 void StartScenario(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
