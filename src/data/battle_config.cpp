@@ -5,12 +5,50 @@
 #include "script/expression.h"
 
 namespace qel {
+namespace {
+
+Script::FormulaVariablePort* unitWords = nullptr;
+
+struct NumberWord {
+    TextView name;
+    double (*read)();
+};
+
+constexpr NumberWord kNumberWords[] = {
+    {u"武器番号", [] { return static_cast<double>(BCVariable::WeaponNumber); }},
+    {u"攻撃値", [] { return static_cast<double>(BCVariable::AttackValue); }},
+    {u"攻撃側補正", [] { return static_cast<double>(BCVariable::AttackerModifier); }},
+    {u"防御側補正", [] { return static_cast<double>(BCVariable::DefenderModifier); }},
+    {u"地形適応", [] { return BCVariable::TerrainAdaption; }},
+    {u"サイズ補正", [] { return BCVariable::SizeModifier; }},
+    {u"最終値", [] { return static_cast<double>(BCVariable::LastValue); }},
+    {u"武器威力", [] { return static_cast<double>(BCVariable::WeaponPowerValue); }},
+    {u"装甲値", [] { return static_cast<double>(BCVariable::ArmorValue); }},
+    {u"ザコ補正", [] { return static_cast<double>(BCVariable::MinorEnemyModifier); }},
+};
+
+/// What the script's variable look-up asks once the script's own variables have not answered.
+class FormulaWords final : public Script::FormulaVariablePort {
+public:
+    Value Read(TextView name) override {
+        for (const NumberWord& word : kNumberWords) {
+            if (word.name == name) return Value::Number(word.read());
+        }
+        return unitWords ? unitWords->Read(name) : Value{};
+    }
+};
+
+}  // namespace
 
 double BattleConfigData::Calculate() const {
     if (ConfigCalc.empty()) return 0;
     // Put back rather than cleared: a formula may call a function whose own formula ends first,
     // and a failing formula must not leave the words visible to the script.
     const ScopedValue inFormula{BCVariable::IsConfig, true};
+    static FormulaWords words;
+    Script::FormulaVariablePort* const outer = Script::FormulaVariables();
+    Script::SetFormulaVariables(&words);
+    const ScopeExit restore{[outer] { Script::SetFormulaVariables(outer); }};
     const Text expression = ConfigCalc;  // the formula may reload the list that holds this record
     return Expression::GetValueAsDouble(expression, false);
 }
@@ -40,6 +78,8 @@ void BattleConfigDataList::Parse(DataFile& file) {
 }
 
 namespace BCVariable {
+
+void SetUnitWords(Script::FormulaVariablePort* port) { unitWords = port; }
 
 void InitBCVariable() {
     AttackValue = 0;

@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 #include "data/definition_list.h"
+#include "script/ports.h"
 
 namespace qel {
 
@@ -56,6 +57,11 @@ inline int ArmorValue = 0;
 inline int MinorEnemyModifier = 0;
 
 void InitBCVariable();
+
+/// The words of a formula that need the units: the two identifiers, and the values of MeUnit's main
+/// pilot and of MeUnit itself. The code that knows units installs the port; without it they are no
+/// variables.
+void SetUnitWords(Script::FormulaVariablePort* port);
 
 }  // namespace BCVariable
 

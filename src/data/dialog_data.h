@@ -47,7 +47,9 @@ struct DialogData {
     int CountDialog() const { return static_cast<int>(entries.size()); }
     // 1-based; RangeError outside 1..CountDialog().
     const Text& Situation(int i) const { return Entry(i).situation; }
-    class Dialog& Dialog(int i) const { return *Entry(i).dialog; }
+    class Dialog& Dialog(int i) const {
+        return *Entry(i).dialog;
+    }
     const DialogEntry& Entry(int i) const;
 };
 

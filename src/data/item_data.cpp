@@ -20,10 +20,12 @@ struct Modifier {
 };
 
 constexpr Modifier kModifiers[] = {
-    {&ItemData::HP, FieldWidth::Int32, u"最大ＥＮ修正値の設定が抜けています。", u"最大ＨＰ修正値の設定が間違っています。"},
+    {&ItemData::HP, FieldWidth::Int32, u"最大ＥＮ修正値の設定が抜けています。",
+     u"最大ＨＰ修正値の設定が間違っています。"},
     {&ItemData::EN, FieldWidth::Int16, u"装甲修正値の設定が抜けています。", u"最大ＥＮ修正値の設定が間違っています。"},
     {&ItemData::Armor, FieldWidth::Int32, u"運動性修正値の設定が抜けています。", u"装甲修正値の設定が間違っています。"},
-    {&ItemData::Mobility, FieldWidth::Int16, u"移動力修正値の設定が抜けています。", u"運動性修正値の設定が間違っています。"},
+    {&ItemData::Mobility, FieldWidth::Int16, u"移動力修正値の設定が抜けています。",
+     u"運動性修正値の設定が間違っています。"},
     {&ItemData::Speed, FieldWidth::Int16, u"", u"移動力修正値の設定が間違っています。"},
 };
 

@@ -4,6 +4,9 @@
 #include "data/data_file.h"
 #include "data/message_data.h"
 #include "harness/printers.h"
+#include "harness/temp_folder.h"
+#include "load_support.h"
+#include "support/folders.h"
 
 namespace qel {
 namespace {
@@ -18,13 +21,9 @@ void Load(MessageDataList& list, TextView fileName, TextView content) {
 }
 
 DataProblem FaultOf(TextView content) {
-    try {
-        Load(Qel::MessageList(), u"pilot_message.txt", content);
-    } catch (const DataFault& fault) {
-        return fault.problem();
-    }
-    ADD_FAILURE() << "the load did not stop";
-    return {};
+    return data_tests::FaultOf([content](DataReporter& reporter) {
+        Qel::MessageList().LoadText(u"pilot_message.txt", Text{content}, reporter);
+    });
 }
 
 TEST(MessageFile, PairsKeepTheirOrderAndTheCommasOfTheirText) {
@@ -104,6 +103,18 @@ TEST(MessageSelection, WithoutASpeakerOnlyUnqualifiedEntriesOfAWantedFormAnswer)
     EXPECT_EQ(record.SelectUnqualifiedMessage(u"攻撃(命中)"), u"any attack hit");
     EXPECT_EQ(record.SelectUnqualifiedMessage(u"攻撃"), u"");
     EXPECT_EQ(sides, std::vector<int>{2});
+}
+
+TEST(DefaultAnimations, TheSystemFileIsReadWhileTheListIsEmptyAndTheCommonRecordIsMadeOnce) {
+    TempFolder program;
+    Qel::AppPath = program.path();
+    program.Write(u"Data\\System\\animation.txt", u"汎用\n回避, 残像\n");
+    Qel::AnimationList().AddDefaultAnimation();
+    Qel::AnimationList().AddDefaultAnimation();
+    ASSERT_EQ(Qel::AnimationList().Count(), 1);
+    const MessageData& common = *Qel::AnimationList().Item(u"汎用");
+    ASSERT_EQ(common.CountMessage(), 1);
+    EXPECT_EQ(common.Message(1), u"残像");
 }
 
 }  // namespace

@@ -3,35 +3,26 @@
 #include "data/data_file.h"
 #include "data/special_power.h"
 #include "harness/printers.h"
+#include "load_support.h"
 
 namespace qel {
 namespace {
 
-struct CollectedWarnings : DataReporter {
-    void Warn(const DataProblem& problem) override { warnings.push_back(problem); }
-    std::vector<DataProblem> warnings;
-};
+using data_tests::Warnings;
 
 void Load(TextView content, DataReporter& reporter) {
     Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{content}, reporter);
 }
 
 void Load(TextView content) {
-    CollectedWarnings reporter;
+    Warnings reporter;
     Load(content, reporter);
-    EXPECT_TRUE(reporter.warnings.empty());
+    EXPECT_TRUE(reporter.problems.empty());
 }
 
-/// The report of a record that stops the load.
 DataProblem FaultOf(TextView content) {
-    CollectedWarnings reporter;
-    try {
-        Load(content, reporter);
-    } catch (const DataFault& fault) {
-        return fault.problem();
-    }
-    ADD_FAILURE() << "the load did not stop";
-    return {};
+    return data_tests::FaultOf(
+        [content](DataReporter& reporter) { Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{content}, reporter); });
 }
 
 constexpr TextView kTwoPowers =
@@ -113,9 +104,10 @@ TEST(SpecialPowerEffects, ElementsSplitIntoTypeLevelAndData) {
 }
 
 TEST(SpecialPowerEffects, TheSearchFollowsNamedPowersAndEndsOnACycle) {
-    Load(u"A\nA, 1, 自分, 即効, -, -\nスペシャルパワー=B\nA。\n\n"
-         u"B\nB, 1, 自分, 即効, -, -\nスペシャルパワー=A 精神コマンド=C 絶対回避\nB。\n\n"
-         u"C\nC, 1, 自分, 即効, -, -\n挑発\nC。\n");
+    Load(
+        u"A\nA, 1, 自分, 即効, -, -\nスペシャルパワー=B\nA。\n\n"
+        u"B\nB, 1, 自分, 即効, -, -\nスペシャルパワー=A 精神コマンド=C 絶対回避\nB。\n\n"
+        u"C\nC, 1, 自分, 即効, -, -\n挑発\nC。\n");
     const SpecialPowerData& a = *Qel::SpecialPowerDefList().Item(u"A");
     EXPECT_TRUE(a.IsEffectAvailable(u"絶対回避"));
     EXPECT_FALSE(a.IsEffectAvailable(u"絶対命中"));
@@ -158,11 +150,11 @@ TEST(SpecialPowerFile, AMalformedRecordIsReportedWithItsLineAndName) {
 }
 
 TEST(SpecialPowerFile, ACostThatIsNoNumberIsWarnedAboutAndCountsAsZero) {
-    CollectedWarnings reporter;
+    Warnings reporter;
     Load(u"熱血\n熱血, たくさん, 自分, 攻撃, -, -\nダメージ増加\n解説\n", reporter);
-    ASSERT_EQ(reporter.warnings.size(), 1U);
-    EXPECT_EQ(reporter.warnings[0].message, u"消費ＳＰの設定が間違っています。");
-    EXPECT_EQ(reporter.warnings[0].lineNumber, 2);
+    ASSERT_EQ(reporter.problems.size(), 1U);
+    EXPECT_EQ(reporter.problems[0].message, u"消費ＳＰの設定が間違っています。");
+    EXPECT_EQ(reporter.problems[0].lineNumber, 2);
     EXPECT_EQ(Qel::SpecialPowerDefList().Item(u"熱血")->SPConsumption, 0);
 }
 

@@ -3,29 +3,22 @@
 #include "data/data_file.h"
 #include "data/terrain.h"
 #include "harness/printers.h"
+#include "load_support.h"
 
 namespace qel {
 namespace {
 
-struct CollectedWarnings : DataReporter {
-    void Warn(const DataProblem& problem) override { warnings.push_back(problem); }
-    std::vector<DataProblem> warnings;
-};
+using data_tests::Warnings;
 
 std::vector<DataProblem> Load(TextView content) {
-    CollectedWarnings reporter;
+    Warnings reporter;
     Qel::TerrainList().LoadText(u"terrain.txt", Text{content}, reporter);
-    return reporter.warnings;
+    return reporter.problems;
 }
 
 DataProblem FaultOf(TextView content) {
-    try {
-        Load(content);
-    } catch (const DataFault& fault) {
-        return fault.problem();
-    }
-    ADD_FAILURE() << "the load did not stop";
-    return {};
+    return data_tests::FaultOf(
+        [content](DataReporter& reporter) { Qel::TerrainList().LoadText(u"terrain.txt", Text{content}, reporter); });
 }
 
 constexpr TextView kSystemTerrain =
