@@ -3,17 +3,74 @@
 
 #include "commands/services.h"
 #include "support/game_state.h"
+#include "data/system_data.h"
+#include "intermission/intermission.h"
+#include "map/map_grid.h"
+#include "script/event_data.h"
+#include "script/expression.h"
+#include "shell/list_box.h"
+#include "shell/main_window.h"
+#include "shell/message_window.h"
+#include "shell/picture_cache.h"
+#include "shell/sound.h"
+#include "stage/stage_flow.h"
+#include "status/status_panel.h"
 
 namespace qel {
 
+namespace GUI {
+void CreateMainForm() {}
+void SetupMainForm() {}
+void HideMainForm() {}
+void SetMainFormFullScreen(bool) {}
+void SetAutoDefenseMark(bool) {}
+void LockGUI() {}
+void UnlockGUI() {}
+void RedrawScreen() {}
+void RunMainLoop() {}
+void CloseMessageForm() {}
+void HideListBox() {}
+void InitPicBuf() {}
+}  // namespace GUI
+
+namespace Sound {
+bool InitDirectMusic() { return true; }
+Text BGMName(TextView) { return {}; }
+void StartBGM(TextView, bool) {}
+void StopBGM(bool) {}
+void ResetMidiFolderCache() {}
+void FinalizeSound() {}
+}  // namespace Sound
+
+namespace Qel {
+void StartScenario(TextView) {}
+void LoadData(TextView) {}
+void RestoreData(TextView, bool) {}
+void ReleaseGameState() {}
+
 // The money stays within its bounds; the stage flow owns it.
-void Qel::IncrMoney(std::int64_t amount) {
+void IncrMoney(std::int64_t amount) {
     const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
     Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
 }
+}  // namespace Qel
 
 // No rosters and no main window yet: nothing to purge or lay out.
-void Commands::PurgeRosters() {}
-void Commands::LayOutMainWindow() {}
+namespace Commands {
+void PurgeRosters() {}
+void LayOutMainWindow() {}
+}  // namespace Commands
+
+namespace Map {
+void InitMap() {}
+}  // namespace Map
+
+namespace InterMission {
+void RunInterMission(bool) {}
+}  // namespace InterMission
+
+namespace Status {
+void DisplayGlobalStatus() {}
+}  // namespace Status
 
 }  // namespace qel
