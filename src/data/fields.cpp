@@ -10,14 +10,18 @@ namespace qel {
 
 namespace {
 
-double Rounded(TextView text, FieldWidth width) {
-    const auto value = ParseNumber(text);
-    if (!value) throw RecordError{u"a number was expected"};
-    const double rounded = RoundHalfEven(*value);
+double Rounded(double value, FieldWidth width) {
+    const double rounded = RoundHalfEven(value);
     const double low = width == FieldWidth::Int16 ? INT16_MIN : INT32_MIN;
     const double high = width == FieldWidth::Int16 ? INT16_MAX : INT32_MAX;
     if (!(rounded >= low && rounded <= high)) throw RangeError{u"a number too large for its field"};
     return rounded;
+}
+
+double Rounded(TextView text, FieldWidth width) {
+    const auto value = ParseNumber(text);
+    if (!value) throw RecordError{u"a number was expected"};
+    return Rounded(*value, width);
 }
 
 }  // namespace
@@ -28,6 +32,10 @@ int LimitedValue(TextView text, int max, FieldWidth width) {
 
 int BoundedValue(TextView text, int min, int max, FieldWidth width) {
     return static_cast<int>(std::clamp(Rounded(text, width), static_cast<double>(min), static_cast<double>(max)));
+}
+
+int BoundedNumber(double value, int min, int max, FieldWidth width) {
+    return static_cast<int>(std::clamp(Rounded(value, width), static_cast<double>(min), static_cast<double>(max)));
 }
 
 int WholeValue(TextView text, FieldWidth width) { return static_cast<int>(Rounded(text, width)); }

@@ -16,6 +16,8 @@ enum class FieldWidth { Int16, Int32 };
 int LimitedValue(TextView text, int max, FieldWidth width = FieldWidth::Int16);
 /// The same, held within min..max.
 int BoundedValue(TextView text, int min, int max, FieldWidth width = FieldWidth::Int16);
+/// The same for a number already read.
+int BoundedNumber(double value, int min, int max, FieldWidth width = FieldWidth::Int16);
 /// A whole value with no limit but the field's width.
 int WholeValue(TextView text, FieldWidth width = FieldWidth::Int16);
 

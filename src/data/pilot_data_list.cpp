@@ -60,8 +60,8 @@ private:
 };
 
 void ReadNumber(const DataFile& file, TextView field, int max, int& target, TextView invalid) {
-    if (IsNumber(field)) {
-        target = LimitedValue(field, max);
+    if (const auto value = ParseNumber(field)) {
+        target = BoundedNumber(*value, INT32_MIN, max);
     } else {
         file.Warn(invalid);
     }

@@ -62,8 +62,8 @@ private:
 /// Stores a number at most `max`, or warns and leaves `target` as it is.
 void ReadNumber(const DataFile& file, TextView field, int max, int& target, TextView invalid,
                 FieldWidth width = FieldWidth::Int16) {
-    if (IsNumber(field)) {
-        target = LimitedValue(field, max, width);
+    if (const auto value = ParseNumber(field)) {
+        target = BoundedNumber(*value, INT32_MIN, max, width);
     } else {
         file.Warn(invalid);
     }

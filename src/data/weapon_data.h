@@ -65,6 +65,8 @@ public:
     const Text& EffectType(KeyOrPosition index) const { return Effect(index).Name; }
     double EffectLevel(KeyOrPosition index) const { return Effect(index).Level; }
     const Text& EffectData(KeyOrPosition index) const { return Effect(index).Data; }
+    /// The help phrase of one effect, for the pilot of the acting unit. May run script and show an error.
+    Text EffectName(KeyOrPosition index) const;
 
 private:
     std::unique_ptr<KeyedList<AbilityEffect>> effects_;

@@ -24,15 +24,15 @@ struct NumberRule {
 /// expected lost its comma: the second word is given back as the next field.
 class LineFields {
 public:
-    LineFields(DataFile& file, TextView rest, Text itemName) : file_(file), rest_(rest), name_(std::move(itemName)) {}
+    LineFields(DataFile& file, TextView rest, TextView itemName) : file_(file), rest_(rest), name_(itemName) {}
+    LineFields(const LineFields&) = delete;
 
     /// The next field; fatal `missing` when no comma follows it.
     Text Next(TextView missing) {
         const auto split = SplitAtComma(rest_);
         if (!split) file_.Fail(Concat(name_, missing));
-        Text field{split->head};
-        rest_ = Text{split->rest};
-        return field;
+        rest_ = split->rest;
+        return Text{split->head};
     }
     Text Last() const { return Text{TrimBlanks(rest_)}; }
 
@@ -41,8 +41,8 @@ public:
                 std::optional<int> fallback = std::nullopt) {
         if (rule.dashIsZero && field == u"-") {
             target = 0;
-        } else if (IsNumber(field)) {
-            target = BoundedValue(field, rule.min, rule.max, rule.width);
+        } else if (const auto value = ParseNumber(field)) {
+            target = BoundedNumber(*value, rule.min, rule.max, rule.width);
         } else {
             Warn(invalid);
             if (fallback) target = *fallback;
@@ -72,13 +72,16 @@ private:
     /// A field of several words gives its second word back to the line.
     bool Recover(TextView field) {
         if (LLength(field) <= 1) return false;
-        rest_ = Concat(LIndex(field, 2), u",", rest_);
+        recovered_ = Concat(LIndex(field, 2), u",", rest_);
+        rest_ = recovered_;
         return true;
     }
 
     DataFile& file_;
-    Text rest_;
-    Text name_;
+    /// Views the line, or the text that a recovery gave back.
+    TextView rest_;
+    Text recovered_;
+    TextView name_;
 };
 
 constexpr int kLimitless = 2147483647;
