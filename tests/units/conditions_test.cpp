@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "harness/printers.h"
 #include "support/game_state.h"
 #include "units/unit.h"
