@@ -1,13 +1,5 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-<<<<<<< HEAD
 #include "commands/services.h"
-=======
-#include <algorithm>
-
-#include "commands/services.h"
-#include "support/game_state.h"
-#include "data/system_data.h"
->>>>>>> data1
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "shell/list_box.h"
@@ -50,11 +42,6 @@ void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
 
-// The money stays within its bounds; the stage flow owns it.
-void IncrMoney(std::int64_t amount) {
-    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
-    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
-}
 }  // namespace Qel
 
 // No rosters and no main window yet: nothing to purge or lay out.
@@ -71,11 +58,6 @@ namespace InterMission {
 void RunInterMission(bool) {}
 }  // namespace InterMission
 
-// No rosters and no main window yet: nothing to purge or lay out.
-namespace Commands {
-void PurgeRosters() {}
-void LayOutMainWindow() {}
-}  // namespace Commands
 
 namespace Status {
 void DisplayGlobalStatus() {}

@@ -4,6 +4,7 @@
 #include "commands/conventions.h"
 #include "commands/registry.h"
 #include "commands/services.h"
+#include "data/data_folders.h"
 #include "platform/files.h"
 #include "script/events.h"
 #include "script/expression.h"
@@ -55,7 +56,8 @@ int ExecLoad(CmdData& line) {
         const Text folder = Qel::SearchDataFolder(title);
         if (folder.empty()) continue;
         Qel::IncludeData(folder);
-        if (IsFile(Concat(folder, u"include.eve"))) Event::LoadEventFile(Concat(folder, u"include.eve"), Event::LastLine());
+        if (IsFile(Concat(folder, u"include.eve")))
+            Event::LoadEventFile(Concat(folder, u"include.eve"), Event::LastLine());
     }
     // The scenario's own definitions win over those of the folders just included.
     Qel::ReloadScenarioData();
@@ -128,9 +130,15 @@ int ExecDebug(CmdData& line) {
 }
 
 constexpr Command kScriptManagementCommands[] = {
-    {CmdId::Require, ExecRequire},       {CmdId::Load, ExecLoad},           {CmdId::Forget, ExecForget},
-    {CmdId::ClearEvent, ExecClearEvent}, {CmdId::RestoreEvent, ExecRestoreEvent}, {CmdId::Option, ExecOption},
-    {CmdId::RenameTerm, ExecRenameTerm}, {CmdId::FreeMemory, ExecFreeMemory}, {CmdId::Debug, ExecDebug},
+    {CmdId::Require, ExecRequire},
+    {CmdId::Load, ExecLoad},
+    {CmdId::Forget, ExecForget},
+    {CmdId::ClearEvent, ExecClearEvent},
+    {CmdId::RestoreEvent, ExecRestoreEvent},
+    {CmdId::Option, ExecOption},
+    {CmdId::RenameTerm, ExecRenameTerm},
+    {CmdId::FreeMemory, ExecFreeMemory},
+    {CmdId::Debug, ExecDebug},
 };
 
 }  // namespace
