@@ -195,7 +195,8 @@ Square SafestPoint(std::span<const Square> hostiles, Square unitSquare, Square c
         for (int y = 1; y <= MapHeight; ++y) {
             if (MaskData(x, y) != kInArea || UnitGrid(x, y) != nullptr) continue;
             const int here = distance(x, y);
-            const bool nearer = here == best && DistanceSquared(unitSquare, {x, y}) < DistanceSquared(unitSquare, current);
+            const bool nearer =
+                here == best && DistanceSquared(unitSquare, {x, y}) < DistanceSquared(unitSquare, current);
             if (here > best || nearer) {
                 best = here;
                 current = {x, y};
