@@ -7,6 +7,7 @@
 
 #include "base/symbol.h"
 #include "base/text.h"
+#include "data/feature.h"
 #include "units/name_or_position.h"
 
 namespace qel {
@@ -35,9 +36,6 @@ public:
     Symbol KeyAt(int position) const;
     void Append(const struct FeatureData& record, DuplicateKey rule);
     void Clear();
-    /// Keeps the records for which `keep` answers true and keys them again by position.
-    template <class Keep>
-    bool RemoveIf(Keep keep);
     /// Keys every record again: its name, or "name:position" when that is taken.
     void Rekey();
 
@@ -120,14 +118,5 @@ private:
     /// Records made from conditions, owned here; the old ones are retired, not freed, at an update.
     std::vector<std::unique_ptr<struct FeatureData>> conditionFeatures_;
 };
-
-template <class Keep>
-bool UnitFeatureList::RemoveIf(Keep keep) {
-    const auto before = entries_.size();
-    std::erase_if(entries_, [&](const Entry& entry) { return !keep(*entry.record); });
-    if (entries_.size() == before) return false;
-    Rekey();
-    return true;
-}
 
 }  // namespace qel
