@@ -15,7 +15,9 @@ class RecordingView : public UnitView {
 public:
     void ErrorMessage(TextView message) override { errors.emplace_back(message); }
     void DisplaySysMessage(TextView text) override { said.emplace_back(text); }
-    void DisplayMessage(TextView speaker, TextView message) override { said.push_back(Concat(speaker, u"：", message)); }
+    void DisplayMessage(TextView speaker, TextView message) override {
+        said.push_back(Concat(speaker, u"：", message));
+    }
     void OpenMessageForm(Unit*, Unit*) override { ++messageWindowsOpened; }
     void DieAnimation(Unit&) override { ++destructionAnimations; }
 
