@@ -92,6 +92,10 @@ void ClearUnitAtPoint(int x, int y, const Unit& unit);
 
 /// Every square of the mask outside the area.
 void ClearMask();
+/// Puts a unit's own square in the area; a unit off the map marks nothing.
+inline void MarkOwnSquare(int x, int y) {
+    if (IsInside(x, y)) MaskData(x, y) = kInArea;
+}
 
 }  // namespace Map
 }  // namespace qel

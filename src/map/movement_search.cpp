@@ -275,13 +275,19 @@ void SearchMoveArea(const Mover& mover, std::span<const Bystander> bystanders) {
     PrepareTable(enterCost, X);
     PrepareTable(TotalMoveCost, X);
     PrepareTable(PointInZOC, 0);
+    if (!IsInside(mover.position.x, mover.position.y)) {
+        // A unit off the map has nowhere to go, and its stale square indexes nothing.
+        TotalMoveCost.Fill(X);
+        ClearMask();
+        return;
+    }
     LayEnterCosts(mover, box);
     LayUnits(mover, bystanders);
     if (!mover.byJump) LayMoveStops(box);
     SearchCosts(mover.position, mover.budget);
     MarkReachable(box, mover.budget);
     if (mover.byJump || mover.phasing) KeepStandableEnds(mover, box);
-    MaskData(mover.position.x, mover.position.y) = kInArea;
+    MarkOwnSquare(mover.position.x, mover.position.y);
 }
 
 const Table<int>& LastEnterCost() { return enterCost; }
