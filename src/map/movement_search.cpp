@@ -163,7 +163,8 @@ void CancelZones(Square at, int strength, int radius) {
     }
 }
 
-/// Step 8, in roster order: a zone laid before a cancellation is weakened by it.
+/// Step 8, in roster order: a zone laid before a cancellation is weakened by it. A unit counts
+/// when its zone, or the radius of its cancellation, reaches within the budget.
 void LayUnits(const Mover& mover, std::span<const Bystander> bystanders) {
     for (const Bystander& other : bystanders) {
         const int distance = Distance(mover.position, other.position);

@@ -92,7 +92,7 @@ void FillSeekerCosts(const Seeker& seeker, Table<int>& costs) {
 void FillGoalDistances(const Table<int>& costs, Square goal, Square unitSquare, Table<int>& distance) {
     distance.Reset(0, MapWidth + 1, 0, MapHeight + 1, X);
     distance(goal.x, goal.y) = 0;
-    Table<int> previous;
+    static Table<int> previous;
     const int enough = Distance(goal, unitSquare) + 2;
     const bool unitOnMap = IsInside(unitSquare.x, unitSquare.y);
     for (int pass = 1; pass <= 3 * (MapWidth + MapHeight); ++pass) {
