@@ -38,8 +38,9 @@ struct SquareData {
 
 /// Empty while no map is loaded (intermission, status and ranking screens).
 inline Text MapFileName;
-inline int MapWidth = 1;
-inline int MapHeight = 1;
+/// 0 until the grid is first made, so that no square is inside it.
+inline int MapWidth = 0;
+inline int MapHeight = 0;
 
 // Squares 1..MapWidth × 1..MapHeight.
 inline Table<SquareData> MapData;
