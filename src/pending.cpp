@@ -1,6 +1,4 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-#include <algorithm>
-
 #include "commands/services.h"
 #include "intermission/intermission.h"
 #include "rules/weapon_power.h"
@@ -48,11 +46,6 @@ void ReleaseGameState() {}
 // The phase cycle comes with the units that take part in it.
 void StartTurn(TextView) {}
 
-// The money stays within its bounds; the stage flow owns it.
-void IncrMoney(std::int64_t amount) {
-    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
-    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
-}
 }  // namespace Qel
 
 // No rosters and no main window yet: nothing to purge or lay out.

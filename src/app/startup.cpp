@@ -8,6 +8,7 @@
 #include "app/installation.h"
 #include "app/scenario_choice.h"
 #include "base/dice.h"
+#include "data/data_folders.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -62,6 +63,7 @@ void PrepareSound() {
 void LeaveTitle() {
     Sound::StopBGM(true);
     Sound::StartBGM(Sound::BGMName(u"Opening"));
+    Qel::IncludeDataFoldersOnScriptLoads();
     Event::InitEventData();
     GUI::UnloadTitleForm();
 }
