@@ -2,34 +2,75 @@
 #include <algorithm>
 
 #include "commands/services.h"
-#include "support/game_state.h"
-
-namespace qel {
-
-// No rosters and no main window yet: nothing to purge or lay out.
-void Commands::PurgeRosters() {}
-void Commands::LayOutMainWindow() {}
-
-// The money stays within its bounds; the stage flow owns it.
-void Qel::IncrMoney(std::int64_t amount) {
-    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
-    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
-}
-
-}  // namespace qel
-
-#include "stage/start_scenario.h"
-
-namespace qel {
-// The phase cycle comes with the units that take part in it.
-void Qel::StartTurn(TextView) {}
-}  // namespace qel
-
+#include "intermission/intermission.h"
 #include "rules/weapon_power.h"
+#include "shell/list_box.h"
+#include "shell/main_window.h"
+#include "shell/message_window.h"
+#include "shell/picture_cache.h"
+#include "shell/sound.h"
+#include "stage/stage_flow.h"
+#include "stage/start_scenario.h"
+#include "status/status_panel.h"
+#include "support/game_state.h"
 #include "units/unit.h"
 
 namespace qel {
+
+namespace GUI {
+void CreateMainForm() {}
+void SetupMainForm() {}
+void HideMainForm() {}
+void SetMainFormFullScreen(bool) {}
+void SetAutoDefenseMark(bool) {}
+void LockGUI() {}
+void UnlockGUI() {}
+void RedrawScreen() {}
+void RunMainLoop() {}
+void CloseMessageForm() {}
+void HideListBox() {}
+void InitPicBuf() {}
+}  // namespace GUI
+
+namespace Sound {
+bool InitDirectMusic() { return true; }
+Text BGMName(TextView) { return {}; }
+void StartBGM(TextView, bool) {}
+void StopBGM(bool) {}
+void ResetMidiFolderCache() {}
+void FinalizeSound() {}
+}  // namespace Sound
+
+namespace Qel {
+void LoadData(TextView) {}
+void RestoreData(TextView, bool) {}
+void ReleaseGameState() {}
+// The phase cycle comes with the units that take part in it.
+void StartTurn(TextView) {}
+
+// The money stays within its bounds; the stage flow owns it.
+void IncrMoney(std::int64_t amount) {
+    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
+    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
+}
+}  // namespace Qel
+
+// No rosters and no main window yet: nothing to purge or lay out.
+namespace Commands {
+void PurgeRosters() {}
+void LayOutMainWindow() {}
+}  // namespace Commands
+
+namespace InterMission {
+void RunInterMission(bool) {}
+}  // namespace InterMission
+
+namespace Status {
+void DisplayGlobalStatus() {}
+}  // namespace Status
+
 // The battle rules will add the bonuses of the target's area; until then the power that the
 // unit's update stored.
 int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
+
 }  // namespace qel

@@ -29,7 +29,8 @@ struct TimerList {
             if (!Exists(timer) || !timer->running_ || timer->due_ > Now()) continue;
             timer->due_ = Now() + timer->interval_;
             ran = true;
-            if (timer->onTick_) timer->onTick_();
+            // A copy, because the tick may destroy its own timer.
+            if (const std::function<void()> tick = timer->onTick_) tick();
         }
         return ran;
     }

@@ -7,6 +7,7 @@
 #include "support/error_report.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
+#include "units/ports.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -116,7 +117,7 @@ bool IsGenericName(TextView name) { return Contains(name, u"(ザコ)") || Contai
 /// no definition knows it.
 Text DefinitionName(TextView name, TextView feature) {
     if (const PilotData* data = Qel::PilotDefList().Item(name)) return data->Name;
-    GUI::ErrorMessage(Concat(feature, u"「", name, u"」のデータが定義されていません"));
+    View().ErrorMessage(Concat(feature, u"「", name, u"」のデータが定義されていません"));
     return Text{name};
 }
 
@@ -134,7 +135,7 @@ void Recompute(Pilot& pilot) {
 }
 
 [[noreturn]] void NobodyAboard(const Unit& unit) {
-    GUI::ErrorMessage(Concat(u"ユニット「", unit.Name(), u"」にパイロットが乗っていません"));
+    View().ErrorMessage(Concat(u"ユニット「", unit.Name(), u"」にパイロットが乗っていません"));
     Qel::TerminateQel(ExitStatus::Failure);
 }
 
@@ -277,7 +278,7 @@ Pilot* UnitCrew::AdditionalSupport() {
         return pilot;
     }
     if (!Qel::PilotDefList().IsDefined(name)) {
-        GUI::ErrorMessage(Concat(u"追加サポート「", name, u"」のデータが定義されていません"));
+        View().ErrorMessage(Concat(u"追加サポート「", name, u"」のデータが定義されていません"));
         return nullptr;
     }
     class Pilot* pilot = Pilots::Add(name, first.Level(), unit.Party0());

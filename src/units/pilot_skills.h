@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/symbol.h"
+#include "data/pilot_data.h"
 #include "units/name_or_position.h"
 
 namespace qel {

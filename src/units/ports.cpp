@@ -1,5 +1,7 @@
 #include "units/ports.h"
 
+#include "support/error_report.h"
+
 namespace qel {
 
 int UnitView::MakeUnitBitmap(Unit&) { return 0; }
@@ -12,6 +14,7 @@ void UnitView::RedrawScreen() {}
 void UnitView::RefreshScreen() {}
 void UnitView::ClearPicture() {}
 bool UnitView::IsPictureDrawn() { return false; }
+void UnitView::ErrorMessage(TextView message) { GUI::ErrorMessage(message); }
 void UnitView::OpenMessageForm(Unit*, Unit*) {}
 void UnitView::CloseMessageForm() {}
 bool UnitView::IsMessageFormVisible() { return false; }

@@ -39,6 +39,8 @@ public:
     virtual bool IsPictureDrawn();
 
     // Messages.
+    /// The error window; by default the program's own, which waits until it is closed.
+    virtual void ErrorMessage(TextView message);
     /// With HP and EN panels for up to two units.
     virtual void OpenMessageForm(Unit* first = nullptr, Unit* second = nullptr);
     virtual void CloseMessageForm();

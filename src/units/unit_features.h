@@ -7,6 +7,7 @@
 
 #include "base/symbol.h"
 #include "base/text.h"
+#include "data/feature.h"
 #include "units/name_or_position.h"
 
 namespace qel {

@@ -6,6 +6,7 @@
 #include "harness/printers.h"
 #include "script/evaluation.h"
 #include "script/registration.h"
+#include "script/value.h"
 #include "script/variables.h"
 
 namespace qel {
@@ -23,16 +24,44 @@ protected:
 
 TEST_F(Expressions, OperatorsFollowTheirLevelsAndGrouping) {
     const Case cases[] = {
-        {u"2 + 3 * 4", u"14"},     {u"2 * 3 + 4", u"10"},     {u"10 - 4 - 3", u"3"},    {u"2 ^ 3 ^ 2", u"64"},
-        {u"7 \\ 2", u"3"},         {u"-7 \\ 2", u"-3"},       {u"7 mod -3", u"1"},      {u"-7 mod 3", u"-1"},
-        {u"5 / 0", u"0"},          {u"5 \\ 0", u"0"},         {u"5 mod 0", u"0"},       {u"5 \\ 0.4", u"0"},
-        {u"1 / 4", u"0.25"},       {u"- 5", u"-5"},           {u"1 & 2", u"12"},        {u"1+1", u"1+1"},
-        {u"1 < 2 and 3 > 4", u"0"}, {u"0 and 1 or 1", u"1"},  {u"not 0", u"1"},         {u"1 = not 0", u"1"},
-        {u"3 MOD 2", u"1"},        {u"(1 + 2) * 3", u"9"},    {u"abc def", u"abc def"}, {u"\"a b\" & c", u"a bc"},
-        {u"`$(x)`", u"$(x)"},      {u"#FF0000", u"#FF0000"},  {u"(1 + 2", u"(1 + 2"},   {u"", u""},
-        {u"-007", u"-007"},        {u"\"abc", u"\"abc"},      {u"a = a", u"1"},         {u"abc = ABC", u"0"},
-        {u"01 = 1", u"1"},         {u"\"ab\" like \"a?\"", u"1"}, {u"abc like \"A*\"", u"0"},
-        {u"x9 like \"x#\"", u"1"}, {u"b like \"[a-c]\"", u"1"}, {u"b like \"[!a-c]\"", u"0"},
+        {u"2 + 3 * 4", u"14"},
+        {u"2 * 3 + 4", u"10"},
+        {u"10 - 4 - 3", u"3"},
+        {u"2 ^ 3 ^ 2", u"64"},
+        {u"7 \\ 2", u"3"},
+        {u"-7 \\ 2", u"-3"},
+        {u"7 mod -3", u"1"},
+        {u"-7 mod 3", u"-1"},
+        {u"5 / 0", u"0"},
+        {u"5 \\ 0", u"0"},
+        {u"5 mod 0", u"0"},
+        {u"5 \\ 0.4", u"0"},
+        {u"1 / 4", u"0.25"},
+        {u"- 5", u"-5"},
+        {u"1 & 2", u"12"},
+        {u"1+1", u"1+1"},
+        {u"1 < 2 and 3 > 4", u"0"},
+        {u"0 and 1 or 1", u"1"},
+        {u"not 0", u"1"},
+        {u"1 = not 0", u"1"},
+        {u"3 MOD 2", u"1"},
+        {u"(1 + 2) * 3", u"9"},
+        {u"abc def", u"abc def"},
+        {u"\"a b\" & c", u"a bc"},
+        {u"`$(x)`", u"$(x)"},
+        {u"#FF0000", u"#FF0000"},
+        {u"(1 + 2", u"(1 + 2"},
+        {u"", u""},
+        {u"-007", u"-007"},
+        {u"\"abc", u"\"abc"},
+        {u"a = a", u"1"},
+        {u"abc = ABC", u"0"},
+        {u"01 = 1", u"1"},
+        {u"\"ab\" like \"a?\"", u"1"},
+        {u"abc like \"A*\"", u"0"},
+        {u"x9 like \"x#\"", u"1"},
+        {u"b like \"[a-c]\"", u"1"},
+        {u"b like \"[!a-c]\"", u"0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Expression::GetValueAsString(c.expression), c.text) << ToUtf8(c.expression);
@@ -111,6 +140,31 @@ TEST_F(Expressions, FunctionsAreFoundInAnyCaseAndNeedNoBlankBeforeTheBracket) {
     EXPECT_EQ(Expression::GetValueAsString(u"IIf(1, yes, no)"), u"yes");
     EXPECT_EQ(Expression::GetValueAsString(u"iif(not 1, yes, no)"), u"no");
     EXPECT_EQ(Expression::GetValueAsString(u"nosuch(1)"), u"nosuch(1)");
+}
+
+}  // namespace
+}  // namespace qel
+
+namespace qel {
+namespace {
+
+TEST(Values, NumbersReadTheirPlainFormBack) {
+    const std::pair<double, TextView> cases[] = {
+        {0, u"0"},
+        {-0.0, u"0"},
+        {42, u"42"},
+        {-7, u"-7"},
+        {0.1 + 0.2, u"0.3"},
+        {2.5, u"2.5"},
+        {1e15, u"1000000000000000"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(Value::Number(number).AsText(), text) << number;
+        EXPECT_EQ(Value::Number(number).As(ValueType::String).AsText(), text) << number;
+    }
+    EXPECT_EQ(Value::NumericText(0.1 + 0.2).AsNumber(), 0.3);
+    EXPECT_EQ(Value::String(u"12abc").AsNumber(), 0);
+    EXPECT_EQ(Value::TextOnly(u"5").AsNumber(), 0);
 }
 
 }  // namespace

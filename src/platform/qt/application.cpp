@@ -3,15 +3,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
+#include "platform/answering.h"
 #include "platform/qt/glue.h"
 #include "platform/toolkit.h"
 
 namespace qel {
 namespace {
 
-std::unique_ptr<QApplication> application;
+// Never destroyed at exit: the toolkit's own statics may already be gone by then.
+QApplication* application = nullptr;
 bool opening = false;
 
 /// While the display opens, the toolkit's own complaints would be many lines; say one instead.
@@ -22,7 +23,8 @@ void QuietWhileOpening(QtMsgType type, const QMessageLogContext&, const QString&
                    stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    // The toolkit's warnings are about itself (an off-screen desktop that cannot raise a window).
+    if (type != QtCriticalMsg) return;
     std::fprintf(stderr, "Qel: %s\n", message.toUtf8().constData());
 }
 
@@ -47,17 +49,20 @@ void StartToolkit() {
     static char* argv[] = {name, nullptr};
     opening = true;
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    application = std::make_unique<QApplication>(argc, argv);
+    application = new QApplication(argc, argv);
     opening = false;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDoubleClickInterval(500);
 }
 
 void StopToolkit() {
-    if (!application) return;
+    if (application == nullptr) return;
     for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
     QCoreApplication::processEvents();
-    application.reset();
+    // Windows that still exist keep their widgets, which need the application until they go.
+    if (!OpenWindows().empty()) return;
+    delete application;
+    application = nullptr;
 }
 
 namespace qt {

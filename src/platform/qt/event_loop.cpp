@@ -1,11 +1,9 @@
 // The one place where the engine blocks, and the queue that toolkit callbacks fill.
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QTimer>
 
 #include <deque>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/answering.h"

@@ -2,6 +2,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <optional>
+
 #include "base/scope.h"
 #include "platform/answering.h"
 #include "platform/file_dialog.h"
@@ -14,6 +16,8 @@ namespace {
 struct OpenDialog {
     QFileDialog* dialog;
     bool save;
+    /// A test's choice. The dialog's own list fills in the background, too late to select from.
+    std::optional<Text> answer;
 };
 OpenDialog* openDialog = nullptr;
 
@@ -56,6 +60,25 @@ void Prepare(QFileDialog& dialog, bool save, const FileDialog::Request& request)
     if (!request.fileName.empty()) dialog.selectFile(qt::ToQString(request.fileName));
 }
 
+/// The labels as the dialog shows them, without the patterns it matches by.
+Text LabelOf(const QString& filter) {
+    const qsizetype patterns = filter.lastIndexOf(QStringLiteral(" ("));
+    return qt::FromQString(patterns < 0 ? filter : filter.left(patterns));
+}
+
+FileDialogQuestion Shown(const QFileDialog& dialog, bool save, const FileDialog::Request& request) {
+    FileDialogQuestion shown{save, request};
+    shown.folder = AsFolder(FromHostPath(dialog.directory().absolutePath().toStdString()));
+    for (const QString& filter : dialog.nameFilters()) shown.typeLabels.push_back(LabelOf(filter));
+    // The chosen entry comes back as shown, which may be without its patterns.
+    const QString chosen = dialog.selectedNameFilter();
+    shown.shownType = static_cast<int>(dialog.nameFilters().indexOf(chosen));
+    for (std::size_t i = 0; i < shown.typeLabels.size(); ++i) {
+        if (shown.typeLabels[i] == qt::FromQString(chosen)) shown.shownType = static_cast<int>(i);
+    }
+    return shown;
+}
+
 Text Run(bool save, const FileDialog::Request& request) {
     qt::EnsureApplication();
     QFileDialog dialog(QApplication::activeWindow());
@@ -66,13 +89,15 @@ Text Run(bool save, const FileDialog::Request& request) {
         finished = true;
         qt::Wake();
     });
-    const FileDialogQuestion asked{save, request};
+    const FileDialogQuestion asked = Shown(dialog, save, request);
     const Question question{Asked::FileDialog, nullptr, &asked};
-    OpenDialog open{&dialog, save};
+    OpenDialog open{&dialog, save, std::nullopt};
     const ScopedValue current{openDialog, &open};
     dialog.open();
     while (!finished) WaitUntil(kNoDeadline, &question);
-    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.result() != QDialog::Accepted) return {};
+    if (open.answer) return *open.answer;
+    if (dialog.selectedFiles().isEmpty()) return {};
     return FromHostPath(dialog.selectedFiles().first().toStdString());
 }
 
@@ -132,9 +157,9 @@ bool AnswerFileDialog(TextView path) {
     // What the desktop's dialog would refuse, it refuses here too, and stays open.
     const bool acceptable = openDialog->save ? IsFolder(FolderOf(path)) : IsFile(path);
     if (!acceptable) return false;
-    dialog.selectFile(QString::fromStdString(ToHostPath(path)));
-    // Through the base, where it is public; the dialog still checks the choice as it would for a click.
-    static_cast<QDialog&>(dialog).accept();
+    openDialog->answer = FromHostPath(ToHostPath(path));
+    // Through the base, where it is public.
+    static_cast<QDialog&>(dialog).done(QDialog::Accepted);
     return true;
 }
 }  // namespace Simulate

@@ -57,6 +57,14 @@ Text Resolve(const Font& font) {
     return mincho ? u"IPAPMincho" : u"IPAPGothic";
 }
 
+void SetHighBytes(Surface& surface, Rect area) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (Colour& pixel : surface.Row(y).subspan(static_cast<std::size_t>(area.left), area.width())) {
+            pixel |= 0xFF000000;
+        }
+    }
+}
+
 /// Points at 96 dots per inch.
 int PixelSize(const Font& font) { return std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))); }
 
@@ -92,6 +100,8 @@ Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colo
     const Rect touched = Intersection(clip, Rect::At(at, {width, LineHeight(font)}));
     if (text.empty() || touched.empty()) return next;
 
+    // The toolkit blends glyphs as if the high byte were opacity: make it opaque while it draws.
+    SetHighBytes(surface, touched);
     QImage image = qt::ImageOf(surface);
     QPainter painter(&image);
     painter.setClipRect(clip.left, clip.top, clip.width(), clip.height());

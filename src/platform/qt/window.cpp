@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 
 #include <vector>
@@ -40,6 +41,8 @@ public:
 
     Surface backing;
     Colour background = Rgb(240, 240, 240);
+    /// Set while the window shows without taking the focus from this one.
+    QPointer<QWidget> keepActive;
 
     /// The window sees the keys of its controls before they do.
     void Watch(QWidget* control, int number) {
@@ -99,6 +102,12 @@ protected:
 
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::ActivationChange) {
+            // Give the focus back at once to the window that had it.
+            if (isActiveWindow() && keepActive) {
+                keepActive->activateWindow();
+                keepActive = nullptr;
+                return QWidget::changeEvent(event);
+            }
             if (!isActiveWindow()) qt::ForgetHeldKeys();
             qt::QueueEvent(id_, {isActiveWindow() ? EventKind::Activated : EventKind::Deactivated});
         }
@@ -144,6 +153,12 @@ private:
     std::uint64_t id_;
 };
 
+/// The desktops without a screen activate whatever shows, whatever it asks.
+bool ActivatesEveryWindow() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal");
+}
+
 /// The area of `surface` whose pixels differ from what the window shows at `at`.
 Rect ChangedArea(const Surface& surface, Point at, const Surface& shown) {
     const Rect overlap = Intersection(Rect::At(at, surface.size()), shown.bounds());
@@ -170,6 +185,8 @@ struct Window::Impl {
     CloseBox closeBox = CloseBox::Hides;
     std::unique_ptr<Canvas> canvas;
     std::vector<QPlainTextEdit*> controls;
+    /// Where the window stood before it went full screen.
+    QRect normalGeometry;
 
     QPlainTextEdit* Control(int number) const {
         if (number < 1 || number > static_cast<int>(controls.size())) throw std::out_of_range{"no such control"};
@@ -225,7 +242,7 @@ void Window::CentreOnScreen() {
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
     const QSize frame = impl_->canvas->frameGeometry().size();
-    impl_->canvas->move(area.center().x() - frame.width() / 2, area.center().y() - frame.height() / 2);
+    impl_->canvas->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
 
 Point Window::ClientOrigin() const {
@@ -235,7 +252,9 @@ Point Window::ClientOrigin() const {
 
 void Window::Show(Activation activation) {
     Canvas& canvas = *impl_->canvas;
-    canvas.setAttribute(Qt::WA_ShowWithoutActivating, activation == Activation::KeepFocus);
+    const bool keepFocus = activation == Activation::KeepFocus;
+    canvas.setAttribute(Qt::WA_ShowWithoutActivating, keepFocus);
+    if (keepFocus && !canvas.isVisible() && ActivatesEveryWindow()) canvas.keepActive = QApplication::activeWindow();
     canvas.show();
     if (activation == Activation::Activate) {
         canvas.raise();
@@ -259,13 +278,20 @@ bool Window::IsTopmost() const { return impl_->canvas->windowFlags().testFlag(Qt
 
 void Window::SetFullScreen(bool fullScreen) {
     Canvas& canvas = *impl_->canvas;
+    if (fullScreen == IsFullScreen()) return;
     if (fullScreen) {
+        impl_->normalGeometry = canvas.geometry();
+        // A desktop without a window manager ignores the state, so the window also covers the screen itself.
+        if (const QScreen* screen = canvas.screen()) canvas.setGeometry(screen->geometry());
         canvas.showFullScreen();
-    } else if (canvas.isVisible()) {
+        return;
+    }
+    if (canvas.isVisible()) {
         canvas.showNormal();
     } else {
         canvas.setWindowState(canvas.windowState() & ~Qt::WindowFullScreen);
     }
+    if (impl_->normalGeometry.isValid()) canvas.setGeometry(impl_->normalGeometry);
 }
 
 bool Window::IsFullScreen() const { return impl_->canvas->windowState().testFlag(Qt::WindowFullScreen); }
