@@ -215,10 +215,12 @@ void SearchCosts(Square start, int budget) {
                 const int before = previous[i];
                 int least = before;
                 if (leave != nullptr) {
-                    least = std::min({least, previous[i - 1] + leave[i - 1], previous[i + 1] + leave[i + 1],
-                                      previous[i - stride] + leave[i - stride], previous[i + stride] + leave[i + stride]});
+                    least =
+                        std::min({least, previous[i - 1] + leave[i - 1], previous[i + 1] + leave[i + 1],
+                                  previous[i - stride] + leave[i - stride], previous[i + stride] + leave[i + stride]});
                 } else {
-                    least = std::min({least, previous[i - 1], previous[i + 1], previous[i - stride], previous[i + stride]});
+                    least =
+                        std::min({least, previous[i - 1], previous[i + 1], previous[i - stride], previous[i + stride]});
                 }
                 const int after = std::min(least + cost[i], before);
                 if (after != before) {
