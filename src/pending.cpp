@@ -56,6 +56,8 @@ void LayOutMainWindow() {}
 
 namespace InterMission {
 void RunInterMission(bool) {}
+// Without the intermission there is no status screen to be in.
+bool InStatusCommand() { return false; }
 }  // namespace InterMission
 
 namespace Status {
