@@ -61,8 +61,8 @@ TEST_F(CrewTest, AGenericAdditionalPilotServesOneUnitAndANamedOneFollowsTheLastA
     Unit& second = Make(u"雑兵機", u"リン");
     EXPECT_NE(first.MainPilot(), second.MainPilot());
 
-    Unit& one = Make(u"追加機", u"ケイ");
-    Unit& two = Make(u"追加機", u"リン");
+    Unit& one = Make(u"追加機", u"ミナ");
+    Unit& two = Make(u"追加機", u"ソウ");
     Pilot& guest = *one.MainPilot();
     EXPECT_EQ(two.MainPilot(), &guest);
     EXPECT_EQ(guest.Unit, &two);
