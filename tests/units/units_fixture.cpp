@@ -60,6 +60,9 @@ constexpr TextView kUnits =
     u"暴走機\n暴走機, ぼうそうき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n暴走時パイロット=バーサーカー\n"
     u"2000, 100, 600, 60\nAAAA, mad.bmp\n"
     u"\n"
+    u"改名機\n改名機, かいめいき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n読み仮名変更=$(読み仮名)かい\n"
+    u"2000, 100, 600, 60\nAAAA, renamed.bmp\n"
+    u"\n"
     u"本人\n本人, ほんにん, (人間), 1, 1\n陸, 3, M, 500, 10\n特殊能力なし\n1000, 50, 100, 80\nAAAA, hero.bmp\n";
 
 constexpr TextView kPilots =
