@@ -109,6 +109,18 @@ TEST_F(CrewTest, AReplacedPilotLeavesPlay) {
     EXPECT_FALSE(old.Alive);
 }
 
+TEST_F(CrewTest, TheAuraOfTwoSeatsIsTheMainPilotsAndHalfTheSecond) {
+    Unit& unit = Make(u"変換機", u"ショウ");
+    Pilot& second = *Pilots::Add(u"マーベル", 5, Side::Ally);
+    second.Unit = &unit;
+    unit.AddPilot(second);
+    second.Update();
+    unit.MainPilot()->Update();
+    EXPECT_EQ(unit.AuraLevel(true), 3.5);
+    EXPECT_EQ(unit.AuraLevel(), 3) << "held to the converter's level";
+    EXPECT_EQ(unit.PsychicLevel(), 0);
+}
+
 TEST_F(CrewTest, SupportsAreKeyedByName) {
     Unit& unit = Make(u"ジム", u"ケイ");
     Pilot& support = *Pilots::Add(u"リン", 1, Side::Ally);
