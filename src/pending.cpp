@@ -1,14 +1,17 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "commands/services.h"
 #include "intermission/intermission.h"
-#include "map/map_grid.h"
+#include "rules/weapon_power.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/picture_cache.h"
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
+#include "stage/start_scenario.h"
 #include "status/status_panel.h"
+#include "support/game_state.h"
+#include "units/unit.h"
 
 namespace qel {
 
@@ -37,11 +40,11 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
-void StartScenario(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
-
+// The phase cycle comes with the units that take part in it.
+void StartTurn(TextView) {}
 }  // namespace Qel
 
 // No rosters and no main window yet: nothing to purge or lay out.
@@ -50,17 +53,16 @@ void PurgeRosters() {}
 void LayOutMainWindow() {}
 }  // namespace Commands
 
-namespace Map {
-void InitMap() {}
-}  // namespace Map
-
 namespace InterMission {
 void RunInterMission(bool) {}
 }  // namespace InterMission
 
-
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
+
+// The battle rules will add the bonuses of the target's area; until then the power that the
+// unit's update stored.
+int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
 
 }  // namespace qel
