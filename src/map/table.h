@@ -23,9 +23,7 @@ public:
     }
     void Fill(T value) { values_.assign(values_.size(), value); }
 
-    bool Contains(int x, int y) const {
-        return x >= lowX_ && x < lowX_ + width_ && y >= lowY_ && y < lowY_ + height_;
-    }
+    bool Contains(int x, int y) const { return x >= lowX_ && x < lowX_ + width_ && y >= lowY_ && y < lowY_ + height_; }
     T& operator()(int x, int y) {
         Check(x, y);
         return values_[Index(x, y)];
