@@ -8,6 +8,7 @@
 #include "base/lists.h"
 #include "base/numbers.h"
 #include "data/pilot_data_list.h"
+#include "data/unit_data.h"
 #include "data/weapon_data.h"
 #include "map/map_grid.h"
 #include "support/error_report.h"
@@ -340,7 +341,7 @@ void Unit::Combine(TextView combinedName, bool isEvent) {
     EmptyAmmunitionSharedWith(whole, currentForms);
 
     Unit& lead = parts.front()->CurrentForm();
-    const std::vector<Item*> leadItems = lead.Items();
+    const std::vector<class Item*> leadItems = lead.Items();
     HandOverLead(lead, whole);
 
     double hpPercents = 0;
@@ -416,7 +417,7 @@ void Unit::Split() {
         }
         return *parts.front();
     }();
-    const std::vector<Item*> items = Items();
+    const std::vector<class Item*> items = Items();
     HandOverLead(*this, receiver);
     ReleaseItems(*this, receiver, items);
 

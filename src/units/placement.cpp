@@ -148,7 +148,7 @@ void GainBerserkFromControl(Unit& unit) {
 void LowerMoraleOnLanding(Pilot& pilot) {
     if (pilot.Personality() == u"機械") return;
     const int morale = pilot.Morale();
-    if (IsOptionDefined(u"母艦収納時気力低下小")) {
+    if (Expression::IsOptionDefined(u"母艦収納時気力低下小")) {
         pilot.SetMorale(std::min(morale, std::max(morale - 5, 100)));
     } else {
         pilot.SetMorale(morale - 5);

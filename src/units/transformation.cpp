@@ -233,8 +233,8 @@ void UnitForms::Transform(TextView newForm) {
     DropPictureConditions(old);
 
     HandOverStanding(old, now);
-    const std::vector<Item*> items = old.Items();
-    for (Item* item : items) now.AddItem0(*item);
+    const std::vector<class Item*> items = old.Items();
+    for (class Item* item : items) now.AddItem0(*item);
     old.CopySpecialPowerInEffect(now);
     old.RemoveAllSpecialPowerInEffect();
     HandOverConditions(old, now);
@@ -248,7 +248,7 @@ void UnitForms::Transform(TextView newForm) {
 
     while (old.CountItem() > 0) old.DeleteItem(1, false);
     // Taking the items off the old form must not leave them pointing at it.
-    for (Item* item : items) item->Unit = &now;
+    for (class Item* item : items) item->Unit = &now;
     now.Update();
 
     if (newForm == LIndex(old.FeatureData(u"パーツ分離"), 2)) {
