@@ -45,7 +45,6 @@ void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
 // The phase cycle comes with the units that take part in it.
 void StartTurn(TextView) {}
-
 }  // namespace Qel
 
 // No rosters and no main window yet: nothing to purge or lay out.

@@ -243,6 +243,11 @@ TEST_F(Movement, NoBudgetLeavesTheUnitOnItsSquare) {
     EXPECT_EQ(Search(stuck), 1);
     stuck.budget = -3;  // a second move after spending more than the speed
     EXPECT_EQ(Search(stuck), 1);
+
+    Map::Mover offTheMap = GroundUnit({0, 12}, 3);  // a stale square
+    Map::SearchMoveArea(offTheMap, bystanders_);
+    EXPECT_TRUE(MaskedSquares().empty());
+    EXPECT_EQ(Map::TotalMoveCost(0, 0), Map::kUnreachable);
 }
 
 // The passes as written: whole tables copied and every square visited in every pass.
