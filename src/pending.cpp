@@ -58,7 +58,6 @@ namespace InterMission {
 void RunInterMission(bool) {}
 }  // namespace InterMission
 
-
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status

@@ -287,12 +287,11 @@ int ExecReturn(CmdData&) {
 int ExecExit(CmdData&) { return 0; }
 
 constexpr Command kFlowCommands[] = {
-    {CmdId::If, ExecIf},           {CmdId::Else, ExecElse},       {CmdId::ElseIf, ExecElse},
-    {CmdId::Do, ExecDo},           {CmdId::Loop, ExecLoop},       {CmdId::For, ExecFor},
-    {CmdId::ForEach, ExecForEach}, {CmdId::Next, ExecNext},       {CmdId::Break, ExecBreak},
-    {CmdId::Skip, ExecSkip},       {CmdId::Switch, ExecSwitch},   {CmdId::Case, ExecCase},
-    {CmdId::CaseElse, ExecCase},   {CmdId::Goto, ExecGoto},       {CmdId::Call, ExecCall},
-    {CmdId::Return, ExecReturn},   {CmdId::Exit, ExecExit},
+    {CmdId::If, ExecIf},         {CmdId::Else, ExecElse}, {CmdId::ElseIf, ExecElse},     {CmdId::Do, ExecDo},
+    {CmdId::Loop, ExecLoop},     {CmdId::For, ExecFor},   {CmdId::ForEach, ExecForEach}, {CmdId::Next, ExecNext},
+    {CmdId::Break, ExecBreak},   {CmdId::Skip, ExecSkip}, {CmdId::Switch, ExecSwitch},   {CmdId::Case, ExecCase},
+    {CmdId::CaseElse, ExecCase}, {CmdId::Goto, ExecGoto}, {CmdId::Call, ExecCall},       {CmdId::Return, ExecReturn},
+    {CmdId::Exit, ExecExit},
 };
 
 }  // namespace
