@@ -63,12 +63,15 @@ VarData& VariableScope::Add(TextView name, Value value) {
     last_ = added;
 
     if (const auto base = BaseOf(name)) {
-        auto& list = arrays_[*base];
-        if (!list) {
-            list = std::make_unique<ArrayList>();
-            list->base = Text{*base};
+        auto found = arrays_.find(*base);
+        if (found == arrays_.end()) {
+            auto made = std::make_unique<ArrayList>();
+            made->base = Text{*base};
+            // The key views the text that the list owns, so that it outlives the first element.
+            const TextView key = made->base;
+            found = arrays_.emplace(key, std::move(made)).first;
         }
-        // The map's key views the text that the list owns, so that it outlives the first element.
+        const std::unique_ptr<ArrayList>& list = found->second;
         added->array = list.get();
         added->previousInArray = list->last;
         (list->last != nullptr ? list->last->nextInArray : list->first) = added;

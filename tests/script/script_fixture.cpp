@@ -12,7 +12,8 @@
 
 namespace qel {
 
-ScriptFixture::ScriptFixture(TextView eventFile, TextView fileName) {
+ScriptFixture::ScriptFixture(TextView eventFile, std::initializer_list<File> files, TextView fileName) {
+    for (const File& file : files) folder.Write(file.path, file.content);
     Script::RegisterLanguage();
     Commands::RegisterScriptCommands();
     Qel::ScenarioPath = folder.path();
