@@ -29,6 +29,10 @@ void GUI::ErrorMessage(TextView message) {
     std::fputc('\n', stderr);
 }
 void Qel::TerminateQel(ExitStatus status) { throw ProgramExit{status}; }
+void GUI::FatalError(TextView message) {
+    ErrorMessage(message);
+    Qel::TerminateQel(ExitStatus::Failure);
+}
 
 // The money stays within its bounds; the stage flow owns it.
 void Qel::IncrMoney(std::int64_t amount) {

@@ -42,7 +42,9 @@ public:
     Value As(ValueType wanted) &&;
 
 private:
-    Value(ValueType type, double number, bool hasNumber) : type_(type), hasNumber_(hasNumber), number_(number) {}
+    // A number makes its text on first demand.
+    Value(ValueType type, double number, bool hasNumber)
+        : type_(type), hasNumber_(hasNumber), hasText_(type != ValueType::Numeric), number_(number) {}
 
     ValueType type_ = ValueType::Undefined;
     // Whichever form was not given is made on first demand and kept.

@@ -13,6 +13,9 @@ TempFolder::TempFolder() {
     std::string name = std::filesystem::temp_directory_path() / "qel-XXXXXX";
     if (mkdtemp(name.data()) == nullptr) throw FileError{u"cannot make a temporary folder"};
     path_ = AsFolder(FromHostPath(name));
+    // Made again through the file layer, so that its cached listing of the parent shows it at once.
+    std::filesystem::remove(name);
+    CreateFolder(path_);
 }
 
 TempFolder::~TempFolder() {
