@@ -5,6 +5,7 @@
 #include "commands/services.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "stage/stage_flow.h"
 
 #include "support/error_report.h"
 #include "support/folders.h"
@@ -46,15 +47,11 @@ Millis Now() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The phase cycle comes with the units that take part in it.
+void Qel::StartTurn(TextView) {}
+
 // No rosters and no main window yet: nothing to purge or lay out.
 void Commands::PurgeRosters() {}
 void Commands::LayOutMainWindow() {}
 
-}  // namespace qel
-
-#include "stage/start_scenario.h"
-
-namespace qel {
-// The phase cycle comes with the units that take part in it.
-void Qel::StartTurn(TextView) {}
 }  // namespace qel

@@ -1,4 +1,4 @@
-#include "stage/start_scenario.h"
+#include "stage/stage_flow.h"
 #include "base/errors.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
