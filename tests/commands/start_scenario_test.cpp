@@ -1,8 +1,8 @@
-#include "stage/stage_flow.h"
 #include "base/errors.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "script/expression.h"
+#include "stage/stage_flow.h"
 #include "support/folders.h"
 #include "support/game_state.h"
 
