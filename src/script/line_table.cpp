@@ -204,8 +204,8 @@ void JoinContinuedLines(int afterLine) {
         if (current.text.empty() || current.text.back() != u'_') continue;
         current.text.pop_back();
         Line& next = g_table.lines[static_cast<std::size_t>(line + 1)];
-        next.text = current.text + next.text;
-        current.text = u" ";
+        next.text.insert(0, current.text);
+        current.text.assign(1, u' ');
     }
     g_table.Changed();
 }
