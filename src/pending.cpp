@@ -1,17 +1,58 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include "commands/services.h"
-#include "platform/clock.h"
+#include "data/system_data.h"
+#include "intermission/intermission.h"
+#include "map/map_grid.h"
 #include "platform/files.h"
+#include "script/event_data.h"
+#include "script/expression.h"
+#include "shell/list_box.h"
+#include "shell/main_window.h"
+#include "shell/message_window.h"
+#include "shell/picture_cache.h"
+#include "shell/sound.h"
 #include "stage/stage_flow.h"
-
-#include "support/error_report.h"
+#include "status/status_panel.h"
 #include "support/folders.h"
-#include "support/game_state.h"
 
 namespace qel {
+
+namespace GUI {
+void CreateMainForm() {}
+void SetupMainForm() {}
+void HideMainForm() {}
+void SetMainFormFullScreen(bool) {}
+void SetAutoDefenseMark(bool) {}
+void LockGUI() {}
+void UnlockGUI() {}
+void RedrawScreen() {}
+void RunMainLoop() {}
+void CloseMessageForm() {}
+void HideListBox() {}
+void InitPicBuf() {}
+}  // namespace GUI
+
+namespace Sound {
+bool InitDirectMusic() { return true; }
+Text BGMName(TextView) { return {}; }
+void StartBGM(TextView, bool) {}
+void StopBGM(bool) {}
+void ResetMidiFolderCache() {}
+void FinalizeSound() {}
+}  // namespace Sound
+
+namespace Qel {
+void LoadAliasFile(TextView) {}
+void LoadSpecialPowerFile(TextView) {}
+void LoadItemFile(TextView) {}
+void LoadTerrainFile(TextView) {}
+void LoadBattleConfigFile(TextView) {}
+void ReleaseDefinitions() {}
+void StartTurn(TextView) {}
+void LoadData(TextView) {}
+void RestoreData(TextView, bool) {}
+void ReleaseGameState() {}
+}  // namespace Qel
 
 // Data folders: the folder search is simple enough to stand here until the loaders arrive.
 Text Qel::SearchDataFolder(TextView name) {
@@ -24,34 +65,19 @@ Text Qel::SearchDataFolder(TextView name) {
 void Qel::IncludeData(TextView) {}
 void Qel::ReloadScenarioData() {}
 
-// No error window yet: the message goes to standard error, which the window also writes.
-void GUI::ErrorMessage(TextView message) {
-    std::fputs(ToUtf8(message).c_str(), stderr);
-    std::fputc('\n', stderr);
-}
-void Qel::TerminateQel(ExitStatus status) { throw ProgramExit{status}; }
-void GUI::FatalError(TextView message) {
-    ErrorMessage(message);
-    Qel::TerminateQel(ExitStatus::Failure);
-}
-
-// The money stays within its bounds; the stage flow owns it.
-void Qel::IncrMoney(std::int64_t amount) {
-    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
-    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
-}
-
-// The real clock until the platform's own arrives.
-Millis Now() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The phase cycle comes with the units that take part in it.
-void Qel::StartTurn(TextView) {}
-
-// No rosters and no main window yet: nothing to purge or lay out.
+// No rosters yet: nothing to purge.
 void Commands::PurgeRosters() {}
-void Commands::LayOutMainWindow() {}
+
+namespace Map {
+void InitMap() {}
+}  // namespace Map
+
+namespace InterMission {
+void RunInterMission(bool) {}
+}  // namespace InterMission
+
+namespace Status {
+void DisplayGlobalStatus() {}
+}  // namespace Status
 
 }  // namespace qel

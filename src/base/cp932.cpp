@@ -3,9 +3,14 @@
 #include <iconv.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qel {
 namespace {
@@ -34,29 +39,88 @@ private:
     void FillAsciiOnly();
 };
 
-/// One character through the converter; 0xFFFFFFFF when it is refused.
-std::uint32_t Convert(iconv_t converter, const char* input, std::size_t inputSize) {
-    char output[8];
-    char* in = const_cast<char*>(input);
-    char* out = output;
-    std::size_t inLeft = inputSize;
-    std::size_t outLeft = sizeof output;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) {
-        return 0xFFFFFFFF;
+constexpr std::uint32_t kRefused = 0xFFFFFFFF;
+
+/// The value of the converted character at the start of `output`, and how many bytes it takes.
+using Reader = std::pair<std::uint32_t, std::size_t> (*)(std::string_view output);
+
+std::pair<std::uint32_t, std::size_t> ReadCp932(std::string_view output) {
+    const auto byte = [output](std::size_t i) { return static_cast<unsigned char>(output[i]); };
+    if (!IsLeadByte(byte(0))) return {byte(0), 1};
+    if (output.size() < 2) return {kRefused, 2};
+    return {static_cast<std::uint32_t>(byte(0)) << 8 | byte(1), 2};
+}
+
+std::pair<std::uint32_t, std::size_t> ReadWide(std::string_view output) {
+    char32_t c = 0;
+    if (output.size() < sizeof c) return {kRefused, sizeof c};
+    std::memcpy(&c, output.data(), sizeof c);
+    return {c, sizeof c};
+}
+
+/// Gives the characters from `next` on their values, read from the output; false when the output
+/// does not hold exactly the characters up to `end`.
+bool Assign(std::vector<std::uint32_t>& values, std::size_t next, std::size_t end, std::string_view output,
+            Reader read) {
+    for (; !output.empty(); ++next) {
+        const auto [value, size] = read(output);
+        if (next >= end || value == kRefused) return false;
+        values[next] = value;
+        output.remove_prefix(size);
     }
-    const std::size_t written = sizeof output - outLeft;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(output[i]); };
-    if (written == 1) return byte(0);
-    if (written == 2) return static_cast<std::uint32_t>(byte(0)) << 8 | byte(1);
-    return 0xFFFFFFFF;
+    return next == end;
+}
+
+/// Passes characters of `width` bytes each through the converter in one run, which is far quicker
+/// than a call for each, and answers the value of each one: kRefused when the converter refuses
+/// it, and nothing at all when the run cannot be followed character by character.
+std::vector<std::uint32_t> ConvertEach(iconv_t converter, std::string input, std::size_t width, Reader read) {
+    const std::size_t count = input.size() / width;
+    std::vector<std::uint32_t> values(count, kRefused);
+    std::string output(count * 4, '\0');
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    std::size_t next = 0;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    while (true) {
+        char* out = output.data();
+        std::size_t outLeft = output.size();
+        const bool refused = iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
+        const auto consumed = static_cast<std::size_t>(in - input.data());
+        const std::string_view written{output.data(), static_cast<std::size_t>(out - output.data())};
+        if (consumed % width != 0 || !Assign(values, next, consumed / width, written, read)) return {};
+        if (!refused || inLeft == 0) return values;
+        if (errno != EILSEQ) return {};
+        // Step over the refused character.
+        in += width;
+        inLeft -= width;
+        next = consumed / width + 1;
+    }
+}
+
+/// The same, one call for each character: slow, but it assumes nothing about the converter.
+std::vector<std::uint32_t> ConvertOneByOne(iconv_t converter, const std::string& input, std::size_t width,
+                                           Reader read) {
+    std::vector<std::uint32_t> values;
+    for (std::size_t i = 0; i < input.size(); i += width) {
+        const std::vector<std::uint32_t> one = ConvertEach(converter, input.substr(i, width), width, read);
+        values.push_back(one.size() == 1 ? one[0] : kRefused);
+    }
+    return values;
+}
+
+std::vector<std::uint32_t> Convert(iconv_t converter, const std::string& input, std::size_t width, Reader read) {
+    std::vector<std::uint32_t> values = ConvertEach(converter, input, width, read);
+    return values.empty() ? ConvertOneByOne(converter, input, width, read) : values;
 }
 
 Cp932Tables::Cp932Tables() {
     single.fill(kNotSingle);
-    const iconv_t decoder = iconv_open("UTF-16BE", "CP932");
-    const iconv_t encoder = iconv_open("CP932", "UTF-16BE");
-    const auto failed = reinterpret_cast<iconv_t>(-1);
+    // The C library's wide characters are its own form, so that a refused character costs it
+    // nothing; a run through UTF-16 would be converted again up to each one.
+    const iconv_t decoder = iconv_open("WCHAR_T", "CP932");
+    const iconv_t encoder = iconv_open("CP932", "WCHAR_T");
+    const auto failed = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr): how iconv_open fails
     if (decoder != failed && encoder != failed) {
         FillFromConverter(decoder, encoder);
     } else {
@@ -68,26 +132,40 @@ Cp932Tables::Cp932Tables() {
 }
 
 void Cp932Tables::FillFromConverter(iconv_t decoder, iconv_t encoder) {
+    std::string singles;
+    std::string pairs;
+    std::vector<std::uint16_t> pairCodes;
     for (unsigned b = 0; b < 256; ++b) {
-        if (IsLeadByte(b)) continue;
-        const char byte = static_cast<char>(b);
-        const std::uint32_t c = Convert(decoder, &byte, 1);
-        if (c <= 0xFFFF) single[b] = static_cast<char16_t>(c);
+        if (!IsLeadByte(b)) singles += static_cast<char>(b);
     }
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-        if (!IsLeadByte(lead)) continue;
         for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-            if (!IsTrailByte(trail)) continue;
-            const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            const std::uint32_t c = Convert(decoder, bytes, 2);
-            if (c > 0 && c <= 0xFFFF) pair[lead << 8 | trail] = static_cast<char16_t>(c);
+            if (!IsLeadByte(lead) || !IsTrailByte(trail)) continue;
+            pairs += {static_cast<char>(lead), static_cast<char>(trail)};
+            pairCodes.push_back(static_cast<std::uint16_t>(lead << 8 | trail));
         }
     }
-    for (std::uint32_t c = 1; c <= 0xFFFF; ++c) {
+    const std::vector<std::uint32_t> singleValues = Convert(decoder, singles, 1, ReadWide);
+    for (std::size_t i = 0; i < singles.size(); ++i) {
+        const std::uint32_t c = singleValues[i];
+        if (c <= 0xFFFF) single[static_cast<unsigned char>(singles[i])] = static_cast<char16_t>(c);
+    }
+    const std::vector<std::uint32_t> pairValues = Convert(decoder, pairs, 2, ReadWide);
+    for (std::size_t i = 0; i < pairCodes.size(); ++i) {
+        const std::uint32_t c = pairValues[i];
+        if (c > 0 && c <= 0xFFFF) pair[pairCodes[i]] = static_cast<char16_t>(c);
+    }
+
+    std::string characters;
+    std::vector<char16_t> encoded;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
-        const char units[2] = {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
-        const std::uint32_t value = Convert(encoder, units, 2);
-        if (value > 0 && value <= 0xFFFF) code[c] = static_cast<std::uint16_t>(value);
+        characters.append(reinterpret_cast<const char*>(&c), sizeof c);
+        encoded.push_back(static_cast<char16_t>(c));
+    }
+    const std::vector<std::uint32_t> codes = Convert(encoder, characters, sizeof(char32_t), ReadCp932);
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (codes[i] > 0 && codes[i] <= 0xFFFF) code[encoded[i]] = static_cast<std::uint16_t>(codes[i]);
     }
 }
 
@@ -99,7 +177,8 @@ void Cp932Tables::FillAsciiOnly() {
 }
 
 const Cp932Tables& Tables() {
-    static const std::unique_ptr<const Cp932Tables> tables = std::make_unique<const Cp932Tables>();
+    // Never destroyed, so that text can still be converted while the program's statics are.
+    static const Cp932Tables* const tables = new Cp932Tables;
     return *tables;
 }
 

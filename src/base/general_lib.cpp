@@ -20,7 +20,10 @@ Text Padding(TextView text, int width) {
 
 /// Replaces every occurrence and searches the whole changed text again, until none is left.
 void ReplaceInPlaceUntilGone(Text& text, TextView searched, TextView replacement, std::size_t found) {
-    while (found != Text::npos) {
+    // Moving a character one place at a time, as "ab" to "ba" does, takes fewer rounds than the
+    // square of the length; the limit only ends what would otherwise never end.
+    const std::size_t mostRounds = (text.size() + 1) * (text.size() + 1);
+    for (std::size_t round = 0; found != Text::npos && round < mostRounds; ++round) {
         text.replace(found, searched.size(), replacement);
         found = text.find(searched);
     }

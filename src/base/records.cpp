@@ -18,7 +18,7 @@ constexpr TextView kFalse = u"#FALSE#";
 constexpr bool IsRecordBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 constexpr bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
 
-/// What the quote mark at the end of `escape` stands for; 0 when it closes the text.
+/// What a quote mark followed by `next` stands for inside quotes; 0 when the quote mark closes them.
 constexpr char16_t Escaped(char16_t next) {
     switch (next) {
         case kQuote: return kQuote;

@@ -17,7 +17,8 @@ struct Interned {
 };
 
 const char16_t* Intern(TextView text) {
-    static Interned interned;
+    // Never destroyed: a Symbol in a static may be read while the program's statics are.
+    static Interned& interned = *new Interned;
     if (const auto found = interned.byText.find(text); found != interned.byText.end()) return found->second;
     const Text& stored = interned.texts.emplace_back(text);
     interned.byText.emplace(TextView{stored}, stored.data());

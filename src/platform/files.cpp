@@ -228,6 +228,10 @@ void RemoveFile(TextView path) {
 
 void RemoveFolder(TextView path) {
     const std::string target = ExistingHostPath(path, u"remove");
+    struct stat info {};
+    if (lstat(target.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        Fail(u"remove", path, ENOTDIR);
+    }
     std::error_code error;
     // remove_all takes links away without following them.
     std::filesystem::remove_all(target, error);
@@ -248,8 +252,13 @@ void RenameFile(TextView from, TextView to) {
         if (!sameFile) Fail(u"rename", from, EEXIST);
         target = host::HostJoin(host::HostParent(target), host::EncodeName(FileNameOf(to)));
     }
+    lstat(source.c_str(), &sourceInfo);
     if (rename(source.c_str(), target.c_str()) != 0) Fail(u"rename", from);
-    host::TreeChanged(source);
+    if (S_ISDIR(sourceInfo.st_mode)) {
+        host::TreeChanged(source);
+    } else {
+        host::FolderChanged(host::HostParent(source));
+    }
     host::FolderChanged(host::HostParent(target));
 }
 

@@ -241,9 +241,10 @@ private:
     std::unordered_map<Text, std::string, TextHash, CaseBlindEqual> folders_;
 };
 
+// Never destroyed, so that objects with static lifetimes may still touch files as they go.
 FolderCache& Cache() {
-    static FolderCache cache;
-    return cache;
+    static auto* const cache = new FolderCache;
+    return *cache;
 }
 
 }  // namespace

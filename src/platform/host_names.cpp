@@ -87,7 +87,9 @@ Text Normalised(TextView path) {
     while (start <= path.size()) {
         std::size_t end = start;
         while (end < path.size() && !IsSeparator(path[end])) ++end;
-        const TextView part = path.substr(start, end - start);
+        TextView part = path.substr(start, end - start);
+        // Windows drops the dots and blanks that end a name, so "unit.txt." is "unit.txt".
+        if (part != u"." && part != u"..") part = part.substr(0, part.find_last_not_of(u". ") + 1);
         if (part == u"..") {
             result.resize(result.empty() ? 0 : result.rfind(u'\\'));
         } else if (!part.empty() && part != u".") {

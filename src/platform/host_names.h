@@ -11,7 +11,8 @@
 namespace qel::host {
 
 /// The absolute form "\a\b\c" with "." and ".." taken away lexically, either separator accepted, a
-/// drive letter read as the root, and a relative path taken from the working folder. "\" is the root.
+/// drive letter read as the root, the dots and blanks that end a name dropped, and a relative path
+/// taken from the working folder. "\" is the root.
 /// Empty for an empty path or one that holds a character no file name can hold.
 Text Normalised(TextView path);
 

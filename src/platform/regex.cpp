@@ -32,6 +32,10 @@ QString Translated(TextView pattern) {
                 IsHexDigit(rest[2]) && IsHexDigit(rest[3])) {
                 out += Concat(u"\\x{", rest.substr(0, 4), u"}");
                 i += 5;
+            } else if (pattern[i + 1] == u'u') {
+                // Without four hex digits it is the letter itself.
+                out += u'u';
+                ++i;
             } else {
                 out += pattern.substr(i, 2);
                 ++i;
@@ -114,6 +118,10 @@ std::size_t GroupReference(TextView after, int groupCount, int& group) {
     return 1;
 }
 
+std::size_t EndOf(const RegExpMatch& match) {
+    return static_cast<std::size_t>(match.firstIndex) + static_cast<std::size_t>(match.length);
+}
+
 void AppendExpanded(Text& out, TextView replacement, TextView text, const RegExpMatch& match) {
     const int groupCount = static_cast<int>(match.subMatches.size());
     for (std::size_t i = 0; i < replacement.size(); ++i) {
@@ -132,7 +140,7 @@ void AppendExpanded(Text& out, TextView replacement, TextView text, const RegExp
             out += text.substr(0, static_cast<std::size_t>(match.firstIndex));
             ++i;
         } else if (next == u'\'') {
-            out += text.substr(static_cast<std::size_t>(match.firstIndex + match.length));
+            out += text.substr(EndOf(match));
             ++i;
         } else if (const std::size_t used = GroupReference(replacement.substr(i + 1), groupCount, group)) {
             out += match.subMatches[static_cast<std::size_t>(group - 1)];
@@ -189,7 +197,7 @@ Text RegExp::Replace(TextView text, TextView replacement) const {
     for (const RegExpMatch& match : Execute(text)) {
         out += text.substr(copied, static_cast<std::size_t>(match.firstIndex) - copied);
         AppendExpanded(out, replacement, text, match);
-        copied = static_cast<std::size_t>(match.firstIndex + match.length);
+        copied = EndOf(match);
     }
     out += text.substr(copied);
     return out;

@@ -19,15 +19,11 @@ Text LineReader::GetLine() {
         // The mark cuts the line wherever it stands, even between quotes.
         physical = physical.substr(0, physical.find(kCommentMark));
 
+        // Blanks before the mark of a continued line stay, so that "a _" and "b" join as "a b".
         const bool continued = physical.ends_with(u'_');
-        Text piece{physical};
-        TrimString(piece);
-        if (!continued) {
-            line += piece;
-            break;
-        }
-        piece.pop_back();
-        line += piece;
+        const TextView trimmed = TrimBlanks(physical);
+        line += continued ? DropRight(trimmed, 1) : trimmed;
+        if (!continued) break;
     }
     ReplaceString(line, u"，", u", ");
     return line;
@@ -35,7 +31,8 @@ Text LineReader::GetLine() {
 
 TextView LineReader::NextPhysicalLine() {
     const TextView content{content_};
-    const std::size_t end = std::min(content.find_first_of(u"\r\n", position_), content.size());
+    std::size_t end = position_;
+    while (end < content.size() && content[end] != u'\r' && content[end] != u'\n') ++end;
     const TextView line = content.substr(position_, end - position_);
     position_ = end;
     if (position_ < content.size() && content[position_] == u'\r') ++position_;

@@ -39,6 +39,7 @@ TEST_F(Files, FindsNamesWhateverTheirCaseAndSeparators) {
     EXPECT_EQ(ReadTextFile(folder / u"data\\system\\unit.txt"), u"ユニット");
     EXPECT_EQ(ReadTextFile(folder / u".\\Data\\Bitmap\\..\\System\\unit.txt"), u"ユニット");
     EXPECT_EQ(ReadTextFile(folder / u"data\\none.txt"), std::nullopt);
+    EXPECT_TRUE(IsFile(folder / u"data \\system.\\unit.txt. "));
     // What exists keeps its spelling; the rest is taken as written.
     EXPECT_EQ(Host(u"DATA\\system\\New\\Pilot.txt"), ToHostPath(folder.path()) + "Data/System/New/Pilot.txt");
 }
@@ -78,6 +79,10 @@ TEST_F(Files, OwnChangesShowAtOnce) {
     EXPECT_FALSE(FileExists(folder / u"save\\copy.qel"));
     CreateFolder(folder / u"save\\deeper");
     EXPECT_TRUE(IsFolder(folder / u"Save\\Deeper"));
+    folder.Write(u"save\\deeper\\f.txt", u"");
+    RenameFile(folder / u"SAVE", folder / u"Moved");
+    EXPECT_FALSE(FileExists(folder / u"save\\deeper\\f.txt"));
+    EXPECT_TRUE(IsFile(folder / u"moved\\DEEPER\\F.TXT"));
 }
 
 TEST_F(Files, ChangesFromOutsideShowWithinASecond) {
@@ -109,6 +114,7 @@ TEST_F(Files, FailuresThrowAndKeepWhatWasThere) {
     EXPECT_THROW(RemoveFile(folder / u"folder"), FileError);
     EXPECT_THROW(RemoveFile(folder / u"none.txt"), FileError);
     EXPECT_THROW(RemoveFolder(folder / u"none"), FileError);
+    EXPECT_THROW(RemoveFolder(folder / u"folder\\inside.txt"), FileError);
     EXPECT_THROW(CopyFile(folder / u"none.txt", folder / u"copy.txt"), FileError);
     EXPECT_THROW(CreateFolder(folder / u"folder\\inside.txt\\sub"), FileError);
     EXPECT_NO_THROW(CreateFolder(folder / u"FOLDER"));

@@ -77,5 +77,14 @@ TEST(IniFile, KeepsTheLineEndsOfTheFileAndAddsWhatIsMissing) {
     EXPECT_FALSE(WriteIniValue(folder / u"missing\\Qel.ini", u"Option", u"Turn", u"On"));
 }
 
+TEST(IniFile, BytesOutsideTheCodePageAreKeptAsTheyWere) {
+    const TempFolder folder;
+    const std::string garbage = "\x81\xff\xa0[\x80]\r\n\xfd=\xfe\r\n[Option]\r\nx=\x82";
+    const Text path = folder.WriteBytes(u"Qel.ini", garbage);
+    EXPECT_EQ(ReadIniValue(path, u"Option", u"x"), DecodeCp932("\x82"));
+    ASSERT_TRUE(WriteIniValue(path, u"Option", u"y", u"1"));
+    EXPECT_EQ(ReadFileBytes(path), garbage + "\r\ny=1\r\n");
+}
+
 }  // namespace
 }  // namespace qel

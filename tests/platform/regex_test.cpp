@@ -35,18 +35,23 @@ TEST(RegExp, KeepsTheMeaningsOfScriptPatterns) {
     struct Case {
         TextView pattern, text;
         int matches;
+        const char* meaning;
     };
     const Case cases[] = {
-        {u"a$", u"a\n", 0},                              // the end of the text, not of a line
-        {u"a$", u"ba", 1},        {u"[$]", u"$", 1},     // a dollar in a class is itself
-        {u"\\$", u"$", 1},        {u"[^]", u"x\ny", 3},  // any character
-        {u"[]", u"abc", 0},                              // no character
-        {u"[\\]a]", u"]a", 2},    {u"a*", u"baaa", 3},   // "", "aaa", ""
-        {u"", u"𠮷", 2},                                 // never inside a surrogate pair
-        {u"\\s", u"a\u3000b", 0},                        // white space is ASCII only
+        {u"a$", u"a\n", 0, "the end of the text, not of a line"},
+        {u"a$", u"ba", 1, "the end of the text"},
+        {u"[$]", u"$", 1, "a dollar in a class is itself"},
+        {u"\\$", u"$", 1, "an escaped dollar is itself"},
+        {u"[^]", u"x\ny", 3, "any character"},
+        {u"[]", u"abc", 0, "no character"},
+        {u"[\\]a]", u"]a", 2, "an escaped bracket in a class"},
+        {u"a*", u"baaa", 3, "empty matches step on: \"\", \"aaa\", \"\""},
+        {u"", u"𠮷", 2, "never inside a surrogate pair"},
+        {u"\\s", u"a\u3000b", 0, "white space is ASCII only"},
+        {u"\\u30", u"u30", 1, "a short \\u is the letter"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Pattern(c.pattern).Execute(c.text).size(), static_cast<std::size_t>(c.matches)) << ToUtf8(c.pattern);
+        EXPECT_EQ(Pattern(c.pattern).Execute(c.text).size(), static_cast<std::size_t>(c.matches)) << c.meaning;
     }
 }
 

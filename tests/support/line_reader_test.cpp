@@ -28,6 +28,7 @@ TEST(LineReader, ContinuedLinesJoinAcrossCommentsAndCountEveryPhysicalLine) {
     EXPECT_THAT(Lines(u"# a comment\r\nword _\r\n# another\r\nsecond\r\n"),
                 testing::ElementsAre(IsLine(u"word second", 4)));
     EXPECT_THAT(Lines(u"a_\nb_\nc\nd"), testing::ElementsAre(IsLine(u"abc", 3), IsLine(u"d", 4)));
+    EXPECT_THAT(Lines(u"a _\rb\r\nc"), testing::ElementsAre(IsLine(u"a b", 2), IsLine(u"c", 3)));
 }
 
 TEST(LineReader, CommentsAreCut) {
