@@ -4,6 +4,8 @@
 
 #include "base/errors.h"
 #include "commands/registry.h"
+#include "harness/answers.h"
+#include "platform/answering.h"
 #include "script/call_frames.h"
 #include "script/events.h"
 #include "script/expression.h"
@@ -15,6 +17,15 @@
 
 namespace qel {
 namespace {
+
+// Closes every window the engine waits on, as a player dismissing error messages would; what they
+// said reaches standard error as well.
+class ClosingAnswers final : public Answerer {
+public:
+    void Answer(const Question& question, Millis) override {
+        if (question.window != nullptr) Simulate::Close(*question.window);
+    }
+};
 
 void RegisterOnce() {
     static const bool registered = [] {
@@ -28,6 +39,9 @@ void RegisterOnce() {
 }  // namespace
 
 ScriptRun::ScriptRun(TextView script) : eventFile_(folder_.Write(u"story.eve", script)) {
+    StartOffscreen();
+    static ClosingAnswers answers;
+    SetAnswerer(&answers);
     RegisterOnce();
     Qel::ScenarioPath = folder_.path();
     Qel::AppPath = program_.path();
