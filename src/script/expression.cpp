@@ -273,8 +273,7 @@ bool IsArithmetic(Operator op) { return op >= Operator::Add; }
 /// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
 double NumberOf(const Node& node) {
     switch (node.kind) {
-        case Node::Kind::NumberLiteral:
-            return node.constant.AsNumber();
+        case Node::Kind::NumberLiteral: return node.constant.AsNumber();
         case Node::Kind::Inner: {
             const DepthGuard depth;
             return NumberOf(node.inner.get());
@@ -290,8 +289,7 @@ double NumberOf(const Node& node) {
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return Evaluate(node, ValueType::Numeric).AsNumber();
 }
@@ -398,7 +396,7 @@ double GetValueAsDouble(TextView expression, bool isTerm) {
     return Evaluate(expression, ValueType::Numeric, isTerm).AsNumber();
 }
 
-int GetValueAsLong(TextView expression, bool isTerm) { return RoundToInt(GetValueAsDouble(expression, isTerm)); }
+int GetValueAsLong(TextView expression, bool isTerm) { return WholeNumber(GetValueAsDouble(expression, isTerm)); }
 
 Text GetValueAsString(TextView expression, bool isTerm) {
     return Evaluate(expression, ValueType::String, isTerm).TakeText();

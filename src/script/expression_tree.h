@@ -86,6 +86,9 @@ struct CallSyntax {
     /// The built-in found for the name, and the table version it was found in.
     mutable Function builtin = nullptr;
     mutable int builtinVersion = -1;
+    /// The normal label of the name, and the label version it was found in.
+    mutable int label = 0;
+    mutable std::uint64_t labelVersion = 0;
 };
 
 class Node {
