@@ -1,11 +1,7 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "commands/services.h"
-#include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
-#include "platform/files.h"
-#include "script/event_data.h"
-#include "script/expression.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -13,7 +9,6 @@
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
-#include "support/folders.h"
 
 namespace qel {
 
@@ -42,31 +37,18 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
-void LoadAliasFile(TextView) {}
-void LoadSpecialPowerFile(TextView) {}
-void LoadItemFile(TextView) {}
-void LoadTerrainFile(TextView) {}
-void LoadBattleConfigFile(TextView) {}
-void ReleaseDefinitions() {}
+// The phase cycle comes with the units that take part in it.
 void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
+
 }  // namespace Qel
 
-// Data folders: the folder search is simple enough to stand here until the loaders arrive.
-Text Qel::SearchDataFolder(TextView name) {
-    for (const Text& root : SearchRoots()) {
-        const Text folder = Concat(root, u"Data\\", name, u"\\");
-        if (IsFolder(folder)) return folder;
-    }
-    return {};
-}
-void Qel::IncludeData(TextView) {}
-void Qel::ReloadScenarioData() {}
-
 // No rosters yet: nothing to purge.
-void Commands::PurgeRosters() {}
+namespace Commands {
+void PurgeRosters() {}
+}  // namespace Commands
 
 namespace Map {
 void InitMap() {}
