@@ -37,17 +37,17 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
-void StartScenario(TextView) {}
+// The phase cycle comes with the units that take part in it.
+void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
 
 }  // namespace Qel
 
-// No rosters and no main window yet: nothing to purge or lay out.
+// No rosters yet: nothing to purge.
 namespace Commands {
 void PurgeRosters() {}
-void LayOutMainWindow() {}
 }  // namespace Commands
 
 namespace Map {
