@@ -274,7 +274,6 @@ void PlainPasses(Square start, int budget, Map::Table<int>& total) {
 
 TEST_F(Movement, TheFastSearchAgreesWithThePlainPassesOnRandomMaps) {
     std::mt19937 random{20260};
-    const TextView letters = u"....ff~=^#ds";
     for (int round = 0; round < 30; ++round) {
         const int width = 10 + static_cast<int>(random() % 41);
         const int height = 10 + static_cast<int>(random() % 41);
@@ -282,7 +281,6 @@ TEST_F(Movement, TheFastSearchAgreesWithThePlainPassesOnRandomMaps) {
         for (int x = 1; x <= width; ++x) {
             for (int y = 1; y <= height; ++y) Map::MapData(x, y).terrain = static_cast<int>(random() % 12);
         }
-        (void)letters;
         bystanders_.clear();
         placed_ = 0;
         for (int i = 0; i < 7; ++i) {
@@ -307,6 +305,14 @@ TEST_F(Movement, TheFastSearchAgreesWithThePlainPassesOnRandomMaps) {
         for (int x = 0; x <= width + 1; ++x) {
             for (int y = 0; y <= height + 1; ++y) {
                 ASSERT_EQ(Map::TotalMoveCost(x, y), plain(x, y)) << "round " << round << " at " << x << ", " << y;
+            }
+        }
+        if (mover.byJump) continue;
+        for (int x = 1; x <= width; ++x) {
+            for (int y = 1; y <= height; ++y) {
+                const bool own = Square{x, y} == mover.position;
+                const bool reached = plain(x, y) <= mover.budget && Map::UnitGrid(x, y) == nullptr;
+                ASSERT_EQ(Map::MaskData(x, y) == Map::kInArea, own || reached) << "round " << round;
             }
         }
     }
