@@ -8,9 +8,7 @@
 #include "shell/picture_cache.h"
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
-#include "stage/start_scenario.h"
 #include "status/status_panel.h"
-#include "support/game_state.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -40,18 +38,19 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
+// The phase cycle comes with the units that take part in it.
+void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
-// The phase cycle comes with the units that take part in it.
-void StartTurn(TextView) {}
+
 }  // namespace Qel
 
-// No rosters and no main window yet: nothing to purge or lay out.
+// No rosters yet: nothing to purge.
 namespace Commands {
 void PurgeRosters() {}
-void LayOutMainWindow() {}
 }  // namespace Commands
+
 
 namespace InterMission {
 void RunInterMission(bool) {}
