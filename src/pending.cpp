@@ -47,12 +47,6 @@ void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
 // The phase cycle comes with the units that take part in it.
 void StartTurn(TextView) {}
-
-// The money stays within its bounds; the stage flow owns it.
-void IncrMoney(std::int64_t amount) {
-    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
-    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
-}
 }  // namespace Qel
 
 // No rosters and no main window yet: nothing to purge or lay out.
