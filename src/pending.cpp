@@ -1,6 +1,4 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-#include <algorithm>
-
 #include "commands/services.h"
 #include "intermission/intermission.h"
 #include "rules/weapon_power.h"
@@ -42,17 +40,17 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
+// The phase cycle comes with the units that take part in it.
+void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
-// The phase cycle comes with the units that take part in it.
-void StartTurn(TextView) {}
+
 }  // namespace Qel
 
-// No rosters and no main window yet: nothing to purge or lay out.
+// No rosters yet: nothing to purge.
 namespace Commands {
 void PurgeRosters() {}
-void LayOutMainWindow() {}
 }  // namespace Commands
 
 namespace InterMission {

@@ -4,12 +4,14 @@
 #include "commands/conventions.h"
 #include "commands/registry.h"
 #include "commands/services.h"
+#include "data/data_folders.h"
 #include "platform/files.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script/variables.h"
+#include "shell/main_window.h"
 #include "support/folders.h"
 #include "support/game_state.h"
 
@@ -106,7 +108,7 @@ int ExecOption(CmdData& line) {
         return NextLine(line);
     }
     SetGlobal(name, Value::Number(1));
-    if (option == u"新ＧＵＩ") LayOutMainWindow();
+    if (option == u"新ＧＵＩ") GUI::SetupMainForm();
     return NextLine(line);
 }
 
