@@ -8,7 +8,6 @@
 #include "shell/picture_cache.h"
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
-#include "stage/start_scenario.h"
 #include "status/status_panel.h"
 #include "support/game_state.h"
 #include "units/unit.h"

@@ -226,10 +226,20 @@ int Pilot::MinMorale() const {
 // SP. A pilot who commands in place of the first pilot and has no SP of its own uses the first
 // pilot's pool; one with its own keeps both pools in proportion to their maxima.
 
+bool Pilot::IsMainPilotOf(qel::Unit& unit) const {
+    static bool choosing = false;
+    if (choosing || unit.CountPilot() == 0) return false;
+    choosing = true;
+    struct Done {
+        ~Done() { choosing = false; }
+    } done;
+    return unit.MainPilot(true) == this;
+}
+
 bool Pilot::CommandsInPlaceOfFirstPilot() const {
     if (!Unit || Unit->CountPilot() == 0) return false;
     if (&Unit->Pilot(1) == this) return false;
-    return Unit->MainPilot(true) == this;
+    return IsMainPilotOf(*Unit);
 }
 
 int Pilot::MaxSP() const {

@@ -75,7 +75,7 @@ const Unit* LeadUnit(const Pilot& pilot) {
     qel::Unit* unit = pilot.Unit;
     if (!unit || unit->CountCondition() == 0 || unit->CountPilot() == 0) return nullptr;
     if (&unit->Pilot(1) == &pilot) return unit;
-    return unit->MainPilot(true) == &pilot ? unit : nullptr;
+    return pilot.IsMainPilotOf(*unit) ? unit : nullptr;
 }
 
 /// The condition named skill & suffix, compared piece by piece.
