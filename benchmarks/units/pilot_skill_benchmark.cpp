@@ -69,6 +69,10 @@ void BM_PilotLacksSkill(benchmark::State& state) {
     MeasureQuery(state, [](const Pilot& pilot) { return pilot.IsSkillAvailable(u"ニュータイプ"); });
 }
 void BM_PilotSkillLevel(benchmark::State& state) {
+    MeasureQuery(state, [](const Pilot& pilot) { return pilot.SkillLevel(u"見切り"); });
+}
+/// The rarer case: the unit raises the skill, so the pilot's lead is checked too.
+void BM_PilotRaisedSkillLevel(benchmark::State& state) {
     MeasureQuery(state, [](const Pilot& pilot) { return pilot.SkillLevel(u"底力"); });
 }
 void BM_PilotAbsentSkillLevel(benchmark::State& state) {
@@ -78,6 +82,7 @@ void BM_PilotAbsentSkillLevel(benchmark::State& state) {
 BENCHMARK(BM_PilotHasSkill);
 BENCHMARK(BM_PilotLacksSkill);
 BENCHMARK(BM_PilotSkillLevel);
+BENCHMARK(BM_PilotRaisedSkillLevel);
 BENCHMARK(BM_PilotAbsentSkillLevel);
 
 }  // namespace
