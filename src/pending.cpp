@@ -9,7 +9,6 @@
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
-#include "support/game_state.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -52,8 +51,11 @@ namespace Commands {
 void PurgeRosters() {}
 }  // namespace Commands
 
+
 namespace InterMission {
 void RunInterMission(bool) {}
+// Without the intermission there is no status screen to be in.
+bool InStatusCommand() { return false; }
 }  // namespace InterMission
 
 namespace Status {

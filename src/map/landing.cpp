@@ -62,6 +62,7 @@ void GrowMask(int times) {
 void MarkLandingSquares(const Lander& lander, int range, LandingBy by) {
     ClearMask();
     const Square at = lander.position;
+    if (!IsInside(at.x, at.y)) return;  // a stale square: nowhere to land from
     for (int x = std::max(1, at.x - range); x <= std::min(at.x + range, MapWidth); ++x) {
         for (int y = std::max(1, at.y - range); y <= std::min(at.y + range, MapHeight); ++y) {
             if (Distance(at, {x, y}) > range || UnitGrid(x, y) != nullptr) continue;

@@ -34,14 +34,14 @@ void AreaInMoveAction(Unit& unit, int range, TextView party) {
     AreaInSpeed(unit, false);
     GrowMask(range);
     FilterByParty(1, MapWidth, 1, MapHeight, ParsePartyWord(party), kMoveActionTargetConditions);
-    MaskData(unit.X, unit.Y) = kInArea;
+    MarkOwnSquare(unit.X, unit.Y);
 }
 
 void AreaInReachablePoint(Unit& unit, int range) {
     Lander lander = LanderOf(unit);
     lander.adaption = TerrainAdaptionList(unit);
     MarkLandingSquares(lander, range, LandingBy::MapAttack);
-    MaskData(unit.X, unit.Y) = kInArea;
+    MarkOwnSquare(unit.X, unit.Y);
 }
 
 void AreaInTeleport(Unit& unit, int range) {
@@ -57,7 +57,7 @@ void AreaInTeleport(Unit& unit, int range) {
             }
         }
     }
-    MaskData(unit.X, unit.Y) = kInArea;
+    MarkOwnSquare(unit.X, unit.Y);
 }
 
 }  // namespace qel::Map

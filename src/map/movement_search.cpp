@@ -111,13 +111,17 @@ void LayEnterCosts(const Mover& mover, const Box& box) {
     constexpr int kUnknown = -1;
     static std::vector<int> byTerrain;
     byTerrain.assign(TerrainDataList::kMaxID + 1, kUnknown);
+    const SquareData* squares = MapData.data();
+    int* costs = enterCost.data();
     for (int x = box.left; x <= box.right; ++x) {
-        for (int y = box.top; y <= box.bottom; ++y) {
-            const int id = MapData(x, y).EffectiveTerrain();
+        const SquareData* square = squares + MapData.Index(x, box.top);
+        int* cost = costs + enterCost.Index(x, box.top);
+        for (int y = box.top; y <= box.bottom; ++y, ++square, ++cost) {
+            const int id = square->EffectiveTerrain();
             if (id < 0 || id > TerrainDataList::kMaxID) throw RangeError{u"a terrain number outside the table"};
-            int& cost = byTerrain[static_cast<std::size_t>(id)];
-            if (cost == kUnknown) cost = TerrainCost(mover, id);
-            enterCost(x, y) = cost;
+            int& known = byTerrain[static_cast<std::size_t>(id)];
+            if (known == kUnknown) known = TerrainCost(mover, id);
+            *cost = known;
         }
     }
 }
@@ -159,7 +163,8 @@ void CancelZones(Square at, int strength, int radius) {
     }
 }
 
-/// Step 8, in roster order: a zone laid before a cancellation is weakened by it.
+/// Step 8, in roster order: a zone laid before a cancellation is weakened by it. A unit counts
+/// when its zone, or the radius of its cancellation, reaches within the budget.
 void LayUnits(const Mover& mover, std::span<const Bystander> bystanders) {
     for (const Bystander& other : bystanders) {
         const int distance = Distance(mover.position, other.position);
@@ -172,17 +177,23 @@ void LayUnits(const Mover& mover, std::span<const Bystander> bystanders) {
 }
 
 void LayMoveStops(const Box& box) {
+    // Asked once for each terrain: a feature look-up on every square would cost more than the search.
+    enum : signed char { kUnknown = -1, kGoesOn = 0, kStops = 1 };
+    static std::vector<signed char> byTerrain;
+    byTerrain.assign(TerrainDataList::kMaxID + 1, kUnknown);
     for (int x = box.left; x <= box.right; ++x) {
         for (int y = box.top; y <= box.bottom; ++y) {
-            if (Qel::TerrainList().IsFeatureAvailable(MapData(x, y).EffectiveTerrain(), u"移動停止")) {
-                PointInZOC(x, y) = kMoveStop;
-            }
+            const int id = MapData(x, y).EffectiveTerrain();
+            signed char& stops = byTerrain[static_cast<std::size_t>(id)];
+            if (stops == kUnknown) stops = Qel::TerrainList().IsFeatureAvailable(id, u"移動停止") ? kStops : kGoesOn;
+            if (stops == kStops) PointInZOC(x, y) = kMoveStop;
         }
     }
 }
 
 /// Step 10. Pass j extends every path by one square and reads only the values of pass j - 1. A pass
 /// that changes nothing leaves every later pass nothing to change, so the search may stop there.
+/// The result is that of visiting the whole square window of each pass.
 void SearchCosts(Square start, int budget) {
     TotalMoveCost.Fill(X);
     TotalMoveCost(start.x, start.y) = 0;
@@ -207,11 +218,13 @@ void SearchCosts(Square start, int budget) {
             std::memcpy(previous + first, total + first, rows * sizeof(int));
         }
         const int* leave = j >= 2 ? penalty : nullptr;
-        const Box window = ClipToMap(start, j);
+        // Within j steps lie only the squares of the diamond of radius j; outside it nothing can change.
         bool changed = false;
-        for (int x = window.left; x <= window.right; ++x) {
-            for (std::size_t i = TotalMoveCost.Index(x, window.top), end = TotalMoveCost.Index(x, window.bottom);
-                 i <= end; ++i) {
+        for (int x = std::max(1, start.x - j); x <= std::min(start.x + j, MapWidth); ++x) {
+            const int reach = j - std::abs(x - start.x);
+            const int top = std::max(1, start.y - reach);
+            const int bottom = std::min(start.y + reach, MapHeight);
+            for (std::size_t i = TotalMoveCost.Index(x, top), end = TotalMoveCost.Index(x, bottom); i <= end; ++i) {
                 const int before = previous[i];
                 int least = before;
                 if (leave != nullptr) {
@@ -263,13 +276,19 @@ void SearchMoveArea(const Mover& mover, std::span<const Bystander> bystanders) {
     PrepareTable(enterCost, X);
     PrepareTable(TotalMoveCost, X);
     PrepareTable(PointInZOC, 0);
+    if (!IsInside(mover.position.x, mover.position.y)) {
+        // A unit off the map has nowhere to go, and its stale square indexes nothing.
+        TotalMoveCost.Fill(X);
+        ClearMask();
+        return;
+    }
     LayEnterCosts(mover, box);
     LayUnits(mover, bystanders);
     if (!mover.byJump) LayMoveStops(box);
     SearchCosts(mover.position, mover.budget);
     MarkReachable(box, mover.budget);
     if (mover.byJump || mover.phasing) KeepStandableEnds(mover, box);
-    MaskData(mover.position.x, mover.position.y) = kInArea;
+    MarkOwnSquare(mover.position.x, mover.position.y);
 }
 
 const Table<int>& LastEnterCost() { return enterCost; }

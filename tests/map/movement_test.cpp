@@ -243,6 +243,11 @@ TEST_F(Movement, NoBudgetLeavesTheUnitOnItsSquare) {
     EXPECT_EQ(Search(stuck), 1);
     stuck.budget = -3;  // a second move after spending more than the speed
     EXPECT_EQ(Search(stuck), 1);
+
+    Map::Mover offTheMap = GroundUnit({0, 12}, 3);  // a stale square
+    Map::SearchMoveArea(offTheMap, bystanders_);
+    EXPECT_TRUE(MaskedSquares().empty());
+    EXPECT_EQ(Map::TotalMoveCost(0, 0), Map::kUnreachable);
 }
 
 // The passes as written: whole tables copied and every square visited in every pass.
@@ -269,7 +274,6 @@ void PlainPasses(Square start, int budget, Map::Table<int>& total) {
 
 TEST_F(Movement, TheFastSearchAgreesWithThePlainPassesOnRandomMaps) {
     std::mt19937 random{20260};
-    const TextView letters = u"....ff~=^#ds";
     for (int round = 0; round < 30; ++round) {
         const int width = 10 + static_cast<int>(random() % 41);
         const int height = 10 + static_cast<int>(random() % 41);
@@ -277,7 +281,6 @@ TEST_F(Movement, TheFastSearchAgreesWithThePlainPassesOnRandomMaps) {
         for (int x = 1; x <= width; ++x) {
             for (int y = 1; y <= height; ++y) Map::MapData(x, y).terrain = static_cast<int>(random() % 12);
         }
-        (void)letters;
         bystanders_.clear();
         placed_ = 0;
         for (int i = 0; i < 7; ++i) {
@@ -302,6 +305,14 @@ TEST_F(Movement, TheFastSearchAgreesWithThePlainPassesOnRandomMaps) {
         for (int x = 0; x <= width + 1; ++x) {
             for (int y = 0; y <= height + 1; ++y) {
                 ASSERT_EQ(Map::TotalMoveCost(x, y), plain(x, y)) << "round " << round << " at " << x << ", " << y;
+            }
+        }
+        if (mover.byJump) continue;
+        for (int x = 1; x <= width; ++x) {
+            for (int y = 1; y <= height; ++y) {
+                const bool own = Square{x, y} == mover.position;
+                const bool reached = plain(x, y) <= mover.budget && Map::UnitGrid(x, y) == nullptr;
+                ASSERT_EQ(Map::MaskData(x, y) == Map::kInArea, own || reached) << "round " << round;
             }
         }
     }
