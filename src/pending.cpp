@@ -54,6 +54,8 @@ void PurgeRosters() {}
 
 namespace InterMission {
 void RunInterMission(bool) {}
+// Without the intermission there is no status screen to be in.
+bool InStatusCommand() { return false; }
 }  // namespace InterMission
 
 namespace Status {

@@ -28,6 +28,7 @@ bool UnitView::IsSpecialEffectDefined(Unit&, TextView) { return false; }
 void UnitView::SpecialEffect(Unit&, TextView) {}
 void UnitView::DieAnimation(Unit&) {}
 void UnitView::ExplodeAnimation(TextView, int, int) {}
+void UnitView::StopBGM() {}
 void UnitView::DisplayUnitStatus(Unit&) {}
 void UnitView::ClearUnitStatus() {}
 Unit* UnitView::DisplayedUnit() { return nullptr; }

@@ -60,6 +60,10 @@ public:
     /// Explosion frames and sound for a unit size on a square.
     virtual void ExplodeAnimation(TextView size, int x, int y);
 
+    // Music.
+    /// Stops the background music, as a fatal error in a save does before the program ends.
+    virtual void StopBGM();
+
     // The status window.
     virtual void DisplayUnitStatus(Unit& unit);
     virtual void ClearUnitStatus();

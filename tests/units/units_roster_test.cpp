@@ -2,6 +2,8 @@
 
 #include "harness/printers.h"
 #include "support/game_state.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
 #include "units_fixture.h"
@@ -104,6 +106,18 @@ TEST_F(UnitsRosterTest, NoRepairsNoMessageWindow) {
     Units::Update();
     EXPECT_EQ(view.messageWindowsOpened, 0);
     EXPECT_EQ(Units::At(1).Status, UnitStatus::Waiting);
+}
+
+TEST_F(UnitsRosterTest, TheBerserkPilotLeavesAtTheEndOfAStage) {
+    Unit& unit = *Units::Add(u"暴走機", 0, Side::Ally);
+    Pilot& rin = *Pilots::Add(u"リン", 1, Side::Ally);
+    rin.Unit = &unit;
+    unit.AddPilot(rin);
+    unit.AddCondition(u"暴走", 2);
+    ASSERT_EQ(unit.MainPilot()->Name(), u"バーサーカー");
+    Units::Update();
+    EXPECT_FALSE(Pilots::IsDefined(u"バーサーカー"));
+    EXPECT_TRUE(Pilots::IsDefined(u"リン"));
 }
 
 TEST_F(UnitsRosterTest, CleaningLeavesTheAlliesAlone) {
