@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "base/square.h"
 #include "base/lists.h"
+#include "base/square.h"
 #include "map/map_grid.h"
 #include "map/movement_rules.h"
 #include "map/terrain_queries.h"
@@ -334,9 +334,8 @@ void Unit::Jump(int x, int y, bool doRefresh) {
     Map::ClearUnitAtPoint(X, Y, *this);
     View().EraseUnitBitmap(X, Y, doRefresh);
     Pilots::UpdateSupportMod(this);
-    if (const auto found = SearchRings(x, y, 10, false, [this](int sx, int sy) {
-            return IsFree(sx, sy) && SuitsForJump(*this, sx, sy);
-        })) {
+    if (const auto found = SearchRings(
+            x, y, 10, false, [this](int sx, int sy) { return IsFree(sx, sy) && SuitsForJump(*this, sx, sy); })) {
         X = found->x;
         Y = found->y;
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
 #include "units/pilot.h"
 #include "units/units_roster.h"
-#include "forms_fixture.h"
 
 namespace qel::units_tests {
 namespace {
@@ -15,7 +15,7 @@ protected:
         LoadMap();
         front = &Deployed(u"前パーツ", u"新兵", 3, 3);
         back = &Deployed(u"後パーツ", u"古兵", 4, 3);
-        whole = Units::Item(u"合体後");
+        whole = Units::Add(u"合体後", 0, Side::Ally);
     }
     Unit* front = nullptr;
     Unit* back = nullptr;

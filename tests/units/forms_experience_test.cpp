@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "forms_fixture.h"
 #include "harness/printers.h"
 #include "units/pilot.h"
+#include "units/pilots_roster.h"
 #include "units/units_roster.h"
-#include "forms_fixture.h"
 
 namespace qel::units_tests {
 namespace {
@@ -17,12 +18,14 @@ TEST_F(ExperienceTest, ExperienceFollowsTheTargetsWorthAndTheLevels) {
         int expected;
     };
     // The target is worth 100 and its pilot 50.
-    for (const Case c : {Case{u"破壊", 7, 375}, Case{u"破壊", 10, 150}, Case{u"攻撃", 10, 15},
-                         Case{u"破壊", 11, 75}, Case{u"修理", 10, 100}, Case{u"逃走", 10, 0}}) {
-        SCOPED_TRACE(c.situation);
+    for (const Case c : {Case{u"破壊", 7, 375}, Case{u"破壊", 10, 150}, Case{u"攻撃", 10, 15}, Case{u"破壊", 11, 75},
+                         Case{u"修理", 10, 100}, Case{u"逃走", 10, 0}}) {
+        SCOPED_TRACE(c.expected);
         Unit& attacker = Crewed(u"ジム", u"新兵", c.attackerLevel);
         Unit& target = Crewed(u"ジム", u"古兵", 10, Side::Enemy);
         EXPECT_EQ(attacker.GetExp(&target, c.situation, u"マップ"), c.expected);
+        Units::Clear();
+        Pilots::Clear();
     }
 }
 

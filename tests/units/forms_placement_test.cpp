@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
 #include "script/expression.h"
 #include "units/pilot.h"
+#include "units/pilots_roster.h"
 #include "units/units_roster.h"
-#include "forms_fixture.h"
 
 namespace qel::units_tests {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(PlacementTest, LandingTiresTheCrewExceptMachines) {
     };
     for (const Case c : {Case{false, 103, 98}, Case{true, 103, 100}, Case{true, 90, 90}}) {
         SCOPED_TRACE(c.before);
-        if (c.gentle) DefineGlobal(u"Option(母艦収納時気力低下小)");
+        if (c.gentle && !Expression::IsOptionDefined(u"母艦収納時気力低下小"))
+            DefineGlobal(u"Option(母艦収納時気力低下小)");
         LoadMap();
         Unit& ship = Deployed(u"輸送艦", u"機械兵", 6, 6);
         Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
@@ -66,6 +68,7 @@ TEST_F(PlacementTest, LandingTiresTheCrewExceptMachines) {
         EXPECT_EQ(unit.Status, UnitStatus::Stored);
         EXPECT_EQ(unit.MainPilot()->Morale(), c.after);
         Units::Clear();
+        Pilots::Clear();
     }
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/units_roster.h"
-#include "forms_fixture.h"
 
 namespace qel::units_tests {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "base/errors.h"
 #include "base/records.h"
+#include "forms_fixture.h"
 #include "harness/printers.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/units_roster.h"
-#include "forms_fixture.h"
 
 namespace qel::units_tests {
 namespace {
@@ -81,12 +81,13 @@ TEST_F(UnitSaveTest, ADamagedSectionIsALoadError) {
     Crewed(u"変身前", u"新兵");
     const Text good = Dumped();
     const Text cases[] = {
-        Text{u"99999999\r\n"},                                 // a count no text could hold
-        good.substr(0, good.size() / 2),                       // an early end
+        Text{u"99999999\r\n"},                                  // a count no text could hold
+        good.substr(0, good.size() / 2),                        // an early end
         Concat(u"1\r\n\"どこにもない\",\"x:1\",\"味方\"\r\n"),  // an undefined name
     };
-    for (const Text& section : cases) {
-        SCOPED_TRACE(section.substr(0, 20));
+    for (int i = 0; i < 3; ++i) {
+        const Text& section = cases[i];
+        SCOPED_TRACE(i);
         EXPECT_THROW(Resume(section), RecordError);
     }
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
 #include "units/units_roster.h"
-#include "forms_fixture.h"
 
 namespace qel::units_tests {
 namespace {
@@ -61,6 +61,7 @@ TEST_F(TransformationTest, LeavingAHyperFormTiresTheUnitOnlyOnAMap) {
         EXPECT_EQ(normal.IsConditionSatisfied(u"消耗"), onMap);
         EXPECT_EQ(hyper.IsConditionSatisfied(u"行動不能"), onMap) << "回数制限 bars the hyper form";
         Units::Clear();
+        Pilots::Clear();
     }
 }
 
