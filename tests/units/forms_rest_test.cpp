@@ -78,6 +78,15 @@ TEST_F(RestTest, AHyperFormOutOfENReturnsOnceEvenWhenItsTimeIsUp) {
     EXPECT_TRUE(view.errors.empty());
 }
 
+TEST_F(RestTest, AUnitOffTheMapReadsNoTerrain) {
+    Unit& unit = Crewed(u"ジム", u"新兵");
+    unit.X = 0;
+    unit.Y = 0;
+    unit.SetHP(1000);
+    unit.Rest();
+    EXPECT_EQ(unit.HP(), 1000);
+}
+
 TEST_F(RestTest, AnUnstableUnitGoesBerserkAtAQuarter) {
     Unit& unit = Deployed(u"不安定機", u"新兵", 2, 2);
     unit.SetHP(500);
