@@ -57,6 +57,35 @@ TEST_F(UnitSaveTest, ResumingChangesNothing) {
     EXPECT_EQ(back.Slave(1)->Master, &back);
 }
 
+TEST_F(UnitSaveTest, PilotsAndUnitsComeBackTogether) {
+    LoadMap();
+    Unit& unit = Deployed(u"変身前", u"新兵", 2, 2);
+    unit.MainPilot()->SetMorale(123);
+    const auto dumpAll = [] {
+        RecordWriter writer;
+        Pilots::Dump(writer);
+        Units::Dump(writer);
+        return writer.text();
+    };
+    const Text first = dumpAll();
+    RecordReader reader{first};
+    Pilots::Restore(reader);
+    const std::size_t units = reader.position();
+    Units::Restore(reader);
+    for (auto [pilotPass, unitPass] : {std::pair{&Pilots::RestoreLinkInfo, &Units::RestoreLinkInfo},
+                                       std::pair{&Pilots::RestoreParameter, &Units::RestoreParameter}}) {
+        reader.Rewind();
+        pilotPass(reader);
+        reader.Rewind(units);
+        unitPass(reader);
+    }
+    EXPECT_EQ(dumpAll(), first);
+    Unit& back = *Units::Item(u"変身前");
+    ASSERT_EQ(back.CountPilot(), 1);
+    EXPECT_EQ(back.Pilot(1).Morale(), 123);
+    EXPECT_EQ(back.Pilot(1).Unit, &back);
+}
+
 TEST_F(UnitSaveTest, TheIntermissionSaveKeepsThePartyAndItsLinks) {
     Unit& unit = Crewed(u"変身前", u"新兵");
     const Text pilotID = unit.Pilot(1).ID;
