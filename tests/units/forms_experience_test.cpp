@@ -29,6 +29,13 @@ TEST_F(ExperienceTest, ExperienceFollowsTheTargetsWorthAndTheLevels) {
     }
 }
 
+TEST_F(ExperienceTest, APlainActionIsNarrated) {
+    Unit& attacker = Crewed(u"ジム", u"新兵");
+    Unit& target = Crewed(u"ジム", u"古兵", 10, Side::Enemy);
+    attacker.GetExp(&target, u"攻撃");
+    EXPECT_EQ(view.said, (std::vector<Text>{u"新兵は15の経験値を得た。"}));
+}
+
 TEST_F(ExperienceTest, TheEnemyLearnsNothing) {
     Unit& attacker = Crewed(u"ジム", u"新兵", 10, Side::Enemy);
     Unit& target = Crewed(u"ジム", u"古兵");

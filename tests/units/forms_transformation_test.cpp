@@ -93,6 +93,20 @@ TEST_F(TransformationTest, AHyperFormComesWhenMoraleReachesTheThreshold) {
     EXPECT_EQ(Commands::SelectedUnit, &unit.CurrentForm()) << "the selection follows the form in use";
 }
 
+TEST_F(TransformationTest, AHyperFormThatCannotStayReturnsToItsNormalForm) {
+    LoadMap();
+    Unit& normal = Deployed(u"ハイパー機", u"新兵", 9, 5);
+    normal.Transform(u"ハイパー体");
+    Unit& hyper = normal.CurrentForm();
+    EXPECT_FALSE(hyper.CheckAutoNormalMode()) << "the land suits the hyper form";
+    Map::SetUnitAtPoint(hyper.X, hyper.Y, nullptr);
+    hyper.X = 10;
+    Map::SetUnitAtPoint(10, 5, &hyper);
+    EXPECT_TRUE(hyper.CheckAutoNormalMode()) << "back, and tired";
+    EXPECT_EQ(&hyper.CurrentForm(), &normal);
+    EXPECT_EQ(Map::UnitAtPoint(10, 5), &normal);
+}
+
 TEST_F(TransformationTest, FormsThatNoFeatureNamesAreDroppedAtTheEnd) {
     Unit& before = Crewed(u"変身前", u"新兵");
     Unit& made = *before.OtherForm(u"ジム");
