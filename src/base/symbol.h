@@ -29,7 +29,9 @@ public:
         return a.hash_ == b.hash_ && (a.characters_ == b.characters_ || a.text() == b.text());
     }
     bool MatchesIgnoringCase(Symbol other) const {
-        return hash_ == other.hash_ && (characters_ == other.characters_ || EqualsIgnoringCase(text(), other.text()));
+        // Most names are asked as they were written, so the exact comparison goes first.
+        return hash_ == other.hash_ &&
+               (characters_ == other.characters_ || text() == other.text() || EqualsIgnoringCase(text(), other.text()));
     }
 
 private:

@@ -122,10 +122,9 @@ void Unit::CheckAutoHyperMode() {
     MakeAdditionalPilot(*this, newForm);
     StartFormMusic(*this, u"ハイパーモードＢＧＭ", newForm);
 
-    const std::vector<Text> situations{Concat(u"ハイパーモード(", Name(), u"=>", newForm, u")"),
-                                       Concat(u"ハイパーモード(", newForm, u")"),
-                                       Concat(u"ハイパーモード(", FeatureName(u"ハイパーモード"), u")"),
-                                       Text{u"ハイパーモード"}};
+    const std::vector<Text> situations{
+        Concat(u"ハイパーモード(", Name(), u"=>", newForm, u")"), Concat(u"ハイパーモード(", newForm, u")"),
+        Concat(u"ハイパーモード(", FeatureName(u"ハイパーモード"), u")"), Text{u"ハイパーモード"}};
     if (const Text situation = FirstWithMessage(*this, situations); !situation.empty()) SpeakInWindow(*this, situation);
     ShowChange(*this, situations, u"ハイパーモード");
     Transform(newForm);

@@ -108,7 +108,8 @@ void AnnounceCombination(Unit& unit, const Unit& combined) {
     UnitView& view = View();
     const Text situations[] = {Concat(u"合体(", combined.Name(), u")"),
                                Concat(u"合体(", unit.FeatureName(u"合体"), u")"), Text{u"合体"}};
-    const Text* situation = std::ranges::find_if(situations, [&](const Text& s) { return view.IsMessageDefined(unit, s); });
+    const Text* situation =
+        std::ranges::find_if(situations, [&](const Text& s) { return view.IsMessageDefined(unit, s); });
     if (situation == std::end(situations)) return;
     for (int position = 1; position <= unit.CountFeature(); ++position) {
         if (unit.Feature(position) != u"合体ＢＧＭ") continue;
@@ -140,11 +141,13 @@ bool HasAbilityNamed(const Unit& unit, TextView name) {
 void EmptyAmmunitionSharedWith(Unit& combined, const std::vector<const Unit*>& sources) {
     for (int w = 1; w <= combined.CountWeapon(); ++w) {
         const Text& name = combined.Weapon(w).Name;
-        if (std::ranges::any_of(sources, [&](const Unit* u) { return HasWeaponNamed(*u, name); })) combined.SetBullet(w, 0);
+        if (std::ranges::any_of(sources, [&](const Unit* u) { return HasWeaponNamed(*u, name); }))
+            combined.SetBullet(w, 0);
     }
     for (int a = 1; a <= combined.CountAbility(); ++a) {
         const Text& name = combined.Ability(a).Name;
-        if (std::ranges::any_of(sources, [&](const Unit* u) { return HasAbilityNamed(*u, name); })) combined.SetStock(a, 0);
+        if (std::ranges::any_of(sources, [&](const Unit* u) { return HasAbilityNamed(*u, name); }))
+            combined.SetStock(a, 0);
     }
 }
 

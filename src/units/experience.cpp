@@ -112,7 +112,8 @@ Text LearnedText(Unit& unit, const Pilot& pilot, const PilotBefore& before) {
         const Text name = pilot.Skill(i);
         const Text displayName = pilot.SkillName(i);
         if (IsSkillHidden(name, displayName)) continue;
-        const bool byDisplayName = name == u"ＳＰ消費減少" || name == u"スペシャルパワー自動発動" || name == u"ハンター";
+        const bool byDisplayName =
+            name == u"ＳＰ消費減少" || name == u"スペシャルパワー自動発動" || name == u"ハンター";
         const RememberedSkill* old = nullptr;
         for (const RememberedSkill& skill : before.skills) {
             if (skill.name == name && (!byDisplayName || skill.displayName == displayName)) {
@@ -162,8 +163,8 @@ void RefillOtherForm(Unit& form) {
 
 bool KeepsThroughFullRecovery(TextView name) {
     if (name == u"残り時間" || name == u"非操作") return true;
-    for (const TextView ending : {TextView{u"付加"}, TextView{u"強化"}, TextView{u"付加２"}, TextView{u"強化２"},
-                                  TextView{u"ＵＰ"}}) {
+    for (const TextView ending :
+         {TextView{u"付加"}, TextView{u"強化"}, TextView{u"付加２"}, TextView{u"強化２"}, TextView{u"ＵＰ"}}) {
         if (name.ends_with(ending)) return true;
     }
     return false;
@@ -178,8 +179,7 @@ void AddMorale(Pilot& pilot, int amount, bool isEvent) {
 
 int Unit::GetExp(Unit* target, TextView situation, TextView mode) {
     const bool allied = Party() == Side::Ally && Party0() == Side::Ally;
-    const bool summonedNpc =
-        Party() == Side::Npc && Party0() == Side::Npc && IsFeatureAvailable(u"召喚ユニット");
+    const bool summonedNpc = Party() == Side::Npc && Party0() == Side::Npc && IsFeatureAvailable(u"召喚ユニット");
     if ((!allied && !summonedNpc) || !HasCrew(*this)) return 0;
     class Pilot& main = *MainPilot();
     const PilotBefore before = Remember(main);

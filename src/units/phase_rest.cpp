@@ -28,18 +28,21 @@ Text MainPilotID(Unit& unit) { return HasCrew(unit) ? unit.MainPilot()->ID : Tex
 
 /// How the unit stands to an attribute, by its attribute lists.
 enum class Relation { Weak, Effective, Absorbs, Resists, Immune, Plain };
+/// An empty list names nothing.
+bool Lists(const Unit& unit, const Text& list, TextView attribute) {
+    return !list.empty() && unit.IsAttributeClassified(list, attribute);
+}
+
 Relation RelationTo(const Unit& unit, TextView attribute) {
-    if (unit.IsAttributeClassified(unit.strWeakness, attribute)) return Relation::Weak;
-    if (unit.IsAttributeClassified(unit.strEffective, attribute)) return Relation::Effective;
-    if (unit.IsAttributeClassified(unit.strAbsorb, attribute)) return Relation::Absorbs;
-    if (unit.IsAttributeClassified(unit.strResist, attribute)) return Relation::Resists;
-    if (unit.IsAttributeClassified(unit.strImmune, attribute)) return Relation::Immune;
+    if (Lists(unit, unit.strWeakness, attribute)) return Relation::Weak;
+    if (Lists(unit, unit.strEffective, attribute)) return Relation::Effective;
+    if (Lists(unit, unit.strAbsorb, attribute)) return Relation::Absorbs;
+    if (Lists(unit, unit.strResist, attribute)) return Relation::Resists;
+    if (Lists(unit, unit.strImmune, attribute)) return Relation::Immune;
     return Relation::Plain;
 }
 
-bool IsImmuneToEffect(const Unit& unit, TextView code) {
-    return unit.IsAttributeClassified(unit.strSpecialEffectImmune, code);
-}
+bool IsImmuneToEffect(const Unit& unit, TextView code) { return Lists(unit, unit.strSpecialEffectImmune, code); }
 
 /// The crew other than the main pilot, in the order the upkeep visits them.
 std::vector<Pilot*> OtherCrew(Unit& unit) {
@@ -130,8 +133,10 @@ void OwnRecovery(Unit& unit, bool unrecoverable, Recovery& r) {
         if (unit.IsFeatureAvailable(u"ＨＰ回復")) r.hpPercent = RoundToInt(10 * unit.FeatureLevel(u"ＨＰ回復"));
         if (unit.IsFeatureAvailable(u"ＥＮ回復")) r.enPercent = RoundToInt(10 * unit.FeatureLevel(u"ＥＮ回復"));
     }
-    if (unit.IsFeatureAvailable(u"ＨＰ消費")) r.hpPercent = RoundToInt(r.hpPercent - 10 * unit.FeatureLevel(u"ＨＰ消費"));
-    if (unit.IsFeatureAvailable(u"ＥＮ消費")) r.enPercent = RoundToInt(r.enPercent - 10 * unit.FeatureLevel(u"ＥＮ消費"));
+    if (unit.IsFeatureAvailable(u"ＨＰ消費"))
+        r.hpPercent = RoundToInt(r.hpPercent - 10 * unit.FeatureLevel(u"ＨＰ消費"));
+    if (unit.IsFeatureAvailable(u"ＥＮ消費"))
+        r.enPercent = RoundToInt(r.enPercent - 10 * unit.FeatureLevel(u"ＥＮ消費"));
     if (unit.IsConditionSatisfied(u"毒")) r.hpPercent -= PoisonLoss(unit);
 }
 
@@ -141,12 +146,28 @@ struct Protection {
     TextView code;
 };
 constexpr Protection kProtections[] = {
-    {u"装甲劣化", u"劣"}, {u"混乱", u"乱"},       {u"恐怖", u"恐"},         {u"踊り", u"踊"},
-    {u"狂戦士", u"狂"},   {u"ゾンビ", u"ゾ"},     {u"回復不能", u"害"},     {u"石化", u"石"},
-    {u"凍結", u"凍"},     {u"麻痺", u"痺"},       {u"睡眠", u"眠"},         {u"毒", u"毒"},
-    {u"盲目", u"盲"},     {u"沈黙", u"黙"},       {u"オーラ使用不能", u"剋オ"}, {u"超能力使用不能", u"剋超"},
-    {u"同調率使用不能", u"剋シ"}, {u"超感覚使用不能", u"剋サ"}, {u"知覚強化使用不能", u"剋サ"},
-    {u"霊力使用不能", u"剋霊"}, {u"術使用不能", u"剋術"}, {u"技使用不能", u"剋技"},
+    {u"装甲劣化", u"劣"},
+    {u"混乱", u"乱"},
+    {u"恐怖", u"恐"},
+    {u"踊り", u"踊"},
+    {u"狂戦士", u"狂"},
+    {u"ゾンビ", u"ゾ"},
+    {u"回復不能", u"害"},
+    {u"石化", u"石"},
+    {u"凍結", u"凍"},
+    {u"麻痺", u"痺"},
+    {u"睡眠", u"眠"},
+    {u"毒", u"毒"},
+    {u"盲目", u"盲"},
+    {u"沈黙", u"黙"},
+    {u"オーラ使用不能", u"剋オ"},
+    {u"超能力使用不能", u"剋超"},
+    {u"同調率使用不能", u"剋シ"},
+    {u"超感覚使用不能", u"剋サ"},
+    {u"知覚強化使用不能", u"剋サ"},
+    {u"霊力使用不能", u"剋霊"},
+    {u"術使用不能", u"剋術"},
+    {u"技使用不能", u"剋技"},
 };
 
 bool IsProtectedFrom(const Unit& unit, TextView condition) {
@@ -193,7 +214,8 @@ void TerrainEffects(Unit& unit, bool unrecoverable, Recovery& r) {
     // A unit off the map has a stale square, which names no terrain.
     if (!Map::IsInside(unit.X, unit.Y)) return;
     const TerrainData& terrain = Qel::TerrainList().Item(Map::EffectiveTerrain(unit.X, unit.Y));
-    if (terrain.IsFeatureAvailable(u"効果範囲") && !HasWord(terrain.FeatureData(u"効果範囲"), ToWord(unit.Area))) return;
+    if (terrain.IsFeatureAvailable(u"効果範囲") && !HasWord(terrain.FeatureData(u"効果範囲"), ToWord(unit.Area)))
+        return;
     const bool ignored = IgnoresTerrain(unit, terrain.Name);
     for (int i = 1; i <= terrain.CountFeature(); ++i) {
         const Text& name = terrain.Feature(i);
@@ -402,9 +424,8 @@ void Unit::Rest() {
     }
     if (IsConditionSatisfied(u"死の宣告") && ConditionLifetime(u"死の宣告") == 1) r.hpPercent -= 1000;
     const bool timeUp = IsConditionSatisfied(u"残り時間") && ConditionLifetime(u"残り時間") == 1;
-    const Text normalForm = timeUp && IsFeatureAvailable(u"ノーマルモード")
-                                ? Text{LIndex(FeatureData(u"ノーマルモード"), 1)}
-                                : Text{};
+    const Text normalForm =
+        timeUp && IsFeatureAvailable(u"ノーマルモード") ? Text{LIndex(FeatureData(u"ノーマルモード"), 1)} : Text{};
 
     const int maxHP = MaxHP();
     const int hp = HP();
@@ -434,8 +455,8 @@ void Unit::Rest() {
     if (IsFeatureAvailable(u"不安定") && HP() <= MaxHP() / 4 && !IsConditionSatisfied(u"暴走")) {
         AddCondition(u"暴走", UnitCondition::kPermanent);
     }
-    const Outcome spent = SpendEN(*this, EN() + static_cast<int>(static_cast<std::int64_t>(r.enPercent) * MaxEN() / 100) +
-                                             r.enAmount);
+    const Outcome spent =
+        SpendEN(*this, EN() + static_cast<int>(static_cast<std::int64_t>(r.enPercent) * MaxEN() / 100) + r.enAmount);
     if (spent == Outcome::Ended) return;
     Update();
     // A form already left for want of EN is not left a second time when its time runs out.

@@ -115,6 +115,9 @@ public:
     int TacticalTechnique() const;
     /// Aboard a unit with crew, not its first pilot, and the unit's main pilot.
     bool CommandsInPlaceOfFirstPilot() const;
+    /// The unit's main pilot is this one. Choosing a main pilot may recompute the candidates, whose
+    /// own questions then get "no" until the choice is made.
+    bool IsMainPilotOf(qel::Unit& unit) const;
 
     // Skills. A question about a skill the pilot lacks allocates nothing.
 

@@ -63,8 +63,7 @@ int Pilot::SpecialPowerCost(TextView name) const {
     if (IsSkillAvailable(u"知覚強化")) cost = RoundToInt(1.2 * cost);
 
     // The unit's ＳＰ消費減少 grant speaks for the whole skill; otherwise each entry for itself.
-    if (Unit && Unit->CountPilot() > 0 && Unit->MainPilot() == this &&
-        Unit->HasAnyCondition({u"ＳＰ消費減少付加", u"ＳＰ消費減少付加２"})) {
+    if (Unit && IsMainPilotOf(*Unit) && Unit->HasAnyCondition({u"ＳＰ消費減少付加", u"ＳＰ消費減少付加２"})) {
         if (auto reduced = Reduced(name, SkillData(u"ＳＰ消費減少"), SkillLevel(u"ＳＰ消費減少"), cost))
             return *reduced;
     }

@@ -23,6 +23,18 @@ constexpr TextView kStatusSeatingUnit = u"ステータス表示用ダミーユ�
 
 double Lv(const Pilot& pilot, Symbol skill) { return pilot.SkillLevel(skill); }
 
+/// The unit's main pilot. Choosing one may seat and recompute a pilot, whose questions about its
+/// own standing come back here: while the choice is being made, there is no main pilot yet.
+Pilot* ChosenMainPilot(qel::Unit& unit) {
+    static bool choosing = false;
+    if (choosing || unit.CountPilot() == 0) return nullptr;
+    choosing = true;
+    struct Done {
+        ~Done() { choosing = false; }
+    } done;
+    return unit.MainPilot(true);
+}
+
 /// The unit whose overrides apply to the shown name and portrait: the pilot's own, except for the
 /// status screens' seating unit, which points through two local variables at the real one.
 Unit* OverrideUnit(const Pilot& pilot) {
@@ -40,7 +52,7 @@ Unit* OverrideUnit(const Pilot& pilot) {
 bool ShownThroughUnit(const Pilot& pilot) {
     qel::Unit* unit = pilot.Unit;
     if (!unit) return false;
-    return unit->CountPilot() == 0 || unit->MainPilot() == &pilot;
+    return unit->CountPilot() == 0 || ChosenMainPilot(*unit) == &pilot;
 }
 
 /// Expands "$(…)" with the pilot's unit as the event's subject, as a nickname formula expects.
@@ -133,7 +145,7 @@ Text Pilot::Personality() const {
     if (Unit && Unit->IsFeatureAvailable(u"性格変更")) return Unit->FeatureData(u"性格変更");
     // The first seat of a unit commanded by another pilot takes on that pilot's temper.
     if (Unit && !IsAdditionalPilot && Unit->CountPilot() > 0 && &Unit->Pilot(1) == this) {
-        const class Pilot* main = Unit->MainPilot();
+        const class Pilot* main = ChosenMainPilot(*Unit);
         if (main && main->Data) return main->Data->Personality;
     }
     return Data ? Data->Personality : Text{};
@@ -226,10 +238,12 @@ int Pilot::MinMorale() const {
 // SP. A pilot who commands in place of the first pilot and has no SP of its own uses the first
 // pilot's pool; one with its own keeps both pools in proportion to their maxima.
 
+bool Pilot::IsMainPilotOf(qel::Unit& unit) const { return ChosenMainPilot(unit) == this; }
+
 bool Pilot::CommandsInPlaceOfFirstPilot() const {
     if (!Unit || Unit->CountPilot() == 0) return false;
     if (&Unit->Pilot(1) == this) return false;
-    return Unit->MainPilot(true) == this;
+    return IsMainPilotOf(*Unit);
 }
 
 int Pilot::MaxSP() const {

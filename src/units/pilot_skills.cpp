@@ -75,18 +75,61 @@ const Unit* LeadUnit(const Pilot& pilot) {
     qel::Unit* unit = pilot.Unit;
     if (!unit || unit->CountCondition() == 0 || unit->CountPilot() == 0) return nullptr;
     if (&unit->Pilot(1) == &pilot) return unit;
-    return unit->MainPilot(true) == &pilot ? unit : nullptr;
+    return pilot.IsMainPilotOf(*unit) ? unit : nullptr;
 }
 
-/// The condition named skill & suffix, compared piece by piece.
-const UnitCondition* SkillCondition(const qel::Unit* unit, TextView skill, TextView suffix) {
-    if (!unit) return nullptr;
+/// The four conditions through which a unit speaks for one skill, found in one pass over the
+/// unit's conditions without building their names.
+struct SkillConditions {
+    const UnitCondition* granted = nullptr;   // 付加
+    const UnitCondition* granted2 = nullptr;  // 付加２
+    const UnitCondition* raised = nullptr;    // 強化
+    const UnitCondition* raised2 = nullptr;   // 強化２
+
+    bool Any() const { return granted || granted2 || raised || raised2; }
+    const UnitCondition* Of(TextView suffix) const {
+        if (suffix == u"付加") return granted;
+        if (suffix == u"付加２") return granted2;
+        if (suffix == u"強化") return raised;
+        return suffix == u"強化２" ? raised2 : nullptr;
+    }
+};
+
+SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill);
+
+/// Where a condition with this ending after the skill's name belongs; null for any other ending.
+/// Compared character by character, since this runs for every condition of every question.
+const UnitCondition** SlotFor(SkillConditions& found, TextView ending) {
+    if (ending.size() < 2 || ending.size() > 3) return nullptr;
+    if (ending.size() == 3 && ending[2] != u'２') return nullptr;
+    const bool second = ending.size() == 3;
+    if (ending[0] == u'付' && ending[1] == u'加') return second ? &found.granted2 : &found.granted;
+    if (ending[0] == u'強' && ending[1] == u'化') return second ? &found.raised2 : &found.raised;
+    return nullptr;
+}
+
+/// The conditions for a skill, when the pilot is one that sees them. The conditions are looked at
+/// first: most units have none for the skill asked, and then who leads does not matter.
+SkillConditions LeadConditions(const Pilot& pilot, TextView skill) {
+    const SkillConditions found = FindSkillConditions(pilot.Unit, skill);
+    return found.Any() && LeadUnit(pilot) ? found : SkillConditions{};
+}
+
+SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill) {
+    SkillConditions found;
+    if (!unit) return found;
     for (const UnitCondition& condition : unit->Conditions().Entries()) {
         const TextView name = condition.Name.text();
-        if (name.size() != skill.size() + suffix.size()) continue;
-        if (StartsWithIgnoringCase(name, skill) && EndsWithIgnoringCase(name, suffix)) return &condition;
+        // The endings are two or three characters long.
+        if (name.size() < skill.size() + 2 || name.size() > skill.size() + 3) continue;
+        const UnitCondition** slot = SlotFor(found, name.substr(skill.size()));
+        if (slot && !*slot && EqualsIgnoringCase(name.substr(0, skill.size()), skill)) *slot = &condition;
     }
-    return nullptr;
+    return found;
+}
+
+const UnitCondition* SkillCondition(const qel::Unit* unit, TextView skill, TextView suffix) {
+    return FindSkillConditions(unit, skill).Of(suffix);
 }
 
 bool IsHiddenKind(TextView name) {
@@ -268,15 +311,10 @@ Text Pilot::Skill(NameOrPosition index) const {
 
 bool Pilot::IsSkillAvailable(Symbol name) const {
     if (skills_.ContainsKey(name)) return true;
-    const qel::Unit* unit = LeadUnit(*this);
-    if (!unit) return false;
-    const TextView n = name.text();
-    if (SkillCondition(unit, n, u"付加") || SkillCondition(unit, n, u"付加２")) return true;
-    for (TextView suffix : {TextView{u"強化"}, TextView{u"強化２"}}) {
-        const UnitCondition* condition = SkillCondition(unit, n, suffix);
-        if (condition && condition->Level > 0) return true;
-    }
-    return false;
+    const SkillConditions found = LeadConditions(*this, name.text());
+    if (!found.Any()) return false;
+    if (found.granted || found.granted2) return true;
+    return (found.raised && found.raised->Level > 0) || (found.raised2 && found.raised2->Level > 0);
 }
 
 namespace {
@@ -306,15 +344,15 @@ double Pilot::SkillLevel(NameOrPosition index, TextView mode) const {
         return level;
     }
     if (query.repeatableByNumber) return level;
-    const qel::Unit* unit = LeadUnit(*this);
-    if (!unit) return level;
-    if (const UnitCondition* granted = SkillCondition(unit, query.name, u"付加")) {
-        level = ReadLevel(granted->Level);
-    } else if (const UnitCondition* granted2 = SkillCondition(unit, query.name, u"付加２")) {
-        level = ReadLevel(granted2->Level);
+    const SkillConditions found = LeadConditions(*this, query.name);
+    if (!found.Any()) return level;
+    if (found.granted) {
+        level = ReadLevel(found.granted->Level);
+    } else if (found.granted2) {
+        level = ReadLevel(found.granted2->Level);
     }
-    if (const UnitCondition* raised = SkillCondition(unit, query.name, u"強化")) level += ReadLevel(raised->Level);
-    if (const UnitCondition* raised2 = SkillCondition(unit, query.name, u"強化２")) level += ReadLevel(raised2->Level);
+    if (found.raised) level += ReadLevel(found.raised->Level);
+    if (found.raised2) level += ReadLevel(found.raised2->Level);
     return level;
 }
 
@@ -322,14 +360,14 @@ bool Pilot::IsSkillLevelSpecified(NameOrPosition index) const {
     const SkillQuery query = Lookup(skills_, index);
     if (query.record) return query.record->Level != kDefaultLevel;
     if (index.IsPosition()) return false;
-    const qel::Unit* unit = LeadUnit(*this);
-    if (!unit) return false;
-    if (const UnitCondition* granted = SkillCondition(unit, query.name, u"付加")) {
-        if (granted->Level != kDefaultLevel) return true;
-    } else if (const UnitCondition* granted2 = SkillCondition(unit, query.name, u"付加２")) {
-        if (granted2->Level != kDefaultLevel) return true;
+    const SkillConditions found = LeadConditions(*this, query.name);
+    if (!found.Any()) return false;
+    if (found.granted) {
+        if (found.granted->Level != kDefaultLevel) return true;
+    } else if (found.granted2 && found.granted2->Level != kDefaultLevel) {
+        return true;
     }
-    return SkillCondition(unit, query.name, u"強化") || SkillCondition(unit, query.name, u"強化２");
+    return found.raised || found.raised2;
 }
 
 Text Pilot::SkillData(NameOrPosition index) const {
@@ -337,18 +375,15 @@ Text Pilot::SkillData(NameOrPosition index) const {
     if (!query.record && index.IsPosition()) return {};
     Text data = query.record ? query.record->StrData : Text{};
     if (query.repeatableByNumber) return data;
-    const qel::Unit* unit = LeadUnit(*this);
-    if (!unit) return data;
-    if (const UnitCondition* granted = SkillCondition(unit, query.name, u"付加")) {
-        data = unit->ConditionData(granted->Name);
-    } else if (const UnitCondition* granted2 = SkillCondition(unit, query.name, u"付加２")) {
-        data = unit->ConditionData(granted2->Name);
+    const SkillConditions found = LeadConditions(*this, query.name);
+    if (!found.Any()) return data;
+    if (found.granted) {
+        data = found.granted->StrData;
+    } else if (found.granted2) {
+        data = found.granted2->StrData;
     }
-    for (TextView suffix : {TextView{u"強化"}, TextView{u"強化２"}}) {
-        if (const UnitCondition* raised = SkillCondition(unit, query.name, suffix)) {
-            Text raisedData = unit->ConditionData(raised->Name);
-            if (!raisedData.empty()) data = std::move(raisedData);
-        }
+    for (const UnitCondition* raised : {found.raised, found.raised2}) {
+        if (raised && !raised->StrData.empty()) data = raised->StrData;
     }
     return data;
 }

@@ -22,6 +22,8 @@ namespace Pilots {
 /// or a dead one of the same identifier revived; null when the name has no definition.
 /// `id` may be empty; a named pilot's ID is its name, a generic one's "name_n".
 Pilot* Add(TextView name, int level, Side side, TextView id = {});
+/// A pilot made by a save reader, under its ID, which the caller has checked is free.
+Pilot& Add2(std::unique_ptr<Pilot> pilot);
 int Count();
 /// The living pilot of that ID, else of that name, else of that nickname; null when none.
 Pilot* Item(KeyOrPosition index);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "base/square.h"
 #include "base/lists.h"
+#include "base/square.h"
 #include "map/map_grid.h"
 #include "map/movement_rules.h"
 #include "map/terrain_queries.h"
@@ -334,9 +334,8 @@ void Unit::Jump(int x, int y, bool doRefresh) {
     Map::ClearUnitAtPoint(X, Y, *this);
     View().EraseUnitBitmap(X, Y, doRefresh);
     Pilots::UpdateSupportMod(this);
-    if (const auto found = SearchRings(x, y, 10, false, [this](int sx, int sy) {
-            return IsFree(sx, sy) && SuitsForJump(*this, sx, sy);
-        })) {
+    if (const auto found = SearchRings(
+            x, y, 10, false, [this](int sx, int sy) { return IsFree(sx, sy) && SuitsForJump(*this, sx, sy); })) {
         X = found->x;
         Y = found->y;
     }
@@ -389,19 +388,20 @@ bool Unit::IsAbleToEnter(int x, int y) const {
     if (!self.IsAvailable()) return false;
     if (Map::MapFileName.empty()) return true;
     if (!Map::IsInside(x, y)) return false;
+    // Movement types and adaption are this form's own; the movement features are the form in use's.
     const Unit& form = self.CurrentForm();
-    const auto trans = [&form](TextView area) { return form.IsTransAvailable(area); };
+    const auto trans = [this](TextView area) { return IsTransAvailable(area); };
     const auto has = [&form](Symbol feature) { return form.IsFeatureAvailable(feature); };
     const bool passable = Map::TerrainMoveCost(x, y) < 1000;
     switch (Map::TerrainKindAt(x, y)) {
         case TerrainKind::Sky: return (trans(u"空") || has(u"空中移動")) && passable;
         case TerrainKind::Water:
             if (trans(u"空") || has(u"空中移動") || trans(u"水上")) return true;
-            return (form.Adaption(3) != 0 || has(u"水中移動")) && passable;
+            return (Adaption(3) != 0 || has(u"水中移動")) && passable;
         case TerrainKind::DeepWater:
             if (trans(u"空") || has(u"空中移動") || trans(u"水上")) return true;
             return (trans(u"水") || has(u"水中移動")) && passable;
-        case TerrainKind::Space: return (form.Adaption(4) != 0 || has(u"宇宙移動")) && passable;
+        case TerrainKind::Space: return (Adaption(4) != 0 || has(u"宇宙移動")) && passable;
         case TerrainKind::Moon:
             if (trans(u"空") || has(u"空中移動") || trans(u"宇") || has(u"宇宙移動")) return true;
             return passable;

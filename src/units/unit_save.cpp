@@ -71,8 +71,8 @@ void ReadCondition(RecordReader& reader, Unit& unit) {
     Text data = reader.ReadLine();
     if (!data.empty() && data.front() == u'"') data = RecordReader{data}.ReadText();
     if (name.empty()) throw RecordError(u"名前のない状態があります");
-    if (Qel::SaveDataVersion <= 10740 && (data.find(u" パイロット能力付加 ") != Text::npos ||
-                                          data.find(u" パイロット能力強化 ") != Text::npos))
+    if (Qel::SaveDataVersion <= 10740 &&
+        (data.find(u" パイロット能力付加 ") != Text::npos || data.find(u" パイロット能力強化 ") != Text::npos))
         return;
     unit.AddCondition(name, lifetime, level, data);
 }
@@ -81,7 +81,8 @@ void SeatSavedPilot(Unit& unit, TextView id, bool asSupport) {
     Pilot* pilot = Pilots::IsDefined(id) ? Pilots::Item(id) : nullptr;
     if (!pilot && !asSupport) {
         const std::size_t paren = id.find(u'(');
-        if (paren != TextView::npos && Pilots::IsDefined(id.substr(0, paren))) pilot = Pilots::Item(id.substr(0, paren));
+        if (paren != TextView::npos && Pilots::IsDefined(id.substr(0, paren)))
+            pilot = Pilots::Item(id.substr(0, paren));
     }
     if (!pilot) return;
     if (asSupport) {
@@ -221,7 +222,7 @@ void Unit::Dump(RecordWriter& writer) const {
     WriteCounted(writer, Supports().Snapshot(), [](const class Pilot& p) { return p.ID; });
     // Only a support already taken is written: saving makes nobody.
     writer.Write(pltAdditionalSupport && IsFeatureAvailable(u"追加サポート") ? TextView{pltAdditionalSupport->ID}
-                                                                              : TextView{});
+                                                                             : TextView{});
     WriteUnits(writer, Servants());
     WriteCounted(writer, ExistingItems(*this), [](const class Item& item) { return item.ID; });
     writer.Write(CountSpecialPower());
