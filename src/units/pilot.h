@@ -143,6 +143,9 @@ public:
 
     /// Skills and statistics from the definition, level, crew and unit.
     void Update();
+    /// The first step of Update: the skills of the current level, those granted by script, less
+    /// those that the unit disables.
+    void UpdateSkills();
     /// The modifiers from units nearby.
     void UpdateSupportMod();
 
@@ -163,6 +166,10 @@ public:
 
     void Save(RecordWriter& writer) const;
     void Dump(RecordWriter& writer) const;
+    /// Suspend data, one record in three passes: the fields, the unit, then the pools.
+    void Restore(RecordReader& reader);
+    void RestoreLinkInfo(RecordReader& reader);
+    void RestoreParameter(RecordReader& reader);
 
     /// Stored values, for the save readers.
     void SetLevelRaw(int level) { level_ = level; }

@@ -27,7 +27,8 @@ int Count();
 Pilot* Item(KeyOrPosition index);
 /// Under exactly that key or position.
 Pilot* Item2(KeyOrPosition index);
-inline bool IsDefined(KeyOrPosition index) { return Item(index) != nullptr; }
+/// The same search; false for a dead pilot that Item still gives because nobody else answers.
+bool IsDefined(KeyOrPosition index);
 inline bool IsDefined2(KeyOrPosition index) { return Item2(index) != nullptr; }
 Pilot& At(int position);
 std::vector<Pilot*> Snapshot();

@@ -35,10 +35,8 @@ TEST_F(UnitRecordTest, TheClassWithoutItsOwnerGroup) {
         TextView class0;
     };
     const Case cases[] = {
-        {u"汎用", u"汎用"},
-        {u"(人間)", u"人間"},
-        {u"戦車(Ａ専用)", u"戦車"},
-        {u"(人間(女性(若者)専用))", u"人間"},
+        {u"汎用", u"汎用"},         {u"(人間)", u"人間"},
+        {u"戦車(Ａ専用)", u"戦車"}, {u"(人間(女性(若者)専用))", u"人間"},
         {u"剣専用)", u"剣専用)"},
     };
     UnitData& data = *Qel::UnitDefList().Item(u"ジム");

@@ -45,6 +45,21 @@ constexpr TextView kUnits =
     u"バリアLv2=非表示, 格闘強化Lv-2, 射撃強化Lv1.5, 反応強化Lv-1, シールド, バリアLv3, ホバー移動\n"
     u"2000, 100, 600, 60\nAAAA, boost.bmp\n"
     u"\n"
+    u"追加機\n追加機, ついかき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加パイロット=ゲスト\n"
+    u"2000, 100, 600, 60\nAAAA, extra.bmp\n"
+    u"\n"
+    u"雑兵機\n雑兵機, ざっぺいき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加パイロット=雑兵(ザコ)\n"
+    u"2000, 100, 600, 60\nAAAA, grunt.bmp\n"
+    u"\n"
+    u"自前機\n自前機, じまえき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加パイロット=ケイ\n"
+    u"2000, 100, 600, 60\nAAAA, own.bmp\n"
+    u"\n"
+    u"幽霊機\n幽霊機, ゆうれいき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加パイロット=誰でもない\n"
+    u"2000, 100, 600, 60\nAAAA, ghost.bmp\n"
+    u"\n"
+    u"暴走機\n暴走機, ぼうそうき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n暴走時パイロット=バーサーカー\n"
+    u"2000, 100, 600, 60\nAAAA, mad.bmp\n"
+    u"\n"
     u"本人\n本人, ほんにん, (人間), 1, 1\n陸, 3, M, 500, 10\n特殊能力なし\n1000, 50, 100, 80\nAAAA, hero.bmp\n";
 
 constexpr TextView kPilots =
@@ -52,7 +67,16 @@ constexpr TextView kPilots =
     u"ＳＰ, 40\nkei.bmp, -\n"
     u"\n"
     u"リン\nリン, りん, 女性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40\nrin.bmp, -\n";
+    u"ＳＰ, 40\nrin.bmp, -\n"
+    u"\n"
+    u"ゲスト\nゲスト, げすと, 女性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nguest.bmp, -\n"
+    u"\n"
+    u"雑兵(ザコ)\n雑兵, ざっぺい, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 0\ngrunt.bmp, -\n"
+    u"\n"
+    u"バーサーカー\nバーサーカー, ばーさーかー, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
+    u"100, 100, 100, 100, 100, 100, 機械\nＳＰ, 0\nmad.bmp, -\n";
 
 constexpr TextView kSpecialPowers =
     u"挑発, ちょうはつ\n挑発, 10, 敵, ターン, -, -\n挑発\n説明\n\n"
@@ -79,6 +103,8 @@ void ResetWorld() {
     Units::Clear();
     Units::ReleaseRetired();
     Units::IDCount = 0;
+    Pilots::Clear();
+    Pilots::ReleaseRetired();
     Event::GlobalVariableList.Clear();
     Event::LocalVariableList.Clear();
     Event::SelectedUnitForEvent = nullptr;

@@ -51,8 +51,9 @@ TEST_F(UnitsRosterTest, ALinkToNothingRefusesTheUnitAndLeavesNoTrace) {
     EXPECT_EQ(Units::Add(u"欠陥機", 0, Side::Ally), nullptr);
     EXPECT_EQ(Units::Add(u"迷子機", 0, Side::Ally), nullptr);
     EXPECT_EQ(Units::Count(), 0);
-    EXPECT_EQ(view.errors, (std::vector<Text>{u"ユニットデータ「欠陥機」のハイパーモード先形態が指定されていません",
-                                              u"ユニットデータ「迷子機」の変形先形態「存在しない機体」が見つかりません"}));
+    EXPECT_EQ(view.errors,
+              (std::vector<Text>{u"ユニットデータ「欠陥機」のハイパーモード先形態が指定されていません",
+                                 u"ユニットデータ「迷子機」の変形先形態「存在しない機体」が見つかりません"}));
     // The refused units spent their numbers, as they always have.
     EXPECT_EQ(Units::Add(u"ジム", 0, Side::Ally)->ID, u"ジム:3");
 }
