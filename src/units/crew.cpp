@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/scope.h"
 #include "data/pilot_data_list.h"
 #include "support/error_report.h"
 #include "units/pilot.h"
@@ -143,6 +144,9 @@ void Recompute(Pilot& pilot) {
 
 Pilot* UnitCrew::MainPilot(bool withoutUpdate) {
     Unit& unit = AsUnit();
+    if (resolving_) return boarding_ ? boarding_ : CountPilot() > 0 ? &Pilot(1) : nullptr;
+    const ScopedValue resolving{resolving_, true};
+    const ScopedValue boarding{boarding_, static_cast<class Pilot*>(nullptr)};
     const bool hasAdditional = unit.IsFeatureAvailable(u"追加パイロット");
     if (CountPilot() == 0 && !hasAdditional) NobodyAboard(unit);
     if (unit.Status == UnitStatus::Discarded || unit.IsConditionSatisfied(u"能力コピー")) {
@@ -163,6 +167,7 @@ Pilot* UnitCrew::BerserkPilot(bool withoutUpdate) {
     const Text name = DefinitionName(unit.FeatureData(u"暴走時パイロット"), u"暴走時パイロット");
     const class Pilot* first = CountPilot() > 0 ? &Pilot(1) : nullptr;
     if (class Pilot* pilot = Pilots::Item(name)) {
+        boarding_ = pilot;
         const bool wasAboard = pilot->Unit == &unit;
         pilot->Unit = &unit;
         if (first) {
@@ -175,6 +180,7 @@ Pilot* UnitCrew::BerserkPilot(bool withoutUpdate) {
     }
     class Pilot* pilot = Pilots::Add(name, first ? first->Level() : 1, unit.Party0());
     if (!pilot) return nullptr;
+    boarding_ = pilot;
     if (first) {
         pilot->SetMorale(first->Morale());
         pilot->SetExp(first->Exp());
@@ -192,6 +198,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
 
     if (pltAdditionalPilot && pltAdditionalPilot->Name() == name) {
         class Pilot& pilot = *pltAdditionalPilot;
+        boarding_ = &pilot;
         if (pilot.Unit != &unit && pilot.IsAdditionalPilot) {
             pilot.Unit = &unit;
             pilot.Party = unit.Party0();
@@ -208,6 +215,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
     for (Unit* form : unit.OtherForms()) {
         class Pilot* pilot = form->pltAdditionalPilot;
         if (!pilot || pilot->Name() != name) continue;
+        boarding_ = pilot;
         pltAdditionalPilot = pilot;
         pilot->Party = unit.Party0();
         if (pilot->Unit != &unit && pilot->IsAdditionalPilot) {
@@ -226,6 +234,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
 
     if (class Pilot* pilot = Pilots::Item(name); pilot && !(pilot->IsAdditionalPilot && IsGenericName(pilot->Name()))) {
         const bool wasAboard = pilot->Unit == &unit;
+        boarding_ = pilot;
         pltAdditionalPilot = pilot;
         pilot->IsAdditionalPilot = true;
         pilot->Party = unit.Party0();
@@ -241,6 +250,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
 
     class Pilot* pilot = Pilots::Add(name, first ? first->Level() : 1, unit.Party0());
     if (!pilot) return nullptr;
+    boarding_ = pilot;
     TakeOverFrom(*pilot, first, false);
     pilot->IsAdditionalPilot = true;
     pltAdditionalPilot = pilot;

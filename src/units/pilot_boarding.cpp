@@ -65,7 +65,8 @@ int Pilot::SpecialPowerCost(TextView name) const {
     // The unit's ＳＰ消費減少 grant speaks for the whole skill; otherwise each entry for itself.
     if (Unit && Unit->CountPilot() > 0 && Unit->MainPilot() == this &&
         Unit->HasAnyCondition({u"ＳＰ消費減少付加", u"ＳＰ消費減少付加２"})) {
-        if (auto reduced = Reduced(name, SkillData(u"ＳＰ消費減少"), SkillLevel(u"ＳＰ消費減少"), cost)) return *reduced;
+        if (auto reduced = Reduced(name, SkillData(u"ＳＰ消費減少"), SkillLevel(u"ＳＰ消費減少"), cost))
+            return *reduced;
     }
     for (int position = 1; position <= skills_.Count(); ++position) {
         const struct SkillData& entry = skills_.At(position);
@@ -147,7 +148,8 @@ bool Pilot::IsSupport(const qel::Unit& constUnit) const {
     const class Pilot* main = unit.MainPilot();
     if (!main) return false;
     std::vector<Text> owners = {main->Name(), main->Nickname(), main->Sex()};
-    for (int position = 1; position <= main->CountSkill(); ++position) owners.push_back(main->Skills().At(position).Name);
+    for (int position = 1; position <= main->CountSkill(); ++position)
+        owners.push_back(main->Skills().At(position).Name);
     return AnyClassWord(*this, [&](TextView w) {
         return std::any_of(owners.begin(), owners.end(),
                            [&](const Text& x) { return w == Concat(class0, u"(", x, u"専属サポート)"); });

@@ -155,7 +155,8 @@ Text Pilot::Bitmap(bool useOriginal) const {
 Text Pilot::MessageType() const {
     Text type = Name();
     if (IsSkillAvailable(u"メッセージ")) type = SkillData(u"メッセージ");
-    if (Unit && Unit->IsConditionSatisfied(u"メッセージ")) type = Text{ListIndex(Unit->ConditionData(u"メッセージ"), 2)};
+    if (Unit && Unit->IsConditionSatisfied(u"メッセージ"))
+        type = Text{ListIndex(Unit->ConditionData(u"メッセージ"), 2)};
     return type;
 }
 

@@ -44,10 +44,10 @@ void Add(int& field, double amount) { field = RoundToInt(field + amount); }
 void SetGrowth(Pilot& pilot, double levels) {
     const auto grown = [&](int base, double perLevel) { return RoundToInt(base + std::floor(levels * perLevel)); };
     if (Expression::IsOptionDefined(u"攻撃力低成長")) {
-        pilot.InfightBase = ClampToInt(std::int64_t{pilot.InfightBase} +
-                                       RoundToInt(levels * (1 + 2 * Lv(pilot, u"格闘成長"))) / 2);
-        pilot.ShootingBase = ClampToInt(std::int64_t{pilot.ShootingBase} +
-                                        RoundToInt(levels * (1 + 2 * Lv(pilot, u"射撃成長"))) / 2);
+        pilot.InfightBase =
+            ClampToInt(std::int64_t{pilot.InfightBase} + RoundToInt(levels * (1 + 2 * Lv(pilot, u"格闘成長"))) / 2);
+        pilot.ShootingBase =
+            ClampToInt(std::int64_t{pilot.ShootingBase} + RoundToInt(levels * (1 + 2 * Lv(pilot, u"射撃成長"))) / 2);
     } else {
         pilot.InfightBase = grown(pilot.InfightBase, 1 + Lv(pilot, u"格闘成長"));
         pilot.ShootingBase = grown(pilot.ShootingBase, 1 + Lv(pilot, u"射撃成長"));
@@ -58,10 +58,12 @@ void SetGrowth(Pilot& pilot, double levels) {
     pilot.IntuitionBase = grown(pilot.IntuitionBase, 1 + Lv(pilot, u"反応成長"));
 }
 
-constexpr std::array<Symbol, 6> kUpSkills = {u"格闘ＵＰ", u"射撃ＵＰ", u"命中ＵＰ", u"回避ＵＰ", u"技量ＵＰ", u"反応ＵＰ"};
+constexpr std::array<Symbol, 6> kUpSkills = {u"格闘ＵＰ", u"射撃ＵＰ", u"命中ＵＰ",
+                                             u"回避ＵＰ", u"技量ＵＰ", u"反応ＵＰ"};
 constexpr std::array<Symbol, 6> kDownSkills = {u"格闘ＤＯＷＮ", u"射撃ＤＯＷＮ", u"命中ＤＯＷＮ",
                                                u"回避ＤＯＷＮ", u"技量ＤＯＷＮ", u"反応ＤＯＷＮ"};
-constexpr std::array<Symbol, 6> kUnitBoosts = {u"格闘強化", u"射撃強化", u"命中強化", u"回避強化", u"技量強化", u"反応強化"};
+constexpr std::array<Symbol, 6> kUnitBoosts = {u"格闘強化", u"射撃強化", u"命中強化",
+                                               u"回避強化", u"技量強化", u"反応強化"};
 
 void SetOwnSkillBonus(Pilot& pilot) {
     double bonus = 0;
@@ -112,12 +114,12 @@ void SetUnitBoosts(Pilot& pilot, Unit& unit) {
 
 int AdaptionRank(char16_t letter) {
     switch (letter) {
-    case u'S': return 5;
-    case u'A': return 4;
-    case u'B': return 3;
-    case u'C': return 2;
-    case u'D': return 1;
-    default: return 0;
+        case u'S': return 5;
+        case u'A': return 4;
+        case u'B': return 3;
+        case u'C': return 2;
+        case u'D': return 1;
+        default: return 0;
     }
 }
 

@@ -60,7 +60,8 @@ Text DefinedName(TextView written) {
         const Text cut{Before(written, u"(")};
         if (definitions.IsDefined(cut)) return cut;
     }
-    GUI::ErrorMessage(Concat(Contains(written, u'(') ? Before(written, u"(") : written, u"のデータが定義されていません"));
+    GUI::ErrorMessage(
+        Concat(Contains(written, u'(') ? Before(written, u"(") : written, u"のデータが定義されていません"));
     Qel::TerminateQel(ExitStatus::Failure);
 }
 

@@ -20,7 +20,7 @@ const FeatureData* UnitFeatureList::Find(NameOrPosition index) const {
         const int position = index.Position();
         return position >= 1 && position <= Count() ? entries_[position - 1].record : nullptr;
     }
-    const int found = keys_.FindIgnoringCase(index.Name());
+    const int found = FindName(keys_, index.Name());
     return found == SymbolIndex::kAbsent ? nullptr : entries_[found].record;
 }
 

@@ -6,8 +6,8 @@
 #include "base/lists.h"
 #include "data/unit_data.h"
 #include "support/error_report.h"
-#include "units/roster.h"
 #include "units/ports.h"
+#include "units/roster.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -70,7 +70,8 @@ std::optional<std::vector<Text>> OtherFormNames(TextView asked, const UnitData& 
                     return std::nullopt;
                 }
                 if (!Qel::UnitDefList().IsDefined(target)) {
-                    View().ErrorMessage(Concat(u"ユニットデータ「", asked, link.notFound, target, u"」が見つかりません"));
+                    View().ErrorMessage(
+                        Concat(u"ユニットデータ「", asked, link.notFound, target, u"」が見つかりません"));
                     return std::nullopt;
                 }
                 names.emplace_back(target);

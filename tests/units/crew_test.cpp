@@ -61,8 +61,8 @@ TEST_F(CrewTest, AGenericAdditionalPilotServesOneUnitAndANamedOneFollowsTheLastA
     Unit& second = Make(u"雑兵機", u"リン");
     EXPECT_NE(first.MainPilot(), second.MainPilot());
 
-    Unit& one = Make(u"追加機", u"ケイ");
-    Unit& two = Make(u"追加機", u"リン");
+    Unit& one = Make(u"追加機", u"ミナ");
+    Unit& two = Make(u"追加機", u"ソウ");
     Pilot& guest = *one.MainPilot();
     EXPECT_EQ(two.MainPilot(), &guest);
     EXPECT_EQ(guest.Unit, &two);
@@ -107,6 +107,18 @@ TEST_F(CrewTest, AReplacedPilotLeavesPlay) {
     EXPECT_EQ(second.Unit, &unit);
     EXPECT_EQ(old.Unit, nullptr);
     EXPECT_FALSE(old.Alive);
+}
+
+TEST_F(CrewTest, TheAuraOfTwoSeatsIsTheMainPilotsAndHalfTheSecond) {
+    Unit& unit = Make(u"変換機", u"ショウ");
+    Pilot& second = *Pilots::Add(u"マーベル", 5, Side::Ally);
+    second.Unit = &unit;
+    unit.AddPilot(second);
+    second.Update();
+    unit.MainPilot()->Update();
+    EXPECT_EQ(unit.AuraLevel(true), 3.5);
+    EXPECT_EQ(unit.AuraLevel(), 3) << "held to the converter's level";
+    EXPECT_EQ(unit.PsychicLevel(), 0);
 }
 
 TEST_F(CrewTest, SupportsAreKeyedByName) {

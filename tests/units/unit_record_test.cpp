@@ -142,6 +142,11 @@ TEST_F(UnitRecordTest, TheDefendingSideIsTheOneWhosePhaseIsNotRunning) {
     EXPECT_FALSE(enemy.IsDefense());
 }
 
+TEST_F(UnitRecordTest, AReadingTemplateTakesTheDefinitionsReading) {
+    EXPECT_EQ(Make(u"改名機").KanaName(), u"かいめいきかい");
+    EXPECT_EQ(Make(u"ジム").KanaName(), u"じむ");
+}
+
 TEST_F(UnitRecordTest, AHerosBodyIsWrittenInParentheses) {
     EXPECT_TRUE(Make(u"本人").IsHero());
     EXPECT_FALSE(Make(u"ジム").IsHero());
