@@ -8,7 +8,6 @@
 #include "shell/picture_cache.h"
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
-#include "stage/start_scenario.h"
 #include "status/status_panel.h"
 #include "support/game_state.h"
 #include "units/unit.h"
@@ -48,10 +47,9 @@ void StartTurn(TextView) {}
 
 }  // namespace Qel
 
-// No rosters and no main window yet: nothing to purge or lay out.
+// No rosters yet: nothing to purge.
 namespace Commands {
 void PurgeRosters() {}
-void LayOutMainWindow() {}
 }  // namespace Commands
 
 namespace InterMission {

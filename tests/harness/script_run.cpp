@@ -1,13 +1,16 @@
 #include "harness/script_run.h"
 
+#include <gtest/gtest.h>
+
 #include "base/errors.h"
 #include "commands/registry.h"
+#include "harness/answers.h"
+#include "platform/answering.h"
 #include "script/call_frames.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/line_table.h"
 #include "script/open_files.h"
-#include "script/ports.h"
 #include "script/registration.h"
 #include "script/variables.h"
 #include "support/folders.h"
@@ -15,17 +18,14 @@
 namespace qel {
 namespace {
 
-// Collects what would have been shown instead of opening a window.
-class RecordingScreen : public Script::ScreenPort {
+// Closes every window the engine waits on, as a player dismissing error messages would; what they
+// said reaches standard error as well.
+class ClosingAnswers final : public Answerer {
 public:
-    void ShowError(TextView message) override { errors.emplace_back(message); }
-    std::vector<Text> errors;
+    void Answer(const Question& question, Millis) override {
+        if (question.window != nullptr) Simulate::Close(*question.window);
+    }
 };
-
-RecordingScreen& Screen() {
-    static RecordingScreen screen;
-    return screen;
-}
 
 void RegisterOnce() {
     static const bool registered = [] {
@@ -39,32 +39,38 @@ void RegisterOnce() {
 }  // namespace
 
 ScriptRun::ScriptRun(TextView script) : eventFile_(folder_.Write(u"story.eve", script)) {
+    StartOffscreen();
+    static ClosingAnswers answers;
+    SetAnswerer(&answers);
     RegisterOnce();
-    Screen().errors.clear();
-    Script::SetScreenPort(&Screen());
     Qel::ScenarioPath = folder_.path();
     Qel::AppPath = program_.path();
     Event::GlobalVariableList.Clear();
     Event::LocalVariableList.Clear();
 }
 
-ScriptRun::~ScriptRun() {
-    OpenFiles::CloseAll();
-    Script::SetScreenPort(nullptr);
-}
+ScriptRun::~ScriptRun() { OpenFiles::CloseAll(); }
 
 bool ScriptRun::Run() {
+    // The error window writes each message to standard error as well.
+    testing::internal::CaptureStderr();
+    bool finished = true;
     try {
+        Event::InitEventData();
         Event::LoadEventData(eventFile_);
         Event::HandleEvent(u"プロローグ");
     } catch (const ProgramExit&) {
-        return false;
+        finished = false;
     }
-    return true;
+    errors_ += testing::internal::GetCapturedStderr();
+    return finished;
 }
 
-Text ScriptRun::Value(TextView expression) const { return Expression::GetValueAsString(expression); }
-
-const std::vector<Text>& ScriptRun::errors() const { return Screen().errors; }
+Text ScriptRun::Value(TextView expression) {
+    testing::internal::CaptureStderr();
+    Text value = Expression::GetValueAsString(expression);
+    errors_ += testing::internal::GetCapturedStderr();
+    return value;
+}
 
 }  // namespace qel
