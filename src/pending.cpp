@@ -9,7 +9,6 @@
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
-#include "support/game_state.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -39,11 +38,11 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
+// The phase cycle comes with the units that take part in it.
+void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
-// The phase cycle comes with the units that take part in it.
-void StartTurn(TextView) {}
 
 }  // namespace Qel
 

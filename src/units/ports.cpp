@@ -31,6 +31,10 @@ void UnitView::ExplodeAnimation(TextView, int, int) {}
 void UnitView::DisplayUnitStatus(Unit&) {}
 void UnitView::ClearUnitStatus() {}
 Unit* UnitView::DisplayedUnit() { return nullptr; }
+void UnitView::AppearanceAnimation(Unit&, TextView) {}
+void UnitView::StartBGM(TextView) {}
+bool UnitView::ChangeBGM(TextView) { return false; }
+void UnitView::Pause(int) {}
 
 bool UnitActions::ApplySpecialPower(const SpecialPowerData&, Pilot*, Unit&, bool, bool) { return false; }
 void UnitActions::ExecuteSpecialPower(const SpecialPowerData&, Pilot&, bool) {}

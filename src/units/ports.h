@@ -65,6 +65,17 @@ public:
     virtual void ClearUnitStatus();
     /// The unit the status window shows; null when none.
     virtual Unit* DisplayedUnit();
+
+    // Shows that go with a change of form or a unit's arrival.
+
+    /// The arrival frames ("…1.bmp" to "…4.bmp" after `frameBase`) with their sound on the unit's
+    /// square, unless the cancel button is held, the window is hidden or the frames are missing.
+    virtual void AppearanceAnimation(Unit& unit, TextView frameBase);
+    virtual void StartBGM(TextView name);
+    /// Changes the music to that file when it can be found; false when not.
+    virtual bool ChangeBGM(TextView name);
+    /// Waits, letting events through.
+    virtual void Pause(int milliseconds);
 };
 
 /// Rules of the battle layer that the units set off.

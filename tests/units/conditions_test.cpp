@@ -2,8 +2,10 @@
 
 #include "base/errors.h"
 #include "harness/printers.h"
+#include "map/map_grid.h"
 #include "support/game_state.h"
 #include "units/unit.h"
+#include "units/units_roster.h"
 #include "units_fixture.h"
 
 namespace qel::units_tests {
@@ -74,6 +76,19 @@ TEST_F(ConditionsTest, AFinishedChargeLeavesChargeCompleteForOneTurn) {
     unit.UpdateCondition(true);
     EXPECT_FALSE(unit.IsConditionSatisfied(u"チャージ"));
     EXPECT_EQ(unit.ConditionLifetime(u"チャージ完了"), 1);
+}
+
+TEST_F(ConditionsTest, TheEndOfATimeLimitForcesTheUnitOffTheMap) {
+    Unit& unit = *Units::Add(u"ジム", 0, Side::Enemy);
+    unit.X = 2;
+    unit.Y = 3;
+    unit.Status = UnitStatus::Deployed;
+    Map::SetUnitAtPoint(2, 3, &unit);
+    unit.AddCondition(u"活動限界", 1);
+    unit.UpdateCondition(true);
+    EXPECT_NE(unit.Status, UnitStatus::Deployed);
+    EXPECT_EQ(Map::UnitAtPoint(2, 3), nullptr);
+    EXPECT_EQ(view.said, (std::vector<Text>{u"ジムは強制的に退却させられた。"}));
 }
 
 TEST_F(ConditionsTest, TheEndOfACharmFreesTheSlave) {

@@ -147,6 +147,27 @@ TEST_F(UnitRecordTest, AReadingTemplateTakesTheDefinitionsReading) {
     EXPECT_EQ(Make(u"ジム").KanaName(), u"じむ");
 }
 
+TEST_F(UnitRecordTest, AUnitIsOperationalWhileAnyOfItsFormsIsOnTheMap) {
+    Unit& tank = Make(u"ガンタンク");
+    Unit& other = *tank.OtherForm(1);
+    EXPECT_FALSE(tank.IsOperational());
+    other.Status = UnitStatus::Deployed;
+    EXPECT_TRUE(tank.IsOperational());
+    EXPECT_TRUE(other.IsOperational());
+}
+
+TEST_F(UnitRecordTest, ChangingSidesTakesTheCrewAndTheFormsAlong) {
+    Unit& tank = Make(u"ガンタンク");
+    Unit& other = *tank.OtherForm(1);
+    other.BitmapID = 7;
+    tank.SetMode(u"固定");
+    tank.ChangeParty(Side::Enemy);
+    EXPECT_EQ(tank.Party0(), Side::Enemy);
+    EXPECT_EQ(other.Party0(), Side::Enemy);
+    EXPECT_EQ(other.BitmapID, 0);
+    EXPECT_EQ(tank.StoredMode(), u"通常");
+}
+
 TEST_F(UnitRecordTest, AHerosBodyIsWrittenInParentheses) {
     EXPECT_TRUE(Make(u"本人").IsHero());
     EXPECT_FALSE(Make(u"ジム").IsHero());
