@@ -8,6 +8,7 @@
 #include "data/item_data.h"
 #include "script/events.h"
 #include "script/expression.h"
+#include "units/disable_marks.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
@@ -142,7 +143,7 @@ bool IsExcused(const Item& item, qel::Unit& unit, TextView data) {
 
 bool Item::IsAvailable(qel::Unit& unit) const {
     if (!Data) return false;
-    if (Expression::IsGlobalVariableDefined(Concat(u"Disable(", Name(), u")"))) return false;
+    if (AnyDisableMark() && Expression::IsGlobalVariableDefined(Concat(u"Disable(", Name(), u")"))) return false;
     if (const TextView body = BodyPartFor(Part()); !body.empty()) {
         if (!Contains(unit.FeatureData(u"装備個所"), body)) return false;
     }

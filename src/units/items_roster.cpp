@@ -115,7 +115,7 @@ void Load(RecordReader& reader) {
         Text id = reader.ReadText();
         reader.ReadText();
         if (!Qel::ItemDefList().IsDefined(name)) {
-            GUI::ErrorMessage(Concat(name, u"のデータが定義されていません"));
+            View().ErrorMessage(Concat(name, u"のデータが定義されていません"));
             View().StopBGM();
             Qel::TerminateQel(ExitStatus::Failure);
         }

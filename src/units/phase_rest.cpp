@@ -28,18 +28,21 @@ Text MainPilotID(Unit& unit) { return HasCrew(unit) ? unit.MainPilot()->ID : Tex
 
 /// How the unit stands to an attribute, by its attribute lists.
 enum class Relation { Weak, Effective, Absorbs, Resists, Immune, Plain };
+/// An empty list names nothing.
+bool Lists(const Unit& unit, const Text& list, TextView attribute) {
+    return !list.empty() && unit.IsAttributeClassified(list, attribute);
+}
+
 Relation RelationTo(const Unit& unit, TextView attribute) {
-    if (unit.IsAttributeClassified(unit.strWeakness, attribute)) return Relation::Weak;
-    if (unit.IsAttributeClassified(unit.strEffective, attribute)) return Relation::Effective;
-    if (unit.IsAttributeClassified(unit.strAbsorb, attribute)) return Relation::Absorbs;
-    if (unit.IsAttributeClassified(unit.strResist, attribute)) return Relation::Resists;
-    if (unit.IsAttributeClassified(unit.strImmune, attribute)) return Relation::Immune;
+    if (Lists(unit, unit.strWeakness, attribute)) return Relation::Weak;
+    if (Lists(unit, unit.strEffective, attribute)) return Relation::Effective;
+    if (Lists(unit, unit.strAbsorb, attribute)) return Relation::Absorbs;
+    if (Lists(unit, unit.strResist, attribute)) return Relation::Resists;
+    if (Lists(unit, unit.strImmune, attribute)) return Relation::Immune;
     return Relation::Plain;
 }
 
-bool IsImmuneToEffect(const Unit& unit, TextView code) {
-    return unit.IsAttributeClassified(unit.strSpecialEffectImmune, code);
-}
+bool IsImmuneToEffect(const Unit& unit, TextView code) { return Lists(unit, unit.strSpecialEffectImmune, code); }
 
 /// The crew other than the main pilot, in the order the upkeep visits them.
 std::vector<Pilot*> OtherCrew(Unit& unit) {

@@ -388,19 +388,20 @@ bool Unit::IsAbleToEnter(int x, int y) const {
     if (!self.IsAvailable()) return false;
     if (Map::MapFileName.empty()) return true;
     if (!Map::IsInside(x, y)) return false;
+    // Movement types and adaption are this form's own; the movement features are the form in use's.
     const Unit& form = self.CurrentForm();
-    const auto trans = [&form](TextView area) { return form.IsTransAvailable(area); };
+    const auto trans = [this](TextView area) { return IsTransAvailable(area); };
     const auto has = [&form](Symbol feature) { return form.IsFeatureAvailable(feature); };
     const bool passable = Map::TerrainMoveCost(x, y) < 1000;
     switch (Map::TerrainKindAt(x, y)) {
         case TerrainKind::Sky: return (trans(u"空") || has(u"空中移動")) && passable;
         case TerrainKind::Water:
             if (trans(u"空") || has(u"空中移動") || trans(u"水上")) return true;
-            return (form.Adaption(3) != 0 || has(u"水中移動")) && passable;
+            return (Adaption(3) != 0 || has(u"水中移動")) && passable;
         case TerrainKind::DeepWater:
             if (trans(u"空") || has(u"空中移動") || trans(u"水上")) return true;
             return (trans(u"水") || has(u"水中移動")) && passable;
-        case TerrainKind::Space: return (form.Adaption(4) != 0 || has(u"宇宙移動")) && passable;
+        case TerrainKind::Space: return (Adaption(4) != 0 || has(u"宇宙移動")) && passable;
         case TerrainKind::Moon:
             if (trans(u"空") || has(u"空中移動") || trans(u"宇") || has(u"宇宙移動")) return true;
             return passable;

@@ -8,6 +8,7 @@
 #include "data/feature.h"
 #include "data/retired.h"
 #include "script/expression.h"
+#include "units/disable_marks.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -107,7 +108,7 @@ bool UnitFeatures::IsFeatureActivated(NameOrPosition index) const {
 }
 
 bool UnitFeatures::IsDisabled(TextView name) const {
-    if (name.empty()) return false;
+    if (name.empty() || !AnyDisableMark()) return false;
     return Expression::IsGlobalVariableDefined(Concat(u"Disable(", name, u")")) ||
            Expression::IsGlobalVariableDefined(Concat(u"Disable(", AsUnit().Name(), u",", name, u")"));
 }
