@@ -1,7 +1,7 @@
-// How a test plays: whenever the engine waits for the player and nothing is left to handle, the
-// answerer is asked. It acts through the toolkit as a player would (clicks, keys, closing windows,
-// answering dialogs); if it does nothing, a wait without a deadline throws `UnansweredQuestion`
-// instead of waiting forever, and a wait with one lets the time pass.
+// How a test plays: on the virtual clock, whenever the engine waits for the player and nothing is
+// left to handle, the answerer is asked. It acts through the toolkit as a player would (clicks,
+// keys, closing windows, answering dialogs); if it does nothing, a wait without a deadline throws
+// `UnansweredQuestion` instead of waiting forever, and a wait with one lets the time pass.
 #pragma once
 
 #include <cstdint>
@@ -73,8 +73,10 @@ void KeyUp(Window& window, int virtualKey, int shift = kNoShift);
 void PressKey(Window& window, int virtualKey, int shift = kNoShift);
 /// The close box of the window's frame.
 void Close(Window& window);
-/// Confirms the open file dialog with the path, or cancels it when the path is empty.
-void AnswerFileDialog(TextView path);
+/// Confirms the open file dialog with the path, or cancels it when the path is empty. False, with
+/// the dialog left open, when there is none or it refuses the path (a missing file to open, a
+/// missing folder to save in).
+bool AnswerFileDialog(TextView path);
 void AnswerMessageBox(MessageAnswer answer);
 }  // namespace Simulate
 

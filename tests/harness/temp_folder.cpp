@@ -1,18 +1,26 @@
 #include "harness/temp_folder.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "base/cp932.h"
-#include "base/errors.h"
 #include "platform/files.h"
 
 namespace qel {
 
+// Made through the engine rather than mkdtemp, so that its cached listing of the parent knows of it at
+// once. The process number, a count and the time keep the names apart.
 TempFolder::TempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "qel-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) throw FileError{u"cannot make a temporary folder"};
-    path_ = AsFolder(FromHostPath(name));
+    static int made = 0;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::string name =
+        "qel-" + std::to_string(getpid()) + "-" + std::to_string(++made) + "-" + std::to_string(now % 1'000'000'007);
+    path_ = AsFolder(FromHostPath((std::filesystem::temp_directory_path() / name).string()));
+    CreateFolder(path_);
 }
 
 TempFolder::~TempFolder() {

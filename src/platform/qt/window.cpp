@@ -1,0 +1,391 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+
+#include <vector>
+
+#include "platform/answering.h"
+#include "platform/qt/glue.h"
+
+namespace qel {
+namespace {
+
+std::vector<Window*> windows;
+std::uint64_t lastId = 0;
+
+Qt::WindowFlags FlagsOf(WindowStyle style) {
+    switch (style) {
+        case WindowStyle::Main: return Qt::Window;
+        case WindowStyle::FixedDialog:
+            return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint;
+        case WindowStyle::Borderless: return Qt::Tool | Qt::FramelessWindowHint;
+    }
+    return Qt::Window;
+}
+
+/// The client area: shows the presented pixels and turns toolkit input into queued events.
+class Canvas : public QWidget {
+public:
+    Canvas(std::uint64_t id, WindowStyle style) : QWidget(nullptr, FlagsOf(style)), id_(id) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    Surface backing;
+    Colour background = Rgb(240, 240, 240);
+    /// Set while the window shows without taking the focus from this one.
+    QPointer<QWidget> keepActive;
+
+    /// The window sees the keys of its controls before they do.
+    void Watch(QWidget* control, int number) {
+        control->installEventFilter(this);
+        control->setProperty("qelControl", number);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRect area = event->rect();
+        painter.fillRect(area, QColor(RedOf(background), GreenOf(background), BlueOf(background)));
+        painter.drawImage(area, qt::ImageOf(std::as_const(backing)), area);
+    }
+
+    void resizeEvent(QResizeEvent*) override {
+        if (backing.size() != Size{width(), height()}) backing.Resize(width(), height(), background);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override { Button(EventKind::MouseDown, event, true); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { Button(EventKind::DoubleClick, event, true); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Button(EventKind::MouseUp, event, false); }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        WindowEvent moved{EventKind::MouseMove};
+        moved.button = HeldButtons(event->buttons());
+        moved.shift = qt::ShiftOf(event->modifiers());
+        moved.position = PositionOf(event);
+        qt::QueueEvent(id_, moved);
+    }
+
+    void leaveEvent(QEvent*) override { qt::QueueEvent(id_, {EventKind::MouseLeave}); }
+
+    void wheelEvent(QWheelEvent* event) override {
+        WindowEvent wheel{EventKind::Wheel};
+        wheel.wheel = event->angleDelta().y() / 120;
+        wheel.shift = qt::ShiftOf(event->modifiers());
+        wheel.position = {static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
+        if (wheel.wheel != 0) qt::QueueEvent(id_, wheel);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override { Keyboard(event, 0); }
+    void keyReleaseEvent(QKeyEvent* event) override { Keyboard(event, 0); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            Keyboard(static_cast<QKeyEvent*>(event), watched->property("qelControl").toInt());
+        }
+        return false;
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        // The engine decides in its own time; the window stays until then.
+        event->ignore();
+        qt::QueueEvent(id_, {EventKind::CloseRequest});
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::ActivationChange) {
+            // Give the focus back at once to the window that had it.
+            if (isActiveWindow() && keepActive) {
+                keepActive->activateWindow();
+                keepActive = nullptr;
+                return QWidget::changeEvent(event);
+            }
+            if (!isActiveWindow()) qt::ForgetHeldKeys();
+            qt::QueueEvent(id_, {isActiveWindow() ? EventKind::Activated : EventKind::Deactivated});
+        }
+        QWidget::changeEvent(event);
+    }
+
+private:
+    static Point PositionOf(const QMouseEvent* event) {
+        return {static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
+    }
+
+    static int HeldButtons(Qt::MouseButtons buttons) {
+        int held = 0;
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            if (buttons & button) held |= qt::VirtualButtonOf(button);
+        }
+        return held;
+    }
+
+    void Button(EventKind kind, const QMouseEvent* event, bool down) {
+        const int button = qt::VirtualButtonOf(event->button());
+        if (button == 0) return;
+        qt::RecordKey(button, down);
+        WindowEvent clicked{kind, button};
+        clicked.shift = qt::ShiftOf(event->modifiers());
+        clicked.position = PositionOf(event);
+        qt::QueueEvent(id_, clicked);
+    }
+
+    void Keyboard(const QKeyEvent* event, int control) {
+        const bool down = event->type() == QEvent::KeyPress;
+        if (!down && event->isAutoRepeat()) return;
+        const int key = qt::VirtualKeyOf(event->key(), event->modifiers() & Qt::KeypadModifier);
+        if (key == 0) return;
+        qt::RecordKey(key, down);
+        WindowEvent typed{down ? EventKind::KeyDown : EventKind::KeyUp};
+        typed.key = key;
+        typed.shift = qt::ShiftOf(event->modifiers());
+        typed.control = control;
+        qt::QueueEvent(id_, typed);
+    }
+
+    std::uint64_t id_;
+};
+
+/// The desktops without a screen activate whatever shows, whatever it asks.
+bool ActivatesEveryWindow() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal");
+}
+
+/// The area of `surface` whose pixels differ from what the window shows at `at`.
+Rect ChangedArea(const Surface& surface, Point at, const Surface& shown) {
+    const Rect overlap = Intersection(Rect::At(at, surface.size()), shown.bounds());
+    Rect changed;
+    for (int y = overlap.top; y < overlap.bottom; ++y) {
+        const auto wanted = surface.Row(y - at.y);
+        const auto now = shown.Row(y);
+        int first = overlap.left;
+        while (first < overlap.right && wanted[first - at.x] == now[first]) ++first;
+        if (first == overlap.right) continue;
+        int last = overlap.right - 1;
+        while (wanted[last - at.x] == now[last]) --last;
+        changed = Union(changed, Rect{first - at.x, y - at.y, last + 1 - at.x, y + 1 - at.y});
+    }
+    return changed;
+}
+
+}  // namespace
+
+struct Window::Impl {
+    std::uint64_t id = 0;
+    WindowStyle style = WindowStyle::Main;
+    WindowListener* listener = nullptr;
+    CloseBox closeBox = CloseBox::Hides;
+    std::unique_ptr<Canvas> canvas;
+    std::vector<QPlainTextEdit*> controls;
+    /// Where the window stood before it went full screen.
+    QRect normalGeometry;
+
+    QPlainTextEdit* Control(int number) const {
+        if (number < 1 || number > static_cast<int>(controls.size())) throw std::out_of_range{"no such control"};
+        return controls[static_cast<std::size_t>(number - 1)];
+    }
+};
+
+Window::Window(WindowStyle style, TextView title, Size clientSize) : impl_(std::make_unique<Impl>()) {
+    qt::EnsureApplication();
+    impl_->id = ++lastId;
+    impl_->style = style;
+    impl_->canvas = std::make_unique<Canvas>(impl_->id, style);
+    SetTitle(title);
+    SetClientSize(clientSize);
+    windows.push_back(this);
+}
+
+Window::~Window() {
+    std::erase(windows, this);
+    impl_->canvas->hide();
+}
+
+void Window::SetListener(WindowListener* listener) { impl_->listener = listener; }
+void Window::SetCloseBox(CloseBox behaviour) { impl_->closeBox = behaviour; }
+
+Text Window::Title() const { return qt::FromQString(impl_->canvas->windowTitle()); }
+void Window::SetTitle(TextView title) { impl_->canvas->setWindowTitle(qt::ToQString(title)); }
+
+void Window::SetBackground(Colour colour) {
+    impl_->canvas->background = colour;
+    impl_->canvas->backing.Fill(colour);
+    impl_->canvas->update();
+}
+
+Size Window::ClientSize() const { return {impl_->canvas->width(), impl_->canvas->height()}; }
+
+void Window::SetClientSize(Size size) {
+    const QSize wanted{std::max(size.width, 1), std::max(size.height, 1)};
+    if (impl_->style == WindowStyle::FixedDialog) {
+        impl_->canvas->setFixedSize(wanted);
+    } else {
+        impl_->canvas->resize(wanted);
+    }
+    // The toolkit tells a hidden window of its size only when it shows it.
+    impl_->canvas->backing.Resize(wanted.width(), wanted.height(), impl_->canvas->background);
+}
+
+Point Window::Position() const { return {impl_->canvas->x(), impl_->canvas->y()}; }
+void Window::MoveTo(Point frameTopLeft) { impl_->canvas->move(frameTopLeft.x, frameTopLeft.y); }
+
+void Window::CentreOnScreen() {
+    const QScreen* screen = impl_->canvas->screen() ? impl_->canvas->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = impl_->canvas->frameGeometry().size();
+    impl_->canvas->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+Point Window::ClientOrigin() const {
+    const QPoint origin = impl_->canvas->geometry().topLeft();
+    return {origin.x(), origin.y()};
+}
+
+void Window::Show(Activation activation) {
+    Canvas& canvas = *impl_->canvas;
+    const bool keepFocus = activation == Activation::KeepFocus;
+    canvas.setAttribute(Qt::WA_ShowWithoutActivating, keepFocus);
+    if (keepFocus && !canvas.isVisible() && ActivatesEveryWindow()) canvas.keepActive = QApplication::activeWindow();
+    canvas.show();
+    if (activation == Activation::Activate) {
+        canvas.raise();
+        canvas.activateWindow();
+    }
+}
+
+void Window::Hide() { impl_->canvas->hide(); }
+bool Window::IsVisible() const { return impl_->canvas->isVisible(); }
+
+void Window::SetTopmost(bool topmost) {
+    Canvas& canvas = *impl_->canvas;
+    if (IsTopmost() == topmost) return;
+    // Changing the flags hides the window on every desktop.
+    const bool visible = canvas.isVisible();
+    canvas.setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible) Show(Activation::KeepFocus);
+}
+
+bool Window::IsTopmost() const { return impl_->canvas->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void Window::SetFullScreen(bool fullScreen) {
+    Canvas& canvas = *impl_->canvas;
+    if (fullScreen == IsFullScreen()) return;
+    if (fullScreen) {
+        impl_->normalGeometry = canvas.geometry();
+        // A desktop without a window manager ignores the state, so the window also covers the screen itself.
+        if (const QScreen* screen = canvas.screen()) canvas.setGeometry(screen->geometry());
+        canvas.showFullScreen();
+        return;
+    }
+    if (canvas.isVisible()) {
+        canvas.showNormal();
+    } else {
+        canvas.setWindowState(canvas.windowState() & ~Qt::WindowFullScreen);
+    }
+    if (impl_->normalGeometry.isValid()) canvas.setGeometry(impl_->normalGeometry);
+}
+
+bool Window::IsFullScreen() const { return impl_->canvas->windowState().testFlag(Qt::WindowFullScreen); }
+
+void Window::SetBusyPointer(bool busy) {
+    if (busy) {
+        impl_->canvas->setCursor(Qt::WaitCursor);
+    } else {
+        impl_->canvas->unsetCursor();
+    }
+}
+
+void Window::Present(const Surface& surface, Point at, std::optional<Rect> changed) {
+    Surface& shown = impl_->canvas->backing;
+    const Rect area = changed ? Intersection(*changed, surface.bounds()) : ChangedArea(surface, at, shown);
+    if (area.empty()) return;
+    const Point to{at.x + area.left, at.y + area.top};
+    shown.Copy(surface, area, to);
+    impl_->canvas->update(QRect(to.x, to.y, area.width(), area.height()));
+}
+
+Surface Window::Presented() const { return impl_->canvas->backing; }
+
+int Window::AddTextBox(Rect area, const TextBoxStyle& style) {
+    auto* box = new QPlainTextEdit(impl_->canvas.get());
+    box->setGeometry(area.left, area.top, area.width(), area.height());
+    box->setReadOnly(style.readOnly);
+    box->setFont(qt::QtFont(style.font));
+    box->setLineWrapMode(style.multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(RedOf(style.paper), GreenOf(style.paper), BlueOf(style.paper)));
+    palette.setColor(QPalette::Text, QColor(RedOf(style.ink), GreenOf(style.ink), BlueOf(style.ink)));
+    box->setPalette(palette);
+    box->show();
+    impl_->controls.push_back(box);
+    const int number = static_cast<int>(impl_->controls.size());
+    impl_->canvas->Watch(box, number);
+    return number;
+}
+
+void Window::SetControlText(int control, TextView text) {
+    QString shown = qt::ToQString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    impl_->Control(control)->setPlainText(shown);
+}
+
+Text Window::ControlText(int control) const {
+    QString text = impl_->Control(control)->toPlainText();
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return qt::FromQString(text);
+}
+
+std::string Window::Picture() const {
+    const QImage image = impl_->canvas->grab().toImage();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+Window* ActiveWindow() {
+    qt::EnsureApplication();
+    return qt::WindowOfWidget(QApplication::activeWindow());
+}
+
+Size ScreenSize() {
+    qt::EnsureApplication();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    return {screen->geometry().width(), screen->geometry().height()};
+}
+
+std::vector<Window*> OpenWindows() { return windows; }
+
+namespace qt {
+
+void Deliver(std::uint64_t windowId, const WindowEvent& event) {
+    for (Window* window : windows) {
+        if (window->impl().id != windowId) continue;
+        if (event.kind == EventKind::CloseRequest && window->impl().closeBox == CloseBox::Hides) window->Hide();
+        if (window->impl().listener != nullptr) window->impl().listener->OnEvent(*window, event);
+        return;
+    }
+}
+
+QWidget* WidgetOf(Window& window) { return window.impl().canvas.get(); }
+
+Window* WindowOfWidget(const QWidget* widget) {
+    for (Window* window : windows) {
+        if (window->impl().canvas.get() == widget) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace qt
+}  // namespace qel

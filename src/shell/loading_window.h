@@ -1,0 +1,26 @@
+// The window with a progress bar that is shown while a scenario or a save loads.
+#pragma once
+
+namespace qel {
+class Window;
+}
+
+namespace qel::GUI {
+
+/// The busy pointer, centred window, label painted at once.
+void OpenNowLoadingForm();
+/// Starts the bar again at 0 of `steps`.
+void SetLoadingProgressSize(int steps);
+/// One step further, and lets waiting window events run.
+void DisplayLoadingProgress();
+void CloseNowLoadingForm();
+bool IsNowLoadingFormOpen();
+
+/// The filled width of a bar `barWidth` wide after `done` of `steps`. Nothing is filled when the size is
+/// 0, and never more than the bar.
+int ProgressFillWidth(int barWidth, int done, int steps);
+
+/// The loading window while it is open; null otherwise.
+Window* NowLoadingForm();
+
+}  // namespace qel::GUI

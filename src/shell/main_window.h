@@ -1,0 +1,25 @@
+// The main window: the map view, its menus and the lock that events take on it.
+#pragma once
+
+namespace qel::GUI {
+
+/// Always false: the main window without the Flash control is the one in use.
+inline bool IsFlashAvailable = false;
+
+/// Creates the main window, still hidden.
+void CreateMainForm();
+/// Lays out the main window for the chosen view size and shows it.
+void SetupMainForm();
+void HideMainForm();
+void SetMainFormFullScreen(bool on);
+/// The check mark of the map command 自動反撃モード.
+void SetAutoDefenseMark(bool on);
+
+void LockGUI();
+void UnlockGUI();
+void RedrawScreen();
+
+/// Lets the player play until the game ends; what follows start-up.
+void RunMainLoop();
+
+}  // namespace qel::GUI

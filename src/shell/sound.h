@@ -1,0 +1,18 @@
+// Background music and sound effects.
+#pragma once
+
+#include "base/text.h"
+
+namespace qel::Sound {
+
+/// The file name of the music for a situation such as "Opening".
+Text BGMName(TextView key);
+void StartBGM(TextView name, bool repeat = true);
+/// Without `force` nothing stops while a script keeps the music.
+void StopBGM(bool force = false);
+/// Looks for the Midi folders again on the next tune.
+void ResetMidiFolderCache();
+/// Stops and releases all sound.
+void FinalizeSound();
+
+}  // namespace qel::Sound

@@ -1,0 +1,59 @@
+#include "support/error_report.h"
+
+#include <cstdio>
+
+#include "platform/answering.h"
+#include "platform/window.h"
+
+namespace qel {
+namespace {
+
+constexpr Colour kGrey = Rgb(212, 208, 200);
+constexpr Size kClientSize{665, 112};
+constexpr Rect kMessageArea{3, 3, 662, 109};
+
+/// Whoever watches the terminal, or the log of a test, learns of the error even without a screen.
+void TellStandardError(TextView message) {
+    const std::string text = ToUtf8(Replaced(message, u"\r\n", u"\n"));
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+namespace GUI {
+
+void ErrorMessage(TextView message) {
+    TellStandardError(message);
+    Window window{WindowStyle::FixedDialog, u"エラー", kClientSize};
+    window.SetBackground(kGrey);
+    window.SetTopmost(true);
+    const int text = window.AddTextBox(kMessageArea, TextBoxStyle{});
+    window.SetControlText(text, message);
+    window.CentreOnScreen();
+    window.Show();
+    const Question question = Question::For(window);
+    while (window.IsVisible()) WaitUntil(kNoDeadline, &question);
+}
+
+void DataErrorMessage(TextView message, TextView fileName, int lineNumber, TextView line, TextView recordName) {
+    Text report = Concat(fileName, u"：", lineNumber, u"行目", kNewLine);
+    if (!recordName.empty()) report += Concat(recordName, u"のデータが不正です。", kNewLine);
+    if (!message.empty()) report += Concat(message, kNewLine);
+    if (recordName.empty() && message.empty()) report += Concat(u"データが不正です。", kNewLine);
+    report += line;
+    ErrorMessage(report);
+}
+
+void FatalError(TextView message) {
+    ErrorMessage(message);
+    Qel::TerminateQel(ExitStatus::Failure);
+}
+
+}  // namespace GUI
+
+namespace Qel {
+void TerminateQel(ExitStatus status) { throw ProgramExit{status}; }
+}  // namespace Qel
+
+}  // namespace qel

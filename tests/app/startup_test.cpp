@@ -1,0 +1,89 @@
+// Start-up and shut-down of a whole installation.
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/playthrough.h"
+#include "harness/printers.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/instance_lock.h"
+#include "support/settings.h"
+
+namespace qel {
+namespace {
+
+TEST(Startup, WritesTheSettingsTemplateAndReadsItBack) {
+    Playthrough game{u"Exit\n"};
+    const Text ini = game.folder() / u"Qel.ini";
+    ASSERT_FALSE(IsFile(ini));
+
+    EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Success);
+
+    ASSERT_TRUE(IsFile(ini));
+    EXPECT_EQ(ReadIniValue(ini, u"Option", u"MessageWait"), u"700");
+    EXPECT_EQ(ReadIniValue(ini, u"option", u"autoMoveCursor"), u"On");
+    EXPECT_EQ(ReadIniValue(ini, u"BGM", u"Opening"), u"Opening.mid");
+    // Written after the choice of the file, and when the picture settings are first read.
+    EXPECT_EQ(ReadIniValue(ini, u"Log", u"LastFolder"), game.folder() / u"scenario\\");
+    EXPECT_TRUE(IsOneOf(ReadIniValue(ini, u"Option", u"KeepStretchedImage"), {u"On", u"Off"}));
+}
+
+TEST(Startup, KeepsThePlayersOwnSettings) {
+    Playthrough game{{{u"Qel.ini", u";mine\n[Option]\nMessageWait=300\n"}, {u"scenario\\start.eve", u"Exit\n"}}};
+    EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Success);
+    EXPECT_EQ(GUI::MessageWait, 300);
+    const Text ini = game.folder().Read(u"Qel.ini");
+    EXPECT_TRUE(ini.starts_with(u";mine\n[Option]\nMessageWait=300\n")) << ToUtf8(ini);
+}
+
+TEST(Startup, ChoosesTheFileInTheDialogWhenTheCommandLineNamesNone) {
+    Playthrough game{u"Exit\n"};
+    EXPECT_EQ(game.Launch(u"", {ChooseFile(u"scenario\\start.eve")}), ExitStatus::Success);
+    EXPECT_EQ(ReadIniValue(game.folder() / u"Qel.ini", u"Log", u"LastFolder"), game.folder() / u"scenario\\");
+}
+
+TEST(Startup, ACommandLineOfAnotherKindOpensTheDialog) {
+    Playthrough game{u"Exit\n"};
+    EXPECT_EQ(game.Launch(u"readme.txt", {ChooseFile(u"scenario\\start.eve")}), ExitStatus::Success);
+}
+
+TEST(Startup, CancellingTheDialogEndsInOrderWithoutAMessage) {
+    Playthrough game{u"Exit\n"};
+    EXPECT_EQ(game.Launch(u"", {CancelFileDialog()}), ExitStatus::Success);
+    EXPECT_TRUE(game.ErrorMessages().empty());
+}
+
+TEST(Startup, RefusesFilesOfOtherKindsAndMissingFiles) {
+    Playthrough game{{{u"scenario\\notes.txt", u"x"}}};
+    const Text notes = game.folder() / u"scenario\\notes.txt";
+    EXPECT_EQ(game.Launch(u"", {ChooseFile(u"scenario\\notes.txt"), CloseErrorWindow()}), ExitStatus::Failure);
+    EXPECT_EQ(game.Play(u"scenario\\missing.eve", {CloseErrorWindow()}), ExitStatus::Failure);
+
+    ASSERT_EQ(game.ErrorMessages().size(), 2U);
+    EXPECT_EQ(game.ErrorMessages()[0],
+              Concat(u"「", notes, u"」はQel用のファイルではありません！\r\n", u"拡張子が「.eve」のイベントファイル、",
+                     u"または拡張子が「.qel」のセーブデータファイルを指定して下さい。"));
+    EXPECT_EQ(game.ErrorMessages()[1], u"指定したファイルが存在しません");
+}
+
+TEST(Startup, NeedsTheProgramsTerrainTableEvenWhenTheScenarioHasOne) {
+    Playthrough game{{{u"scenario\\start.eve", u"Exit\n"},
+                      {u"scenario\\Data\\System\\terrain.txt", u"0\n平地, plain\n陸, 1, 0, 0\n"}}};
+    RemoveFile(game.folder() / u"Data\\System\\terrain.txt");
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", {CloseErrorWindow()}), ExitStatus::Failure);
+    ASSERT_EQ(game.ErrorMessages().size(), 1U);
+    EXPECT_EQ(game.ErrorMessages()[0], u"地形データファイル「Data\\System\\terrain.txt」が見つかりません");
+}
+
+TEST(Startup, ARunningInstanceRefusesASecondOneSilently) {
+    Playthrough game{u"Exit\n"};
+    const auto held = InstanceLock::Acquire(game.folder().path());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Failure);
+    EXPECT_TRUE(game.ErrorMessages().empty());
+    EXPECT_FALSE(IsFile(game.folder() / u"Qel.ini"));
+}
+
+}  // namespace
+}  // namespace qel

@@ -1,0 +1,76 @@
+#include "platform/window.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/answers.h"
+#include "platform/images.h"
+
+namespace qel {
+namespace {
+
+using Windows = OffscreenTest;
+
+TEST_F(Windows, PresentCopiesOnlyWhatChanged) {
+    Window window{WindowStyle::Main, u"画面", {40, 30}};
+    window.SetBackground(Rgb(1, 2, 3));
+    Surface picture{20, 10, Rgb(200, 0, 0)};
+    window.Present(picture, {5, 5});
+    EXPECT_EQ(window.Presented().At(5, 5), Rgb(200, 0, 0));
+    EXPECT_EQ(window.Presented().At(4, 5), Rgb(1, 2, 3));
+
+    // A change outside the named rectangle stays unshown until it is presented.
+    picture.Set(0, 0, Rgb(0, 99, 0));
+    picture.Set(19, 9, Rgb(0, 0, 99));
+    window.Present(picture, {5, 5}, Rect{10, 5, 20, 10});
+    EXPECT_EQ(window.Presented().At(24, 14), Rgb(0, 0, 99));
+    EXPECT_EQ(window.Presented().At(5, 5), Rgb(200, 0, 0));
+    window.Present(picture, {5, 5});
+    EXPECT_EQ(window.Presented().At(5, 5), Rgb(0, 99, 0));
+
+    // A surface that reaches past the client area is cut at its edge.
+    window.Present(Surface{100, 100, Rgb(7, 7, 7)}, {-10, -10});
+    EXPECT_EQ(window.Presented().At(39, 29), Rgb(7, 7, 7));
+}
+
+TEST_F(Windows, APictureShowsWhatWasPresented) {
+    Window window{WindowStyle::FixedDialog, u"写真", {32, 16}};
+    Surface picture{32, 16, Rgb(10, 20, 30)};
+    picture.Fill({0, 0, 16, 16}, Rgb(250, 240, 230));
+    window.Present(picture);
+    window.Show();
+    DoEvents();
+    const std::optional<Surface> shot = DecodeImage(window.Picture());
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(*shot, picture);
+}
+
+TEST_F(Windows, PlacementTopmostAndFullScreen) {
+    Window window{WindowStyle::Main, u"主画面", {320, 200}};
+    window.MoveTo({30, 40});
+    EXPECT_EQ(window.Position(), (Point{30, 40}));
+    window.SetTopmost(true);
+    EXPECT_TRUE(window.IsTopmost());
+    window.Show();
+    window.SetTopmost(false);
+    EXPECT_FALSE(window.IsTopmost());
+    EXPECT_TRUE(window.IsVisible());
+
+    window.SetFullScreen(true);
+    DoEvents();
+    EXPECT_TRUE(window.IsFullScreen());
+    EXPECT_EQ(window.ClientSize(), ScreenSize());
+    EXPECT_EQ(window.Presented().size(), ScreenSize());
+    window.SetFullScreen(false);
+    DoEvents();
+    EXPECT_FALSE(window.IsFullScreen());
+}
+
+TEST_F(Windows, CentredOnTheScreen) {
+    Window window{WindowStyle::Borderless, u"", {100, 60}};
+    window.CentreOnScreen();
+    const Size screen = ScreenSize();
+    EXPECT_EQ(window.Position(), (Point{screen.width / 2 - 50, screen.height / 2 - 30}));
+}
+
+}  // namespace
+}  // namespace qel
