@@ -1,9 +1,11 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
+#include <algorithm>
+#include "commands/services.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
+#include "platform/files.h"
 #include "script/event_data.h"
-#include "script/expression.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -11,6 +13,8 @@
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
+#include "support/folders.h"
+#include "support/game_state.h"
 
 namespace qel {
 
@@ -37,14 +41,6 @@ void ResetMidiFolderCache() {}
 void FinalizeSound() {}
 }  // namespace Sound
 
-namespace Event {
-void InitEventData() {}
-}  // namespace Event
-
-namespace Expression {
-Text GetValueAsString(TextView, bool) { return {}; }
-}  // namespace Expression
-
 namespace Qel {
 void LoadAliasFile(TextView) {}
 void LoadSpecialPowerFile(TextView) {}
@@ -69,5 +65,26 @@ void RunInterMission(bool) {}
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
+
+// Data folders: the folder search is simple enough to stand here until the loaders arrive.
+Text Qel::SearchDataFolder(TextView name) {
+    for (const Text& root : SearchRoots()) {
+        const Text folder = Concat(root, u"Data\\", name, u"\\");
+        if (IsFolder(folder)) return folder;
+    }
+    return {};
+}
+void Qel::IncludeData(TextView) {}
+void Qel::ReloadScenarioData() {}
+
+// The money stays within its bounds; the stage flow owns it.
+void Qel::IncrMoney(std::int64_t amount) {
+    const std::int64_t money = static_cast<std::int64_t>(Money) + amount;
+    Money = static_cast<int>(std::clamp<std::int64_t>(money, 0, kMaxMoney));
+}
+
+// No rosters and no main window yet: nothing to purge or lay out.
+void Commands::PurgeRosters() {}
+void Commands::LayOutMainWindow() {}
 
 }  // namespace qel
