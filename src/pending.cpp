@@ -88,3 +88,10 @@ void Commands::PurgeRosters() {}
 void Commands::LayOutMainWindow() {}
 
 }  // namespace qel
+
+#include "stage/start_scenario.h"
+
+namespace qel {
+// The phase cycle comes with the units that take part in it.
+void Qel::StartTurn(TextView) {}
+}  // namespace qel

@@ -55,7 +55,8 @@ int ExecLoad(CmdData& line) {
         const Text folder = Qel::SearchDataFolder(title);
         if (folder.empty()) continue;
         Qel::IncludeData(folder);
-        if (IsFile(Concat(folder, u"include.eve"))) Event::LoadEventFile(Concat(folder, u"include.eve"), Event::LastLine());
+        if (IsFile(Concat(folder, u"include.eve")))
+            Event::LoadEventFile(Concat(folder, u"include.eve"), Event::LastLine());
     }
     // The scenario's own definitions win over those of the folders just included.
     Qel::ReloadScenarioData();
@@ -128,9 +129,15 @@ int ExecDebug(CmdData& line) {
 }
 
 constexpr Command kScriptManagementCommands[] = {
-    {CmdId::Require, ExecRequire},       {CmdId::Load, ExecLoad},           {CmdId::Forget, ExecForget},
-    {CmdId::ClearEvent, ExecClearEvent}, {CmdId::RestoreEvent, ExecRestoreEvent}, {CmdId::Option, ExecOption},
-    {CmdId::RenameTerm, ExecRenameTerm}, {CmdId::FreeMemory, ExecFreeMemory}, {CmdId::Debug, ExecDebug},
+    {CmdId::Require, ExecRequire},
+    {CmdId::Load, ExecLoad},
+    {CmdId::Forget, ExecForget},
+    {CmdId::ClearEvent, ExecClearEvent},
+    {CmdId::RestoreEvent, ExecRestoreEvent},
+    {CmdId::Option, ExecOption},
+    {CmdId::RenameTerm, ExecRenameTerm},
+    {CmdId::FreeMemory, ExecFreeMemory},
+    {CmdId::Debug, ExecDebug},
 };
 
 }  // namespace
