@@ -1,10 +1,8 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include <algorithm>
 #include "commands/services.h"
-#include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
-#include "platform/files.h"
 #include "script/event_data.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
@@ -13,7 +11,6 @@
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
-#include "support/folders.h"
 #include "support/game_state.h"
 
 namespace qel {
@@ -42,13 +39,6 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
-void LoadAliasFile(TextView) {}
-void LoadSpecialPowerFile(TextView) {}
-void LoadItemFile(TextView) {}
-void LoadTerrainFile(TextView) {}
-void LoadBattleConfigFile(TextView) {}
-void ReleaseDefinitions() {}
-void StartScenario(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
@@ -65,17 +55,6 @@ void RunInterMission(bool) {}
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
-
-// Data folders: the folder search is simple enough to stand here until the loaders arrive.
-Text Qel::SearchDataFolder(TextView name) {
-    for (const Text& root : SearchRoots()) {
-        const Text folder = Concat(root, u"Data\\", name, u"\\");
-        if (IsFolder(folder)) return folder;
-    }
-    return {};
-}
-void Qel::IncludeData(TextView) {}
-void Qel::ReloadScenarioData() {}
 
 // The money stays within its bounds; the stage flow owns it.
 void Qel::IncrMoney(std::int64_t amount) {
