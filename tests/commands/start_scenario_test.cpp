@@ -1,3 +1,4 @@
+#include "base/errors.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "script/expression.h"

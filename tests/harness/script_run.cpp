@@ -1,13 +1,17 @@
 #include "harness/script_run.h"
 
+#include <gtest/gtest.h>
+
 #include "base/errors.h"
 #include "commands/registry.h"
+#include "harness/answers.h"
+#include "platform/answering.h"
+#include "platform/window.h"
 #include "script/call_frames.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/line_table.h"
 #include "script/open_files.h"
-#include "script/ports.h"
 #include "script/registration.h"
 #include "script/variables.h"
 #include "support/folders.h"
@@ -15,16 +19,23 @@
 namespace qel {
 namespace {
 
-// Collects what would have been shown instead of opening a window.
-class RecordingScreen : public Script::ScreenPort {
+// Keeps the text of every error window and closes it, as a player reading on would.
+class ErrorRecorder final : public Answerer {
 public:
-    void ShowError(TextView message) override { errors.emplace_back(message); }
+    void Answer(const Question& question, Millis) override {
+        if (question.asked != Asked::Window || question.window->Title() != u"エラー") {
+            ADD_FAILURE() << "the script asks for " << question.Describe();
+            throw UnansweredQuestion{question.Describe()};
+        }
+        errors.push_back(question.window->ControlText(1));
+        Simulate::Close(*question.window);
+    }
     std::vector<Text> errors;
 };
 
-RecordingScreen& Screen() {
-    static RecordingScreen screen;
-    return screen;
+ErrorRecorder& Recorder() {
+    static ErrorRecorder recorder;
+    return recorder;
 }
 
 void RegisterOnce() {
@@ -39,9 +50,10 @@ void RegisterOnce() {
 }  // namespace
 
 ScriptRun::ScriptRun(TextView script) : eventFile_(folder_.Write(u"story.eve", script)) {
+    StartOffscreen();
     RegisterOnce();
-    Screen().errors.clear();
-    Script::SetScreenPort(&Screen());
+    Recorder().errors.clear();
+    SetAnswerer(&Recorder());
     Qel::ScenarioPath = folder_.path();
     Qel::AppPath = program_.path();
     Event::GlobalVariableList.Clear();
@@ -50,7 +62,7 @@ ScriptRun::ScriptRun(TextView script) : eventFile_(folder_.Write(u"story.eve", s
 
 ScriptRun::~ScriptRun() {
     OpenFiles::CloseAll();
-    Script::SetScreenPort(nullptr);
+    SetAnswerer(nullptr);
 }
 
 bool ScriptRun::Run() {
@@ -65,6 +77,6 @@ bool ScriptRun::Run() {
 
 Text ScriptRun::Value(TextView expression) const { return Expression::GetValueAsString(expression); }
 
-const std::vector<Text>& ScriptRun::errors() const { return Screen().errors; }
+const std::vector<Text>& ScriptRun::errors() const { return Recorder().errors; }
 
 }  // namespace qel
