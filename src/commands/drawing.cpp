@@ -21,10 +21,9 @@ struct StyleWord {
     FillStyle style;
 };
 constexpr StyleWord kFillStyles[] = {
-    {u"塗りつぶし", FillStyle::Solid},        {u"透明", FillStyle::Transparent},
-    {u"横線", FillStyle::Horizontal},         {u"縦線", FillStyle::Vertical},
-    {u"斜線", FillStyle::UpwardDiagonal},     {u"斜線２", FillStyle::DownwardDiagonal},
-    {u"クロス", FillStyle::Cross},            {u"網かけ", FillStyle::DiagonalCross},
+    {u"塗りつぶし", FillStyle::Solid}, {u"透明", FillStyle::Transparent},     {u"横線", FillStyle::Horizontal},
+    {u"縦線", FillStyle::Vertical},    {u"斜線", FillStyle::UpwardDiagonal},  {u"斜線２", FillStyle::DownwardDiagonal},
+    {u"クロス", FillStyle::Cross},     {u"網かけ", FillStyle::DiagonalCross},
 };
 
 int X(CmdData& line, int n) { return line.GetArgAsLong(n) + Event::BaseX; }
@@ -51,8 +50,8 @@ void PrepareView(Rect extent, Limits limits) {
     const int w = Event::DrawWidth - 1;
     const int limitX = (limits == Limits::Map ? GUI::MapPixelWidth : GUI::MainPixelWidth) - 1;
     const int limitY = (limits == Limits::Map ? GUI::MapPixelHeight : GUI::MainPixelHeight) - 1;
-    GUI::GrowPaintedArea(std::max(extent.left - w, 0), std::max(extent.top - w, 0),
-                         std::min(extent.right + w, limitX), std::min(extent.bottom + w, limitY));
+    GUI::GrowPaintedArea(std::max(extent.left - w, 0), std::max(extent.top - w, 0), std::min(extent.right + w, limitX),
+                         std::min(extent.bottom + w, limitY));
 }
 
 /// Corners inside, as the shape commands give them.
@@ -77,7 +76,8 @@ Colour ColourOptions(CmdData& line, int first, CmdId id) {
     for (int n = first; n <= line.ArgNum(); ++n) {
         const Text word = line.GetArgAsString(n);
         if (!word.starts_with(u'#')) {
-            throw ScriptError{Concat(CommandSpelling(id), u"コマンドに不正なオプション「", word, u"」が使われています")};
+            throw ScriptError{
+                Concat(CommandSpelling(id), u"コマンドに不正なオプション「", word, u"」が使われています")};
         }
         colour = ColourArgument(word);
     }
@@ -165,7 +165,8 @@ int ExecCircle(CmdData& line) {
     const int radius = line.GetArgAsLong(4);
     PrepareView(Around(centre, radius), Limits::Map);
     const Colour colour = ColourOptions(line, 5, CmdId::Circle);
-    DrawOnTargets([&](Surface& target) { DrawEllipse(target, centre, radius, radius, ShapePen(colour), ShapeBrush()); });
+    DrawOnTargets(
+        [&](Surface& target) { DrawEllipse(target, centre, radius, radius, ShapePen(colour), ShapeBrush()); });
     return NextLine(line);
 }
 
@@ -196,9 +197,8 @@ int ExecArc(CmdData& line) {
     }
     PrepareView(Around(centre, radius), Limits::View);
     const Colour colour = ColourOptions(line, 7, CmdId::Arc);
-    DrawOnTargets([&](Surface& target) {
-        DrawArc(target, centre, radius, radius, start, end, ShapePen(colour), ShapeBrush());
-    });
+    DrawOnTargets(
+        [&](Surface& target) { DrawArc(target, centre, radius, radius, start, end, ShapePen(colour), ShapeBrush()); });
     return NextLine(line);
 }
 

@@ -21,9 +21,9 @@ namespace qel::Commands {
 namespace {
 
 constexpr TextView kImageOptions[] = {
-    u"透過",     u"背景",     u"白黒",     u"セピア",       u"明",         u"暗",     u"上下反転", u"左右反転",
-    u"上半分",   u"下半分",   u"右半分",   u"左半分",       u"右上",       u"左上",   u"右下",     u"左下",
-    u"ネガポジ反転", u"シルエット", u"夕焼け", u"水中", u"保持", u"フィルタ",
+    u"透過",         u"背景",       u"白黒",   u"セピア", u"明",   u"暗",       u"上下反転", u"左右反転",
+    u"上半分",       u"下半分",     u"右半分", u"左半分", u"右上", u"左上",     u"右下",     u"左下",
+    u"ネガポジ反転", u"シルエット", u"夕焼け", u"水中",   u"保持", u"フィルタ",
 };
 
 constexpr TextView kFontNames[][2] = {
@@ -33,9 +33,7 @@ constexpr TextView kFontNames[][2] = {
     {u"ゴシック", u"ＭＳ ゴシック"},
 };
 
-bool IsPictureFileName(TextView name) {
-    return IsOneOf(ToLower(Right(name, 4)), {u".bmp", u".jpg", u".gif", u".png"});
-}
+bool IsPictureFileName(TextView name) { return IsOneOf(ToLower(Right(name, 4)), {u".bmp", u".jpg", u".gif", u".png"}); }
 
 [[noreturn]] void ThrowBadPictureName(TextView name) {
     throw ScriptError{Concat(u"不正な画像ファイル名「", name, u"」が指定されています")};

@@ -38,9 +38,10 @@ protected:
 };
 
 TEST_F(DrawCommands, BoxesLinesAndPoints) {
-    EXPECT_TRUE(Run(u"Line 0 0 100 50 BF #00FF00\nColor #FF0000\nLine 200 0 210 0\nPSet 300 300\nPSet 301 300 #0000FF x\n"
-                    u"Line 0 100 20 120 B")
-                    .empty());
+    EXPECT_TRUE(
+        Run(u"Line 0 0 100 50 BF #00FF00\nColor #FF0000\nLine 200 0 210 0\nPSet 300 300\nPSet 301 300 #0000FF x\n"
+            u"Line 0 100 20 120 B")
+            .empty());
     EXPECT_EQ(At(0, 0), kGreen);
     EXPECT_EQ(At(100, 50), kGreen);
     EXPECT_EQ(At(101, 50), kBlack);
@@ -53,7 +54,8 @@ TEST_F(DrawCommands, BoxesLinesAndPoints) {
 }
 
 TEST_F(DrawCommands, OvalsFollowTheirAspectAndPolygonsTheirPairs) {
-    EXPECT_TRUE(Run(u"Oval 100 100 50 0.5\nOval 300 200 50 2\nFillStyle 塗りつぶし\nPolygon 0 300 100 300 50 380 7").empty());
+    EXPECT_TRUE(
+        Run(u"Oval 100 100 50 0.5\nOval 300 200 50 2\nFillStyle 塗りつぶし\nPolygon 0 300 100 300 50 380 7").empty());
     EXPECT_EQ(At(50, 100), kWhite);
     EXPECT_EQ(At(100, 75), kWhite);
     EXPECT_EQ(At(100, 74), kBlack);
@@ -75,7 +77,7 @@ TEST_F(DrawCommands, OffsetsWidthsAndTargets) {
     EXPECT_TRUE(Run(u"BaseX = 10\nBaseY = 20\nDrawOption 保持\nDrawWidth 5\nPSet 0 0\nDrawWidth 1\nPSet 100 0\n"
                     u"DrawOption 背景\nCircle 200 200 10\nDrawOption \"\"\nPSet 0 100\nClearPicture")
                     .empty());
-    EXPECT_EQ(At(12, 20), kWhite);  // a dot five pixels across
+    EXPECT_EQ(At(12, 20), kWhite);   // a dot five pixels across
     EXPECT_EQ(At(110, 20), kWhite);  // kept through ClearPicture
     EXPECT_EQ(At(10, 120), kBlack);  // taken away by it
     EXPECT_EQ(At(220, 220), kBlack);

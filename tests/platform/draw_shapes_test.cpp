@@ -93,9 +93,9 @@ TEST(DrawShapes, SixHatchesOfEightPixels) {
         Point uncovered;
     };
     const Case cases[] = {
-        {FillStyle::Horizontal, {3, 8}, {3, 9}},       {FillStyle::Vertical, {8, 3}, {9, 3}},
-        {FillStyle::UpwardDiagonal, {5, 3}, {5, 4}},   {FillStyle::DownwardDiagonal, {5, 5}, {5, 4}},
-        {FillStyle::Cross, {8, 5}, {5, 5}},            {FillStyle::DiagonalCross, {3, 5}, {3, 4}},
+        {FillStyle::Horizontal, {3, 8}, {3, 9}},     {FillStyle::Vertical, {8, 3}, {9, 3}},
+        {FillStyle::UpwardDiagonal, {5, 3}, {5, 4}}, {FillStyle::DownwardDiagonal, {5, 5}, {5, 4}},
+        {FillStyle::Cross, {8, 5}, {5, 5}},          {FillStyle::DiagonalCross, {3, 5}, {3, 4}},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(HatchCovers(c.style, c.covered.x, c.covered.y)) << static_cast<int>(c.style);
