@@ -32,6 +32,7 @@ void HideListBox() {}
 }  // namespace GUI
 
 namespace Sound {
+bool InitDirectMusic() { return true; }
 Text BGMName(TextView) { return {}; }
 void StartBGM(TextView, bool) {}
 void StopBGM(bool) {}

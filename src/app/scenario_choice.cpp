@@ -1,6 +1,8 @@
 #include "app/scenario_choice.h"
 
 #include "base/errors.h"
+#include "base/numbers.h"
+#include "base/records.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/settings.h"
@@ -37,6 +39,18 @@ std::optional<Text> LastScenarioFolder() {
         // A folder that cannot even be examined is as good as none.
     }
     return std::nullopt;
+}
+
+SaveKind KindOfSave(TextView path) {
+    try {
+        RecordReader reader{ReadTextFile(path).value_or(u"")};
+        RecordValue value = reader.ReadValue();
+        if (const auto version = ParseNumber(value.text); version && *version > 10000) value = reader.ReadValue();
+        return IsNumber(value.text) ? SaveKind::Intermission : SaveKind::Suspended;
+    } catch (const RecordError&) {
+        // Too short for either: the loader of suspend data, the stricter one, reports it.
+        return SaveKind::Suspended;
+    }
 }
 
 }  // namespace qel::Qel

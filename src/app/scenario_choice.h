@@ -22,4 +22,9 @@ Text FolderOfChosenFile(TextView path, TextView appPath);
 /// exists.
 std::optional<Text> LastScenarioFolder();
 
+/// An intermission save starts with a number (after the version number of newer saves); suspend data
+/// with a text.
+enum class SaveKind { Intermission, Suspended };
+SaveKind KindOfSave(TextView path);
+
 }  // namespace qel::Qel

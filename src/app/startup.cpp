@@ -8,8 +8,6 @@
 #include "app/installation.h"
 #include "app/scenario_choice.h"
 #include "base/dice.h"
-#include "base/numbers.h"
-#include "base/records.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -51,6 +49,13 @@ void LoadMainForm() {
 void SeedLiveDice() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     SeedLiveGenerator(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+/// DirectSound is never used, whatever UseDirectSound says; MIDI goes through the synthesizer unless
+/// the settings say otherwise or it cannot start.
+void PrepareSound() {
+    Sound::UseDirectMusic = ReadUseDirectMusic(&Sound::InitDirectMusic);
+    ReadSoundSettings();
 }
 
 /// What the title window covers until the scenario is known: the opening music and the system scripts.
@@ -97,6 +102,9 @@ void ApplySettings() {
     GUI::SetupMainForm();
     ReadPictureSettings(&StretchBltIsSlow);
     GUI::InitPicBuf();
+    const bool swapped = AreMouseButtonsSwapped();
+    GUI::RButtonID = swapped ? Key::LeftButton : Key::RightButton;
+    GUI::LButtonID = swapped ? Key::RightButton : Key::LeftButton;
     GUI::ListItemComment.assign(1, Text{});
 }
 
@@ -143,19 +151,6 @@ void SeedSeries() {
     RandomizeSeries();
 }
 
-/// An intermission save starts with the number of its stage; suspend data with a text. Newer saves put
-/// their version number before either.
-bool IsIntermissionSave(TextView path) {
-    try {
-        RecordReader reader{ReadTextFile(path).value_or(u"")};
-        RecordValue value = reader.ReadValue();
-        if (const auto version = ParseNumber(value.text); version && *version > 10000) value = reader.ReadValue();
-        return IsNumber(value.text);
-    } catch (const RecordError&) {
-        return false;
-    }
-}
-
 void ResumeIntermission(TextView path) {
     GUI::OpenNowLoadingForm();
     LoadData(path);
@@ -165,7 +160,8 @@ void ResumeIntermission(TextView path) {
         IsSubStage = false;
         return;
     }
-    const Text next = Expression::GetValueAsString(u"次ステージ");
+    const Text next =
+        Expression::IsGlobalVariableDefined(u"次ステージ") ? Expression::GetValueAsString(u"次ステージ") : Text{};
     if (next.empty()) GUI::FatalError(u"次のステージのファイル名が設定されていません");
     StartScenario(next);
 }
@@ -182,7 +178,7 @@ void Open(TextView path) {
     if (EndsWithIgnoringCase(path, u".eve")) {
         StartScenario(path);
     } else if (EndsWithIgnoringCase(path, u".qel")) {
-        if (IsIntermissionSave(path)) {
+        if (KindOfSave(path) == SaveKind::Intermission) {
             ResumeIntermission(path);
         } else {
             ResumeStage(path);
@@ -198,11 +194,11 @@ void Open(TextView path) {
 
 void Main(TextView commandLine) {
     LoadMainForm();
-    if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile();
+    if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();
     if (IsFullScreenWanted()) GUI::ChangeDisplaySize(800, 600);
     GUI::ShowTitleForm();
-    ReadSoundSettings();
+    PrepareSound();
 
     const Text path = ChooseFile(commandLine);
     ApplySettings();

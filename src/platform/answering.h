@@ -21,6 +21,10 @@ enum class Asked : std::uint8_t { Window, FileDialog, MessageBox };
 struct FileDialogQuestion {
     bool save = false;
     FileDialog::Request request;
+    /// What the dialog shows: the folder it opened in, and its list of types with the one chosen.
+    Text folder;
+    std::vector<Text> typeLabels;
+    int shownType = 0;
 };
 
 struct MessageBoxQuestion {

@@ -84,17 +84,18 @@ bool CheckCallLimits(int argumentCount) {
 namespace {
 
 /// The value that the line where a function's run stopped gives back.
-Text ValueOfStop(int line, bool asCall) {
-    if (line <= 0 || line > LastLine()) return {};
+Value ValueOfStop(int line, bool asCall) {
+    if (line <= 0 || line > LastLine()) return Value::String({});
     CmdData& command = EventCmd(line);
     const int count = command.ArgNum();
-    if (asCall ? count != 2 : count < 2) return {};
-    return command.GetArgAsString(2);
+    if (asCall ? count != 2 : count < 2) return Value::String({});
+    if (command.ArgType(2) == ArgKind::Number) return Value::String(command.GetArgAsString(2));
+    return command.GetArgValue(2).As(ValueType::String);
 }
 
 }  // namespace
 
-Text RunLabelAsFunction(int labelLine, std::span<Value> arguments, bool asCall) {
+Value RunLabelAsFunction(int labelLine, std::span<Value> arguments, bool asCall) {
     int savedUpVarLevel = UpVarLevel;
     if (asCall) {
         const int below = CallDepth > 0 ? CallStack[static_cast<std::size_t>(CallDepth - 1)].upVarLevel : 0;

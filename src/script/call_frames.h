@@ -80,6 +80,7 @@ bool CheckCallLimits(int argumentCount);
 /// Runs a label as a function: Return's first argument, or what stopped the run, is its value.
 /// `asCall` follows the rules of the call() function for the value and the UpVar level.
 /// The caller has checked the limits and evaluated the arguments.
-Text RunLabelAsFunction(int labelLine, std::span<Value> arguments, bool asCall);
+/// The value is a text (a number given back keeps its binary form until its text is asked for).
+Value RunLabelAsFunction(int labelLine, std::span<Value> arguments, bool asCall);
 
 }  // namespace qel::Event

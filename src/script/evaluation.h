@@ -18,7 +18,7 @@ using NodeHandle = std::unique_ptr<Node, NodeDeleter>;
 
 /// How deep expressions, terms and calls may nest, and how many substitutions one text may take,
 /// before the evaluation is refused with a script error.
-inline constexpr int kMaxEvaluationDepth = 400;
+inline constexpr int kMaxEvaluationDepth = 1000;
 inline constexpr int kMaxSubstitutions = 10'000;
 
 /// The tree of a text that the caller owns and keeps, such as a command's argument. Texts

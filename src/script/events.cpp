@@ -162,7 +162,7 @@ void Dispatch(TextView kind, const std::vector<Text>& parameters, std::vector<Te
         if (EventQueue.size() > first) EventQueue.resize(first);
     }};
     if (CallDepth > kMaxCallDepth) {
-        GUI::ErrorMessage(
+        Script::Screen().ShowError(
             Concat(u"サブルーチンの呼び出し階層が", kMaxCallDepth, u"を超えているため、イベントの処理が出来ません"));
         return;
     }

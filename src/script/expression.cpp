@@ -200,14 +200,25 @@ private:
     TextView pattern_;
 };
 
+/// A whole number from an operand of "\" or "mod", without the general rounding when it is one.
+std::int64_t Whole(double value) {
+    if (value >= -2147483648.0 && value <= 2147483647.0) {
+        const auto truncated = static_cast<std::int64_t>(value);
+        if (static_cast<double>(truncated) == value) return truncated;
+    }
+    return RoundToInt(value);
+}
+
+double NumberOf(const Node& node);
+
 Value Truth(bool holds) { return Value::Number(holds ? 1 : 0); }
 
 double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
 
 Value Apply(const Node& node) {
-    const auto number = [](const LazyTree& side) { return Evaluate(side.get(), ValueType::Numeric).AsNumber(); };
+    const auto number = [](const LazyTree& side) { return NumberOf(side.get()); };
     const auto text = [](const LazyTree& side) { return Evaluate(side.get(), ValueType::String).TakeText(); };
-    const auto whole = [&](const LazyTree& side) { return static_cast<std::int64_t>(RoundToInt(number(side))); };
+    const auto whole = [&](const LazyTree& side) { return Whole(number(side)); };
     switch (node.op) {
         case Operator::Or: return Truth(number(node.left) != 0 || number(node.right) != 0);
         case Operator::And: return Truth(number(node.left) != 0 && number(node.right) != 0);
@@ -257,6 +268,32 @@ Value Apply(const Node& node) {
     return {};
 }
 
+bool IsArithmetic(Operator op) { return op >= Operator::Add; }
+
+/// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
+double NumberOf(const Node& node) {
+    switch (node.kind) {
+        case Node::Kind::NumberLiteral: return node.constant.AsNumber();
+        case Node::Kind::Inner: {
+            const DepthGuard depth;
+            return NumberOf(node.inner.get());
+        }
+        case Node::Kind::Operation:
+            if (IsArithmetic(node.op)) {
+                const DepthGuard depth;
+                return Apply(node).AsNumber();
+            }
+            break;
+        case Node::Kind::Name:
+            if (!node.call && !node.variable->isElement) {
+                if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+            }
+            break;
+        default: break;
+    }
+    return Evaluate(node, ValueType::Numeric).AsNumber();
+}
+
 Value Nothing(ValueType wanted) {
     if (wanted == ValueType::Numeric) return Value::Number(0);
     if (wanted == ValueType::String) return Value::String({});
@@ -277,6 +314,8 @@ struct TreeCache {
 };
 TreeCache g_terms;
 TreeCache g_expressions;
+AddressCache<Node> g_recentTerms;
+AddressCache<Node> g_recentExpressions;
 
 }  // namespace
 
@@ -319,8 +358,13 @@ Value Evaluate(const Node& node, ValueType wanted) {
 namespace Expression {
 
 Value Evaluate(TextView expression, ValueType wanted, bool isTerm) {
+    Script::AddressCache<Script::Node>& recent = isTerm ? Script::g_recentTerms : Script::g_recentExpressions;
+    if (const Script::Node* tree = recent.Find(expression)) return Script::Evaluate(*tree, wanted);
     Script::TreeCache& cache = isTerm ? Script::g_terms : Script::g_expressions;
-    if (const Script::Node* tree = cache.Find(expression)) return Script::Evaluate(*tree, wanted);
+    if (const Script::Node* tree = cache.Find(expression)) {
+        recent.Remember(expression, tree);
+        return Script::Evaluate(*tree, wanted);
+    }
     Script::NodeHandle tree = Script::MakeTree(expression, isTerm);
     if (cache.trees.size() >= Script::kMaxCachedTrees) return Script::Evaluate(*tree, wanted);
     const Script::Node& kept = *cache.trees.emplace(Text{expression}, std::move(tree)).first->second;
@@ -352,7 +396,7 @@ double GetValueAsDouble(TextView expression, bool isTerm) {
     return Evaluate(expression, ValueType::Numeric, isTerm).AsNumber();
 }
 
-int GetValueAsLong(TextView expression, bool isTerm) { return RoundToInt(GetValueAsDouble(expression, isTerm)); }
+int GetValueAsLong(TextView expression, bool isTerm) { return WholeNumber(GetValueAsDouble(expression, isTerm)); }
 
 Text GetValueAsString(TextView expression, bool isTerm) {
     return Evaluate(expression, ValueType::String, isTerm).TakeText();

@@ -11,6 +11,10 @@
 #include "script/functions.h"
 #include "script/value.h"
 
+namespace qel {
+struct VarData;
+}
+
 namespace qel::Script {
 
 enum class Operator : std::uint8_t {
@@ -59,6 +63,13 @@ struct VariableName {
     Text head;
     std::vector<LazyTree> indexParts;
 
+    /// The stored record that the plain name found last, kept while no variable has been added or
+    /// removed and the call level is the same.
+    mutable std::uint64_t cachedEpoch = 0;
+    mutable int cachedDepth = -1;
+    mutable int cachedVarIndex = -1;
+    mutable VarData* cached = nullptr;
+
     explicit VariableName(TextView name);
     /// The canonical name: the written one, or the head with the evaluated index.
     Text Canonical() const;
@@ -75,6 +86,9 @@ struct CallSyntax {
     /// The built-in found for the name, and the table version it was found in.
     mutable Function builtin = nullptr;
     mutable int builtinVersion = -1;
+    /// The normal label of the name, and the label version it was found in.
+    mutable int label = 0;
+    mutable std::uint64_t labelVersion = 0;
 };
 
 class Node {
@@ -115,6 +129,37 @@ public:
     std::unique_ptr<VariableName> variable;
 };
 
+/// A small cache in front of a table keyed by text: texts that a command keeps (its arguments)
+/// keep their address, so the address finds them again before any hashing.
+template <class T>
+class AddressCache {
+public:
+    const T* Find(TextView text) const {
+        const Slot& slot = slots_[SlotOf(text)];
+        if (slot.data == text.data() && slot.text == text) return slot.value;
+        return nullptr;
+    }
+    void Remember(TextView text, const T* value) {
+        Slot& slot = slots_[SlotOf(text)];
+        slot.data = text.data();
+        slot.text = Text{text};
+        slot.value = value;
+    }
+
+private:
+    struct Slot {
+        const char16_t* data = nullptr;
+        Text text;
+        const T* value = nullptr;
+    };
+    static std::size_t SlotOf(TextView text) {
+        const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+        return ((address >> 3) ^ (address >> 11) ^ text.size()) % kSlots;
+    }
+    static constexpr std::size_t kSlots = 1024;
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+};
+
 /// Keeps the evaluation depth within kMaxEvaluationDepth; ScriptError beyond it.
 class [[nodiscard]] DepthGuard {
 public:
@@ -124,7 +169,9 @@ public:
     DepthGuard& operator=(const DepthGuard&) = delete;
 };
 
-/// A stored, system or formula variable's value, else the name itself (nothing for an element).
+/// The stored record of a plain name, through its cache; null when no scope has it.
+VarData* FindStoredPlain(const VariableName& name);
+/// The stored, system or formula variable's value, else the name itself (nothing for an element).
 Value ReadVariable(const VariableName& name, ValueType wanted);
 /// The call that a term is written as; null when it has no call's form.
 std::unique_ptr<CallSyntax> RecognizeCall(TextView term);

@@ -1,3 +1,4 @@
+#include <array>
 #include <unordered_map>
 
 #include "base/errors.h"
@@ -33,12 +34,13 @@ Function BuiltinOf(const CallSyntax& call) {
 
 Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
     const CallSyntax& call = *node.call;
-    // Trees are made only for the arguments that the built-in evaluates.
-    std::vector<FunctionCall::Argument> arguments;
-    arguments.reserve(call.arguments.size());
-    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
-        arguments.push_back({call.rawArguments[i], &call.arguments[i]});
-    }
+    // Trees are made only for the arguments that the built-in evaluates. Most calls take few.
+    constexpr std::size_t kFew = 8;
+    const std::size_t count = call.arguments.size();
+    std::array<FunctionCall::Argument, kFew> few;
+    std::vector<FunctionCall::Argument> many(count > kFew ? count : 0);
+    const std::span<FunctionCall::Argument> arguments = count > kFew ? std::span{many} : std::span{few}.first(count);
+    for (std::size_t i = 0; i < count; ++i) arguments[i] = {call.rawArguments[i], &call.arguments[i]};
     const FunctionCall context{node.text, call.inner, arguments, wanted};
     Value value = function(context);
     if (value.IsEmpty()) return value;
@@ -47,7 +49,11 @@ Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
 
 Value CallScriptFunction(const Node& node, ValueType wanted) {
     const CallSyntax& call = *node.call;
-    const int label = Event::FindNormalLabel(call.name);
+    if (call.labelVersion != Event::LabelVersion()) {
+        call.label = Event::FindNormalLabel(call.name);
+        call.labelVersion = Event::LabelVersion();
+    }
+    const int label = call.label;
     if (label == 0) {
         if (const VarData* global = Event::GlobalVariableList.Find(node.text)) return Value{global->value}.As(wanted);
         return Value::String(node.text);
@@ -58,7 +64,7 @@ Value CallScriptFunction(const Node& node, ValueType wanted) {
         arguments.push_back(Evaluate(argument.get(), ValueType::String).As(ValueType::String));
     }
     if (!Event::CheckCallLimits(static_cast<int>(arguments.size()))) return {};
-    return Value::String(Event::RunLabelAsFunction(label, arguments, false)).As(wanted);
+    return Event::RunLabelAsFunction(label, arguments, false).As(wanted);
 }
 
 }  // namespace
@@ -166,6 +172,6 @@ Value FunctionCall::Evaluate(int n, ValueType wanted) const {
 
 Text FunctionCall::String(int n) const { return Evaluate(n, ValueType::String).As(ValueType::String).TakeText(); }
 double FunctionCall::Double(int n) const { return Evaluate(n, ValueType::Numeric).AsNumber(); }
-int FunctionCall::Long(int n) const { return RoundToInt(Double(n)); }
+int FunctionCall::Long(int n) const { return WholeNumber(Double(n)); }
 
 }  // namespace qel

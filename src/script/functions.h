@@ -19,7 +19,7 @@ public:
     struct Argument {
         /// As written, leading blanks skipped and trailing ones kept.
         TextView text;
-        const Script::LazyTree* tree;
+        const Script::LazyTree* tree = nullptr;
     };
     FunctionCall(TextView term, TextView inner, std::span<const Argument> arguments, ValueType wanted)
         : term_(term), inner_(inner), arguments_(arguments), wanted_(wanted) {}

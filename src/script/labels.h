@@ -125,6 +125,9 @@ void ClearEventLabelAt(int line);
 /// Switches on the first event label whose text is exactly this.
 void RestoreEventLabel(TextView text);
 
+/// Changes whenever a label is registered or removed, so that a found label is known to be stale.
+std::uint64_t LabelVersion();
+
 /// Every event label, system and scenario, in registration order. The pointers stay valid until
 /// the labels are next removed.
 const std::vector<LabelData*>& EventLabels();

@@ -26,7 +26,7 @@ Value CallLabel(const FunctionCall& call) {
     std::vector<Value> arguments;
     for (int n = 2; n <= call.Count(); ++n) arguments.push_back(Value::String(call.String(n)));
     if (!Event::CheckCallLimits(static_cast<int>(arguments.size()))) return {};
-    return Value::String(Event::RunLabelAsFunction(label, arguments, true));
+    return Event::RunLabelAsFunction(label, arguments, true);
 }
 
 Value Eval(const FunctionCall& call) { return Expression::Evaluate(TrimBlanks(call.String(1)), call.Wanted(), false); }

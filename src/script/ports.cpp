@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/lists.h"
+#include "support/error_report.h"
 #include "support/folders.h"
 
 namespace qel::Script {
@@ -47,6 +48,7 @@ void ScreenPort::UnlockGUI() { g_locked = false; }
 void ScreenPort::ProcessPendingEvents() {}
 void ScreenPort::PrepareForUnitEvent() {}
 void ScreenPort::ResetDrawingDefaults() {}
+void ScreenPort::ShowError(TextView message) { GUI::ErrorMessage(message); }
 void ScreenPort::SetDrawingX(int) {}
 void ScreenPort::SetDrawingY(int) {}
 

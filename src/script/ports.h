@@ -63,6 +63,8 @@ public:
     virtual void PrepareForUnitEvent();
     /// After each event: the map view's text settings and drawing state back to their defaults.
     virtual void ResetDrawingDefaults();
+    /// Shows a script error and returns when the player has closed it.
+    virtual void ShowError(TextView message);
     /// Assigning basex or basey also moves the map view's drawing position on that axis.
     virtual void SetDrawingX(int x);
     virtual void SetDrawingY(int y);

@@ -1,14 +1,21 @@
 #include "script/value.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "base/numbers.h"
 
 namespace qel {
 namespace {
 
+/// Whole numbers of up to 15 digits read and write exactly, so they need no formatting to know it.
+bool IsShortWhole(double number) {
+    return number > -1e15 && number < 1e15 && static_cast<double>(static_cast<std::int64_t>(number)) == number;
+}
+
 /// What reading the plain form of the number gives back: the number cut to 15 significant digits.
 double ThroughText(double number) {
+    if (IsShortWhole(number)) return number;
     char digits[64];
     const auto written = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, 15);
     if (written.ec != std::errc{}) return number;
@@ -35,7 +42,7 @@ double Value::AsNumber() const {
 
 const Text& Value::AsText() const {
     if (!hasText_) {
-        text_ = FormatNum(number_);
+        text_ = IsShortWhole(number_) ? ToText(static_cast<std::int64_t>(number_)) : FormatNum(number_);
         hasText_ = true;
     }
     return text_;

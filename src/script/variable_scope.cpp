@@ -50,6 +50,7 @@ VarData* VariableScope::Find(TextView name, std::uint32_t hash) const {
 }
 
 VarData& VariableScope::Add(TextView name, Value value) {
+    ++Script::VariableEpoch;
     auto entry = std::make_unique<Entry>();
     entry->key = Text{name};
     entry->data.Name = Text{name};
@@ -94,6 +95,7 @@ void VariableScope::Unlink(Entry* entry) {
 bool VariableScope::Remove(TextView name) {
     const auto found = index_.find(name);
     if (found == index_.end()) return false;
+    ++Script::VariableEpoch;
     Unlink(found->second.get());
     index_.erase(found);
     return true;
@@ -106,6 +108,7 @@ bool VariableScope::RemoveWithElements(TextView name) {
 }
 
 void VariableScope::Clear() {
+    ++Script::VariableEpoch;
     index_.clear();
     arrays_.clear();
     first_ = last_ = nullptr;

@@ -21,6 +21,7 @@ std::span<VarData> CurrentSubLocals() {
 
 bool PushSubLocal(TextView name, Value value) {
     if (VarIndex >= kMaxSubLocals) return false;
+    ++Script::VariableEpoch;
     VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
     slot.Name = Text{name};
     slot.value = std::move(value);
@@ -62,11 +63,16 @@ namespace {
 
 constexpr std::size_t kMaxCachedNames = 100'000;
 std::unordered_map<Text, std::unique_ptr<VariableName>, TextHash, TextEqual> g_names;
+AddressCache<VariableName> g_recentNames;
 
 /// The reading of a name, made once per distinct text.
 const VariableName& NameOf(TextView name, std::unique_ptr<VariableName>& temporary) {
+    if (const VariableName* recent = g_recentNames.Find(name)) return *recent;
     const auto found = g_names.find(name);
-    if (found != g_names.end()) return *found->second;
+    if (found != g_names.end()) {
+        g_recentNames.Remember(name, found->second.get());
+        return *found->second;
+    }
     auto made = std::make_unique<VariableName>(name);
     if (g_names.size() >= kMaxCachedNames) {
         temporary = std::move(made);
@@ -123,6 +129,8 @@ bool AssignsToGame(TextView name, const Value& value) {
     return true;
 }
 
+bool IsEvalName(TextView name) { return IsAssignmentHead(name, u"eval") && name.back() == u')'; }
+
 /// The name that an "eval(…)" name stands for; the name itself otherwise.
 Text ResolveEvalName(TextView name) {
     if (!IsAssignmentHead(name, u"eval") || name.back() != u')') return Text{name};
@@ -148,14 +156,27 @@ void CreateVariable(const Text& name, const VariableName& reading, Value value) 
 
 }  // namespace
 
+VarData* FindStoredPlain(const VariableName& reading) {
+    if (reading.cachedEpoch == VariableEpoch && reading.cachedDepth == Event::CallDepth &&
+        reading.cachedVarIndex == Event::VarIndex) {
+        return reading.cached;
+    }
+    reading.cached = FindStored(reading.written, reading.hash);
+    reading.cachedEpoch = VariableEpoch;
+    reading.cachedDepth = Event::CallDepth;
+    reading.cachedVarIndex = Event::VarIndex;
+    return reading.cached;
+}
+
 Value ReadVariable(const VariableName& reading, ValueType wanted) {
     if (!reading.isElement) {
-        if (const VarData* stored = FindStored(reading.written, reading.hash)) return ReadStored(*stored, wanted);
+        if (const VarData* stored = FindStoredPlain(reading)) return ReadStored(*stored, wanted);
         return ReadSystem(reading.written, wanted, reading.written);
     }
     const Text name = reading.Canonical();
     if (const VarData* stored = FindStored(name, HashIgnoringCase(name))) return ReadStored(*stored, wanted);
-    return ReadSystem(name, wanted, {});
+    // No system or formula variable has an index.
+    return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
 }
 
 }  // namespace Script
@@ -185,9 +206,19 @@ ValueType GetVariable(TextView name, ValueType wanted, Text& text, double& numbe
 
 void SetVariable(TextView writtenName, Value value) {
     if (Script::AssignsToGame(writtenName, value)) return;
-    const Text resolved = Script::ResolveEvalName(writtenName);
+    std::optional<Text> evaluatedName;
+    if (Script::IsEvalName(writtenName)) evaluatedName = Script::ResolveEvalName(writtenName);
+    const TextView resolved = evaluatedName ? TextView{*evaluatedName} : writtenName;
     std::unique_ptr<Script::VariableName> temporary;
     const Script::VariableName& reading = Script::NameOf(resolved, temporary);
+    if (!reading.isElement) {
+        if (VarData* stored = Script::FindStoredPlain(reading)) {
+            // A local or global variable takes the name as spelled now.
+            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->value = std::move(value);
+            return;
+        }
+    }
     const Text name = reading.Canonical();
 
     if (Event::CallDepth > 0) {
@@ -215,9 +246,12 @@ void SetVariable(TextView writtenName, Value value) {
         stored->value = std::move(value);
         return;
     }
-    if (const Script::SystemVariableWriter writer = Script::FindSystemVariableWriter(name)) {
-        writer(value);
-        return;
+    // No system variable has an index.
+    if (!reading.isElement) {
+        if (const Script::SystemVariableWriter writer = Script::FindSystemVariableWriter(name)) {
+            writer(value);
+            return;
+        }
     }
     Script::CreateVariable(name, reading, std::move(value));
 }
@@ -266,6 +300,7 @@ void UndefineVariable(TextView writtenName) {
         if (Event::CallDepth > 0) {
             if (VarData* slot = Script::FindSubLocal(name)) {
                 slot->Name.clear();
+                ++Script::VariableEpoch;
                 return;
             }
         }
@@ -278,6 +313,7 @@ void UndefineVariable(TextView writtenName) {
         for (VarData& slot : Event::CurrentSubLocals()) {
             if (slot.Name == name || TextView{slot.Name}.starts_with(prefix)) slot.Name.clear();
         }
+        ++Script::VariableEpoch;
         return;
     }
     if (!Event::LocalVariableList.RemoveWithElements(name)) Event::GlobalVariableList.RemoveWithElements(name);

@@ -96,6 +96,12 @@ private:
     Entry* last_ = nullptr;
 };
 
+namespace Script {
+/// Changes whenever a variable is added to or removed from any scope, so that a name's cached
+/// record is known to be stale.
+inline std::uint64_t VariableEpoch = 1;
+}  // namespace Script
+
 namespace Event {
 
 inline constexpr int kMaxSubLocals = 2000;

@@ -6,6 +6,10 @@ namespace qel::GUI {
 /// Always false: the main window without the Flash control is the one in use.
 inline bool IsFlashAvailable = false;
 
+/// The virtual-key codes of the cancel and the select buttons, as the player's mouse has them.
+inline int RButtonID = 2;
+inline int LButtonID = 1;
+
 /// Creates the main window, still hidden.
 void CreateMainForm();
 /// Lays out the main window for the chosen view size and shows it.

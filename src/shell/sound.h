@@ -5,6 +5,11 @@
 
 namespace qel::Sound {
 
+/// True when MIDI plays through the synthesizer.
+inline bool UseDirectMusic = false;
+/// Starts the MIDI synthesizer; false when it cannot play.
+bool InitDirectMusic();
+
 /// The file name of the music for a situation such as "Opening".
 Text BGMName(TextView key);
 void StartBGM(TextView name, bool repeat = true);

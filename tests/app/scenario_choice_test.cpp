@@ -62,5 +62,24 @@ TEST(FolderOfChosenFile, IsTheFileFolderOrElseTheProgramFolder) {
     EXPECT_EQ(FolderOfChosenFile(u"start.eve", u"C:\\Qel\\"), u"C:\\Qel\\");
 }
 
+TEST(KindOfSave, ReadsPastTheVersionNumberOfNewerSaves) {
+    TempFolder folder;
+    struct Case {
+        TextView content;
+        SaveKind kind;
+    };
+    const Case cases[] = {
+        {u"20400\r\n3\r\n", SaveKind::Intermission},      // version, then the stage number
+        {u"3\r\n\"x\"\r\n", SaveKind::Intermission},      // an old save, without a version
+        {u"20400\r\n\"味方\"\r\n", SaveKind::Suspended},  // version, then the phase
+        {u"\"味方\",1\r\n", SaveKind::Suspended},
+        {u"10000\r\n\"味方\"\r\n", SaveKind::Intermission},  // no version number: a stage number
+        {u"", SaveKind::Suspended},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KindOfSave(folder.Write(u"save.qel", c.content)), c.kind) << ToUtf8(c.content);
+    }
+}
+
 }  // namespace
 }  // namespace qel::Qel

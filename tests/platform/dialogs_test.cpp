@@ -5,6 +5,7 @@
 #include "harness/printers.h"
 #include "harness/temp_folder.h"
 #include "platform/file_dialog.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 
 namespace qel {
@@ -79,13 +80,19 @@ TEST_F(Dialogs, TheOpenDialogAnswersTheChosenFile) {
     EXPECT_EQ(chosen, scenario);
     EXPECT_FALSE(seen.save);
     EXPECT_EQ(seen.request.title, u"シナリオ／セーブファイルの指定");
-    EXPECT_EQ(seen.request.filterIndex, 2);
+    EXPECT_EQ(seen.folder, folder / u"シナリオ\\");
+    EXPECT_EQ(seen.typeLabels, (std::vector<Text>{u"すべてのﾌｧｲﾙ (*.*)", u"ｲﾍﾞﾝﾄﾃﾞｰﾀ (*.eve)", u"ｾｰﾌﾞﾃﾞｰﾀ (*.qel)"}));
+    EXPECT_EQ(seen.shownType, 1);
 }
 
 TEST_F(Dialogs, CancellingAnswersNothing) {
-    ScriptedAnswers answers{scripted::ChooseFile(u"")};
+    FileDialogQuestion seen;
+    ScriptedAnswers answers{scripted::ChooseFile(u"", &seen)};
     EXPECT_EQ(FileDialog::LoadFileDialog(u"選択", folder / u"どこにもない\\", u"", 0, u"ｲﾍﾞﾝﾄﾃﾞｰﾀ", u"eve"), u"");
     EXPECT_TRUE(answers.finished());
+    // A folder that is not there leaves the dialog in one that is.
+    EXPECT_TRUE(IsFolder(seen.folder)) << ToUtf8(seen.folder);
+    EXPECT_EQ(seen.shownType, 0);
 }
 
 TEST_F(Dialogs, OnlyTheOpenDialogWantsAFileThatExists) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "harness/answers.h"
 #include "harness/printers.h"
@@ -42,7 +43,7 @@ TEST_F(Fonts, FixedPitchIsExactlyOneToTwo) {
 }
 
 TEST_F(Fonts, TheNamedFamilyOrItsStandInOfTheSameKind) {
-    const std::pair<TextView, std::initializer_list<TextView>> families[] = {
+    const std::pair<TextView, std::vector<TextView>> families[] = {
         {u"ＭＳ ゴシック", {u"ＭＳ ゴシック", u"MS Gothic", u"IPAGothic"}},
         {u"ＭＳ Ｐゴシック", {u"ＭＳ Ｐゴシック", u"MS PGothic", u"IPAPGothic"}},
         {u"ＭＳ 明朝", {u"ＭＳ 明朝", u"MS Mincho", u"IPAMincho"}},
@@ -50,7 +51,8 @@ TEST_F(Fonts, TheNamedFamilyOrItsStandInOfTheSameKind) {
         {u"どこにもない明朝", {u"IPAPMincho"}},
     };
     for (const auto& [name, accepted] : families) {
-        EXPECT_TRUE(IsOneOf(InstalledFamily(Font{Text{name}}), accepted)) << ToUtf8(InstalledFamily(Font{Text{name}}));
+        const Text family = InstalledFamily(Font{Text{name}});
+        EXPECT_TRUE(std::ranges::find(accepted, family) != accepted.end()) << ToUtf8(family);
     }
 }
 

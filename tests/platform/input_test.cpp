@@ -102,6 +102,19 @@ TEST_F(Input, HeldKeysAndPressesSinceTheLastPoll) {
     EXPECT_EQ(recorder.events.back().key, Key::Escape);
 }
 
+TEST_F(Input, KeysArriveByTheirVirtualKeyCodes) {
+    const int keys[] = {'A',        'Z',       '0',       '9',        Key::F1 + 4,      Key::Return, Key::Escape,
+                        Key::Space, Key::Left, Key::Down, Key::Shift, Key::Numpad0 + 5, 0xBC /* comma */};
+    for (const int key : keys) {
+        recorder.events.clear();
+        Simulate::PressKey(window, key);
+        DoEvents();
+        ASSERT_EQ(recorder.events.size(), 2U) << key;
+        EXPECT_EQ(recorder.events[0].key, key);
+        EXPECT_EQ(recorder.events[1].kind, EventKind::KeyUp);
+    }
+}
+
 TEST_F(Input, MouseButtonsAreHeldKeysToo) {
     Simulate::MouseDown(window, {10, 10}, Key::RightButton);
     const KeyState down = PollKey(Key::RightButton);

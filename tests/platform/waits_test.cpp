@@ -142,6 +142,15 @@ TEST(Toolkit, WithoutADisplayItSaysSoInOneLineAndFails) {
             StartToolkit();
         },
         testing::ExitedWithCode(1), "^Qel: no display[^\n]*\n$");
+    // A display that is named but cannot be reached says the same.
+    EXPECT_EXIT(
+        {
+            unsetenv("QT_QPA_PLATFORM");
+            unsetenv("WAYLAND_DISPLAY");
+            setenv("DISPLAY", ":987", 1);
+            StartToolkit();
+        },
+        testing::ExitedWithCode(1), "^Qel: no display[^\n]*\n$");
 }
 
 }  // namespace

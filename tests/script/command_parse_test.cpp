@@ -101,9 +101,9 @@ TEST(Commands, PaintStringEndingInSemicolonKeepsItsPosition) {
 TEST(Commands, EndOutsideATalkIsNoCommand) {
     ScriptFixture script{u"プロローグ:\nx = 1\nExit\n"};
     Event::SetLineText(3, u"END");
-    testing::internal::CaptureStderr();
+    ScriptFixture::Shown().clear();
     EXPECT_EQ(Event::EventCmd(3).Exec(), -1);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(ToUtf8(u"ENDというコマンドは存在しません")));
+    EXPECT_THAT(ScriptFixture::Shown(), testing::HasSubstr(ToUtf8(u"ENDというコマンドは存在しません")));
 }
 
 TEST(Labels, PrefixesKindsAndKeys) {

@@ -6,6 +6,7 @@
 #include "harness/printers.h"
 #include "script/evaluation.h"
 #include "script/registration.h"
+#include "script/value.h"
 #include "script/variables.h"
 
 namespace qel {
@@ -139,6 +140,31 @@ TEST_F(Expressions, FunctionsAreFoundInAnyCaseAndNeedNoBlankBeforeTheBracket) {
     EXPECT_EQ(Expression::GetValueAsString(u"IIf(1, yes, no)"), u"yes");
     EXPECT_EQ(Expression::GetValueAsString(u"iif(not 1, yes, no)"), u"no");
     EXPECT_EQ(Expression::GetValueAsString(u"nosuch(1)"), u"nosuch(1)");
+}
+
+}  // namespace
+}  // namespace qel
+
+namespace qel {
+namespace {
+
+TEST(Values, NumbersReadTheirPlainFormBack) {
+    const std::pair<double, TextView> cases[] = {
+        {0, u"0"},
+        {-0.0, u"0"},
+        {42, u"42"},
+        {-7, u"-7"},
+        {0.1 + 0.2, u"0.3"},
+        {2.5, u"2.5"},
+        {1e15, u"1000000000000000"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(Value::Number(number).AsText(), text) << number;
+        EXPECT_EQ(Value::Number(number).As(ValueType::String).AsText(), text) << number;
+    }
+    EXPECT_EQ(Value::NumericText(0.1 + 0.2).AsNumber(), 0.3);
+    EXPECT_EQ(Value::String(u"12abc").AsNumber(), 0);
+    EXPECT_EQ(Value::TextOnly(u"5").AsNumber(), 0);
 }
 
 }  // namespace

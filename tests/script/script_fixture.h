@@ -23,6 +23,9 @@ public:
     std::string RunPrologue();
     Text Value(TextView expression) const;
 
+    /// What the error window would have shown, one message after another.
+    static std::string& Shown();
+
     TempFolder folder;
     Text path;
     std::string loadErrors;

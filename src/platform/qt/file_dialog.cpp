@@ -60,6 +60,25 @@ void Prepare(QFileDialog& dialog, bool save, const FileDialog::Request& request)
     if (!request.fileName.empty()) dialog.selectFile(qt::ToQString(request.fileName));
 }
 
+/// The labels as the dialog shows them, without the patterns it matches by.
+Text LabelOf(const QString& filter) {
+    const qsizetype patterns = filter.lastIndexOf(QStringLiteral(" ("));
+    return qt::FromQString(patterns < 0 ? filter : filter.left(patterns));
+}
+
+FileDialogQuestion Shown(const QFileDialog& dialog, bool save, const FileDialog::Request& request) {
+    FileDialogQuestion shown{save, request};
+    shown.folder = AsFolder(FromHostPath(dialog.directory().absolutePath().toStdString()));
+    for (const QString& filter : dialog.nameFilters()) shown.typeLabels.push_back(LabelOf(filter));
+    // The chosen entry comes back as shown, which may be without its patterns.
+    const QString chosen = dialog.selectedNameFilter();
+    shown.shownType = static_cast<int>(dialog.nameFilters().indexOf(chosen));
+    for (std::size_t i = 0; i < shown.typeLabels.size(); ++i) {
+        if (shown.typeLabels[i] == qt::FromQString(chosen)) shown.shownType = static_cast<int>(i);
+    }
+    return shown;
+}
+
 Text Run(bool save, const FileDialog::Request& request) {
     qt::EnsureApplication();
     QFileDialog dialog(QApplication::activeWindow());
@@ -70,7 +89,7 @@ Text Run(bool save, const FileDialog::Request& request) {
         finished = true;
         qt::Wake();
     });
-    const FileDialogQuestion asked{save, request};
+    const FileDialogQuestion asked = Shown(dialog, save, request);
     const Question question{Asked::FileDialog, nullptr, &asked};
     OpenDialog open{&dialog, save, std::nullopt};
     const ScopedValue current{openDialog, &open};

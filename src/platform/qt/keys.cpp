@@ -31,7 +31,40 @@ constexpr std::array kNamedKeys{
     KeyPair{Qt::Key_Down, Key::Down},
     KeyPair{Qt::Key_Insert, Key::Insert},
     KeyPair{Qt::Key_Delete, Key::Delete},
+    KeyPair{Qt::Key_Pause, 0x13},
+    KeyPair{Qt::Key_CapsLock, 0x14},
+    KeyPair{Qt::Key_Print, 0x2C},
+    KeyPair{Qt::Key_Meta, 0x5B},
+    KeyPair{Qt::Key_Menu, 0x5D},
+    KeyPair{Qt::Key_NumLock, 0x90},
+    KeyPair{Qt::Key_ScrollLock, 0x91},
+    // The punctuation keys, by what they print on a US keyboard.
+    KeyPair{Qt::Key_Semicolon, 0xBA},
+    KeyPair{Qt::Key_Colon, 0xBA},
+    KeyPair{Qt::Key_Equal, 0xBB},
+    KeyPair{Qt::Key_Plus, 0xBB},
+    KeyPair{Qt::Key_Comma, 0xBC},
+    KeyPair{Qt::Key_Less, 0xBC},
+    KeyPair{Qt::Key_Minus, 0xBD},
+    KeyPair{Qt::Key_Underscore, 0xBD},
+    KeyPair{Qt::Key_Period, 0xBE},
+    KeyPair{Qt::Key_Greater, 0xBE},
+    KeyPair{Qt::Key_Slash, 0xBF},
+    KeyPair{Qt::Key_Question, 0xBF},
+    KeyPair{Qt::Key_QuoteLeft, 0xC0},
+    KeyPair{Qt::Key_AsciiTilde, 0xC0},
+    KeyPair{Qt::Key_BracketLeft, 0xDB},
+    KeyPair{Qt::Key_BraceLeft, 0xDB},
+    KeyPair{Qt::Key_Backslash, 0xDC},
+    KeyPair{Qt::Key_Bar, 0xDC},
+    KeyPair{Qt::Key_BracketRight, 0xDD},
+    KeyPair{Qt::Key_BraceRight, 0xDD},
+    KeyPair{Qt::Key_Apostrophe, 0xDE},
+    KeyPair{Qt::Key_QuoteDbl, 0xDE},
 };
+
+/// The code of a key that the desktop names but the table does not: still a key that was pressed.
+constexpr int kOtherKey = 0xFF;
 
 }  // namespace
 
@@ -44,7 +77,7 @@ int VirtualKeyOf(int qtKey, bool keypad) {
     for (const KeyPair& pair : kNamedKeys) {
         if (pair.qtKey == qtKey) return pair.virtualKey;
     }
-    return 0;
+    return qtKey == 0 || qtKey == Qt::Key_unknown ? 0 : kOtherKey;
 }
 
 int QtKeyOf(int virtualKey) {
