@@ -142,13 +142,12 @@ void CopyKeyed(Surface& target, const Surface& source, Rect from, Point to, Colo
     if (from.empty() || clipped.empty()) return;
     const int dx = from.left - wanted.left;
     const int dy = from.top - wanted.top;
+    const int width = clipped.width();
     for (int y = clipped.top; y < clipped.bottom; ++y) {
-        const auto in = source.Row(y + dy);
-        auto out = target.Row(y);
-        for (int x = clipped.left; x < clipped.right; ++x) {
-            const Colour c = in[static_cast<std::size_t>(x + dx)];
-            if (c != key) out[static_cast<std::size_t>(x)] = c;
-        }
+        const Colour* in = source.Row(y + dy).data() + clipped.left + dx;
+        Colour* out = target.Row(y).data() + clipped.left;
+        // A select rather than a branch, so that the loop runs on whole vectors.
+        for (int x = 0; x < width; ++x) out[x] = in[x] == key ? out[x] : in[x];
     }
 }
 
