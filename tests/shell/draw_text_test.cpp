@@ -2,6 +2,7 @@
 
 #include "map/map_grid.h"
 #include "picture_fixture.h"
+#include "shell/view_display.h"
 #include "shell/view_pictures.h"
 #include "shell/view_text.h"
 
@@ -70,6 +71,20 @@ TEST_F(DrawText, SystemTextsStandOnAWhiteBoxUnderTheirSquare) {
     GUI::DrawSysString(16, 8, u"120", true);
     EXPECT_TRUE(GUI::IsPaintedAreaEmpty());
     EXPECT_EQ(GUI::MainPicture(0).textColour, kWhite);
+}
+
+TEST_F(DrawText, ScriptsReadTheViewsFontAndMeasureInIt) {
+    GUI::MainPicture(0).textColour = Rgb(0x12, 0x34, 0x56);
+    GUI::KeepStringMode = true;
+    const Script::DrawingFont font = GUI::TheViewDisplay().Font();
+    EXPECT_EQ(font.name, u"ＭＳ Ｐ明朝");
+    EXPECT_EQ(font.size, 16);
+    EXPECT_TRUE(font.bold);
+    EXPECT_EQ(font.color, 0x123456);
+    EXPECT_EQ(font.writing, Script::StringWriting::Keep);
+    const Script::TextExtent extent = GUI::TheViewDisplay().MeasureText(u"文字");
+    EXPECT_EQ(extent.width, TextWidth(GUI::MainPicture(0).font, u"文字"));
+    EXPECT_EQ(extent.height, LineHeight(GUI::MainPicture(0).font));
 }
 
 }  // namespace
