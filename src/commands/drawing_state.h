@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/scope.h"
 #include "base/text.h"
 #include "platform/drawing.h"
 
@@ -27,6 +28,20 @@ Colour ColourArgument(TextView text);
 
 /// The drawing state, the view's text settings and the string modes as a new event finds them.
 void ResetDrawingDefaults();
+
+/// Keeps the scripts' drawing state through the scripts of an animation, which start from the
+/// defaults and must not leave theirs behind.
+class [[nodiscard]] KeptDrawingState {
+public:
+    KeptDrawingState() = default;
+
+private:
+    ScopedValue<Colour> drawColour_{Event::DrawColor};
+    ScopedValue<Colour> fillColour_{Event::FillColor};
+    ScopedValue<FillStyle> fillStyle_{Event::FillStyle};
+    ScopedValue<int> drawWidth_{Event::DrawWidth};
+    ScopedValue<Text> drawOption_{Event::DrawOption};
+};
 
 }  // namespace Commands
 }  // namespace qel

@@ -119,5 +119,18 @@ TEST_F(DrawCommands, Errors) {
     }
 }
 
+TEST_F(DrawCommands, AnAnimationsDrawingStateIsPutBack) {
+    Event::DrawColor = kGreen;
+    Event::DrawOption = u"保持";
+    {
+        const Commands::KeptDrawingState kept;
+        EXPECT_TRUE(Run(u"Color #FF0000\nDrawOption 背景\nFillStyle クロス").empty());
+        EXPECT_EQ(Event::DrawColor, Rgb(255, 0, 0));
+    }
+    EXPECT_EQ(Event::DrawColor, kGreen);
+    EXPECT_EQ(Event::DrawOption, u"保持");
+    EXPECT_EQ(Event::FillStyle, FillStyle::Transparent);
+}
+
 }  // namespace
 }  // namespace qel
