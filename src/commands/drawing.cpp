@@ -1,5 +1,7 @@
 // Color, FillColor, FillStyle, DrawWidth, DrawOption, PSet, Line, Circle, Oval, Arc, Polygon, Cls,
 // ClearPicture, ClearImage, Refresh, Redraw, Show and Hide: what scripts draw on the map view.
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/errors.h"
@@ -26,8 +28,13 @@ constexpr StyleWord kFillStyles[] = {
     {u"クロス", FillStyle::Cross},     {u"網かけ", FillStyle::DiagonalCross},
 };
 
-int X(CmdData& line, int n) { return line.GetArgAsLong(n) + Event::BaseX; }
-int Y(CmdData& line, int n) { return line.GetArgAsLong(n) + Event::BaseY; }
+// Far beyond any picture, yet far enough from the limits of int that sums of two stay exact.
+constexpr std::int64_t kFarAway = 1 << 29;
+
+int Offset(std::int64_t value, int base) { return static_cast<int>(std::clamp(value + base, -kFarAway, kFarAway)); }
+int X(CmdData& line, int n) { return Offset(line.GetArgAsLong(n), Event::BaseX); }
+int Y(CmdData& line, int n) { return Offset(line.GetArgAsLong(n), Event::BaseY); }
+int Radius(CmdData& line, int n) { return Offset(line.GetArgAsLong(n), 0); }
 
 /// The pictures a shape goes onto, chosen by the drawing option.
 std::vector<Surface*> ShapeTargets() {
@@ -162,7 +169,7 @@ int ExecLine(CmdData& line) {
 int ExecCircle(CmdData& line) {
     if (line.ArgNum() < 4) ThrowArgumentCount(CmdId::Circle);
     const Point centre{X(line, 2), Y(line, 3)};
-    const int radius = line.GetArgAsLong(4);
+    const int radius = Radius(line, 4);
     PrepareView(Around(centre, radius), Limits::Map);
     const Colour colour = ColourOptions(line, 5, CmdId::Circle);
     DrawOnTargets(
@@ -173,7 +180,7 @@ int ExecCircle(CmdData& line) {
 int ExecOval(CmdData& line) {
     if (line.ArgNum() < 5) ThrowArgumentCount(CmdId::Oval);
     const Point centre{X(line, 2), Y(line, 3)};
-    const int radius = line.GetArgAsLong(4);
+    const int radius = Radius(line, 4);
     const double aspect = line.GetArgAsDouble(5);
     PrepareView(Around(centre, radius), Limits::Map);
     const Colour colour = ColourOptions(line, 6, CmdId::Oval);
@@ -187,7 +194,7 @@ int ExecOval(CmdData& line) {
 int ExecArc(CmdData& line) {
     if (line.ArgNum() < 6) ThrowArgumentCount(CmdId::Arc);
     const Point centre{X(line, 2), Y(line, 3)};
-    const int radius = line.GetArgAsLong(4);
+    const int radius = Radius(line, 4);
     double start = line.GetArgAsDouble(5) * kDegree;
     double end = line.GetArgAsDouble(6) * kDegree;
     if (Event::FillStyle != FillStyle::Transparent) {

@@ -36,7 +36,8 @@ const Script::Node& ConditionTree(int line, TextView text, bool isTerm) {
         version = Event::LineTableVersion();
     }
     const auto slot = static_cast<std::size_t>(line);
-    if (slot >= trees.size()) trees.resize(std::max<std::size_t>(slot + 1, static_cast<std::size_t>(Event::LastLine()) + 1));
+    if (slot >= trees.size())
+        trees.resize(std::max<std::size_t>(slot + 1, static_cast<std::size_t>(Event::LastLine()) + 1));
     if (!trees[slot]) trees[slot] = Script::MakeTree(text, isTerm);
     return *trees[slot];
 }

@@ -1,5 +1,7 @@
 // PaintString, PaintSysString, Font, PaintPicture and ShowImage: text and picture files on the
 // map view.
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/errors.h"
@@ -41,8 +43,13 @@ bool IsPictureFileName(TextView name) { return IsOneOf(ToLower(Right(name, 4)), 
 
 bool IsPosition(TextView word) { return word == u"-" || IsNumber(word); }
 
+// Far beyond the view, yet far enough from the limits of int that sums of two stay exact.
+constexpr std::int64_t kFarAway = 1 << 29;
+
+int Offset(std::int64_t value, int base) { return static_cast<int>(std::clamp(value + base, -kFarAway, kFarAway)); }
+
 /// "-" is the default (-1000); anything else is a whole number, offset by `base`.
-int PositionOf(TextView word, int base) { return word == u"-" ? GUI::kDefaultSize : StrToLng(word) + base; }
+int PositionOf(TextView word, int base) { return word == u"-" ? GUI::kDefaultSize : Offset(StrToLng(word), base); }
 
 /// A picture named by a pilot, a character or a unit instead of a file.
 Text PictureOfDefinition(const Text& name) {
@@ -60,8 +67,8 @@ int ExecPaintString(CmdData& line) {
     const auto atPosition = [&](const Text& x, const Text& y, const Text& text) {
         GUI::HCentering = x == u"-";
         GUI::VCentering = y == u"-";
-        const int px = GUI::HCentering ? -1 : StrToLng(x) + Event::BaseX;
-        const int py = GUI::VCentering ? -1 : StrToLng(y) + Event::BaseY;
+        const int px = GUI::HCentering ? -1 : Offset(StrToLng(x), Event::BaseX);
+        const int py = GUI::VCentering ? -1 : Offset(StrToLng(y), Event::BaseY);
         GUI::DrawString(text, px, py, noNewLine);
     };
     switch (line.ArgNum()) {

@@ -119,6 +119,14 @@ TEST_F(DrawCommands, Errors) {
     }
 }
 
+TEST_F(DrawCommands, ExtremeNumbersAreClippedAway) {
+    EXPECT_TRUE(Run(u"BaseX = 2000000000\nLine 2000000000 0 -2000000000 10\nCircle 2147483647 0 2147483647\n"
+                    u"Oval 0 0 2147483647 0.000001\nArc 5 5 2147483647 -1e300 1e300\nPSet 2147483647 0\n"
+                    u"BaseX = 0\nDrawWidth 9999\nPolygon 0 0 2147483647 0 0 2147483647\nDrawWidth 1\n"
+                    u"PaintString 2147483647 2147483647 far\nPaintPicture p.png 2147483647 -2147483647 2147483647 2")
+                    .empty());
+}
+
 TEST_F(DrawCommands, AnAnimationsDrawingStateIsPutBack) {
     Event::DrawColor = kGreen;
     Event::DrawOption = u"保持";
