@@ -66,6 +66,23 @@ TEST_F(PictureCache, KeysCoverEveryOptionSoAFilteredCopyNeverStandsInForThePlain
     EXPECT_EQ(GUI::MainPicture(0).surface.At(0, 0), Rgb(0, 0, 0));
 }
 
+TEST_F(PictureCache, StretchedCopiesAreKeptOnlyWhenAskedAndSmall) {
+    AddPicture(u"Bitmap\\a.png", Plain(4, 4, Rgb(255, 0, 0)));
+    Text name = u"a.png";
+    ASSERT_TRUE(GUI::DrawPicture(name, 0, 0, 8, 8, 0, 0, 0, 0, u""));
+    EXPECT_EQ(UsedSlots(), 1);
+    Qel::KeepStretchedImage = true;
+    ASSERT_TRUE(GUI::DrawPicture(name, 0, 0, 8, 8, 0, 0, 0, 0, u"白黒"));
+    EXPECT_EQ(UsedSlots(), 3);  // the file, its monotone copy and that copy stretched
+    GUI::PictureKey stretched{u"a.png", u"白黒", u"", 8, 8};
+    EXPECT_TRUE(GUI::FindPicBuf(stretched).has_value());
+    // A copy that came from the cache at its own size is not kept at every size it is drawn.
+    ASSERT_TRUE(GUI::DrawPicture(name, 0, 0, 12, 12, 0, 0, 0, 0, u"白黒"));
+    ASSERT_TRUE(GUI::DrawPicture(name, 0, 0, 600, 600, 0, 0, 0, 0, u""));
+    EXPECT_EQ(UsedSlots(), 3);
+    EXPECT_EQ(GUI::MainPicture(0).surface.At(479, 479), Rgb(255, 0, 0));
+}
+
 TEST_F(PictureCache, ASizeBelowOneDrawsAndKeepsNothing) {
     Qel::KeepStretchedImage = true;
     AddPicture(u"Bitmap\\a.png", Plain(4, 4, Rgb(255, 0, 0)));
