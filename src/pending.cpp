@@ -2,7 +2,6 @@
 #include "commands/services.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
-#include "script/event_data.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -39,10 +38,18 @@ void FinalizeSound() {}
 }  // namespace Sound
 
 namespace Qel {
+// The phase cycle comes with the units that take part in it.
+void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
+
 }  // namespace Qel
+
+// No rosters yet: nothing to purge.
+namespace Commands {
+void PurgeRosters() {}
+}  // namespace Commands
 
 namespace Map {
 void InitMap() {}
@@ -56,15 +63,4 @@ namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
 
-// No rosters and no main window yet: nothing to purge or lay out.
-void Commands::PurgeRosters() {}
-void Commands::LayOutMainWindow() {}
-
-}  // namespace qel
-
-#include "stage/start_scenario.h"
-
-namespace qel {
-// The phase cycle comes with the units that take part in it.
-void Qel::StartTurn(TextView) {}
 }  // namespace qel

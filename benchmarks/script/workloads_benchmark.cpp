@@ -12,8 +12,11 @@
 
 #include "commands/registry.h"
 #include "harness/target.h"
+#include "harness/temp_folder.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "script/events.h"
+#include "script/expression.h"
 #include "script/line_table.h"
 #include "script/ports.h"
 #include "script/registration.h"
@@ -40,6 +43,13 @@ double PythonTime(const std::string& workload) {
     return ForeignTime("python3 '" + kFolder + "/workloads.py' " + workload + " 2>/dev/null");
 }
 
+// The workloads are kept as UTF-8 beside the others; scenarios are written in the code page.
+Text ScenarioCopy(const std::string& workload) {
+    static TempFolder scenario;
+    const std::optional<std::string> bytes = ReadFileBytes(FromHostPath(kFolder + "/" + workload + ".eve"));
+    return scenario.Write(FromUtf8(workload + ".eve"), FromUtf8(bytes.value_or("")));
+}
+
 // Loads the workload's event file once; each run raises its prologue again.
 void LoadWorkload(const std::string& workload) {
     static bool registered = false;
@@ -48,9 +58,11 @@ void LoadWorkload(const std::string& workload) {
         Commands::RegisterScriptCommands();
         registered = true;
     }
-    Qel::ScenarioPath = AsFolder(FromHostPath(kFolder));
+    const Text file = ScenarioCopy(workload);
+    Qel::ScenarioPath = Text{FolderOf(file)};
     Qel::AppPath = Qel::ScenarioPath;
-    Event::LoadEventData(FromHostPath(kFolder + "/" + workload + ".eve"));
+    Event::InitEventData();
+    Event::LoadEventData(file);
 }
 
 double QelTime(const std::string& workload) {
@@ -65,6 +77,12 @@ void RunWorkload(benchmark::State& state, const std::string& workload) {
     const double tcl = TclTime(workload);
     const double python = PythonTime(workload);
     LoadWorkload(workload);
+    Event::HandleEvent(u"プロローグ");
+    // Every workload leaves its result in done; a run that did not get there measures nothing.
+    if (Expression::GetValueAsString(u"done") != u"1") {
+        state.SkipWithError("the workload did not run to its end");
+        return;
+    }
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) Event::HandleEvent(u"プロローグ");
     const double elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();

@@ -8,6 +8,10 @@
 #include "app/installation.h"
 #include "app/scenario_choice.h"
 #include "base/dice.h"
+#include "base/numbers.h"
+#include "base/records.h"
+#include "commands/registry.h"
+#include "data/data_folders.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -18,6 +22,8 @@
 #include "platform/paths.h"
 #include "script/event_data.h"
 #include "script/expression.h"
+#include "script/open_files.h"
+#include "script/registration.h"
 #include "shell/list_box.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
@@ -62,6 +68,7 @@ void PrepareSound() {
 void LeaveTitle() {
     Sound::StopBGM(true);
     Sound::StartBGM(Sound::BGMName(u"Opening"));
+    Qel::IncludeDataFoldersOnScriptLoads();
     Event::InitEventData();
     GUI::UnloadTitleForm();
 }
@@ -193,6 +200,9 @@ void Open(TextView path) {
 }  // namespace
 
 void Main(TextView commandLine) {
+    // The interpreter's tables: the language's own built-ins, then the commands and the library.
+    Script::RegisterLanguage();
+    Commands::RegisterScriptCommands();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();
@@ -209,6 +219,8 @@ void Main(TextView commandLine) {
 }
 
 void ShutDown() {
+    // What scripts wrote reaches its files whatever ended the program.
+    OpenFiles::CloseAll();
     if (isMainFormLoaded) GUI::HideMainForm();
     GUI::CloseMessageForm();
     GUI::HideListBox();

@@ -11,6 +11,7 @@
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script/variables.h"
+#include "shell/main_window.h"
 #include "support/folders.h"
 #include "support/game_state.h"
 
@@ -107,7 +108,7 @@ int ExecOption(CmdData& line) {
         return NextLine(line);
     }
     SetGlobal(name, Value::Number(1));
-    if (option == u"新ＧＵＩ") LayOutMainWindow();
+    if (option == u"新ＧＵＩ") GUI::SetupMainForm();
     return NextLine(line);
 }
 

@@ -1,4 +1,4 @@
-#include "stage/start_scenario.h"
+#include "stage/stage_flow.h"
 
 #include "platform/files.h"
 #include "platform/paths.h"

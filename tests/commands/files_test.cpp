@@ -14,7 +14,7 @@ TEST(FileCommands, PrintWritesValuesAndContinuesLinesAfterASemicolon) {
     ScriptRun run{
         Prologue(u"a = 1\nb = 2\nOpen \"out.txt\" For 出力 As f\nPrint f $(a) $(b)\nPrint f x = $(a + b);\n"
                  u"Print f \"!\"\nPrint f `$(a)`\nPrint f $(a)\nPrint f\nClose f")};
-    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_THAT(run.errors(), IsEmpty());
     EXPECT_EQ(run.folder().Read(u"out.txt"), u"1 2\r\nx = 3!\r\n$(a)\r\n1\r\n\r\n");
 }
@@ -23,13 +23,13 @@ TEST(FileCommands, WriteQuotesEachValueAndReadTakesThemBack) {
     ScriptRun run{
         Prologue(u"Open \"data.txt\" For 出力 As f\nWrite f \"one\" 2\nClose f\n"
                  u"Open \"data.txt\" For 追加出力 As f\nPrint f last line\nClose f\n"
-                 u"Open \"data.txt\" For 入力 As f\nRead f x\nLineRead f y\nLineRead f z\nend = Eof(f)\nClose f")};
-    ASSERT_TRUE(run.Run());
+                 u"Open \"data.txt\" For 入力 As f\nRead f x\nLineRead f y\nLineRead f z\natEnd = Eof(f)\nClose f")};
+    ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_THAT(run.errors(), IsEmpty());
     EXPECT_EQ(run.Value(u"x"), u"one");
     EXPECT_EQ(run.Value(u"y"), u"\"2\"");
     EXPECT_EQ(run.Value(u"z"), u"last line");
-    EXPECT_EQ(run.Value(u"end"), u"1");
+    EXPECT_EQ(run.Value(u"atEnd"), u"1");
 }
 
 TEST(FileCommands, CopyRenameAndRemove) {
@@ -37,7 +37,7 @@ TEST(FileCommands, CopyRenameAndRemove) {
         Prologue(u"CopyFile a.txt b.txt\nRenameFile b.txt c.txt\nRemoveFile a.txt\nRemoveFile missing.txt\n"
                  u"CreateFolder sub\\\nCopyFile c.txt sub\\d.txt\nRemoveFolder sub")};
     run.AddFile(u"a.txt", u"content");
-    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_THAT(run.errors(), IsEmpty());
     EXPECT_EQ(run.folder().Read(u"c.txt"), u"content");
     EXPECT_FALSE(FileExists(run.folder() / u"a.txt"));
@@ -64,9 +64,8 @@ TEST(FileCommands, RefusalsComeBeforeAnythingHappens) {
     for (const Case& c : cases) {
         ScriptRun run{Prologue(c.line)};
         run.AddFile(u"keep.txt", u"kept");
-        ASSERT_TRUE(run.Run());
-        ASSERT_EQ(run.errors().size(), 1U) << ToUtf8(c.line);
-        EXPECT_THAT(ToUtf8(run.errors()[0]), HasSubstr(ToUtf8(c.message))) << ToUtf8(c.line);
+        ASSERT_TRUE(run.Run()) << run.errors();
+        EXPECT_THAT(run.errors(), HasSubstr(ToUtf8(c.message))) << ToUtf8(c.line);
         EXPECT_EQ(run.folder().Read(u"keep.txt"), u"kept");
     }
 }

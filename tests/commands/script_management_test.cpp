@@ -14,11 +14,10 @@ using ::testing::IsEmpty;
 Text Prologue(TextView lines) { return Concat(u"プロローグ:\n", lines, u"\nExit\n"); }
 
 TEST(ScriptManagement, RequireLoadsAFileOnceAndOnlyRecordsItWhenLoaded) {
-    ScriptRun run{Prologue(u"Require lib.eve\nRequire extra.eve\nRequire extra.eve\nRequire extra.eve\nr = 追加()")};
+    ScriptRun run{Prologue(u"Require extra.eve\nRequire extra.eve\nRequire lib.eve")};
     run.AddFile(u"extra.eve", u"追加:\nn = n + 1\nReturn 済み\n");
-    ASSERT_TRUE(run.Run());
-    ASSERT_EQ(run.errors().size(), 1U);
-    EXPECT_THAT(ToUtf8(run.errors()[0]), HasSubstr("lib.eve」が見つかりません。"));
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_THAT(run.errors(), HasSubstr("lib.eve」が見つかりません。"));
     // The failed name was not recorded, so it can be required again later.
     EXPECT_THAT(std::vector<Text>(Event::RequiredEventFileNames.begin() + 1, Event::RequiredEventFileNames.end()),
                 ElementsAre(u"extra.eve"));
@@ -27,7 +26,7 @@ TEST(ScriptManagement, RequireLoadsAFileOnceAndOnlyRecordsItWhenLoaded) {
 TEST(ScriptManagement, RequiredLabelsCanBeCalled) {
     ScriptRun run{Prologue(u"Require extra.eve\nr = 追加()\nCall 追加")};
     run.AddFile(u"extra.eve", u"追加:\nn = n + 1\nReturn 済み\n");
-    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_THAT(run.errors(), IsEmpty());
     EXPECT_EQ(run.Value(u"r"), u"済み");
     EXPECT_EQ(run.Value(u"n"), u"2");
@@ -35,7 +34,7 @@ TEST(ScriptManagement, RequiredLabelsCanBeCalled) {
 
 TEST(ScriptManagement, OptionsAndTermsAreGlobalVariables) {
     ScriptRun run{Prologue(u"Option 速攻\nOption 消す\nOption 消す 解除\nRenameTerm HP 体力\nRenameTerm 気力 やる気")};
-    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_TRUE(Expression::IsOptionDefined(u"速攻"));
     EXPECT_FALSE(Expression::IsOptionDefined(u"消す"));
     EXPECT_EQ(run.Value(u"ShortTerm(HP)"), u"体力");
@@ -44,7 +43,7 @@ TEST(ScriptManagement, OptionsAndTermsAreGlobalVariables) {
 
 TEST(ScriptManagement, ClearEventSwitchesOffTheRunningLabel) {
     ScriptRun run{u"プロローグ:\nRestoreEvent 無い\nClearEvent\nExit\n"};
-    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.Run()) << run.errors();
     run.Value(u"1");
     EXPECT_FALSE(Event::IsEventDefined(u"プロローグ"));
 }

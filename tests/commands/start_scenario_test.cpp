@@ -2,7 +2,7 @@
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "script/expression.h"
-#include "stage/start_scenario.h"
+#include "stage/stage_flow.h"
 #include "support/folders.h"
 #include "support/game_state.h"
 
@@ -10,7 +10,9 @@ namespace qel {
 namespace {
 
 TEST(StartScenario, RunsThePrologueWithItsIncludesAndSetsTheStageVariables) {
-    ScriptRun run{u"<sub\\more.eve>\nプロローグ:\nOpen \"out.txt\" For 出力 As f\nPrint f $(ステージ) $(hello())\nClose f\nQuit\n"};
+    ScriptRun run{
+        u"<sub\\more.eve>\nプロローグ:\nOpen \"out.txt\" For 出力 As f\nPrint f $(ステージ) $(hello())\nClose "
+        u"f\nQuit\n"};
     run.AddFile(u"sub\\more.eve", u"hello:\nReturn やあ\n");
     bool ended = false;
     try {

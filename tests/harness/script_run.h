@@ -2,7 +2,7 @@
 // script computed, wrote and reported.
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "base/text.h"
 #include "harness/temp_folder.h"
@@ -24,15 +24,16 @@ public:
     bool Run();
 
     /// The value of an expression, evaluated now.
-    Text Value(TextView expression) const;
-    /// Every error the engine showed, in order.
-    const std::vector<Text>& errors() const;
+    Text Value(TextView expression);
+    /// Everything the error window showed, in order, as UTF-8.
+    const std::string& errors() const { return errors_; }
     const TempFolder& folder() const { return folder_; }
 
 private:
     TempFolder folder_;
     TempFolder program_;
     Text eventFile_;
+    std::string errors_;
 };
 
 }  // namespace qel

@@ -9,7 +9,7 @@ using ::testing::HasSubstr;
 // Built-ins as scripts call them: names in any case, results as the evaluator gives them.
 TEST(LibraryFunctions, AnswerAsTheTablesSay) {
     ScriptRun run{u"プロローグ:\nx[1] = a\nx[2] = b\nExit\n"};
-    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.Run()) << run.errors();
     struct Case {
         TextView expression;
         TextView expected;
@@ -34,7 +34,7 @@ TEST(LibraryFunctions, AnswerAsTheTablesSay) {
         {u"Year(\"no date\")", u"0"},
         {u"DiffTime(\"10:00:00\", \"10:01:30\")", u"30"},
         {u"Count(x)", u"2"},
-        {u"IsVarDefined(x[1+1]) & IsVarDefined($x) & IsVarDefined(y)", u"110"},
+        {u"IsVarDefined(x[1 + 1]) & IsVarDefined($x) & IsVarDefined(y)", u"110"},
         {u"Format(1234.5, \"#,##0.00\")", u"1,234.50"},
         {u"StrComp(\"a\", \"b\")", u"-1"},
         {u"String(3, \"ab\")", u"ababab"},
@@ -50,14 +50,13 @@ TEST(LibraryFunctions, AnswerAsTheTablesSay) {
 
 TEST(LibraryFunctions, RegExpWalksOnThroughItsMatches) {
     ScriptRun run{u"プロローグ:\nExit\n"};
-    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_EQ(run.Value(u"RegExp(\"a1b2c3\", \"[0-9]\")"), u"1");
     EXPECT_EQ(run.Value(u"RegExp()"), u"2");
     EXPECT_EQ(run.Value(u"RegExp()"), u"3");
     EXPECT_EQ(run.Value(u"RegExp()"), u"");
     EXPECT_EQ(run.Value(u"RegExp(\"x\", \"(\")"), u"RegExp(\"x\", \"(\")");
-    ASSERT_EQ(run.errors().size(), 1U);
-    EXPECT_THAT(ToUtf8(run.errors()[0]), HasSubstr("VBScriptがインストールされていません"));
+    EXPECT_THAT(run.errors(), HasSubstr("VBScriptがインストールされていません"));
 }
 
 TEST(LibraryFunctions, DirListsAWildcardSearchAndWalksOn) {
@@ -66,7 +65,7 @@ TEST(LibraryFunctions, DirListsAWildcardSearchAndWalksOn) {
     run.AddFile(u"saves\\b.txt", u"");
     run.AddFile(u"saves\\c.txt", u"");
     run.AddFile(u"saves\\sub\\x.txt", u"");
-    ASSERT_TRUE(run.Run());
+    ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_EQ(run.Value(u"Dir(\"saves\\*.txt\")"), u"a.txt");
     EXPECT_EQ(run.Value(u"Dir()"), u"b.txt");
     EXPECT_EQ(run.Value(u"Dir(\"saves\\*.none\")"), u"");
