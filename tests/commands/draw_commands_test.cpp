@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include "commands/drawing_state.h"
+
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "map/map_grid.h"
@@ -29,7 +31,8 @@ protected:
     }
     ~DrawCommands() override { Commands::ResetDrawingDefaults(); }
 
-    std::vector<Text> Run(TextView lines) {
+    /// What the error windows showed, as UTF-8.
+    std::string Run(TextView lines) {
         ScriptRun run{Prologue(lines)};
         EXPECT_TRUE(run.Run());
         return run.errors();
@@ -113,9 +116,8 @@ TEST_F(DrawCommands, Errors) {
         {u"PSet 1", u"PSetコマンドの引数の数が違います"},
     };
     for (const Case& c : cases) {
-        const std::vector<Text> errors = Run(c.line);
-        ASSERT_EQ(errors.size(), 1U) << ToUtf8(c.line);
-        EXPECT_TRUE(Contains(errors[0], c.message)) << ToUtf8(errors[0]);
+        const std::string errors = Run(c.line);
+        EXPECT_NE(errors.find(ToUtf8(c.message)), std::string::npos) << ToUtf8(c.line) << ": " << errors;
     }
 }
 

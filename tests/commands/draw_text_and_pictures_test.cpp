@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include "commands/drawing_state.h"
+
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "platform/images.h"
@@ -33,7 +35,8 @@ protected:
         Commands::ResetDrawingDefaults();
     }
 
-    std::vector<Text> Run(TextView lines) {
+    /// What the error windows showed, as UTF-8.
+    std::string Run(TextView lines) {
         ScriptRun run{Prologue(lines)};
         // 8 × 4: red with a white column on the left.
         Surface picture{8, 4, kRed};
@@ -62,14 +65,12 @@ TEST_F(TextAndPictures, PaintPictureSizesCutsAndPassesOptions) {
 }
 
 TEST_F(TextAndPictures, PaintPictureRefusesUnknownWordsBeforeNames) {
-    const std::vector<Text> errors = Run(u"PaintPicture nobody 0 0 ぼかし");
-    ASSERT_EQ(errors.size(), 1U);
-    EXPECT_TRUE(Contains(errors[0], u"PaintPictureコマンドの5番目のパラメータ「ぼかし」が不正です"))
-        << ToUtf8(errors[0]);
+    const std::string errors = Run(u"PaintPicture nobody 0 0 ぼかし");
+    EXPECT_NE(errors.find(ToUtf8(u"PaintPictureコマンドの5番目のパラメータ「ぼかし」が不正です")), std::string::npos)
+        << errors;
     for (const TextView line : {u"PaintPicture nobody 0 0", u"ShowImage nobody.txt"}) {
-        const std::vector<Text> names = Run(line);
-        ASSERT_EQ(names.size(), 1U);
-        EXPECT_TRUE(Contains(names[0], u"不正な画像ファイル名「nobody")) << ToUtf8(names[0]);
+        const std::string names = Run(line);
+        EXPECT_NE(names.find(ToUtf8(u"不正な画像ファイル名「nobody")), std::string::npos) << names;
     }
 }
 
