@@ -7,6 +7,7 @@
 #include "app/display_size.h"
 #include "app/installation.h"
 #include "app/scenario_choice.h"
+#include "app/screen_ports.h"
 #include "base/dice.h"
 #include "base/numbers.h"
 #include "base/records.h"
@@ -203,6 +204,7 @@ void Main(TextView commandLine) {
     // The interpreter's tables: the language's own built-ins, then the commands and the library.
     Script::RegisterLanguage();
     Commands::RegisterScriptCommands();
+    App::InstallScreenPorts();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();
