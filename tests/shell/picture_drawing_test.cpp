@@ -160,5 +160,30 @@ TEST_F(PictureDrawing, BadNamesAndFiles) {
     EXPECT_EQ(GUI::PicBufBytes(), 0);
 }
 
+/// A bitmap header that claims 60000 × 60000 pixels, with hardly any of them in the file.
+std::string EnormousBitmap() {
+    std::string bytes = "BM";
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    put(54 + 16, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(60000, 4);
+    put(60000, 4);
+    put(1, 2);
+    put(24, 2);
+    for (int i = 0; i < 6; ++i) put(0, 4);
+    bytes += std::string(16, '\0');
+    return bytes;
+}
+
+TEST_F(PictureDrawing, AnEnormousPictureIsPassedOverLikeAMissingOne) {
+    scenario_.WriteBytes(u"Bitmap\\huge.bmp", EnormousBitmap());
+    EXPECT_FALSE(Draw(u"huge.bmp", 0, 0));
+    EXPECT_EQ(GUI::PicBufBytes(), 0);
+}
+
 }  // namespace
 }  // namespace qel
