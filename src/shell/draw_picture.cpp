@@ -21,7 +21,7 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 /// Stretched copies are kept only up to this size.
 constexpr int kSmall = 480;
 /// A cut of more pixels than this is refused.
-constexpr std::int64_t kMaxCutPixels = std::int64_t{8192} * 8192;
+constexpr std::int64_t kMaxCutPixels = std::int64_t{4096} * 4096;
 
 enum class Target { View, Background, Face, Status };
 

@@ -20,7 +20,7 @@ constexpr TextView kSubFolders[kSubCount] = {u"Bitmap\\",        u"Bitmap\\Anime
                                              u"Bitmap\\Map\\"};
 
 /// Beyond this many pixels a picture is not kept: a file claiming more is treated as absent.
-constexpr std::int64_t kMaxPicturePixels = std::int64_t{8192} * 8192;
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{4096} * 4096;
 
 bool IsTooLarge(Size size) { return std::int64_t{size.width} * size.height > kMaxPicturePixels; }
 
