@@ -5,7 +5,6 @@
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
-#include "shell/picture_cache.h"
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
@@ -21,11 +20,13 @@ void SetMainFormFullScreen(bool) {}
 void SetAutoDefenseMark(bool) {}
 void LockGUI() {}
 void UnlockGUI() {}
-void RedrawScreen() {}
+void RedrawScreen(bool) {}
+void RefreshView() {}
+void ShowMainForm() {}
+bool IsMainFormVisible() { return true; }
 void RunMainLoop() {}
 void CloseMessageForm() {}
 void HideListBox() {}
-void InitPicBuf() {}
 }  // namespace GUI
 
 namespace Sound {
