@@ -65,6 +65,13 @@ TEST_F(UnitUpdate, AFeatureBonusWaitsForTheMoraleItNames) {
     EXPECT_EQ(manned.MaxHP(), 4000);
 }
 
+TEST_F(UnitUpdate, AnItemThatSwitchesItselfOffDoesNotKeepTheUpdateGoing) {
+    // Working, the stone grants a skill whose condition switches it off; idle, it works again.
+    Unit& unit = Manned(u"試作機");
+    unit.AddItem(NewItem(u"気紛れ石"));
+    EXPECT_EQ(unit.CountItem(), 1);
+}
+
 TEST_F(UnitUpdate, ResetClearsConditionsAndRestoresTheUnit) {
     Unit& unit = Make(u"試作機");
     unit.AddCondition(u"毒", 3);
