@@ -72,6 +72,17 @@ TEST_F(UnitUpdate, AnItemThatSwitchesItselfOffDoesNotKeepTheUpdateGoing) {
     EXPECT_EQ(unit.CountItem(), 1);
 }
 
+TEST_F(UnitUpdate, GrantsAddUpAndWaitOnceForSkillsGrantedLater) {
+    Unit& unit = Manned(u"付与機");
+    EXPECT_EQ(unit.ConditionLevel(u"底力強化２"), 3);
+    EXPECT_TRUE(unit.IsConditionSatisfied(u"集中力付加２"));
+    // Granted in the second pass, since 集中力 came after it.
+    EXPECT_TRUE(unit.IsConditionSatisfied(u"見切り付加２"));
+    // 奥義 waits on 見切り and comes before it: that would take a third pass.
+    EXPECT_FALSE(unit.IsConditionSatisfied(u"奥義付加２"));
+    EXPECT_FALSE(unit.IsConditionSatisfied(u"見切り2付加２"));
+}
+
 TEST_F(UnitUpdate, ResetClearsConditionsAndRestoresTheUnit) {
     Unit& unit = Make(u"試作機");
     unit.AddCondition(u"毒", 3);
