@@ -13,9 +13,10 @@ Unit& BusyUnit() {
     static Unit* unit = [] {
         static FeatureList features{FeatureNameTest::Key, FeatureDisplay::LevelAboveZero};
         for (const TextView feature :
-             {u"ＨＰ回復Lv1", u"ＥＮ回復Lv2", u"バリアLv2=ビーム", u"フィールドLv1", u"シールド", u"格闘強化Lv1",
-              u"射撃強化Lv1", u"命中強化Lv1", u"回避強化Lv1", u"技量強化Lv1", u"反応強化Lv1", u"空中移動",
-              u"ホバー移動", u"ジャミング", u"分身", u"超回避", u"修理装置", u"補給装置", u"母艦", u"バリアLv3"}) {
+             {u"ＨＰ回復Lv1", u"ＥＮ回復Lv2", u"バリアLv2=ビーム", u"フィールドLv1", u"シールド",
+              u"格闘強化Lv1", u"射撃強化Lv1", u"命中強化Lv1",      u"回避強化Lv1",   u"技量強化Lv1",
+              u"反応強化Lv1", u"空中移動",    u"ホバー移動",       u"ジャミング",    u"分身",
+              u"超回避",      u"修理装置",    u"補給装置",         u"母艦",          u"バリアLv3"}) {
             features.AddFeature(feature);
         }
         auto* made = new Unit;
@@ -48,19 +49,23 @@ void AskForAFeaturesLevel(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(unit.FeatureLevel(u"バリア"));
 }
 
-void AskForACondition(benchmark::State& state) {
+void AskForAConditionThatIsThere(benchmark::State& state) {
     SetTarget(state, 20ns);
     const Unit& unit = BusyUnit();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(unit.IsConditionSatisfied(u"攻撃力ＵＰ"));
-        benchmark::DoNotOptimize(unit.IsConditionSatisfied(u"麻痺"));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(unit.IsConditionSatisfied(u"攻撃力ＵＰ"));
+}
+
+void AskForAConditionThatIsMissing(benchmark::State& state) {
+    SetTarget(state, 20ns);
+    const Unit& unit = BusyUnit();
+    for (auto _ : state) benchmark::DoNotOptimize(unit.IsConditionSatisfied(u"麻痺"));
 }
 
 BENCHMARK(AskForAFeatureThatIsThere);
 BENCHMARK(AskForAFeatureThatIsMissing);
 BENCHMARK(AskForAFeaturesLevel);
-BENCHMARK(AskForACondition);
+BENCHMARK(AskForAConditionThatIsThere);
+BENCHMARK(AskForAConditionThatIsMissing);
 
 }  // namespace
 }  // namespace qel

@@ -16,15 +16,6 @@ namespace qel {
 
 // The list.
 
-const FeatureData* UnitFeatureList::Find(NameOrPosition index) const {
-    if (index.IsPosition()) {
-        const int position = index.Position();
-        return position >= 1 && position <= Count() ? entries_[position - 1].record : nullptr;
-    }
-    const int found = FindName(keys_, index.Name());
-    return found == SymbolIndex::kAbsent ? nullptr : entries_[found].record;
-}
-
 bool UnitFeatureList::ContainsRecord(const FeatureData& record) const {
     return std::ranges::any_of(entries_, [&record](const Entry& entry) { return entry.record == &record; });
 }
@@ -66,11 +57,6 @@ namespace {
 
 const Text kNoText;
 
-double LevelOrOne(const FeatureData* record) {
-    if (!record) return 0;
-    return record->Level == kDefaultLevel ? 1 : record->Level;
-}
-
 }  // namespace
 
 Text UnitFeatures::Feature(NameOrPosition index) const {
@@ -82,8 +68,6 @@ Text UnitFeatures::Feature(NameOrPosition index) const {
 Text UnitFeatures::FeatureName(NameOrPosition index) const { return FeatureNameOf(index, features_); }
 
 Text UnitFeatures::FeatureName0(NameOrPosition index) const { return Text{Before(FeatureName(index), u"Lv")}; }
-
-double UnitFeatures::FeatureLevel(NameOrPosition index) const { return LevelOrOne(features_.Find(index)); }
 
 const Text& UnitFeatures::FeatureData(NameOrPosition index) const {
     const struct FeatureData* record = features_.Find(index);
@@ -107,8 +91,6 @@ Text UnitFeatures::AllFeature(NameOrPosition index) const {
 }
 
 Text UnitFeatures::AllFeatureName(NameOrPosition index) const { return FeatureNameOf(index, allFeatures_); }
-
-double UnitFeatures::AllFeatureLevel(NameOrPosition index) const { return LevelOrOne(allFeatures_.Find(index)); }
 
 const Text& UnitFeatures::AllFeatureData(NameOrPosition index) const {
     const struct FeatureData* record = allFeatures_.Find(index);
