@@ -51,7 +51,6 @@ namespace Commands {
 void PurgeRosters() {}
 }  // namespace Commands
 
-
 namespace InterMission {
 void RunInterMission(bool) {}
 // Without the intermission there is no status screen to be in.

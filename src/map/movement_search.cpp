@@ -31,13 +31,16 @@ Table<int> enterCost;
 Table<int> previousCost;
 Table<int> zonePenalty;
 
+/// Sized for the map with a border of one square; true when it was made anew.
+bool SizeTable(Table<int>& table, int fill = 0) {
+    if (table.lowX() == 0 && table.highX() == MapWidth + 1 && table.highY() == MapHeight + 1) return false;
+    table.Reset(0, MapWidth + 1, 0, MapHeight + 1, fill);
+    return true;
+}
+
 /// Sized for the map with a border of one square, and filled.
 void PrepareTable(Table<int>& table, int fill) {
-    if (table.highX() != MapWidth + 1 || table.highY() != MapHeight + 1 || table.lowX() != 0) {
-        table.Reset(0, MapWidth + 1, 0, MapHeight + 1, fill);
-    } else {
-        table.Fill(fill);
-    }
+    if (!SizeTable(table, fill)) table.Fill(fill);
 }
 
 /// Step 6: the cost of terrain for the area that the search moves in.
@@ -197,13 +200,16 @@ void LayMoveStops(const Box& box) {
 void SearchCosts(Square start, int budget) {
     TotalMoveCost.Fill(X);
     TotalMoveCost(start.x, start.y) = 0;
-    PrepareTable(previousCost, X);
-    PrepareTable(zonePenalty, 0);
-    const int* zones = PointInZOC.data();
-    int* penalty = zonePenalty.data();
-    for (std::size_t i = 0, n = static_cast<std::size_t>((MapWidth + 2) * (MapHeight + 2)); i < n; ++i) {
-        penalty[i] = zones[i] > 0 ? kZonePenalty : 0;
+    // Both are read only where a pass has written them first: the copy of its window, and the
+    // penalties of the squares within the budget and their neighbours.
+    SizeTable(previousCost);
+    SizeTable(zonePenalty);
+    const Box reach{std::max(0, start.x - budget - 1), std::min(start.x + budget + 1, MapWidth + 1),
+                    std::max(0, start.y - budget - 1), std::min(start.y + budget + 1, MapHeight + 1)};
+    for (int x = reach.left; x <= reach.right; ++x) {
+        for (int y = reach.top; y <= reach.bottom; ++y) zonePenalty(x, y) = PointInZOC(x, y) > 0 ? kZonePenalty : 0;
     }
+    const int* penalty = zonePenalty.data();
 
     const std::ptrdiff_t stride = TotalMoveCost.stride();
     int* total = TotalMoveCost.data();

@@ -12,8 +12,6 @@ int ShareOf(int value, int oldMax, int newMax) {
     return RoundToInt(static_cast<double>(value) * 100 / oldMax * newMax / 100);
 }
 
-int PercentOf(double percent, int max) { return RoundToInt(static_cast<double>(max) * percent / 100); }
-
 AmmunitionRecord AmmunitionRecord::Of(const Unit& unit) {
     AmmunitionRecord record;
     for (int w = 1; w <= unit.CountWeapon(); ++w) {

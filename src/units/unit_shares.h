@@ -12,8 +12,6 @@ class Unit;
 
 /// value ÷ oldMax of newMax, rounded half to even. A zero old maximum counts as full.
 int ShareOf(int value, int oldMax, int newMax);
-/// The same from a percentage.
-int PercentOf(double percent, int max);
 
 /// A unit's weapons and abilities by name, with what was left of them.
 class AmmunitionRecord {

@@ -85,6 +85,26 @@ TEST_F(PlacementTest, ACarrierThatLeavesSetsItsCargoWaiting) {
     EXPECT_EQ(Map::UnitAtPoint(6, 6), nullptr);
 }
 
+TEST_F(PlacementTest, AnEventStowsAUnitFromAnywhere) {
+    LoadMap();
+    Unit& ship = Deployed(u"輸送艦", u"機械兵", 6, 6);
+    Unit& other = Deployed(u"輸送艦", u"ケイ", 2, 6);
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.UsedAction = 1;
+    unit.Land(ship, true, true);
+    EXPECT_EQ(Map::UnitAtPoint(2, 2), nullptr) << "it leaves its square first";
+    unit.Land(other, true, true);
+    EXPECT_EQ(ship.CountUnitOnBoard(), 0) << "and its carrier";
+    EXPECT_EQ(FindCarrier(unit), &other);
+    EXPECT_EQ(unit.X, 2);
+    EXPECT_EQ(unit.Y, 6);
+    Unit& waiting = Crewed(u"ジム", u"古兵");
+    waiting.UsedAction = 1;
+    waiting.Land(ship, true, true);
+    EXPECT_EQ(waiting.UsedAction, 0) << "a unit brought into play starts afresh";
+    EXPECT_EQ(waiting.Area, Area::Ground);
+}
+
 TEST_F(PlacementTest, EverySquareMayBeEnteredWithoutAMap) {
     Unit& unit = Crewed(u"ジム", u"新兵");
     EXPECT_TRUE(unit.IsAbleToEnter(50, 50));

@@ -106,6 +106,21 @@ TEST_F(UnitSaveTest, TheIntermissionSaveKeepsThePartyAndItsLinks) {
     EXPECT_EQ(again.text(), saved);
 }
 
+TEST_F(UnitSaveTest, OldFilesLackTheAdditionalSupportAndMayDropBorrowedSkills) {
+    Unit& unit = Crewed(u"ジム", u"新兵");
+    unit.AddCondition(u"底力付加", -1, kDefaultLevel, u"x パイロット能力付加 y");
+    Text section = Dumped();
+    // Files up to this version were written without the additional support's line.
+    section.erase(section.find(u"\r\n\"\"\r\n") + 2, 4);
+    for (const int version : {10740, 10741}) {
+        SCOPED_TRACE(version);
+        Qel::SaveDataVersion = version;
+        Resume(section);
+        EXPECT_EQ(Units::Item(u"ジム")->IsConditionSatisfied(u"底力付加"), version > 10740);
+    }
+    Qel::SaveDataVersion = Qel::kVersionNumber;
+}
+
 TEST_F(UnitSaveTest, ADamagedSectionIsALoadError) {
     Crewed(u"変身前", u"新兵");
     const Text good = Dumped();

@@ -80,6 +80,14 @@ TEST_F(TransformationTest, SeatsRotateSoThatEachFormHasItsOwnMainPilot) {
     EXPECT_EQ(c.Pilot(3).Name(), u"古兵");
 }
 
+TEST_F(TransformationTest, SeatsKeepTheirOrderWhenTheCrewIsIncomplete) {
+    Unit& a = *Units::Add(u"三連Ａ", 0, Side::Ally);
+    Seat(a, u"新兵");
+    Seat(a, u"古兵");
+    a.Transform(u"三連Ｂ");
+    EXPECT_EQ(a.CurrentForm().Pilot(1).Name(), u"新兵");
+}
+
 TEST_F(TransformationTest, AHyperFormComesWhenMoraleReachesTheThreshold) {
     LoadMap();
     Unit& unit = Deployed(u"ハイパー機", u"新兵", 3, 3);
