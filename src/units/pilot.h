@@ -123,19 +123,19 @@ public:
 
     int CountSkill() const { return skills_.Count(); }
     /// The name. RangeError when absent.
-    Text Skill(NameOrPosition index) const;
+    Text Skill(const NameOrPosition& index) const;
     /// Its own skills and those its unit's conditions grant to the pilot in command.
     bool IsSkillAvailable(Symbol name) const;
     /// Its own skills only.
     bool IsSkillAvailable2(Symbol name) const { return skills_.ContainsKey(name); }
     /// 1 for a skill written without a level, 0 when the pilot lacks it. `mode` may be "基本値"
     /// or "修正値" as for unit values.
-    double SkillLevel(NameOrPosition index, TextView mode = {}) const;
-    bool IsSkillLevelSpecified(NameOrPosition index) const;
-    Text SkillData(NameOrPosition index) const;
+    double SkillLevel(const NameOrPosition& index, TextView mode = {}) const;
+    bool IsSkillLevelSpecified(const NameOrPosition& index) const;
+    Text SkillData(const NameOrPosition& index) const;
     /// "非表示" for a skill that is never shown.
-    Text SkillName(NameOrPosition index) const;
-    Text SkillName0(NameOrPosition index) const;
+    Text SkillName(const NameOrPosition& index) const;
+    Text SkillName0(const NameOrPosition& index) const;
     Text SkillNameForNS(TextView name) const;
     /// The skill that a shown name stands for.
     Text SkillType(TextView name) const;

@@ -22,7 +22,7 @@ namespace qel {
 
 // The list.
 
-const SkillData* PilotSkillList::Find(NameOrPosition index) const {
+const SkillData* PilotSkillList::Find(const NameOrPosition& index) const {
     if (index.IsPosition()) {
         const int position = index.Position();
         return position >= 1 && position <= Count() ? entries_[static_cast<std::size_t>(position - 1)].record : nullptr;
@@ -303,7 +303,7 @@ void Pilot::UpdateSkills() {
 
 // Questions.
 
-Text Pilot::Skill(NameOrPosition index) const {
+Text Pilot::Skill(const NameOrPosition& index) const {
     const struct SkillData* skill = skills_.Find(index);
     if (!skill) throw RangeError{Concat(u"no skill ", index.AsText())};
     return skill->Name;
@@ -334,7 +334,7 @@ SkillQuery Lookup(const PilotSkillList& skills, const NameOrPosition& index) {
 
 }  // namespace
 
-double Pilot::SkillLevel(NameOrPosition index, TextView mode) const {
+double Pilot::SkillLevel(const NameOrPosition& index, TextView mode) const {
     const SkillQuery query = Lookup(skills_, index);
     if (!query.record && index.IsPosition()) return 0;
     double level = query.record ? ReadLevel(query.record->Level) : 0;
@@ -356,7 +356,7 @@ double Pilot::SkillLevel(NameOrPosition index, TextView mode) const {
     return level;
 }
 
-bool Pilot::IsSkillLevelSpecified(NameOrPosition index) const {
+bool Pilot::IsSkillLevelSpecified(const NameOrPosition& index) const {
     const SkillQuery query = Lookup(skills_, index);
     if (query.record) return query.record->Level != kDefaultLevel;
     if (index.IsPosition()) return false;
@@ -370,7 +370,7 @@ bool Pilot::IsSkillLevelSpecified(NameOrPosition index) const {
     return found.raised || found.raised2;
 }
 
-Text Pilot::SkillData(NameOrPosition index) const {
+Text Pilot::SkillData(const NameOrPosition& index) const {
     const SkillQuery query = Lookup(skills_, index);
     if (!query.record && index.IsPosition()) return {};
     Text data = query.record ? query.record->StrData : Text{};
@@ -388,7 +388,7 @@ Text Pilot::SkillData(NameOrPosition index) const {
     return data;
 }
 
-Text Pilot::SkillName(NameOrPosition index) const {
+Text Pilot::SkillName(const NameOrPosition& index) const {
     const SkillQuery query = Lookup(skills_, index);
     const TextView n = query.name;
     Text shown;
@@ -445,7 +445,7 @@ Text Pilot::SkillName(NameOrPosition index) const {
     return shown.empty() ? Text{n} : shown;
 }
 
-Text Pilot::SkillName0(NameOrPosition index) const {
+Text Pilot::SkillName0(const NameOrPosition& index) const {
     const SkillQuery query = Lookup(skills_, index);
     const TextView n = query.name;
     Text shown;

@@ -19,7 +19,7 @@ class PilotSkillList {
 public:
     int Count() const { return static_cast<int>(entries_.size()); }
     /// By 1-based position or key; null when absent.
-    const struct SkillData* Find(NameOrPosition index) const;
+    const struct SkillData* Find(const NameOrPosition& index) const;
     bool ContainsKey(Symbol key) const { return keys_.FindIgnoringCase(key) != SymbolIndex::kAbsent; }
     const struct SkillData& At(int position) const;
     Symbol KeyAt(int position) const;

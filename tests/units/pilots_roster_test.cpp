@@ -143,6 +143,20 @@ TEST_F(PilotSaveTest, ADamagedSectionIsALoadErrorAndNeverAWildRead) {
     EXPECT_THROW(Pilots::RestoreLinkInfo(shortLinks), RecordError);
 }
 
+TEST_F(PilotSaveTest, APilotWhoseUnitWasNotSavedGetsANewOneOfItsKind) {
+    Define(u"ケン");
+    const Text section = u"1\r\n\"ケン\"\r\n4,0\r\n\"ジム:99\"\r\n";
+    RecordReader records{section};
+    Pilots::Load(records);
+    RecordReader links{section};
+    Pilots::LoadLinkInfo(links);
+    const Pilot& pilot = *Pilots::Item(u"ケン");
+    ASSERT_NE(pilot.Unit, nullptr);
+    EXPECT_EQ(pilot.Unit->Name(), u"ジム");
+    EXPECT_EQ(&pilot.Unit->Pilot(1), &pilot);
+    EXPECT_EQ(pilot.Level(), 4);
+}
+
 TEST_F(PilotSaveTest, AnUndefinedNameInTheIntermissionSaveEndsTheProgram) {
     RecordReader reader{u"1\r\n\"誰でもない\"\r\n1,0\r\n\"-\"\r\n"};
     EXPECT_THROW(Pilots::Load(reader), ProgramExit);
