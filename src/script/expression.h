@@ -21,6 +21,9 @@ double GetValueAsDouble(TextView expression, bool isTerm = false);
 int GetValueAsLong(TextView expression, bool isTerm = false);
 Text GetValueAsString(TextView expression, bool isTerm = false);
 
+/// True when the text begins with "$" or "(".
+bool IsExpressionArg(TextView text);
+
 /// Replaces each "$(expression)" by its value.
 void ReplaceSubExpression(Text& text);
 /// Normalises dashes, then replaces each "$(expression)".

@@ -1,0 +1,302 @@
+// If, Do, For, ForEach, Switch, Goto, Call, Return and Exit: the commands that choose the next line.
+#include <cstdint>
+
+#include "base/numbers.h"
+#include "commands/blocks.h"
+#include "commands/conventions.h"
+#include "commands/foreach_sets.h"
+#include "commands/registry.h"
+#include "script/call_frames.h"
+#include "script/evaluation.h"
+#include "script/expression.h"
+#include "script/labels.h"
+#include "script/line_table.h"
+#include "script/ports.h"
+#include "script/variables.h"
+
+namespace qel::Commands {
+namespace {
+
+using Event::CallDepth;
+
+// --- Conditions -------------------------------------------------------------------------------
+
+int IntegerValue(TextView text, bool isTerm) {
+    return RoundToInt(Expression::Evaluate(text, ValueType::Numeric, isTerm).AsNumber());
+}
+
+// The condition of an If or ElseIf line, in the form the parser chose for it.
+bool Holds(CmdData& line) {
+    const Text& condition = line.GetArg(2);
+    switch (line.GetArgAsLong(3)) {
+        case 1:
+            if (const auto inPlay = Script::World().IsPilotInPlay(condition)) return *inPlay;
+            return IntegerValue(condition, true) != 0;
+        case 2: {
+            const TextView word = TrimBlanks(After(condition, u" "));
+            if (const auto inPlay = Script::World().IsPilotInPlay(word)) return !*inPlay;
+            return IntegerValue(word, true) == 0;
+        }
+        default: return IntegerValue(condition, false) != 0;
+    }
+}
+
+// --- Loops ------------------------------------------------------------------------------------
+
+// The loops of the running call level begin where the level's caller left them.
+int LevelFloor() { return CallDepth >= 1 ? Event::CallStack[static_cast<std::size_t>(CallDepth - 1)].forIndex : 0; }
+
+// The running loop opened by that line at this level, or -1.
+int FindLoop(int forLine) {
+    for (int i = Event::ForIndex - 1; i >= LevelFloor() && i >= 0; --i) {
+        if (i < static_cast<int>(Event::Loops.size()) && Event::Loops[static_cast<std::size_t>(i)].line == forLine) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void LeaveLoop(int index) {
+    Event::ForIndex = index;
+    Event::Loops.resize(static_cast<std::size_t>(index));
+}
+
+// A loop entered again while it still counts as running (a Goto left it) takes its old place, so
+// that the stack never grows past one entry for each loop of a level.
+Event::LoopState& EnterLoop(int forLine) {
+    if (const int running = FindLoop(forLine); running >= 0) LeaveLoop(running);
+    LeaveLoop(std::max(0, Event::ForIndex));
+    ++Event::ForIndex;
+    Event::Loops.resize(static_cast<std::size_t>(Event::ForIndex));
+    Event::LoopState& loop = Event::Loops.back();
+    loop.line = forLine;
+    return loop;
+}
+
+int Direction(CmdData& forLine) { return forLine.ArgNum() == 8 && forLine.GetArgAsLong(8) < 0 ? -1 : 1; }
+
+[[noreturn]] void ThrowNoNext() { throw ScriptError{u"ForまたはForEachとNextが対応していません"}; }
+
+int AfterNext(int forLine) {
+    const int next = Blocks::NextOf(forLine);
+    if (next == 0) ThrowNoNext();
+    return next + 1;
+}
+
+void AssignElement(CmdData& forEachLine, const Text& element) {
+    if (forEachLine.ArgNum() > 3) {
+        Expression::SetVariableAsString(forEachLine.GetArg(2), element);
+    } else {
+        ForEachUnits().SelectUnit(element);
+    }
+}
+
+// --- Executors --------------------------------------------------------------------------------
+
+int ExecIf(CmdData& line) {
+    const Text& form = line.GetArg(4);
+    if (form == u"exit") return Holds(line) ? 0 : NextLine(line);
+    if (form == u"goto") {
+        if (!Holds(line)) return NextLine(line);
+        const Text& label = line.GetArg(5);
+        int target = Event::FindLabel(label);
+        if (target == 0) target = Event::FindLabel(Expression::GetValueAsString(label, true));
+        if (target == 0) ThrowLabelNotFound(label);
+        return target + 1;
+    }
+    if (form != u"then") throw ScriptError{u"If行には Goto, Exit, Then のいずれかを指定して下さい"};
+    if (Holds(line)) return NextLine(line);
+    for (int branch = Blocks::NextBranch(line.LineNum());; branch = Blocks::NextBranch(branch)) {
+        if (branch == 0) throw ScriptError{u"IfとEndIfが対応していません"};
+        if (Blocks::CommandAt(branch) != CmdId::ElseIf || Holds(Event::EventCmd(branch))) return branch + 1;
+    }
+}
+
+// Reached at the end of a branch that was taken: the rest of the block is passed over.
+int ExecElse(CmdData& line) {
+    const int endIf = Blocks::EndOfIf(line.LineNum());
+    if (endIf == 0) throw ScriptError{u"IfとEndIfが対応していません"};
+    return endIf + 1;
+}
+
+[[noreturn]] void ThrowNoLoop() { throw ScriptError{u"DoとLoopが対応していません"}; }
+
+int ExecDo(CmdData& line) {
+    if (line.ArgNum() == 1) return NextLine(line);
+    if (line.ArgNum() != 3) ThrowArgumentCount(CmdId::Do);
+    const Text& word = line.GetArg(2);
+    if (word != u"while" && word != u"until") throw ScriptError{u"Doコマンドの書式が間違っています"};
+    const bool condition = line.GetArgAsLong(3) != 0;
+    if (condition == (word == u"while")) return NextLine(line);
+    const int loop = Blocks::LoopOf(line.LineNum());
+    if (loop == 0) ThrowNoLoop();
+    return loop + 1;
+}
+
+int ExecLoop(CmdData& line) {
+    const auto doLine = [&] {
+        const int found = Blocks::DoOf(line.LineNum());
+        if (found == 0) ThrowNoLoop();
+        return found;
+    };
+    if (line.ArgNum() == 1) return doLine();
+    if (line.ArgNum() != 3) throw ScriptError{u"Loop文の引数の数が違います"};
+    const Text& word = line.GetArg(2);
+    if (word != u"while" && word != u"until") throw ScriptError{u"Loop文の書式が間違っています"};
+    const bool condition = line.GetArgAsLong(3) != 0;
+    return condition == (word == u"while") ? doLine() : NextLine(line);
+}
+
+int ExecFor(CmdData& line) {
+    if (line.ArgNum() != 6 && line.ArgNum() != 8) ThrowArgumentCount(CmdId::For);
+    const int start = line.GetArgAsLong(4);
+    Expression::SetVariableAsLong(line.GetArg(2), start);
+    const int end = line.GetArgAsLong(6);
+    const std::int64_t direction = Direction(line);
+    if (end * direction < start * direction) return AfterNext(line.LineNum());
+    EnterLoop(line.LineNum()).limit = end;
+    return NextLine(line);
+}
+
+int ExecForEach(CmdData& line) {
+    std::vector<Text> set = BuildForEachSet(line);
+    if (set.empty()) return AfterNext(line.LineNum());
+    Event::LoopState& loop = EnterLoop(line.LineNum());
+    loop.set = std::move(set);
+    loop.position = 1;
+    AssignElement(line, loop.set.front());
+    return NextLine(line);
+}
+
+int ExecNext(CmdData& line) {
+    const int forLine = Blocks::ForOf(line.LineNum());
+    if (forLine == 0) ThrowNoNext();
+    const int running = FindLoop(forLine);
+    // A Next whose loop is not running (its For was jumped over) lets the run go on below it.
+    if (running < 0) return NextLine(line);
+    CmdData& opener = Event::EventCmd(forLine);
+    if (Blocks::CommandAt(forLine) == CmdId::For) {
+        const Text& name = opener.GetArg(2);
+        const int step = opener.ArgNum() == 8 ? opener.GetArgAsLong(8) : 1;
+        const double value = Expression::GetVariable(name, ValueType::Numeric).AsNumber() + step;
+        Expression::SetVariableAsDouble(name, value);
+        const double direction = Direction(opener);
+        const int limit = Event::Loops[static_cast<std::size_t>(running)].limit;
+        if (value * direction <= limit * direction) return forLine + 1;
+        LeaveLoop(running);
+        return NextLine(line);
+    }
+    Event::LoopState& loop = Event::Loops[static_cast<std::size_t>(running)];
+    ++loop.position;
+    if (loop.position > static_cast<int>(loop.set.size())) {
+        LeaveLoop(running);
+        return NextLine(line);
+    }
+    const Text element = loop.set[static_cast<std::size_t>(loop.position - 1)];
+    AssignElement(opener, element);
+    return forLine + 1;
+}
+
+int LoopEnd(CmdData& line, TextView command) {
+    const int end = Blocks::EndOfLoop(line.LineNum());
+    if (end == 0) throw ScriptError{Concat(command, u"コマンドがループの外で使われています")};
+    return end;
+}
+
+int ExecBreak(CmdData& line) {
+    const int end = LoopEnd(line, u"Break");
+    if (Blocks::CommandAt(end) == CmdId::Next) {
+        if (const int running = FindLoop(Blocks::ForOf(end)); running >= 0) LeaveLoop(running);
+    }
+    return end + 1;
+}
+
+// The Loop or Next line itself runs next, so that the loop tests or steps as at the end of a pass.
+int ExecSkip(CmdData& line) { return LoopEnd(line, u"Skip"); }
+
+[[noreturn]] void ThrowNoEndSw() { throw ScriptError{u"SwitchとEndSwが対応していません"}; }
+
+bool CaseMatches(CmdData& caseLine, const Text& value) {
+    for (int n = 2; n <= caseLine.ArgNum(); ++n) {
+        if (caseLine.ArgType(n) != ArgKind::Term) {
+            if (caseLine.GetArg(n) == value) return true;
+            continue;
+        }
+        const Text candidate = caseLine.GetArgAsString(n);
+        // A word that is its own text never needs evaluating again.
+        if (candidate == caseLine.GetArg(n)) caseLine.SetArgType(n, ArgKind::Literal);
+        if (candidate == value) return true;
+    }
+    return false;
+}
+
+int ExecSwitch(CmdData& line) {
+    if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Switch);
+    const Text value = line.GetArgAsString(2);
+    for (int branch = Blocks::NextCase(line.LineNum());; branch = Blocks::NextCase(branch)) {
+        if (branch == 0) ThrowNoEndSw();
+        if (Blocks::CommandAt(branch) != CmdId::Case || CaseMatches(Event::EventCmd(branch), value)) return branch + 1;
+    }
+}
+
+int ExecCase(CmdData& line) {
+    const int endSw = Blocks::EndOfSwitch(line.LineNum());
+    if (endSw == 0) ThrowNoEndSw();
+    return endSw + 1;
+}
+
+int ExecGoto(CmdData& line) {
+    if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Goto);
+    const Text& label = line.GetArg(2);
+    int target = Event::FindLabel(label);
+    if (target == 0) target = Event::FindLabel(line.GetArgAsString(2));
+    if (target == 0) ThrowLabelNotFound(label);
+    return target + 1;
+}
+
+int ExecCall(CmdData& line) {
+    const Text label = line.GetArgAsString(2);
+    const int target = Event::FindNormalLabel(label);
+    if (target == 0) throw ScriptError{Concat(u"サブルーチンの呼び出し先ラベルである「", label, u"」がみつかりません")};
+    // Refused without touching the depth, so that the caller's frames stay as they were.
+    if (CallDepth > Event::kMaxCallDepth) throw ScriptError{Event::DepthLimitMessage()};
+    if (Event::ArgIndex + line.ArgNum() > Event::kMaxArguments + 2) throw ScriptError{Event::ArgumentLimitMessage()};
+    std::vector<Value> arguments;
+    arguments.reserve(static_cast<std::size_t>(std::max(0, line.ArgNum() - 2)));
+    for (int n = 3; n <= line.ArgNum(); ++n) arguments.push_back(Value::String(line.GetArgAsString(n)));
+    const int below = CallDepth >= 1 ? Event::CallStack[static_cast<std::size_t>(CallDepth - 1)].upVarLevel : 0;
+    const int upVarLevel = Event::UpVarLevel <= 0 ? 0 : Event::UpVarLevel + below;
+    Event::PushFrame(Event::FrameKind::Call, line.LineNum(), arguments, upVarLevel);
+    return target + 1;
+}
+
+int ExecReturn(CmdData&) {
+    switch (Event::CurrentFrameKind()) {
+        case Event::FrameKind::Call: {
+            const int returnLine = Event::CallStack[static_cast<std::size_t>(CallDepth - 1)].returnLine;
+            Event::PopFrame();
+            return returnLine + 1;
+        }
+        // The run of a label as a function stops here; the caller reads the value from this line.
+        case Event::FrameKind::Function: return 0;
+        case Event::FrameKind::Event: break;
+    }
+    throw ScriptError{u"CallコマンドとReturnコマンドが対応していません"};
+}
+
+int ExecExit(CmdData&) { return 0; }
+
+constexpr Command kFlowCommands[] = {
+    {CmdId::If, ExecIf},           {CmdId::Else, ExecElse},       {CmdId::ElseIf, ExecElse},
+    {CmdId::Do, ExecDo},           {CmdId::Loop, ExecLoop},       {CmdId::For, ExecFor},
+    {CmdId::ForEach, ExecForEach}, {CmdId::Next, ExecNext},       {CmdId::Break, ExecBreak},
+    {CmdId::Skip, ExecSkip},       {CmdId::Switch, ExecSwitch},   {CmdId::Case, ExecCase},
+    {CmdId::CaseElse, ExecCase},   {CmdId::Goto, ExecGoto},       {CmdId::Call, ExecCall},
+    {CmdId::Return, ExecReturn},   {CmdId::Exit, ExecExit},
+};
+
+}  // namespace
+
+void RegisterFlowCommands() { RegisterCommands(kFlowCommands); }
+
+}  // namespace qel::Commands

@@ -1,0 +1,16 @@
+#include "commands/registry.h"
+
+#include "script/functions/library.h"
+
+namespace qel::Commands {
+
+void RegisterScriptCommands() {
+    RegisterFlowCommands();
+    RegisterVariableCommands();
+    RegisterFileCommands();
+    RegisterScriptManagementCommands();
+    RegisterStageFlowCommands();
+    Script::RegisterLibraryFunctions();
+}
+
+}  // namespace qel::Commands

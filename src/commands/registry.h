@@ -1,0 +1,15 @@
+// Fills the interpreter's table of executors. Start-up calls RegisterScriptCommands once.
+#pragma once
+
+namespace qel::Commands {
+
+void RegisterFlowCommands();
+void RegisterVariableCommands();
+void RegisterFileCommands();
+void RegisterScriptManagementCommands();
+void RegisterStageFlowCommands();
+
+/// Every executor above, and the script library's built-in functions.
+void RegisterScriptCommands();
+
+}  // namespace qel::Commands

@@ -1,0 +1,125 @@
+#include "script/call_frames.h"
+
+#include "base/scope.h"
+#include "script/cmd_data.h"
+#include "script/line_table.h"
+#include "script/variables.h"
+
+namespace qel::Event {
+
+int EffectiveArgumentLevel() {
+    int level = CallDepth;
+    int up = UpVarLevel;
+    while (up > 0) {
+        level -= up;
+        if (level < 1) return 1;
+        up = CallStack[static_cast<std::size_t>(level)].upVarLevel;
+    }
+    return level;
+}
+
+int ArgumentCount() {
+    if (CallDepth <= 0) return 0;
+    const int level = EffectiveArgumentLevel();
+    return ArgIndex - CallStack[static_cast<std::size_t>(level - 1)].argIndex;
+}
+
+Value Argument(int n) {
+    if (n < 1 || n > ArgumentCount()) return Value::String({});
+    return ArgStack[static_cast<std::size_t>(ArgIndex - n + 1)];
+}
+
+void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int savedUpVarLevel) {
+    CallStack[static_cast<std::size_t>(CallDepth)] = {kind, returnLine, ArgIndex, VarIndex, ForIndex, savedUpVarLevel};
+    const int count = static_cast<int>(arguments.size());
+    for (int k = 1; k <= count; ++k) {
+        ArgStack[static_cast<std::size_t>(ArgIndex + count - k + 1)] =
+            std::move(arguments[static_cast<std::size_t>(k - 1)]);
+    }
+    ArgIndex += count;
+    UpVarLevel = 0;
+    ++CallDepth;
+}
+
+void PopFrame() {
+    if (CallDepth <= 0) return;
+    --CallDepth;
+    const CallFrame& frame = CallStack[static_cast<std::size_t>(CallDepth)];
+    ArgIndex = frame.argIndex;
+    VarIndex = frame.varIndex;
+    ForIndex = frame.forIndex;
+    UpVarLevel = frame.upVarLevel;
+    if (Loops.size() > static_cast<std::size_t>(ForIndex)) Loops.resize(static_cast<std::size_t>(ForIndex));
+}
+
+FrameKind CurrentFrameKind() {
+    return CallDepth <= 0 ? FrameKind::Event : CallStack[static_cast<std::size_t>(CallDepth - 1)].kind;
+}
+
+void ResetCallState() {
+    CallDepth = 0;
+    ArgIndex = 0;
+    VarIndex = 0;
+    ForIndex = 0;
+    UpVarLevel = 0;
+    Loops.clear();
+}
+
+Text DepthLimitMessage() { return Concat(kMaxCallDepth, u"階層を越えるサブルーチンの呼び出しは出来ません"); }
+
+Text ArgumentLimitMessage() { return Concat(u"サブルーチンの引数の総数が", kMaxArguments, u"個を超えています"); }
+
+bool CheckCallLimits(int argumentCount) {
+    if (CallDepth > kMaxCallDepth) {
+        DisplayEventErrorMessage(CurrentLineNum, DepthLimitMessage());
+        return false;
+    }
+    if (ArgIndex + argumentCount > kMaxArguments) {
+        DisplayEventErrorMessage(CurrentLineNum, ArgumentLimitMessage());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+/// The value that the line where a function's run stopped gives back.
+Value ValueOfStop(int line, bool asCall) {
+    if (line <= 0 || line > LastLine()) return Value::String({});
+    CmdData& command = EventCmd(line);
+    const int count = command.ArgNum();
+    if (asCall ? count != 2 : count < 2) return Value::String({});
+    if (command.ArgType(2) == ArgKind::Number) return Value::String(command.GetArgAsString(2));
+    return command.GetArgValue(2).As(ValueType::String);
+}
+
+}  // namespace
+
+Value RunLabelAsFunction(int labelLine, std::span<Value> arguments, bool asCall) {
+    int savedUpVarLevel = UpVarLevel;
+    if (asCall) {
+        const int below = CallDepth > 0 ? CallStack[static_cast<std::size_t>(CallDepth - 1)].upVarLevel : 0;
+        savedUpVarLevel = UpVarLevel > 0 ? UpVarLevel + below : 0;
+    }
+    const int callerLine = CurrentLineNum;
+    PushFrame(FrameKind::Function, callerLine, arguments, savedUpVarLevel);
+    const int ownDepth = CallDepth;
+    const ScopeExit leave{[&] {
+        CallDepth = ownDepth;
+        PopFrame();
+        CurrentLineNum = callerLine;
+    }};
+
+    int line = labelLine + 1;
+    while (line <= LastLine()) {
+        CurrentLineNum = line;
+        CmdData& command = EventCmd(line);
+        if (command.Name() == CmdId::Return && CallDepth == ownDepth) break;
+        const int next = command.Exec();
+        if (next <= 0) break;
+        line = next;
+    }
+    return ValueOfStop(line, asCall);
+}
+
+}  // namespace qel::Event

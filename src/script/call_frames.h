@@ -1,0 +1,86 @@
+// The call frames that events, Call commands and labels run as functions share: the depth, the
+// argument stack and, for each level, what to put back when it returns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/text.h"
+#include "script/value.h"
+
+namespace qel::Event {
+
+inline constexpr int kMaxCallDepth = 50;
+inline constexpr int kMaxArguments = 200;
+
+/// What opened a call level. Return is only allowed out of a Call.
+enum class FrameKind : std::uint8_t { Event, Call, Function };
+
+/// What a call level saved of its caller.
+struct CallFrame {
+    FrameKind kind = FrameKind::Event;
+    /// The line of the calling command.
+    int returnLine = 0;
+    int argIndex = 0;
+    int varIndex = 0;
+    int forIndex = 0;
+    int upVarLevel = 0;
+};
+
+/// One running For or ForEach loop. Each loop has its own set and position, so loops nest.
+struct LoopState {
+    /// The For or ForEach line that opened the loop.
+    int line = 0;
+    int limit = 0;
+    std::vector<Text> set;
+    int position = 0;
+};
+
+/// 0 outside any script run, 1 in the body of an event, one more for each call.
+inline int CallDepth = 0;
+/// CallStack[d] holds what level d + 1 saved when it was entered.
+inline std::array<CallFrame, kMaxCallDepth + 1> CallStack{};
+/// Evaluated arguments of every running call, 1 to ArgIndex; [0] is unused. Within a call,
+/// argument n is ArgStack[ArgIndex - n + 1].
+inline std::array<Value, kMaxArguments + 1> ArgStack{};
+inline int ArgIndex = 0;
+inline int UpVarLevel = 0;
+/// The loops running at every level; ForIndex of them.
+inline std::vector<LoopState> Loops;
+inline int ForIndex = 0;
+
+/// The argument level after UpVar has lifted the current one: the level whose arguments args()
+/// and argnum begin at counting.
+int EffectiveArgumentLevel();
+/// The number of arguments that args() reaches (argnum).
+int ArgumentCount();
+/// Argument n of the current call as args(n) gives it; empty beyond ArgumentCount().
+Value Argument(int n);
+
+/// Enters a call level, saving the caller's state, and pushes the arguments with the first on top.
+/// The caller has checked the depth and the number of arguments.
+void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int savedUpVarLevel);
+/// Leaves the current level, restoring the argument, variable and loop state of the caller.
+void PopFrame();
+/// The kind of the current level; Event at depth 0.
+FrameKind CurrentFrameKind();
+
+/// Empties every frame, argument and loop: what a load does.
+void ResetCallState();
+
+/// The messages of the two refusals of a call: too deep, too many arguments.
+Text DepthLimitMessage();
+Text ArgumentLimitMessage();
+/// For a label run as a function: false, after showing the refusal against the current line,
+/// when the depth is above kMaxCallDepth or the arguments would pass kMaxArguments.
+bool CheckCallLimits(int argumentCount);
+
+/// Runs a label as a function: Return's first argument, or what stopped the run, is its value.
+/// `asCall` follows the rules of the call() function for the value and the UpVar level.
+/// The caller has checked the limits and evaluated the arguments.
+/// The value is a text (a number given back keeps its binary form until its text is asked for).
+Value RunLabelAsFunction(int labelLine, std::span<Value> arguments, bool asCall);
+
+}  // namespace qel::Event

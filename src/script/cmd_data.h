@@ -1,0 +1,111 @@
+// One script line as the interpreter sees it: its command identifier and its typed arguments,
+// parsed once, and the running of the line through the executor of its command.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/text.h"
+#include "script/command_id.h"
+#include "script/evaluation.h"
+#include "script/value.h"
+
+namespace qel {
+
+class Unit;
+class Pilot;
+
+/// How an argument is read.
+enum class ArgKind : std::uint8_t {
+    /// Evaluated as one term at every read.
+    Term = 0,
+    /// Text taken as it stands; 0 as a number.
+    Literal = 1,
+    /// A number written in the line.
+    Number = 2,
+};
+
+class CmdData {
+public:
+    explicit CmdData(int lineNumber) : lineNum_(lineNumber) {}
+    CmdData(const CmdData&) = delete;
+    CmdData& operator=(const CmdData&) = delete;
+
+    /// The line's number in the line table; never changes.
+    int LineNum() const { return lineNum_; }
+    /// The number of elements, the keyword counted as 1; -1 when brackets or quotes do not balance;
+    /// 0 for an empty or label line. Parses the line first when needed.
+    int ArgNum();
+    /// The command identifier, parsing the line first when it has not been parsed.
+    CmdId Name();
+    /// NotParsed makes the next read parse the line's text again.
+    void SetName(CmdId id) { id_ = id; }
+
+    /// False after an error has been reported against the line.
+    bool Parse(TextView text);
+    /// The line to run next: the executor's answer, LineNum() + 1 for a line that does nothing,
+    /// 0 or less to end the running label, -1 after an error has been shown.
+    int Exec();
+
+    // Arguments count the keyword as 1, so the first argument is 2. Beyond ArgNum() an argument
+    // is an empty literal.
+    /// The text as stored: quotes taken off literals, never evaluated.
+    const Text& GetArg(int n);
+    ArgKind ArgType(int n);
+    /// Once a term proves to be its own text, the executor may make it a literal.
+    void SetArgType(int n, ArgKind kind);
+    Text GetArgAsString(int n);
+    int GetArgAsLong(int n);
+    double GetArgAsDouble(int n);
+    /// The value as one term gives it, of the type it produced; a literal is a text, a number a number.
+    Value GetArgValue(int n);
+    /// The unit that the argument names by its identifier, else the unit of the pilot of that
+    /// name. ScriptError when it names neither, or when the pilot is on no unit and not `quiet`.
+    Unit* GetArgAsUnit(int n, bool quiet = false);
+    /// ScriptError when no pilot has that name.
+    Pilot* GetArgAsPilot(int n);
+
+    static constexpr int kJumpSlots = 2;
+    /// What an executor found by scanning the table from this line, such as a block partner, kept
+    /// until the line table changes. -1 when the slot holds nothing current.
+    int CachedJump(int slot) const;
+    void CacheJump(int slot, int line);
+
+private:
+    struct Argument {
+        Text text;
+        ArgKind kind = ArgKind::Literal;
+        int integer = 0;
+        double number = 0;
+        /// The term's tree, made on first evaluation.
+        Script::NodeHandle tree;
+    };
+
+    void EnsureParsed();
+    Argument* Arg(int n);
+    const Script::Node& TreeOf(Argument& argument);
+    friend class CommandParser;
+
+    int lineNum_;
+    CmdId id_ = CmdId::NotParsed;
+    int argNum_ = 0;
+    std::uint64_t jumpVersion_ = 0;
+    int jumps_[kJumpSlots] = {-1, -1};
+    /// Index 0 is the keyword; argument n is at n - 1.
+    std::vector<Argument> args_;
+};
+
+/// An executor runs one line of its command and answers the line to run next (see CmdData::Exec).
+/// It fails by throwing ScriptError with the message to show.
+using Executor = int (*)(CmdData& line);
+
+namespace Script {
+
+/// Called from start-up, once for each command; a later registration replaces an earlier one.
+void RegisterExecutor(CmdId id, Executor executor);
+/// Null when the command has none registered.
+Executor FindExecutor(CmdId id);
+
+}  // namespace Script
+}  // namespace qel

@@ -1,0 +1,41 @@
+// Evaluation with values instead of the three outputs of expression.h: what the interpreter and
+// the built-in functions use.
+#pragma once
+
+#include <memory>
+
+#include "base/text.h"
+#include "script/value.h"
+
+namespace qel {
+
+namespace Script {
+class Node;
+struct NodeDeleter {
+    void operator()(Node* node) const;
+};
+using NodeHandle = std::unique_ptr<Node, NodeDeleter>;
+
+/// How deep expressions, terms and calls may nest, and how many substitutions one text may take,
+/// before the evaluation is refused with a script error.
+inline constexpr int kMaxEvaluationDepth = 1000;
+inline constexpr int kMaxSubstitutions = 10'000;
+
+/// The tree of a text that the caller owns and keeps, such as a command's argument. Texts
+/// evaluated through Expression are given trees of their own, kept for the rest of the run.
+NodeHandle MakeTree(TextView text, bool isTerm);
+/// The value of a tree, of the type the wanted type asks for where it decides
+/// (Undefined: whatever the tree gives).
+Value Evaluate(const Node& tree, ValueType wanted);
+
+}  // namespace Script
+
+namespace Expression {
+
+Value Evaluate(TextView expression, ValueType wanted, bool isTerm = false);
+/// The produced type; the outputs receive the value, or stay as they were for an empty one.
+ValueType EvalExpr(TextView expression, ValueType wanted, Text& text, double& number);
+ValueType EvalTerm(TextView term, ValueType wanted, Text& text, double& number);
+
+}  // namespace Expression
+}  // namespace qel

@@ -1,0 +1,452 @@
+#include "script/expression.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "base/errors.h"
+#include "base/general_lib.h"
+#include "base/lists.h"
+#include "base/numbers.h"
+#include "script/evaluation.h"
+#include "script/expression_tree.h"
+#include "script/ports.h"
+#include "script/variables.h"
+
+namespace qel {
+namespace Script {
+namespace {
+
+struct OperatorWord {
+    TextView word;
+    Operator op;
+    int level;
+};
+constexpr OperatorWord kOperators[] = {
+    {u"or", Operator::Or, 1},           {u"and", Operator::And, 2},      {u"not", Operator::Not, 3},
+    {u"=", Operator::Equal, 4},         {u"<>", Operator::NotEqual, 4},  {u"!=", Operator::NotEqual, 4},
+    {u"<", Operator::Less, 4},          {u"<=", Operator::LessEqual, 4}, {u">", Operator::Greater, 4},
+    {u">=", Operator::GreaterEqual, 4}, {u"like", Operator::Like, 4},    {u"&", Operator::Concat, 5},
+    {u"+", Operator::Add, 6},           {u"-", Operator::Subtract, 6},   {u"mod", Operator::Mod, 7},
+    {u"\\", Operator::IntDivide, 8},    {u"*", Operator::Multiply, 9},   {u"/", Operator::Divide, 9},
+    {u"^", Operator::Power, 10},
+};
+/// Levels 1 to 3 split at their first occurrence, the others at their last.
+constexpr int kLastSplitLevel = 4;
+
+const OperatorWord* FindOperator(TextView element) {
+    if (element.empty() || element.size() > 4) return nullptr;
+    for (const OperatorWord& candidate : kOperators) {
+        if (EqualsIgnoringCase(element, candidate.word)) return &candidate;
+    }
+    return nullptr;
+}
+
+int g_depth = 0;
+
+Text JoinElements(const std::vector<TextView>& elements, std::size_t from, std::size_t to) {
+    Text joined;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) joined += u' ';
+        joined += elements[i];
+    }
+    return joined;
+}
+
+LazyTree Operand(const std::vector<TextView>& elements, std::size_t from, std::size_t to) {
+    if (to - from == 1) return LazyTree{Text{elements[from]}, true};
+    return LazyTree{JoinElements(elements, from, to), false};
+}
+
+NodeHandle MakeNode(Node::Kind kind, TextView text) { return NodeHandle{new Node{kind, Text{text}}}; }
+
+NodeHandle Constant(TextView text, Value value) {
+    NodeHandle node = MakeNode(Node::Kind::Constant, text);
+    node->constant = std::move(value);
+    return node;
+}
+
+NodeHandle Inner(TextView text, TextView inner, bool isTerm) {
+    NodeHandle node = MakeNode(Node::Kind::Inner, text);
+    node->inner = LazyTree{Text{inner}, isTerm};
+    return node;
+}
+
+NodeHandle MakeExpression(TextView text) {
+    const SplitList split = ListSplit(text);
+    if (!split.balanced) return MakeNode(Node::Kind::Unbalanced, text);
+    const std::vector<TextView>& elements = split.elements;
+    if (elements.empty()) return MakeNode(Node::Kind::Nothing, text);
+    if (elements.size() == 1) return MakeTree(elements[0], true);
+
+    const OperatorWord* chosen = nullptr;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+        const OperatorWord* found = FindOperator(elements[i]);
+        if (found == nullptr) continue;
+        const bool lower = chosen == nullptr || found->level < chosen->level;
+        const bool later = chosen != nullptr && found->level == chosen->level && found->level >= kLastSplitLevel;
+        if (lower || later) {
+            chosen = found;
+            at = i;
+        }
+    }
+    if (chosen == nullptr) return Constant(text, Value::String(Text{text}));
+
+    NodeHandle node = MakeNode(Node::Kind::Operation, text);
+    node->op = chosen->op;
+    node->left = at == 0 ? LazyTree{Text{}, false} : Operand(elements, 0, at);
+    node->right = Operand(elements, at + 1, elements.size());
+    if (chosen->op == Operator::Equal || chosen->op == Operator::NotEqual) {
+        node->compareAsNumbers = IsNumber(node->left.text()) || IsNumber(node->right.text());
+    }
+    return node;
+}
+
+bool Encloses(TextView term, char16_t open, char16_t close) {
+    return term.size() >= 2 && term.front() == open && term.back() == close;
+}
+
+NodeHandle MakeTerm(TextView term) {
+    if (term.empty()) return Constant(term, Value{});
+    const char16_t first = term.front();
+    if (first == u' ' || first == u'　') return Inner(term, TrimBlanks(term), true);
+    if (first == u'"') {
+        if (!Encloses(term, u'"', u'"')) return Constant(term, Value::String(Text{term}));
+        const TextView inner = term.substr(1, term.size() - 2);
+        if (!Contains(inner, u"$(")) return Constant(term, Value::String(Text{inner}));
+        NodeHandle node = MakeNode(Node::Kind::Substituted, inner);
+        return node;
+    }
+    if (first == u'`') {
+        const TextView text = Encloses(term, u'`', u'`') ? term.substr(1, term.size() - 2) : term;
+        return Constant(term, Value::String(Text{text}));
+    }
+    if (first == u'#') return Constant(term, Value::TextOnly(Text{term}));
+    if (first == u'(') {
+        if (term.back() != u')' || term.size() < 2) return Constant(term, Value::String(Text{term}));
+        return Inner(term, term.substr(1, term.size() - 2), false);
+    }
+    if (first == u'\t') return Inner(term, term, false);
+    if (first == u'+' || first == u'-' || IsDigit(first)) {
+        if (const auto number = ParseNumber(term)) {
+            NodeHandle node = MakeNode(Node::Kind::NumberLiteral, term);
+            node->constant = Value::Number(*number);
+            return node;
+        }
+    }
+    NodeHandle node = MakeNode(Node::Kind::Name, term);
+    node->call = RecognizeCall(term);
+    node->variable = std::make_unique<VariableName>(term);
+    return node;
+}
+
+// The "like" patterns: ? one character, * any run, # one digit, [list] and [!list] one character.
+class Pattern {
+public:
+    explicit Pattern(TextView pattern) : pattern_(pattern) {}
+
+    bool Matches(TextView text) const {
+        std::size_t t = 0, p = 0;
+        std::size_t starPattern = TextView::npos, starText = 0;
+        while (t < text.size()) {
+            if (p < pattern_.size() && pattern_[p] == u'*') {
+                starPattern = ++p;
+                starText = t;
+                continue;
+            }
+            std::size_t next = p;
+            if (p < pattern_.size() && MatchOne(p, text[t], next)) {
+                p = next;
+                ++t;
+                continue;
+            }
+            if (starPattern == TextView::npos) return false;
+            p = starPattern;
+            t = ++starText;
+        }
+        while (p < pattern_.size() && pattern_[p] == u'*') ++p;
+        return p == pattern_.size();
+    }
+
+private:
+    /// Whether the token at `p` takes `c`; `next` is set past the token.
+    bool MatchOne(std::size_t p, char16_t c, std::size_t& next) const {
+        const char16_t token = pattern_[p];
+        next = p + 1;
+        if (token == u'?') return true;
+        if (token == u'#') return IsDigit(c);
+        if (token != u'[') return token == c;
+        const std::size_t close = pattern_.find(u']', p + 1);
+        if (close == TextView::npos) return token == c;
+        next = close + 1;
+        TextView list = pattern_.substr(p + 1, close - p - 1);
+        const bool negated = !list.empty() && list.front() == u'!';
+        if (negated) list.remove_prefix(1);
+        return InList(list, c) != negated;
+    }
+
+    static bool InList(TextView list, char16_t c) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i + 2 < list.size() && list[i + 1] == u'-') {
+                if (c >= list[i] && c <= list[i + 2]) return true;
+                i += 2;
+            } else if (list[i] == c) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TextView pattern_;
+};
+
+/// A whole number from an operand of "\" or "mod", without the general rounding when it is one.
+std::int64_t Whole(double value) {
+    if (value >= -2147483648.0 && value <= 2147483647.0) {
+        const auto truncated = static_cast<std::int64_t>(value);
+        if (static_cast<double>(truncated) == value) return truncated;
+    }
+    return RoundToInt(value);
+}
+
+double NumberOf(const Node& node);
+
+Value Truth(bool holds) { return Value::Number(holds ? 1 : 0); }
+
+double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
+
+Value Apply(const Node& node) {
+    const auto number = [](const LazyTree& side) { return NumberOf(side.get()); };
+    const auto text = [](const LazyTree& side) { return Evaluate(side.get(), ValueType::String).TakeText(); };
+    const auto whole = [&](const LazyTree& side) { return Whole(number(side)); };
+    switch (node.op) {
+        case Operator::Or: return Truth(number(node.left) != 0 || number(node.right) != 0);
+        case Operator::And: return Truth(number(node.left) != 0 && number(node.right) != 0);
+        case Operator::Not: return Truth(number(node.right) == 0);
+        case Operator::Equal:
+        case Operator::NotEqual: {
+            const bool equal =
+                node.compareAsNumbers ? number(node.left) == number(node.right) : text(node.left) == text(node.right);
+            return Truth(equal == (node.op == Operator::Equal));
+        }
+        case Operator::Less: return Truth(number(node.left) < number(node.right));
+        case Operator::LessEqual: return Truth(number(node.left) <= number(node.right));
+        case Operator::Greater: return Truth(number(node.left) > number(node.right));
+        case Operator::GreaterEqual: return Truth(number(node.left) >= number(node.right));
+        case Operator::Like: {
+            const Text subject = text(node.left);
+            return Truth(Pattern{text(node.right)}.Matches(subject));
+        }
+        case Operator::Concat: {
+            Text joined = text(node.left);
+            joined += text(node.right);
+            return Value::String(std::move(joined));
+        }
+        case Operator::Add: return Value::Number(number(node.left) + number(node.right));
+        case Operator::Subtract: return Value::Number(number(node.left) - number(node.right));
+        case Operator::Multiply: return Value::Number(number(node.left) * number(node.right));
+        case Operator::Divide: {
+            const double dividend = number(node.left);
+            const double divisor = number(node.right);
+            return Value::Number(divisor == 0 ? 0 : dividend / divisor);
+        }
+        case Operator::IntDivide: {
+            const std::int64_t dividend = whole(node.left);
+            const std::int64_t divisor = whole(node.right);
+            return Value::Number(divisor == 0 ? 0 : static_cast<double>(dividend / divisor));
+        }
+        case Operator::Mod: {
+            const std::int64_t dividend = whole(node.left);
+            const std::int64_t divisor = whole(node.right);
+            return Value::Number(divisor == 0 ? 0 : static_cast<double>(dividend % divisor));
+        }
+        case Operator::Power: {
+            const double base = number(node.left);
+            return Value::Number(NonTrapping(std::pow(base, number(node.right))));
+        }
+    }
+    return {};
+}
+
+bool IsArithmetic(Operator op) { return op >= Operator::Add; }
+
+/// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
+double NumberOf(const Node& node) {
+    switch (node.kind) {
+        case Node::Kind::NumberLiteral: return node.constant.AsNumber();
+        case Node::Kind::Inner: {
+            const DepthGuard depth;
+            return NumberOf(node.inner.get());
+        }
+        case Node::Kind::Operation:
+            if (IsArithmetic(node.op)) {
+                const DepthGuard depth;
+                return Apply(node).AsNumber();
+            }
+            break;
+        case Node::Kind::Name:
+            if (!node.call && !node.variable->isElement) {
+                if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+            }
+            break;
+        default: break;
+    }
+    return Evaluate(node, ValueType::Numeric).AsNumber();
+}
+
+Value Nothing(ValueType wanted) {
+    if (wanted == ValueType::Numeric) return Value::Number(0);
+    if (wanted == ValueType::String) return Value::String({});
+    return {};
+}
+
+/// Trees of texts evaluated by their text. Beyond this many the cache stops growing, and a text
+/// seen for the first time gets a tree for that evaluation only.
+constexpr std::size_t kMaxCachedTrees = 200'000;
+
+struct TreeCache {
+    std::unordered_map<Text, NodeHandle, TextHash, TextEqual> trees;
+
+    const Node* Find(TextView text) const {
+        const auto found = trees.find(text);
+        return found == trees.end() ? nullptr : found->second.get();
+    }
+};
+TreeCache g_terms;
+TreeCache g_expressions;
+AddressCache<Node> g_recentTerms;
+AddressCache<Node> g_recentExpressions;
+
+}  // namespace
+
+void NodeDeleter::operator()(Node* node) const { delete node; }
+
+const Node& LazyTree::get() const {
+    if (!tree_) tree_ = MakeTree(text_, isTerm_);
+    return *tree_;
+}
+
+DepthGuard::DepthGuard() {
+    if (g_depth >= kMaxEvaluationDepth) throw ScriptError{u"式の評価の階層が深すぎます"};
+    ++g_depth;
+}
+DepthGuard::~DepthGuard() { --g_depth; }
+
+NodeHandle MakeTree(TextView text, bool isTerm) { return isTerm ? MakeTerm(text) : MakeExpression(text); }
+
+Value Evaluate(const Node& node, ValueType wanted) {
+    const DepthGuard depth;
+    switch (node.kind) {
+        case Node::Kind::Constant: return node.constant;
+        case Node::Kind::Nothing: return Nothing(wanted);
+        case Node::Kind::Unbalanced: return wanted == ValueType::Numeric ? Value::Number(0) : Value::String(node.text);
+        case Node::Kind::NumberLiteral: return wanted == ValueType::String ? Value::String(node.text) : node.constant;
+        case Node::Kind::Substituted: {
+            Text text = node.text;
+            Expression::ReplaceSubExpression(text);
+            return Value::String(std::move(text));
+        }
+        case Node::Kind::Inner: return Evaluate(node.inner.get(), wanted);
+        case Node::Kind::Operation: return Apply(node).As(wanted);
+        case Node::Kind::Name: return EvaluateName(node, wanted);
+    }
+    return {};
+}
+
+}  // namespace Script
+
+namespace Expression {
+
+Value Evaluate(TextView expression, ValueType wanted, bool isTerm) {
+    Script::AddressCache<Script::Node>& recent = isTerm ? Script::g_recentTerms : Script::g_recentExpressions;
+    if (const Script::Node* tree = recent.Find(expression)) return Script::Evaluate(*tree, wanted);
+    Script::TreeCache& cache = isTerm ? Script::g_terms : Script::g_expressions;
+    if (const Script::Node* tree = cache.Find(expression)) {
+        recent.Remember(expression, tree);
+        return Script::Evaluate(*tree, wanted);
+    }
+    Script::NodeHandle tree = Script::MakeTree(expression, isTerm);
+    if (cache.trees.size() >= Script::kMaxCachedTrees) return Script::Evaluate(*tree, wanted);
+    const Script::Node& kept = *cache.trees.emplace(Text{expression}, std::move(tree)).first->second;
+    return Script::Evaluate(kept, wanted);
+}
+
+namespace {
+ValueType Deliver(Value value, Text& text, double& number) {
+    const ValueType type = value.type();
+    if (type == ValueType::String) {
+        number = value.AsNumber();
+        text = std::move(value).TakeText();
+    } else if (type == ValueType::Numeric) {
+        number = value.AsNumber();
+    }
+    return type;
+}
+}  // namespace
+
+ValueType EvalExpr(TextView expression, ValueType wanted, Text& text, double& number) {
+    return Deliver(Evaluate(expression, wanted, false), text, number);
+}
+
+ValueType EvalTerm(TextView term, ValueType wanted, Text& text, double& number) {
+    return Deliver(Evaluate(term, wanted, true), text, number);
+}
+
+double GetValueAsDouble(TextView expression, bool isTerm) {
+    return Evaluate(expression, ValueType::Numeric, isTerm).AsNumber();
+}
+
+int GetValueAsLong(TextView expression, bool isTerm) { return RoundToInt(GetValueAsDouble(expression, isTerm)); }
+
+Text GetValueAsString(TextView expression, bool isTerm) {
+    return Evaluate(expression, ValueType::String, isTerm).TakeText();
+}
+
+bool IsExpressionArg(TextView text) { return !text.empty() && (text.front() == u'$' || text.front() == u'('); }
+
+void ReplaceSubExpression(Text& text) {
+    int substitutions = 0;
+    for (std::size_t start = text.find(u"$("); start != Text::npos; start = text.find(u"$(")) {
+        int depth = 1;
+        std::size_t close = start + 2;
+        for (; close < text.size(); ++close) {
+            if (text[close] == u'(') {
+                ++depth;
+            } else if (text[close] == u')') {
+                if (depth == 1) break;
+                --depth;
+            }
+        }
+        if (close >= text.size()) return;
+        if (++substitutions > Script::kMaxSubstitutions) throw ScriptError{u"「$(」の置き換えが多すぎます"};
+        const Text value = GetValueAsString(TextView{text}.substr(start + 2, close - start - 2));
+        text.replace(start, close - start + 1, value);
+    }
+}
+
+void FormatMessage(Text& text) {
+    if (Contains(text, u"――")) {
+        ReplaceString(text, u"――", u"──");
+        ReplaceString(text, u"─―", u"──");
+    } else if (Contains(text, u"ーー")) {
+        ReplaceString(text, u"ーー", u"──");
+        ReplaceString(text, u"─ー", u"──");
+    }
+    ReplaceSubExpression(text);
+}
+
+Text Term(TextView word, const Unit* unit, int width) {
+    std::optional<Text> term;
+    if (unit != nullptr) term = Script::World().UnitTerm(*unit, word);
+    if (!term) {
+        const bool isShort = IsOneOf(word, {u"HP", u"EN", u"SP", u"CT"});
+        const Text name = Concat(isShort ? u"ShortTerm(" : u"Term(", word, u")");
+        if (const VarData* variable = Event::GlobalVariableList.Find(name)) term = variable->value.AsText();
+    }
+    Text result = term ? std::move(*term) : Text{word};
+    if (width > 0) result = RightPaddedString(result, width);
+    return result;
+}
+
+}  // namespace Expression
+}  // namespace qel

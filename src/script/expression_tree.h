@@ -1,0 +1,189 @@
+// The tree that an expression or a term becomes on first use. A node keeps only what reading its
+// text tells (its split, its operator, the kind of its term); everything that depends on the state
+// of the game is looked up when it is evaluated, so a tree gives what reading the text anew gives.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/text.h"
+#include "script/evaluation.h"
+#include "script/functions.h"
+#include "script/value.h"
+
+namespace qel {
+struct VarData;
+}
+
+namespace qel::Script {
+
+enum class Operator : std::uint8_t {
+    Or,
+    And,
+    Not,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    Like,
+    Concat,
+    Add,
+    Subtract,
+    Mod,
+    IntDivide,
+    Multiply,
+    Divide,
+    Power,
+};
+
+/// A subtree made when it is first needed, so that unused branches cost nothing and deep texts
+/// are refused by the evaluation depth rather than by the stack.
+class LazyTree {
+public:
+    LazyTree() = default;
+    LazyTree(Text text, bool isTerm) : text_(std::move(text)), isTerm_(isTerm) {}
+    const Node& get() const;
+    const Text& text() const { return text_; }
+
+private:
+    Text text_;
+    bool isTerm_ = true;
+    mutable NodeHandle tree_;
+};
+
+/// A variable's name as written, read once: a plain name with its hash, or an array element
+/// whose index is evaluated at every use.
+struct VariableName {
+    Text written;
+    std::uint32_t hash = 0;
+    bool isElement = false;
+    /// Up to and including the first "[".
+    Text head;
+    std::vector<LazyTree> indexParts;
+
+    /// The stored record that the plain name found last, kept while no variable has been added or
+    /// removed and the call level is the same.
+    mutable std::uint64_t cachedEpoch = 0;
+    mutable int cachedDepth = -1;
+    mutable int cachedVarIndex = -1;
+    mutable VarData* cached = nullptr;
+
+    explicit VariableName(TextView name);
+    /// The canonical name: the written one, or the head with the evaluated index.
+    Text Canonical() const;
+};
+
+/// The parts of a call: "name(arguments)".
+struct CallSyntax {
+    Text name;
+    Text lowerName;
+    Text inner;
+    std::vector<Text> rawArguments;
+    std::vector<LazyTree> arguments;
+    bool tooManyArguments = false;
+    /// The built-in found for the name, and the table version it was found in.
+    mutable Function builtin = nullptr;
+    mutable int builtinVersion = -1;
+    /// The normal label of the name, and the label version it was found in.
+    mutable int label = 0;
+    mutable std::uint64_t labelVersion = 0;
+};
+
+class Node {
+public:
+    enum class Kind : std::uint8_t {
+        /// A value fixed by the text.
+        Constant,
+        /// An expression of no element: the wanted type with nothing in it.
+        Nothing,
+        /// Unbalanced brackets: 0 as a number, else the text.
+        Unbalanced,
+        Operation,
+        /// A number written in the text: the text as written when text is wanted.
+        NumberLiteral,
+        /// A quoted text with substitutions in it.
+        Substituted,
+        /// A term or expression that stands for another text: the parentheses' content, a term
+        /// with blanks around it, a term starting with a tab.
+        Inner,
+        /// A function call or a variable.
+        Name,
+    };
+
+    Node(Kind kind, Text text) : kind(kind), text(std::move(text)) {}
+
+    Kind kind;
+    Text text;
+    Value constant;
+    // Operation.
+    Operator op = Operator::Or;
+    LazyTree left;
+    LazyTree right;
+    bool compareAsNumbers = false;
+    // Inner.
+    LazyTree inner;
+    // Name.
+    std::unique_ptr<CallSyntax> call;
+    std::unique_ptr<VariableName> variable;
+};
+
+/// A small cache in front of a table keyed by text: texts that a command keeps (its arguments)
+/// keep their address, so the address finds them again before any hashing.
+template <class T>
+class AddressCache {
+public:
+    const T* Find(TextView text) const {
+        const Slot& slot = slots_[SlotOf(text)];
+        if (slot.data == text.data() && slot.text == text) return slot.value;
+        return nullptr;
+    }
+    void Remember(TextView text, const T* value) {
+        Slot& slot = slots_[SlotOf(text)];
+        slot.data = text.data();
+        slot.text = Text{text};
+        slot.value = value;
+    }
+
+private:
+    struct Slot {
+        const char16_t* data = nullptr;
+        Text text;
+        const T* value = nullptr;
+    };
+    static std::size_t SlotOf(TextView text) {
+        const auto address = reinterpret_cast<std::uintptr_t>(text.data());
+        return ((address >> 3) ^ (address >> 11) ^ text.size()) % kSlots;
+    }
+    static constexpr std::size_t kSlots = 1024;
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+};
+
+/// Keeps the evaluation depth within kMaxEvaluationDepth; ScriptError beyond it.
+class [[nodiscard]] DepthGuard {
+public:
+    DepthGuard();
+    ~DepthGuard();
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+/// The stored record of a plain name, through its cache; null when no scope has it.
+VarData* FindStoredPlain(const VariableName& name);
+/// The stored, system or formula variable's value, else the name itself (nothing for an element).
+Value ReadVariable(const VariableName& name, ValueType wanted);
+/// The call that a term is written as; null when it has no call's form.
+std::unique_ptr<CallSyntax> RecognizeCall(TextView term);
+/// The whole value of a term that is a name: a call when it is one, else a variable.
+Value EvaluateName(const Node& node, ValueType wanted);
+/// Empty when the term is no call or the call was refused.
+Value CallFunction(const Node& node, ValueType wanted);
+/// Splits the text between a call's parentheses (or an array's brackets) at its top-level commas.
+std::vector<TextView> SplitArguments(TextView inner);
+/// An argument with a blank after its first character is a whole expression.
+bool IsWholeExpressionArgument(TextView argument);
+/// Spaces, tabs and full-width spaces.
+constexpr bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'　'; }
+
+}  // namespace qel::Script

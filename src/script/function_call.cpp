@@ -1,0 +1,177 @@
+#include <array>
+#include <unordered_map>
+
+#include "base/errors.h"
+#include "base/lists.h"
+#include "base/numbers.h"
+#include "script/call_frames.h"
+#include "script/expression_tree.h"
+#include "script/functions.h"
+#include "script/labels.h"
+#include "script/line_table.h"
+#include "script/ports.h"
+#include "script/variables.h"
+
+namespace qel {
+namespace Script {
+namespace {
+
+std::unordered_map<Text, Function, TextHash, TextEqual>& FunctionTable() {
+    static std::unordered_map<Text, Function, TextHash, TextEqual> table;
+    return table;
+}
+int g_functionVersion = 0;
+
+constexpr bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+Function BuiltinOf(const CallSyntax& call) {
+    if (call.builtinVersion != g_functionVersion) {
+        call.builtin = FindFunction(call.lowerName);
+        call.builtinVersion = g_functionVersion;
+    }
+    return call.builtin;
+}
+
+Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
+    const CallSyntax& call = *node.call;
+    // Trees are made only for the arguments that the built-in evaluates. Most calls take few.
+    constexpr std::size_t kFew = 8;
+    const std::size_t count = call.arguments.size();
+    std::array<FunctionCall::Argument, kFew> few;
+    std::vector<FunctionCall::Argument> many(count > kFew ? count : 0);
+    const std::span<FunctionCall::Argument> arguments = count > kFew ? std::span{many} : std::span{few}.first(count);
+    for (std::size_t i = 0; i < count; ++i) arguments[i] = {call.rawArguments[i], &call.arguments[i]};
+    const FunctionCall context{node.text, call.inner, arguments, wanted};
+    Value value = function(context);
+    if (value.IsEmpty()) return value;
+    return std::move(value).As(wanted);
+}
+
+Value CallScriptFunction(const Node& node, ValueType wanted) {
+    const CallSyntax& call = *node.call;
+    if (call.labelVersion != Event::LabelVersion()) {
+        call.label = Event::FindNormalLabel(call.name);
+        call.labelVersion = Event::LabelVersion();
+    }
+    const int label = call.label;
+    if (label == 0) {
+        if (const VarData* global = Event::GlobalVariableList.Find(node.text)) return Value{global->value}.As(wanted);
+        return Value::String(node.text);
+    }
+    std::vector<Value> arguments;
+    arguments.reserve(call.arguments.size());
+    for (const LazyTree& argument : call.arguments) {
+        arguments.push_back(Evaluate(argument.get(), ValueType::String).As(ValueType::String));
+    }
+    if (!Event::CheckCallLimits(static_cast<int>(arguments.size()))) return {};
+    return Event::RunLabelAsFunction(label, arguments, false).As(wanted);
+}
+
+}  // namespace
+
+void RegisterFunction(TextView name, Function function) {
+    FunctionTable()[Text{name}] = function;
+    ++g_functionVersion;
+}
+
+Function FindFunction(TextView lowerName) {
+    const auto& table = FunctionTable();
+    const auto found = table.find(lowerName);
+    return found == table.end() ? nullptr : found->second;
+}
+
+int FunctionTableVersion() { return g_functionVersion; }
+
+std::vector<TextView> SplitArguments(TextView inner) {
+    std::vector<TextView> parts;
+    bool inQuotes = false, inBackquotes = false;
+    int depth = 0;
+    std::size_t start = 0;
+    const auto add = [&](std::size_t end) {
+        std::size_t from = start;
+        while (from < end && (inner[from] == u' ' || inner[from] == u'\t')) ++from;
+        parts.push_back(inner.substr(from, end - from));
+    };
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        const char16_t c = inner[i];
+        if (c == u'"' && !inBackquotes) {
+            inQuotes = !inQuotes;
+        } else if (c == u'`' && !inQuotes) {
+            inBackquotes = !inBackquotes;
+        } else if (inQuotes || inBackquotes) {
+            continue;
+        } else if (c == u'(' || c == u'[') {
+            ++depth;
+        } else if (c == u')' || c == u']') {
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            add(i);
+            start = i + 1;
+        }
+    }
+    add(inner.size());
+    return parts;
+}
+
+bool IsWholeExpressionArgument(TextView argument) {
+    return argument.size() > 1 && argument.find_first_of(u" \t", 1) != TextView::npos;
+}
+
+std::unique_ptr<CallSyntax> RecognizeCall(TextView term) {
+    if (term.empty() || term.back() != u')') return nullptr;
+    const std::size_t open = term.find(u'(');
+    if (open == TextView::npos) return nullptr;
+    if (term.substr(0, open).find(u' ') != TextView::npos) return nullptr;
+
+    auto call = std::make_unique<CallSyntax>();
+    call->name = Text{term.substr(0, open)};
+    call->lowerName = ToLower(call->name);
+    call->inner = Text{term.substr(open + 1, term.size() - open - 2)};
+    std::vector<TextView> parts = SplitArguments(call->inner);
+    if (!parts.empty() && parts.back().empty()) parts.pop_back();
+    if (parts.size() > static_cast<std::size_t>(Event::kMaxArguments)) {
+        call->tooManyArguments = true;
+        return call;
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool whole = i == 0 || IsWholeExpressionArgument(parts[i]);
+        call->rawArguments.emplace_back(parts[i]);
+        call->arguments.emplace_back(Text{whole ? parts[i] : TrimBlanks(parts[i])}, !whole);
+    }
+    return call;
+}
+
+Value CallFunction(const Node& node, ValueType wanted) {
+    const CallSyntax& call = *node.call;
+    if (call.tooManyArguments) return {};
+    const char16_t first = node.text.front();
+    if (first != u'_') {
+        if (!IsAsciiLetter(first)) {
+            if (World().IsDataName(node.text)) return {};
+        } else if (const Function builtin = BuiltinOf(call)) {
+            return CallBuiltin(builtin, node, wanted);
+        }
+    }
+    return CallScriptFunction(node, wanted);
+}
+
+Value EvaluateName(const Node& node, ValueType wanted) {
+    if (node.call) {
+        Value value = CallFunction(node, wanted);
+        if (!value.IsEmpty()) return value;
+    }
+    return ReadVariable(*node.variable, wanted);
+}
+
+}  // namespace Script
+
+Value FunctionCall::Evaluate(int n, ValueType wanted) const {
+    if (n < 1 || n > Count()) return Value{}.As(wanted);
+    return Script::Evaluate(arguments_[static_cast<std::size_t>(n - 1)].tree->get(), wanted);
+}
+
+Text FunctionCall::String(int n) const { return Evaluate(n, ValueType::String).As(ValueType::String).TakeText(); }
+double FunctionCall::Double(int n) const { return Evaluate(n, ValueType::Numeric).AsNumber(); }
+int FunctionCall::Long(int n) const { return RoundToInt(Double(n)); }
+
+}  // namespace qel

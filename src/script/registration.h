@@ -1,0 +1,10 @@
+// The tables of commands, functions and system variables are filled at start-up by explicit calls,
+// never by static constructors: this one for what the language itself provides.
+#pragma once
+
+namespace qel::Script {
+
+/// The built-ins args, call, eval and iif, and the core system variables.
+void RegisterLanguage();
+
+}  // namespace qel::Script

@@ -1,0 +1,68 @@
+#include "script/value.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "base/numbers.h"
+
+namespace qel {
+namespace {
+
+/// Whole numbers of up to 15 digits read and write exactly, so they need no formatting to know it.
+bool IsShortWhole(double number) {
+    return number > -1e15 && number < 1e15 && static_cast<double>(static_cast<std::int64_t>(number)) == number;
+}
+
+/// What reading the plain form of the number gives back: the number cut to 15 significant digits.
+double ThroughText(double number) {
+    if (IsShortWhole(number)) return number;
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, 15);
+    if (written.ec != std::errc{}) return number;
+    double read = number;
+    std::from_chars(digits, written.ptr, read);
+    return read;
+}
+
+}  // namespace
+
+Value Value::NumericText(double number) {
+    Value value{ValueType::String, ThroughText(number), true};
+    value.hasText_ = false;
+    return value;
+}
+
+double Value::AsNumber() const {
+    if (!hasNumber_) {
+        number_ = StrToDbl(text_);
+        hasNumber_ = true;
+    }
+    return number_;
+}
+
+const Text& Value::AsText() const {
+    if (!hasText_) {
+        text_ = IsShortWhole(number_) ? ToText(static_cast<std::int64_t>(number_)) : FormatNum(number_);
+        hasText_ = true;
+    }
+    return text_;
+}
+
+Text Value::TakeText() && {
+    AsText();
+    return std::move(text_);
+}
+
+Value Value::As(ValueType wanted) && {
+    switch (wanted) {
+        case ValueType::Numeric: return type_ == ValueType::Numeric ? std::move(*this) : Number(AsNumber());
+        case ValueType::String:
+            if (type_ == ValueType::String) return std::move(*this);
+            if (type_ == ValueType::Numeric) return NumericText(number_);
+            return String({});
+        case ValueType::Undefined: break;
+    }
+    return std::move(*this);
+}
+
+}  // namespace qel

@@ -1,0 +1,56 @@
+// A value of the script language: a text or a number. A number keeps its binary form until
+// someone asks for its text, so arithmetic never formats and parses in between.
+#pragma once
+
+#include "base/text.h"
+#include "script/expression.h"
+
+namespace qel {
+
+class Value {
+public:
+    Value() = default;
+    static Value Number(double number) { return Value{ValueType::Numeric, number, true}; }
+    static Value String(Text text) {
+        Value value{ValueType::String, 0, false};
+        value.text_ = std::move(text);
+        value.hasText_ = true;
+        return value;
+    }
+    /// A text that reads as the number 0 whatever it holds, as a colour code "#FF0000" does.
+    static Value TextOnly(Text text) {
+        Value value = String(std::move(text));
+        value.hasNumber_ = true;
+        return value;
+    }
+    /// A number that has passed through a text, as "3" does when a number is given as an argument.
+    /// It answers as a text; its number is what reading that text gives back.
+    static Value NumericText(double number);
+
+    ValueType type() const { return type_; }
+    bool IsNumber() const { return type_ == ValueType::Numeric; }
+    bool IsText() const { return type_ == ValueType::String; }
+    bool IsEmpty() const { return type_ == ValueType::Undefined; }
+
+    /// The number itself, or the number that the text reads as (0 when it is none).
+    double AsNumber() const;
+    /// The text itself, or the number in its plain form ("3", "0.5").
+    const Text& AsText() const;
+    Text TakeText() &&;
+
+    /// The same value, produced as the wanted type asks: a number for Numeric, a text for String.
+    Value As(ValueType wanted) &&;
+
+private:
+    Value(ValueType type, double number, bool hasNumber)
+        : type_(type), hasNumber_(hasNumber), hasText_(type != ValueType::Numeric), number_(number) {}
+
+    ValueType type_ = ValueType::Undefined;
+    // Whichever form was not given is made on first demand and kept.
+    mutable bool hasNumber_ = true;
+    mutable bool hasText_ = true;
+    mutable double number_ = 0;
+    mutable Text text_;
+};
+
+}  // namespace qel

@@ -1,0 +1,364 @@
+#include "script/variables.h"
+
+#include <unordered_map>
+
+#include "base/errors.h"
+#include "script/call_frames.h"
+#include "script/expression_tree.h"
+#include "script/line_table.h"
+#include "script/ports.h"
+#include "script/system_variables.h"
+
+namespace qel {
+namespace Event {
+
+std::span<VarData> CurrentSubLocals() {
+    if (CallDepth <= 0) return {};
+    const int first = CallStack[static_cast<std::size_t>(CallDepth - 1)].varIndex + 1;
+    if (VarIndex < first) return {};
+    return {&VarStack[static_cast<std::size_t>(first)], static_cast<std::size_t>(VarIndex - first + 1)};
+}
+
+bool PushSubLocal(TextView name, Value value) {
+    if (VarIndex >= kMaxSubLocals) return false;
+    ++Script::VariableEpoch;
+    VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
+    slot.Name = Text{name};
+    slot.value = std::move(value);
+    return true;
+}
+
+}  // namespace Event
+
+namespace Script {
+
+VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase(name)) {
+    const std::size_t bracket = name.find(u'[');
+    isElement = bracket != TextView::npos && name.back() == u']' && name.size() > bracket + 1;
+    if (!isElement) return;
+    head = Text{name.substr(0, bracket + 1)};
+    const TextView index = name.substr(bracket + 1, name.size() - bracket - 2);
+    if (!Contains(index, u',')) {
+        indexParts.emplace_back(Text{TrimBlanks(index)}, false);
+        return;
+    }
+    for (const TextView part : SplitArguments(index)) {
+        const bool whole = IsWholeExpressionArgument(part);
+        indexParts.emplace_back(Text{TrimBlanks(part)}, !whole);
+    }
+}
+
+Text VariableName::Canonical() const {
+    if (!isElement) return written;
+    Text name = head;
+    for (std::size_t i = 0; i < indexParts.size(); ++i) {
+        if (i > 0) name += u',';
+        name += Evaluate(indexParts[i].get(), ValueType::String).AsText();
+    }
+    name += u']';
+    return name;
+}
+
+namespace {
+
+constexpr std::size_t kMaxCachedNames = 100'000;
+std::unordered_map<Text, std::unique_ptr<VariableName>, TextHash, TextEqual> g_names;
+AddressCache<VariableName> g_recentNames;
+
+/// The reading of a name, made once per distinct text.
+const VariableName& NameOf(TextView name, std::unique_ptr<VariableName>& temporary) {
+    if (const VariableName* recent = g_recentNames.Find(name)) return *recent;
+    const auto found = g_names.find(name);
+    if (found != g_names.end()) {
+        g_recentNames.Remember(name, found->second.get());
+        return *found->second;
+    }
+    auto made = std::make_unique<VariableName>(name);
+    if (g_names.size() >= kMaxCachedNames) {
+        temporary = std::move(made);
+        return *temporary;
+    }
+    return *g_names.emplace(Text{name}, std::move(made)).first->second;
+}
+
+VarData* FindSubLocal(TextView name) {
+    for (VarData& slot : Event::CurrentSubLocals()) {
+        if (slot.Name == name) return &slot;
+    }
+    return nullptr;
+}
+
+VarData* FindStored(TextView name, std::uint32_t hash) {
+    if (Event::CallDepth > 0) {
+        if (VarData* slot = FindSubLocal(name)) return slot;
+    }
+    if (VarData* local = Event::LocalVariableList.Find(name, hash)) return local;
+    return Event::GlobalVariableList.Find(name, hash);
+}
+
+Value ReadStored(const VarData& variable, ValueType wanted) { return Value{variable.value}.As(wanted); }
+
+/// A system or formula variable; else `preset`, the name itself or nothing for an element.
+Value ReadSystem(TextView name, ValueType wanted, TextView preset) {
+    if (const SystemVariableReader reader = FindSystemVariableReader(name)) {
+        Value value = reader(wanted);
+        if (value.IsEmpty()) return value;
+        return std::move(value).As(wanted == ValueType::String ? ValueType::String : ValueType::Undefined);
+    }
+    if (FormulaVariablePort* formulas = FormulaVariables()) {
+        Value value = formulas->Read(name);
+        if (!value.IsEmpty()) return std::move(value).As(wanted);
+    }
+    if (wanted == ValueType::Numeric) return Value::Number(0);
+    return Value::String(Text{preset});
+}
+
+bool IsAssignmentHead(TextView name, TextView head) {
+    return StartsWithIgnoringCase(name, head) && name.size() > head.size() && name[head.size()] == u'(';
+}
+
+/// hp(…) and the other names whose assignment changes the game; false for an ordinary name.
+bool AssignsToGame(TextView name, const Value& value) {
+    if (name.empty() || name.back() != u')') return false;
+    const std::size_t open = name.find(u'(');
+    if (open == 0 || open == TextView::npos) return false;
+    const Text head = ToLower(name.substr(0, open));
+    if (!IsOneOf(head, {u"hp", u"en", u"action", u"sp", u"plana"})) return false;
+    const Text target = Expression::GetValueAsString(name.substr(open + 1, name.size() - open - 2));
+    World().AssignUnitValue(head, target, value);
+    return true;
+}
+
+bool IsEvalName(TextView name) { return IsAssignmentHead(name, u"eval") && name.back() == u')'; }
+
+/// The name that an "eval(…)" name stands for; the name itself otherwise.
+Text ResolveEvalName(TextView name) {
+    if (!IsAssignmentHead(name, u"eval") || name.back() != u')') return Text{name};
+    return Expression::GetValueAsString(TrimBlanks(name.substr(5, name.size() - 6)));
+}
+
+void CreateVariable(const Text& name, const VariableName& reading, Value value) {
+    if (reading.isElement) {
+        const TextView base = TextView{reading.head}.substr(0, reading.head.size() - 1);
+        if (!Event::LocalVariableList.Find(base)) {
+            if (Event::GlobalVariableList.Find(base)) {
+                Event::GlobalVariableList.Add(name, std::move(value));
+                return;
+            }
+            Event::LocalVariableList.Add(base, Value::String({}));
+        }
+    }
+    Event::LocalVariableList.Add(name, std::move(value));
+    if (Contains(name, u'"')) {
+        Event::DisplayEventErrorMessage(Event::CurrentLineNum, Concat(u"不正な変数「", name, u"」が作成されました"));
+    }
+}
+
+}  // namespace
+
+VarData* FindStoredPlain(const VariableName& reading) {
+    if (reading.cachedEpoch == VariableEpoch && reading.cachedDepth == Event::CallDepth &&
+        reading.cachedVarIndex == Event::VarIndex) {
+        return reading.cached;
+    }
+    reading.cached = FindStored(reading.written, reading.hash);
+    reading.cachedEpoch = VariableEpoch;
+    reading.cachedDepth = Event::CallDepth;
+    reading.cachedVarIndex = Event::VarIndex;
+    return reading.cached;
+}
+
+Value ReadVariable(const VariableName& reading, ValueType wanted) {
+    if (!reading.isElement) {
+        if (const VarData* stored = FindStoredPlain(reading)) return ReadStored(*stored, wanted);
+        return ReadSystem(reading.written, wanted, reading.written);
+    }
+    const Text name = reading.Canonical();
+    if (const VarData* stored = FindStored(name, HashIgnoringCase(name))) return ReadStored(*stored, wanted);
+    return ReadSystem(name, wanted, {});
+}
+
+}  // namespace Script
+
+namespace Expression {
+
+Text CanonicalName(TextView name) {
+    std::unique_ptr<Script::VariableName> temporary;
+    return Script::NameOf(name, temporary).Canonical();
+}
+
+Value GetVariable(TextView name, ValueType wanted) {
+    std::unique_ptr<Script::VariableName> temporary;
+    return Script::ReadVariable(Script::NameOf(name, temporary), wanted);
+}
+
+ValueType GetVariable(TextView name, ValueType wanted, Text& text, double& number) {
+    Value value = GetVariable(name, wanted);
+    const ValueType type = value.type();
+    if (type == ValueType::Numeric) number = value.AsNumber();
+    if (type == ValueType::String) {
+        number = value.AsNumber();
+        text = std::move(value).TakeText();
+    }
+    return type;
+}
+
+void SetVariable(TextView writtenName, Value value) {
+    if (Script::AssignsToGame(writtenName, value)) return;
+    std::optional<Text> evaluatedName;
+    if (Script::IsEvalName(writtenName)) evaluatedName = Script::ResolveEvalName(writtenName);
+    const TextView resolved = evaluatedName ? TextView{*evaluatedName} : writtenName;
+    std::unique_ptr<Script::VariableName> temporary;
+    const Script::VariableName& reading = Script::NameOf(resolved, temporary);
+    if (!reading.isElement) {
+        if (VarData* stored = Script::FindStoredPlain(reading)) {
+            // A local or global variable takes the name as spelled now.
+            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->value = std::move(value);
+            return;
+        }
+    }
+    const Text name = reading.Canonical();
+
+    if (Event::CallDepth > 0) {
+        if (VarData* slot = Script::FindSubLocal(name)) {
+            slot->value = std::move(value);
+            return;
+        }
+        if (reading.isElement) {
+            const TextView base = TextView{reading.head}.substr(0, reading.head.size() - 1);
+            if (Script::FindSubLocal(base) != nullptr) {
+                if (!Event::PushSubLocal(name, std::move(value))) {
+                    Event::DisplayEventErrorMessage(
+                        Event::CurrentLineNum,
+                        Concat(u"作成したサブルーチンローカル変数の総数が", Event::kMaxSubLocals, u"個を超えています"));
+                }
+                return;
+            }
+        }
+    }
+    const std::uint32_t hash = HashIgnoringCase(name);
+    VarData* stored = Event::LocalVariableList.Find(name, hash);
+    if (stored == nullptr) stored = Event::GlobalVariableList.Find(name, hash);
+    if (stored != nullptr) {
+        stored->Name = name;
+        stored->value = std::move(value);
+        return;
+    }
+    if (const Script::SystemVariableWriter writer = Script::FindSystemVariableWriter(name)) {
+        writer(value);
+        return;
+    }
+    Script::CreateVariable(name, reading, std::move(value));
+}
+
+void SetVariable(TextView name, ValueType type, TextView text, double number) {
+    SetVariable(name, type == ValueType::Numeric ? Value::Number(number) : Value::String(Text{text}));
+}
+
+void SetVariableAsString(TextView name, TextView text) { SetVariable(name, Value::String(Text{text})); }
+void SetVariableAsDouble(TextView name, double number) { SetVariable(name, Value::Number(number)); }
+void SetVariableAsLong(TextView name, int number) { SetVariable(name, Value::Number(number)); }
+
+namespace {
+TextView WithoutDollar(TextView name) { return !name.empty() && name.front() == u'$' ? name.substr(1) : name; }
+}  // namespace
+
+bool IsVariableDefined(TextView name) {
+    const Text canonical = CanonicalName(WithoutDollar(name));
+    return Script::FindStored(canonical, HashIgnoringCase(canonical)) != nullptr;
+}
+
+bool IsSubLocalVariableDefined(TextView name) { return Event::CallDepth > 0 && Script::FindSubLocal(name); }
+bool IsLocalVariableDefined(TextView name) { return Event::LocalVariableList.Find(name) != nullptr; }
+bool IsGlobalVariableDefined(TextView name) { return Event::GlobalVariableList.Find(name) != nullptr; }
+
+bool IsOptionDefined(TextView name) {
+    // Asked throughout the rules: a buffer on the stack for the usual short names spares an allocation.
+    char16_t buffer[64];
+    constexpr TextView kOpen = u"Option(";
+    if (name.size() + kOpen.size() + 1 > std::size(buffer)) return IsGlobalVariableDefined(Concat(kOpen, name, u")"));
+    std::size_t length = kOpen.copy(buffer, kOpen.size());
+    length += name.copy(buffer + length, name.size());
+    buffer[length++] = u')';
+    return IsGlobalVariableDefined(TextView{buffer, length});
+}
+
+void DefineLocalVariable(TextView name) { Event::LocalVariableList.Add(name, Value::String({})); }
+void DefineGlobalVariable(TextView name) { Event::GlobalVariableList.Add(name, Value::String({})); }
+
+void UndefineVariable(TextView writtenName) {
+    const Text resolved = Script::ResolveEvalName(WithoutDollar(writtenName));
+    std::unique_ptr<Script::VariableName> temporary;
+    const Script::VariableName& reading = Script::NameOf(resolved, temporary);
+    if (reading.isElement) {
+        const Text name = reading.Canonical();
+        if (Event::CallDepth > 0) {
+            if (VarData* slot = Script::FindSubLocal(name)) {
+                slot->Name.clear();
+                ++Script::VariableEpoch;
+                return;
+            }
+        }
+        if (!Event::LocalVariableList.Remove(name)) Event::GlobalVariableList.Remove(name);
+        return;
+    }
+    const TextView name = reading.written;
+    if (IsSubLocalVariableDefined(name)) {
+        const Text prefix = Concat(name, u"[");
+        for (VarData& slot : Event::CurrentSubLocals()) {
+            if (slot.Name == name || TextView{slot.Name}.starts_with(prefix)) slot.Name.clear();
+        }
+        ++Script::VariableEpoch;
+        return;
+    }
+    if (!Event::LocalVariableList.RemoveWithElements(name)) Event::GlobalVariableList.RemoveWithElements(name);
+}
+
+std::optional<VariableObject> GetVariableObject(TextView name) {
+    const Text canonical = CanonicalName(name);
+    if (VarData* stored = Script::FindStored(canonical, HashIgnoringCase(canonical))) {
+        return VariableObject{stored, {}};
+    }
+    const Script::SystemVariableReader reader = Script::FindSystemVariableReader(canonical);
+    if (reader == nullptr || IsOneOf(canonical, {u"サポートアタックユニットＩＤ", u"サポートガードユニットＩＤ"})) {
+        return std::nullopt;
+    }
+    Value value = reader(ValueType::Undefined);
+    if (value.IsEmpty()) value = Value::Number(0);
+    return VariableObject{nullptr, VarData{canonical, std::move(value)}};
+}
+
+std::optional<VariableScopeKind> ScopeOf(TextView name) {
+    if (IsSubLocalVariableDefined(name)) return VariableScopeKind::SubLocal;
+    if (IsLocalVariableDefined(name)) return VariableScopeKind::Local;
+    if (IsGlobalVariableDefined(name)) return VariableScopeKind::Global;
+    return std::nullopt;
+}
+
+std::vector<VarData*> ArrayElements(VariableScopeKind scope, TextView base) {
+    switch (scope) {
+        case VariableScopeKind::Local: return Event::LocalVariableList.ElementsOf(base);
+        case VariableScopeKind::Global: return Event::GlobalVariableList.ElementsOf(base);
+        case VariableScopeKind::SubLocal: break;
+    }
+    std::vector<VarData*> elements;
+    const Text prefix = Concat(base, u"[");
+    for (VarData& slot : Event::CurrentSubLocals()) {
+        if (TextView{slot.Name}.starts_with(prefix)) elements.push_back(&slot);
+    }
+    return elements;
+}
+
+int CountArrayElements(TextView base) {
+    if (Event::CallDepth > 0) {
+        const int subLocal = static_cast<int>(ArrayElements(VariableScopeKind::SubLocal, base).size());
+        if (subLocal > 0) return subLocal;
+    }
+    const int local = Event::LocalVariableList.CountElementsOf(base);
+    if (local > 0) return local;
+    return Event::GlobalVariableList.CountElementsOf(base);
+}
+
+}  // namespace Expression
+}  // namespace qel

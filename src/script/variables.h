@@ -1,0 +1,168 @@
+// Script variables: sub-local ones in the frame of the running call, local ones of the scenario
+// and global ones of the whole game. Each scope reaches a variable through a hash of its name and
+// an array's elements through their array, so no operation scans unrelated variables.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "base/text.h"
+#include "script/value.h"
+
+namespace qel {
+
+/// One variable.
+struct VarData {
+    /// As assigned; an array element's name holds its canonical index. Empty marks a dead
+    /// sub-local slot.
+    Text Name;
+    /// A text or a number; never empty for a live variable.
+    Value value = Value::String({});
+
+    ValueType VariableType() const { return value.type(); }
+    const Text& StringValue() const { return value.AsText(); }
+    double NumericValue() const { return value.AsNumber(); }
+};
+
+/// The local or the global variables: reached by name ignoring letter case, walked in order of
+/// insertion, an array's elements walked in theirs. Records keep their address until removed.
+class VariableScope {
+    struct Entry;
+
+public:
+    VariableScope();
+    VariableScope(const VariableScope&) = delete;
+    VariableScope& operator=(const VariableScope&) = delete;
+    ~VariableScope();
+
+    int Count() const { return static_cast<int>(index_.size()); }
+    VarData* Find(TextView name) const;
+    /// The same with the name's hash (HashIgnoringCase) already known.
+    VarData* Find(TextView name, std::uint32_t hash) const;
+    /// Appends; the caller has made sure that the name is free.
+    VarData& Add(TextView name, Value value);
+    /// False when absent.
+    bool Remove(TextView name);
+    /// Removes the variable and every element name[…]; false when `name` itself is absent.
+    bool RemoveWithElements(TextView name);
+    void Clear();
+
+    /// The elements base[…] in their order of insertion.
+    std::vector<VarData*> ElementsOf(TextView base) const;
+    int CountElementsOf(TextView base) const;
+
+    class Iterator {
+    public:
+        explicit Iterator(Entry* entry) : entry_(entry) {}
+        VarData& operator*() const;
+        VarData* operator->() const { return &**this; }
+        Iterator& operator++();
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        Entry* entry_;
+    };
+    /// Insertion order. Removing the variable under the iterator invalidates it.
+    Iterator begin() const;
+    Iterator end() const { return Iterator{nullptr}; }
+
+private:
+    struct ArrayList;
+    /// A name whose hash is already known.
+    struct HashedName {
+        TextView text;
+        std::uint32_t hash;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(TextView text) const { return HashIgnoringCase(text); }
+        std::size_t operator()(HashedName name) const { return name.hash; }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(TextView a, TextView b) const { return EqualsIgnoringCase(a, b); }
+        bool operator()(HashedName a, TextView b) const { return EqualsIgnoringCase(a.text, b); }
+        bool operator()(TextView a, HashedName b) const { return EqualsIgnoringCase(a, b.text); }
+    };
+    void Unlink(Entry* entry);
+
+    std::unordered_map<TextView, std::unique_ptr<Entry>, NameHash, NameEqual> index_;
+    std::unordered_map<TextView, std::unique_ptr<ArrayList>, NameHash, NameEqual> arrays_;
+    Entry* first_ = nullptr;
+    Entry* last_ = nullptr;
+};
+
+namespace Script {
+/// Changes whenever a variable is added to or removed from any scope, so that a name's cached
+/// record is known to be stale.
+inline std::uint64_t VariableEpoch = 1;
+}  // namespace Script
+
+namespace Event {
+
+inline constexpr int kMaxSubLocals = 2000;
+inline VariableScope GlobalVariableList;
+inline VariableScope LocalVariableList;
+/// Sub-local slots 1 to kMaxSubLocals; [0] is unused.
+inline std::vector<VarData> VarStack(kMaxSubLocals + 1);
+/// The last slot in use, 0 when none.
+inline int VarIndex = 0;
+
+/// The sub-local slots of the running call level (none outside any call).
+std::span<VarData> CurrentSubLocals();
+/// Takes the next slot for a sub-local variable; false when all are taken.
+bool PushSubLocal(TextView name, Value value);
+
+}  // namespace Event
+
+/// Where a stored variable lives.
+enum class VariableScopeKind { SubLocal, Local, Global };
+
+namespace Expression {
+
+/// The name with an array index replaced by its evaluated, canonical form: "a[1+1, x]" → "a[2,b]".
+Text CanonicalName(TextView name);
+
+/// A stored variable's value, else a system variable's, else the name itself (empty for an
+/// element; 0 when a number is wanted). Never fails.
+Value GetVariable(TextView name, ValueType wanted);
+/// The same in the form of the three outputs: the produced type.
+ValueType GetVariable(TextView name, ValueType wanted, Text& text, double& number);
+
+void SetVariable(TextView name, Value value);
+void SetVariable(TextView name, ValueType type, TextView text, double number);
+void SetVariableAsString(TextView name, TextView text);
+void SetVariableAsDouble(TextView name, double number);
+void SetVariableAsLong(TextView name, int number);
+
+bool IsSubLocalVariableDefined(TextView name);
+bool IsLocalVariableDefined(TextView name);
+// IsVariableDefined, IsGlobalVariableDefined and IsOptionDefined are declared in expression.h.
+
+/// An empty text variable; the caller makes sure that the name is free.
+void DefineLocalVariable(TextView name);
+void DefineGlobalVariable(TextView name);
+/// Removes a variable, with its elements when the name has no index; an unknown name is ignored.
+void UndefineVariable(TextView name);
+
+/// A stored variable itself, or a detached record holding a system variable's present value.
+struct VariableObject {
+    VarData* stored = nullptr;
+    VarData detached;
+    VarData& get() { return stored != nullptr ? *stored : detached; }
+};
+std::optional<VariableObject> GetVariableObject(TextView name);
+
+/// The innermost scope in which a variable of exactly this (canonical) name is stored.
+std::optional<VariableScopeKind> ScopeOf(TextView name);
+/// The elements base[…] of one scope in the order the scope stores them.
+std::vector<VarData*> ArrayElements(VariableScopeKind scope, TextView base);
+/// Array elements of the innermost scope that has any: sub-local, local, then global.
+int CountArrayElements(TextView base);
+
+}  // namespace Expression
+}  // namespace qel

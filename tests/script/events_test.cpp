@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "harness/printers.h"
+#include "script/call_frames.h"
+#include "script/events.h"
+#include "script/expression.h"
+#include "script/line_table.h"
+#include "script/variables.h"
+#include "script_fixture.h"
+
+namespace qel {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Events, OnlyTheFirstPlainLabelRunsButEveryStarredOne) {
+    ScriptFixture script{
+        u"ターン 1 味方:\nlog = log & a\nExit\n"
+        u"*ターン 1 味方:\nlog = log & b\nExit\n"
+        u"ターン 1 味方:\nlog = log & c\nExit\n"
+        u"ターン 全 味方:\nlog = log & d\nExit\n"};
+    ASSERT_EQ(script.loadErrors, "");
+    Expression::SetVariableAsString(u"log", u"");
+    Event::HandleEvent(u"ターン", {u"1", u"味方"});
+    // "ターン 全 味方" comes first; for "ターン 1 味方" only its first plain label runs.
+    EXPECT_EQ(script.Value(u"log"), u"dab");
+    EXPECT_EQ(Event::CallDepth, 0);
+    EXPECT_TRUE(Event::EventQueue.empty());
+}
+
+TEST(Events, DamageRateLabelsAnswerAtLeastTheirFigure) {
+    ScriptFixture script{u"損傷率 アオイ 50:\nhits = hits + 1\nExit\n"};
+    Expression::SetVariableAsLong(u"hits", 0);
+    for (const TextView rate : {u"60", u"50", u"40"}) Event::HandleEvent(u"損傷率", {u"アオイ", Text{rate}});
+    EXPECT_EQ(script.Value(u"hits"), u"2");
+}
+
+TEST(Events, AttackLabelsAnswerTheOtherOrderUnlessATwinExists) {
+    ScriptFixture script{u"攻撃 A B:\nwho = ab\nExit\n"};
+    Event::HandleEvent(u"攻撃", {u"B", u"A"});
+    EXPECT_EQ(script.Value(u"who"), u"ab");
+
+    ScriptFixture twins{u"攻撃 A B:\nwho = ab\nExit\n攻撃 B A:\nwho = ba\nExit\n"};
+    Event::HandleEvent(u"攻撃", {u"B", u"A"});
+    EXPECT_EQ(twins.Value(u"who"), u"ba");
+}
+
+TEST(Events, NestedEventLeavesTheOuterLabelAlone) {
+    ScriptFixture script{u"プロローグ:\nDebug\nClearEvent\nExit\nエピローグ:\nExit\n"};
+    // A command that raises an event while it runs, as moving or destroying a unit does.
+    Script::RegisterExecutor(CmdId::Debug, [](CmdData& line) {
+        Event::HandleEvent(u"エピローグ");
+        return line.LineNum() + 1;
+    });
+    EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_FALSE(Event::IsEventDefined(u"プロローグ"));
+    EXPECT_TRUE(Event::IsEventDefined(u"エピローグ"));
+}
+
+TEST(Events, RunawayRecursionIsRefusedAndTheDepthComesBack) {
+    ScriptFixture script{u"プロローグ:\nx = Deep(1)\nExit\nDeep:\nReturn Deep(1)\n"};
+    const std::string errors = script.RunPrologue();
+    EXPECT_THAT(errors, HasSubstr(ToUtf8(u"50階層を越えるサブルーチンの呼び出しは出来ません")));
+    EXPECT_EQ(Event::CallDepth, 0);
+    EXPECT_EQ(Event::ArgIndex, 0);
+}
+
+TEST(Events, EventRaisedTooDeepShowsItsMessageAndRunsNothing) {
+    ScriptFixture script{u"プロローグ:\nran = 1\nExit\n"};
+    Event::CallDepth = 51;
+    ScriptFixture::Shown().clear();
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_THAT(ScriptFixture::Shown(), HasSubstr(ToUtf8(u"イベントの処理が出来ません")));
+    EXPECT_EQ(Event::CallDepth, 51);
+    EXPECT_EQ(script.Value(u"ran"), u"ran");
+    Event::CallDepth = 50;
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(script.Value(u"ran"), u"1");
+}
+
+TEST(Events, ALabelRunningPastTheTableEndsQuietly) {
+    ScriptFixture script{u"プロローグ:\nlast = 1\n"};
+    EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_EQ(script.Value(u"last"), u"1");
+}
+
+TEST(Functions, CallAndArgsPassValuesBetweenLabels) {
+    ScriptFixture script{
+        u"プロローグ:\n"
+        u"a = call(Join, x, 2 + 3)\n"
+        u"b = _Count(p, q, r)\n"
+        u"c = call(NoSuch)\n"
+        u"Exit\n"
+        u"Join:\nReturn (Args(1) & \"-\" & Args(2))\n"
+        u"_Count:\nReturn ArgNum\n"};
+    const std::string errors = script.RunPrologue();
+    EXPECT_EQ(script.Value(u"a"), u"x-5");
+    EXPECT_EQ(script.Value(u"b"), u"3");
+    EXPECT_THAT(errors, HasSubstr(ToUtf8(u"指定されたサブルーチン「NoSuch」が見つかりません")));
+}
+
+TEST(Functions, AFunctionWithoutReturnGivesTheStoppingLinesArgument) {
+    ScriptFixture script{u"プロローグ:\nv = Stop()\nExit\nStop:\nExit done\n"};
+    script.RunPrologue();
+    EXPECT_EQ(script.Value(u"v"), u"done");
+}
+
+TEST(Functions, ErrorsInsideACalledLabelShowTheirLine) {
+    ScriptFixture script{u"プロローグ:\nv = Bad()\nExit\nBad:\nGoto nowhere\nReturn 1\n"};
+    const std::string errors = script.RunPrologue();
+    EXPECT_THAT(errors, HasSubstr(ToUtf8(Concat(script.path, u"：5行目"))));
+}
+
+}  // namespace
+}  // namespace qel

@@ -1,0 +1,113 @@
+#include "script/variables.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/printers.h"
+#include "script/call_frames.h"
+#include "script/expression.h"
+#include "script/registration.h"
+
+namespace qel {
+namespace {
+
+class Variables : public testing::Test {
+protected:
+    void SetUp() override { Script::RegisterLanguage(); }
+};
+
+TEST_F(Variables, UnknownNamesReadAsThemselvesAndElementsAsNothing) {
+    EXPECT_EQ(Expression::GetValueAsString(u"味方", true), u"味方");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[1]", true), u"");
+    EXPECT_EQ(Expression::GetValueAsDouble(u"味方", true), 0);
+}
+
+TEST_F(Variables, IndexesAreCanonical) {
+    Expression::SetVariableAsString(u"x", u"b");
+    Expression::SetVariableAsLong(u"a[0 + 1]", 7);
+    EXPECT_EQ(Expression::GetValueAsString(u"a[ 1 ]", true), u"7");
+    EXPECT_EQ(Expression::CanonicalName(u"a[1 + 1, x]"), u"a[2,b]");
+    // Operators need blanks around them: 1+1 is one term, the text itself.
+    EXPECT_EQ(Expression::CanonicalName(u"a[1+1]"), u"a[1+1]");
+    EXPECT_EQ(Expression::CanonicalName(u"a[1, 2]"), u"a[1,2]");
+}
+
+TEST_F(Variables, NewElementsGoWhereTheirArrayLives) {
+    Expression::SetVariableAsLong(u"a[1]", 1);
+    EXPECT_TRUE(Expression::IsLocalVariableDefined(u"a"));
+    EXPECT_TRUE(Expression::IsLocalVariableDefined(u"a[1]"));
+
+    Expression::DefineGlobalVariable(u"g");
+    Expression::SetVariableAsLong(u"g[1]", 1);
+    EXPECT_TRUE(Expression::IsGlobalVariableDefined(u"g[1]"));
+    EXPECT_FALSE(Expression::IsLocalVariableDefined(u"g"));
+}
+
+TEST_F(Variables, UnsetRemovesTheArrayWithItsElementsOnlyWhenTheArrayExists) {
+    Expression::SetVariableAsLong(u"a[1]", 1);
+    Expression::SetVariableAsLong(u"a[2]", 2);
+    Expression::SetVariableAsLong(u"other", 3);
+    Expression::UndefineVariable(u"$a");
+    EXPECT_FALSE(Expression::IsVariableDefined(u"a[2]"));
+    EXPECT_TRUE(Expression::IsVariableDefined(u"other"));
+
+    Event::LocalVariableList.Add(u"b[1]", Value::Number(1));
+    Expression::UndefineVariable(u"b");
+    EXPECT_TRUE(Expression::IsVariableDefined(u"b[1]"));
+}
+
+TEST_F(Variables, LocalNamesIgnoreCaseAndHideSystemVariables) {
+    Expression::SetVariableAsLong(u"ABC", 1);
+    EXPECT_EQ(Expression::GetValueAsString(u"abc", true), u"1");
+    Expression::DefineLocalVariable(u"ターン数");
+    Expression::SetVariableAsLong(u"ターン数", 9);
+    EXPECT_EQ(Expression::GetValueAsString(u"ターン数", true), u"9");
+}
+
+TEST_F(Variables, NumbersStayNumbersUntilTheirTextIsWanted) {
+    Expression::SetVariable(u"x", Value::Number(0.1 + 0.2));
+    EXPECT_EQ(Expression::GetValueAsString(u"x", true), u"0.3");
+    EXPECT_EQ(Expression::GetValueAsDouble(u"x * 10"), (0.1 + 0.2) * 10);
+}
+
+TEST_F(Variables, SubLocalsBelongToTheirCallLevel) {
+    std::vector<Value> none;
+    Event::PushFrame(Event::FrameKind::Call, 0, none, 0);
+    ASSERT_TRUE(Event::PushSubLocal(u"ABC", Value::Number(1)));
+    Expression::SetVariableAsLong(u"ABC[1]", 5);
+    EXPECT_TRUE(Expression::IsSubLocalVariableDefined(u"ABC[1]"));
+    EXPECT_FALSE(Expression::IsSubLocalVariableDefined(u"abc"));
+    EXPECT_EQ(Expression::CountArrayElements(u"ABC"), 1);
+    Event::PopFrame();
+    EXPECT_FALSE(Expression::IsVariableDefined(u"ABC"));
+}
+
+TEST_F(Variables, CountSeesOnlyTheInnermostScopeWithElements) {
+    Expression::DefineGlobalVariable(u"b[1]");
+    Expression::DefineGlobalVariable(u"b[2]");
+    Event::LocalVariableList.Add(u"b[3]", Value::Number(3));
+    EXPECT_EQ(Expression::CountArrayElements(u"b"), 1);
+}
+
+TEST_F(Variables, ScopesWalkInOrderOfInsertionAfterRemovals) {
+    VariableScope scope;
+    scope.Add(u"a", Value::Number(1));
+    scope.Add(u"x[1]", Value::Number(2));
+    scope.Add(u"b", Value::Number(3));
+    scope.Add(u"x[2]", Value::Number(4));
+    scope.Remove(u"a");
+    scope.Add(u"a", Value::Number(5));
+    std::vector<Text> names;
+    for (const VarData& variable : scope) names.push_back(variable.Name);
+    EXPECT_EQ(names, (std::vector<Text>{u"x[1]", u"b", u"x[2]", u"a"}));
+    EXPECT_EQ(scope.ElementsOf(u"X").size(), 2U);
+}
+
+TEST_F(Variables, OptionsAreGlobalVariablesWhateverTheirValue) {
+    EXPECT_FALSE(Expression::IsOptionDefined(u"デバッグ"));
+    Expression::DefineGlobalVariable(u"Option(デバッグ)");
+    EXPECT_TRUE(Expression::IsOptionDefined(u"デバッグ"));
+    EXPECT_EQ(Expression::GetValueAsString(u"Option(デバッグ)", true), u"");
+}
+
+}  // namespace
+}  // namespace qel
