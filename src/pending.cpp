@@ -6,6 +6,8 @@
 #include "intermission/intermission.h"
 #include "platform/files.h"
 #include "map/map_grid.h"
+#include "script/event_data.h"
+#include "script/expression.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -64,7 +66,7 @@ void LoadItemFile(TextView) {}
 void LoadTerrainFile(TextView) {}
 void LoadBattleConfigFile(TextView) {}
 void ReleaseDefinitions() {}
-void StartScenario(TextView) {}
+void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}

@@ -90,9 +90,9 @@ Role EndSwRole(int line) {
 }
 
 constexpr std::array kSearches = {
-    Search{+1, IfBranchRole}, Search{+1, EndIfRole}, Search{+1, LoopRole},    Search{-1, DoRole},
-    Search{+1, NextRole},     Search{-1, ForRole},   Search{+1, LoopEndRole}, Search{+1, CaseRole},
-    Search{+1, EndSwRole},
+    Search{+1, IfBranchRole}, Search{+1, EndIfRole}, Search{+1, LoopRole},
+    Search{-1, DoRole},       Search{+1, NextRole},  Search{-1, ForRole},
+    Search{+1, LoopEndRole},  Search{+1, CaseRole},  Search{+1, EndSwRole},
 };
 enum SearchIndex { kIfBranch, kEndIf, kLoop, kDo, kNext, kFor, kLoopEnd, kCase, kEndSw };
 

@@ -1,9 +1,9 @@
 // Open, Close, Read, LineRead, Write, Print, CopyFile, RenameFile, RemoveFile, CreateFolder and
 // RemoveFolder: the files that scripts keep in the scenario folder.
+#include "platform/files.h"
 #include "base/lists.h"
 #include "commands/conventions.h"
 #include "commands/registry.h"
-#include "platform/files.h"
 #include "platform/paths.h"
 #include "script/expression.h"
 #include "script/line_table.h"

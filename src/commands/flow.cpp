@@ -21,8 +21,29 @@ using Event::CallDepth;
 
 // --- Conditions -------------------------------------------------------------------------------
 
-int IntegerValue(TextView text, bool isTerm) {
-    return RoundToInt(Expression::Evaluate(text, ValueType::Numeric, isTerm).AsNumber());
+// The tree of each condition, made the first time its line is judged and kept until the line
+// table changes. Stale trees are retired, not freed: a condition being evaluated may be the
+// one whose line changed.
+const Script::Node& ConditionTree(int line, TextView text, bool isTerm) {
+    static std::uint64_t version = ~std::uint64_t{0};
+    static std::vector<Script::NodeHandle> trees;
+    static std::vector<Script::NodeHandle> retired;
+    if (version != Event::LineTableVersion()) {
+        for (Script::NodeHandle& tree : trees) {
+            if (tree) retired.push_back(std::move(tree));
+        }
+        trees.clear();
+        version = Event::LineTableVersion();
+    }
+    const auto slot = static_cast<std::size_t>(line);
+    if (slot >= trees.size())
+        trees.resize(std::max<std::size_t>(slot + 1, static_cast<std::size_t>(Event::LastLine()) + 1));
+    if (!trees[slot]) trees[slot] = Script::MakeTree(text, isTerm);
+    return *trees[slot];
+}
+
+int IntegerValue(CmdData& line, TextView text, bool isTerm) {
+    return RoundToInt(Script::Evaluate(ConditionTree(line.LineNum(), text, isTerm), ValueType::Numeric).AsNumber());
 }
 
 // The condition of an If or ElseIf line, in the form the parser chose for it.
@@ -31,13 +52,13 @@ bool Holds(CmdData& line) {
     switch (line.GetArgAsLong(3)) {
         case 1:
             if (const auto inPlay = Script::World().IsPilotInPlay(condition)) return *inPlay;
-            return IntegerValue(condition, true) != 0;
+            return IntegerValue(line, condition, true) != 0;
         case 2: {
             const TextView word = TrimBlanks(After(condition, u" "));
             if (const auto inPlay = Script::World().IsPilotInPlay(word)) return !*inPlay;
-            return IntegerValue(word, true) == 0;
+            return IntegerValue(line, word, true) == 0;
         }
-        default: return IntegerValue(condition, false) != 0;
+        default: return IntegerValue(line, condition, false) != 0;
     }
 }
 
@@ -287,12 +308,11 @@ int ExecReturn(CmdData&) {
 int ExecExit(CmdData&) { return 0; }
 
 constexpr Command kFlowCommands[] = {
-    {CmdId::If, ExecIf},           {CmdId::Else, ExecElse},       {CmdId::ElseIf, ExecElse},
-    {CmdId::Do, ExecDo},           {CmdId::Loop, ExecLoop},       {CmdId::For, ExecFor},
-    {CmdId::ForEach, ExecForEach}, {CmdId::Next, ExecNext},       {CmdId::Break, ExecBreak},
-    {CmdId::Skip, ExecSkip},       {CmdId::Switch, ExecSwitch},   {CmdId::Case, ExecCase},
-    {CmdId::CaseElse, ExecCase},   {CmdId::Goto, ExecGoto},       {CmdId::Call, ExecCall},
-    {CmdId::Return, ExecReturn},   {CmdId::Exit, ExecExit},
+    {CmdId::If, ExecIf},         {CmdId::Else, ExecElse}, {CmdId::ElseIf, ExecElse},     {CmdId::Do, ExecDo},
+    {CmdId::Loop, ExecLoop},     {CmdId::For, ExecFor},   {CmdId::ForEach, ExecForEach}, {CmdId::Next, ExecNext},
+    {CmdId::Break, ExecBreak},   {CmdId::Skip, ExecSkip}, {CmdId::Switch, ExecSwitch},   {CmdId::Case, ExecCase},
+    {CmdId::CaseElse, ExecCase}, {CmdId::Goto, ExecGoto}, {CmdId::Call, ExecCall},       {CmdId::Return, ExecReturn},
+    {CmdId::Exit, ExecExit},
 };
 
 }  // namespace

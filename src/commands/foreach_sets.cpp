@@ -24,7 +24,8 @@ bool IsOfWho(const RosterUnit& unit, TextView who) {
     if (IsOneOf(who, {u"味方", u"ＮＰＣ", u"敵", u"中立"})) return unit.party == who;
     if (unit.mainPilotId.empty()) return false;
     const TextView pilot = unit.mainPilotId;
-    return pilot == who || (pilot.size() > who.size() && pilot.substr(0, who.size()) == who && pilot[who.size()] == u':');
+    return pilot == who ||
+           (pilot.size() > who.size() && pilot.substr(0, who.size()) == who && pilot[who.size()] == u':');
 }
 
 std::vector<Text> Elements(TextView list) {
@@ -106,8 +107,8 @@ std::vector<Text> OrderedList(std::vector<ListedEntry> entries, bool byName) {
     for (std::size_t place = 0; place + 1 < entries.size(); ++place) {
         std::size_t best = place;
         for (std::size_t i = place + 1; i < entries.size(); ++i) {
-            const bool better = byName ? ToLower(entries[i].kana) < ToLower(entries[best].kana)
-                                       : entries[i].key > entries[best].key;
+            const bool better =
+                byName ? ToLower(entries[i].kana) < ToLower(entries[best].kana) : entries[i].key > entries[best].key;
             if (better) best = i;
         }
         if (best != place) std::swap(entries[place], entries[best]);

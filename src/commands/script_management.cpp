@@ -10,6 +10,7 @@
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script/variables.h"
+#include "shell/main_window.h"
 #include "support/folders.h"
 #include "support/game_state.h"
 
@@ -55,7 +56,8 @@ int ExecLoad(CmdData& line) {
         const Text folder = Qel::SearchDataFolder(title);
         if (folder.empty()) continue;
         Qel::IncludeData(folder);
-        if (IsFile(Concat(folder, u"include.eve"))) Event::LoadEventFile(Concat(folder, u"include.eve"), Event::LastLine());
+        if (IsFile(Concat(folder, u"include.eve")))
+            Event::LoadEventFile(Concat(folder, u"include.eve"), Event::LastLine());
     }
     // The scenario's own definitions win over those of the folders just included.
     Qel::ReloadScenarioData();
@@ -105,7 +107,7 @@ int ExecOption(CmdData& line) {
         return NextLine(line);
     }
     SetGlobal(name, Value::Number(1));
-    if (option == u"新ＧＵＩ") LayOutMainWindow();
+    if (option == u"新ＧＵＩ") GUI::SetupMainForm();
     return NextLine(line);
 }
 
@@ -128,9 +130,15 @@ int ExecDebug(CmdData& line) {
 }
 
 constexpr Command kScriptManagementCommands[] = {
-    {CmdId::Require, ExecRequire},       {CmdId::Load, ExecLoad},           {CmdId::Forget, ExecForget},
-    {CmdId::ClearEvent, ExecClearEvent}, {CmdId::RestoreEvent, ExecRestoreEvent}, {CmdId::Option, ExecOption},
-    {CmdId::RenameTerm, ExecRenameTerm}, {CmdId::FreeMemory, ExecFreeMemory}, {CmdId::Debug, ExecDebug},
+    {CmdId::Require, ExecRequire},
+    {CmdId::Load, ExecLoad},
+    {CmdId::Forget, ExecForget},
+    {CmdId::ClearEvent, ExecClearEvent},
+    {CmdId::RestoreEvent, ExecRestoreEvent},
+    {CmdId::Option, ExecOption},
+    {CmdId::RenameTerm, ExecRenameTerm},
+    {CmdId::FreeMemory, ExecFreeMemory},
+    {CmdId::Debug, ExecDebug},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace qel::Commands {
 namespace {
 
 int ExecQuit(CmdData&) {
-    OpenFiles::FlushAll();
+    OpenFiles::CloseAll();
     Qel::TerminateQel();
 }
 

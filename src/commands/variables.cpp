@@ -249,7 +249,9 @@ int ExecSort(CmdData& line) {
     if (!options.indicesAsText || options.indexOnly) {
         ExchangeSortRows(
             rows.size(),
-            [&](std::size_t i, std::size_t j) { return Compare(rows[i].index, rows[j].index, options.indicesAsText) == wrong; },
+            [&](std::size_t i, std::size_t j) {
+                return Compare(rows[i].index, rows[j].index, options.indicesAsText) == wrong;
+            },
             [&](std::size_t i, std::size_t j) { std::swap(rows[i], rows[j]); });
     }
     if (!options.indexOnly) {
@@ -275,9 +277,9 @@ int ExecSort(CmdData& line) {
 }
 
 constexpr Command kVariableCommands[] = {
-    {CmdId::Set, ExecSet},       {CmdId::Incr, ExecIncr},   {CmdId::Unset, ExecUnset},
-    {CmdId::Local, ExecLocal},   {CmdId::Global, ExecGlobal}, {CmdId::UpVar, ExecUpVar},
-    {CmdId::Swap, ExecSwap},     {CmdId::Array, ExecArray}, {CmdId::CopyArray, ExecCopyArray},
+    {CmdId::Set, ExecSet},     {CmdId::Incr, ExecIncr},     {CmdId::Unset, ExecUnset},
+    {CmdId::Local, ExecLocal}, {CmdId::Global, ExecGlobal}, {CmdId::UpVar, ExecUpVar},
+    {CmdId::Swap, ExecSwap},   {CmdId::Array, ExecArray},   {CmdId::CopyArray, ExecCopyArray},
     {CmdId::Sort, ExecSort},
 };
 

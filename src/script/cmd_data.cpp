@@ -349,7 +349,9 @@ int CmdData::Exec() {
 
 CmdData::Argument* CmdData::Arg(int n) {
     EnsureParsed();
-    if (n < 1 || n > argNum_ || static_cast<std::size_t>(n) > args_.size()) return nullptr;
+    // An If line keeps its form word and label after its elements, whatever their count.
+    const bool rebuiltIf = id_ == CmdId::If || id_ == CmdId::ElseIf;
+    if (n < 1 || (n > argNum_ && !rebuiltIf) || static_cast<std::size_t>(n) > args_.size()) return nullptr;
     return &args_[static_cast<std::size_t>(n - 1)];
 }
 

@@ -22,8 +22,8 @@ struct OpenFile {
 
 std::map<int, OpenFile>& Table() {
     static std::map<int, OpenFile> table;
-    static const bool flushAtExit = [] { return std::atexit([] { FlushAll(); }) == 0; }();
-    (void)flushAtExit;
+    static const bool closedAtExit = [] { return std::atexit([] { CloseAll(); }) == 0; }();
+    (void)closedAtExit;
     return table;
 }
 
@@ -81,17 +81,6 @@ void Open(int number, TextView path, Mode mode) {
 
 void Close(int number) { Table().erase(number); }
 void CloseAll() { Table().clear(); }
-
-void FlushAll() {
-    for (auto& [number, file] : Table()) {
-        if (!file.output) continue;
-        try {
-            file.output->Flush();
-        } catch (const FileError&) {
-            // Nothing more can be done for a file that the system refuses at the end.
-        }
-    }
-}
 
 void Write(int number, TextView text) {
     OpenFile& file = Find(number);

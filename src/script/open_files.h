@@ -14,11 +14,11 @@ enum class Mode { Output, Append, Input };
 int FreeNumber();
 /// FileError when the file cannot be opened or, for input, read.
 void Open(int number, TextView path, Mode mode);
-/// A number that is not open is no error.
+/// A number that is not open is no error. A file written anew takes its place only when closed.
 void Close(int number);
+/// Closes every file, so that all that was written is in place; shut-down calls it however the
+/// program ends, and it is also registered to run at exit.
 void CloseAll();
-/// Flushes every output file; shut-down calls it however the program ends.
-void FlushAll();
 
 // FileError when the number is not open in the right mode, or when input has run out.
 void Write(int number, TextView text);

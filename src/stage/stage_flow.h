@@ -5,8 +5,12 @@
 
 namespace qel::Qel {
 
-/// Starts the stage of an event file.
+/// Starts the stage of an event file (as given, or under the scenario or the program folder):
+/// loads it with what it includes, checks it, runs its prologue and, unless the prologue ended
+/// the stage, its start event and the first allied phase. A file not found ends the program.
 void StartScenario(TextView path);
+/// Runs one phase of a side ("味方", "敵", "中立", "ＮＰＣ").
+void StartTurn(TextView side);
 /// Reads an intermission save.
 void LoadData(TextView path);
 /// Resumes the stage of suspend data.

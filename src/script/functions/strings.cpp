@@ -28,7 +28,8 @@ Value Format(const FunctionCall& call) {
     const Text pattern = call.String(2);
     const Text& text = value.AsText();
     if (value.IsNumber() || IsNumber(text)) {
-        if (Dates::IsDatePattern(pattern)) return Str(Dates::FormatPattern(Dates::FromSerial(value.AsNumber()), pattern));
+        if (Dates::IsDatePattern(pattern))
+            return Str(Dates::FormatPattern(Dates::FromSerial(value.AsNumber()), pattern));
         return Str(TextOps::FormatNumber(value.AsNumber(), pattern));
     }
     if (const auto when = Dates::Parse(text)) return Str(Dates::FormatPattern(*when, pattern));
@@ -38,7 +39,9 @@ Value Format(const FunctionCall& call) {
 Value InStr(const FunctionCall& call) {
     return Number(qel::InStr(call.String(1), call.String(2), std::max(1, LongOr(call, 3, 1))));
 }
-Value InStrB(const FunctionCall& call) { return Number(TextOps::InStrB(call.String(1), call.String(2), LongOr(call, 3, 1))); }
+Value InStrB(const FunctionCall& call) {
+    return Number(TextOps::InStrB(call.String(1), call.String(2), LongOr(call, 3, 1)));
+}
 Value InStrRev(const FunctionCall& call) {
     const Text text = call.String(1);
     return Number(TextOps::InStrRev(text, call.String(2), LongOr(call, 3, Length(text))));
@@ -120,13 +123,13 @@ struct Row {
     Function function;
 };
 constexpr Row kStringFunctions[] = {
-    {u"asc", Asc},         {u"chr", Chr},           {u"format", Format},     {u"instr", InStr},
+    {u"asc", Asc},         {u"chr", Chr},           {u"format", Format},       {u"instr", InStr},
     {u"instrb", InStrB},   {u"instrrev", InStrRev}, {u"instrrevb", InStrRevB}, {u"isnumeric", IsNumeric},
-    {u"lcase", LCase},     {u"left", LeftFn},       {u"leftb", LeftB},       {u"len", Len},
-    {u"lenb", LenB},       {u"lset", LSet},         {u"mid", MidFn},         {u"midb", MidB},
-    {u"replace", Replace}, {u"right", RightFn},     {u"rightb", RightB},     {u"rset", RSet},
-    {u"strcomp", StrComp}, {u"string", StringFn},   {u"trim", Trim},         {u"wide", Wide},
-    {u"lindex", LIndex},   {u"llength", LLength},   {u"list", List},         {u"lsearch", LSearch},
+    {u"lcase", LCase},     {u"left", LeftFn},       {u"leftb", LeftB},         {u"len", Len},
+    {u"lenb", LenB},       {u"lset", LSet},         {u"mid", MidFn},           {u"midb", MidB},
+    {u"replace", Replace}, {u"right", RightFn},     {u"rightb", RightB},       {u"rset", RSet},
+    {u"strcomp", StrComp}, {u"string", StringFn},   {u"trim", Trim},           {u"wide", Wide},
+    {u"lindex", LIndex},   {u"llength", LLength},   {u"list", List},           {u"lsearch", LSearch},
 };
 
 }  // namespace

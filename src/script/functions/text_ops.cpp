@@ -25,8 +25,8 @@ std::string ByteMid(const std::string& bytes, int start, int count) {
 
 int LastBefore(std::size_t textLength, std::size_t pieceLength, int end, auto matchesAt) {
     if (pieceLength == 0 || pieceLength > textLength) return 0;
-    const long long lastStart = std::min<long long>(end, static_cast<long long>(textLength)) -
-                                static_cast<long long>(pieceLength) + 1;
+    const long long lastStart =
+        std::min<long long>(end, static_cast<long long>(textLength)) - static_cast<long long>(pieceLength) + 1;
     for (long long start = lastStart; start >= 1; --start) {
         if (matchesAt(static_cast<std::size_t>(start - 1))) return static_cast<int>(start);
     }
@@ -115,8 +115,9 @@ Text Repeat(int count, TextView text) {
 namespace {
 
 // Half-width katakana U+FF61..U+FF9F in their full-width forms.
-constexpr char16_t kWideKana[] = u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソ"
-                                 u"タチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+constexpr char16_t kWideKana[] =
+    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソ"
+    u"タチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
 
 bool TakesVoicedMark(char16_t kana) {
     return (kana >= u'カ' && kana <= u'ト' && kana != u'ッ') || (kana >= u'ハ' && kana <= u'ホ') || kana == u'ウ';
@@ -253,7 +254,10 @@ Text FormatNumber(double value, TextView pattern) {
     if (form.maximumDecimals > 0) {
         const auto fraction = static_cast<long long>(std::llround((magnitude - static_cast<double>(whole)) * scale));
         decimals = std::to_string(fraction);
-        decimals.insert(0, static_cast<std::size_t>(form.maximumDecimals) - std::min(decimals.size(), static_cast<std::size_t>(form.maximumDecimals)), '0');
+        decimals.insert(0,
+                        static_cast<std::size_t>(form.maximumDecimals) -
+                            std::min(decimals.size(), static_cast<std::size_t>(form.maximumDecimals)),
+                        '0');
         while (static_cast<int>(decimals.size()) > form.minimumDecimals && decimals.back() == '0') decimals.pop_back();
     }
     Text body = form.thousands ? GroupThousands(wholeDigits) : FromUtf8(wholeDigits);

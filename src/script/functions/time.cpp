@@ -1,6 +1,6 @@
 // gettime and the date functions year … second, weekday and difftime.
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "platform/clock.h"

@@ -1,0 +1,141 @@
+#include "harness/printers.h"
+#include "harness/script_run.h"
+
+namespace qel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// The prologue of a scenario whose body is `lines`, ending the label after them.
+Text Prologue(TextView lines) { return Concat(u"プロローグ:\n", lines, u"\nExit\n"); }
+
+TEST(Flow, IfTakesTheFirstBranchThatHolds) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\nFor i = 1 To 4\n"
+                 u"If i = 1 Then\n  r = r & \"a\"\n"
+                 u"ElseIf i = 2 Then\n  r = r & \"b\"\n"
+                 u"ElseIf i < 4 Then\n  If i = 3 Then\n    r = r & \"c\"\n  EndIf\n"
+                 u"Else\n  r = r & \"d\"\nEndIf\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"abcd");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+TEST(Flow, IfFormsOfOneWordAndOfNot) {
+    ScriptRun run{
+        Prologue(u"x = 2\nIf x Then\n a = 1\nEndIf\nIf Not x Then\n b = 1\nEndIf\n"
+                 u"If 味方 Then\n c = 1\nEndIf\nIf x = 3 Exit\nd = 1")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"a"), u"1");
+    EXPECT_EQ(run.Value(u"b"), u"b");
+    EXPECT_EQ(run.Value(u"c"), u"c");
+    EXPECT_EQ(run.Value(u"d"), u"1");
+}
+
+TEST(Flow, DoLoopsTestAtEitherEnd) {
+    ScriptRun run{
+        Prologue(u"i = 0\nDo While (i < 3)\n  i = i + 1\nLoop\n"
+                 u"j = 0\nDO UNTIL (j >= 2)\n  j = j + 1\nLOOP\n"
+                 u"k = 10\nDo\n  k = k + 1\nLoop While (k < 5)\n"
+                 u"m = 0\nDo\n  m = m + 1\n  If m = 4 Then\n    Break\n  EndIf\nLoop")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"i"), u"3");
+    EXPECT_EQ(run.Value(u"j"), u"2");
+    EXPECT_EQ(run.Value(u"k"), u"11");
+    EXPECT_EQ(run.Value(u"m"), u"4");
+}
+
+TEST(Flow, ForStepsEitherWayAndSkipsAnEmptyRange) {
+    ScriptRun run{
+        Prologue(u"For i = 5 To 1\n  never = 1\nNext\n"
+                 u"s = \"\"\nt = \"\"\nFor j = 5 To 1 Step -1\n  s = s & j\nNext\n"
+                 u"For k = 1 To 10 Step 3\n  If k = 4 Then\n    Skip\n  EndIf\n  t = t & k\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"never"), u"never");
+    EXPECT_EQ(run.Value(u"s"), u"54321");
+    EXPECT_EQ(run.Value(u"j"), u"0");
+    EXPECT_EQ(run.Value(u"t"), u"1710");
+}
+
+TEST(Flow, NestedForEachLoopsKeepTheirOwnSets) {
+    ScriptRun run{Prologue(
+        u"r = \"\"\nForEach x In list(a, b)\n  ForEach y In list(1, 2)\n    r = r & x & y & \" \"\n  Next\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"a1 a2 b1 b2 ");
+}
+
+TEST(Flow, ForEachVisitsArrayIndicesInTheOrderTheyWereMade) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\ns = \"\"\na[2] = x\na[10] = y\na[1] = z\nForEach i In a\n  r = r & i & \",\"\nNext\n"
+                 u"w = \"p q r\"\nForEach v In w\n  s = s & v\nNext\n"
+                 u"ForEach u In \"p q\"\n  never = 1\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"2,10,1,");
+    EXPECT_EQ(run.Value(u"s"), u"pqr");
+    EXPECT_EQ(run.Value(u"never"), u"never");
+}
+
+// A Goto out of an inner loop leaves it counted; the outer Next must still test its own limit,
+// and going round that way many times must not fill the loop stack.
+TEST(Flow, GotoOutOfAnInnerLoopLeavesTheOuterOneWorking) {
+    ScriptRun run{
+        Prologue(u"For i = 1 To 3\n  For j = 1 To 5\n    If j = 2 Goto 外\n  Next\n外:\n  n = n + 1\nNext\n"
+                 u"k = 0\n戻り:\nk = k + 1\nFor z = 1 To 2\n  If k < 500 Goto 戻り\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"n"), u"3");
+    EXPECT_EQ(run.Value(u"k"), u"500");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+TEST(Flow, SwitchComparesEveryValueOfACase) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\nFor i = 1 To 4\n  Switch i\n  Case 1 3\n    r = r & \"o\"\n  Case 2\n    r = r & \"t\"\n"
+                 u"  Case Else\n    r = r & \"e\"\n  EndSw\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"otoe");
+}
+
+TEST(Flow, RecursiveCallsWithArgumentsAndLocals) {
+    ScriptRun run{Concat(Prologue(u"r = fact(5)\nCall 足す 2 3"),
+                         u"fact:\nLocal n = Args(1)\nIf n <= 1 Then\n  Return 1\nEndIf\n"
+                         u"Return (n * fact(n - 1))\n"
+                         u"足す:\nsum = Args(1) + Args(2)\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"120");
+    EXPECT_EQ(run.Value(u"sum"), u"5");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+TEST(Flow, ErrorsEndTheLabelWithTheirMessage) {
+    struct Case {
+        TextView body;
+        TextView message;
+    };
+    const Case cases[] = {
+        {u"Return", u"CallコマンドとReturnコマンドが対応していません"},
+        {u"Goto どこにもない", u"ラベル「どこにもない」がみつかりません"},
+        {u"Call どこにもない", u"サブルーチンの呼び出し先ラベルである「どこにもない」がみつかりません"},
+        {u"Break", u"Breakコマンドがループの外で使われています"},
+        {u"Goto a b", u"Gotoコマンドの引数の数が違います"},
+        {u"Switch a b\nEndSw", u"Switchコマンドの引数の数が違います"},
+        {u"Do While\nLoop", u"Doコマンドの引数の数が違います"},
+    };
+    for (const Case& c : cases) {
+        ScriptRun run{Prologue(Concat(c.body, u"\nafter = 1"))};
+        ASSERT_TRUE(run.Run()) << run.errors();
+        EXPECT_THAT(run.errors(), HasSubstr(ToUtf8(c.message)));
+        EXPECT_EQ(run.Value(u"after"), u"after");
+    }
+}
+
+TEST(Flow, CallsDeeperThanTheLimitAreRefusedAndTheDepthKept) {
+    ScriptRun run{Concat(Prologue(u"Call 深く\nafter = 1"), u"深く:\nd = d + 1\nCall 深く\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_THAT(run.errors(), HasSubstr("50階層を越えるサブルーチンの呼び出しは出来ません"));
+    EXPECT_EQ(run.Value(u"d"), u"50");
+}
+
+}  // namespace
+}  // namespace qel

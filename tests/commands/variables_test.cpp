@@ -1,0 +1,82 @@
+#include "harness/printers.h"
+#include "harness/script_run.h"
+
+namespace qel {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+Text Prologue(TextView lines) { return Concat(u"プロローグ:\n", lines, u"\nExit\n"); }
+
+TEST(Variables, SetIncrUnsetAndSwap) {
+    ScriptRun run{
+        Prologue(u"Set x\nIncr n\nIncr n 2.5\nSet q \"text\"\nSet c 5 #FF0000\n"
+                 u"a = 1\nb = two\nSwap a b\ngone = 1\nUnset gone")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"x"), u"1");
+    EXPECT_EQ(run.Value(u"n"), u"3.5");
+    EXPECT_EQ(run.Value(u"q"), u"text");
+    EXPECT_EQ(run.Value(u"c"), u"5");
+    EXPECT_EQ(run.Value(u"a & b"), u"two1");
+    EXPECT_EQ(run.Value(u"gone"), u"gone");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+TEST(Variables, LocalsHideOlderOnesAndGoWithTheirCall) {
+    ScriptRun run{Concat(Prologue(u"v = outer\nCall 内\nafter = v"),
+                         u"内:\nLocal v\nv = inner\nLocal w = again\ninside = v & w\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"inside"), u"inneragain");
+    EXPECT_EQ(run.Value(u"w"), u"w");
+    EXPECT_EQ(run.Value(u"after"), u"outer");
+}
+
+TEST(Variables, GlobalKeepsAnExistingValue) {
+    ScriptRun run{Prologue(u"Global g\ng = 5\nGlobal g\nGlobal `a\"b`")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"g"), u"5");
+    EXPECT_THAT(run.errors(), HasSubstr("が不正です"));
+}
+
+TEST(Variables, ArraySplitsKeepingEmptyPiecesAndCanReadItself) {
+    ScriptRun run{
+        Prologue(u"Array a \"1,,x , 3\" \",\"\ns = \"p q\"\nArray s s \" \"\n"
+                 u"Array e \"whole\" \"\"\nArray l \"(a b) c\" リスト")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"Count(a)"), u"4");
+    EXPECT_EQ(run.Value(u"a[1] + a[4]"), u"4");
+    EXPECT_EQ(run.Value(u"a[2]"), u"");
+    EXPECT_EQ(run.Value(u"a[3]"), u"x");
+    EXPECT_EQ(run.Value(u"s[1] & s[2]"), u"pq");
+    EXPECT_EQ(run.Value(u"Count(e)"), u"1");
+    EXPECT_EQ(run.Value(u"l[1]"), u"(a b)");
+}
+
+TEST(Variables, CopyArrayOntoItselfKeepsTheElements) {
+    ScriptRun run{Prologue(u"a[1] = x\na[2] = y\nCopyArray a a\nCopyArray a $b\nplain = 7\nCopyArray plain c")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"Count(a)"), u"2");
+    EXPECT_EQ(run.Value(u"a[1] & a[2]"), u"xy");
+    EXPECT_EQ(run.Value(u"b[1] & b[2]"), u"xy");
+    EXPECT_EQ(run.Value(u"c"), u"7");
+}
+
+TEST(Variables, SortOrdersValuesByIndexOrWholeRows) {
+    ScriptRun run{
+        Prologue(u"a[1] = 3\na[2] = 1\na[3] = 2\nSort a\nup = a[1] & a[2] & a[3]\n"
+                 u"Sort a 降順\ndown = a[1] & a[2] & a[3]\n"
+                 u"ForEach i In a\n  order = order & i\nNext\n"
+                 u"t[x] = b\nt[y] = a\nt[z] = c\nSort t 文字\n"
+                 u"ForEach k In t\n  keys = keys & k\nNext\n"
+                 u"Sort a 逆")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"up"), u"123");
+    EXPECT_EQ(run.Value(u"down"), u"123");
+    EXPECT_EQ(run.Value(u"order"), u"order321");
+    EXPECT_EQ(run.Value(u"keys"), u"keysyxz");
+    EXPECT_THAT(run.errors(), HasSubstr("Sortコマンドに不正なオプション「逆」が使われています"));
+}
+
+}  // namespace
+}  // namespace qel

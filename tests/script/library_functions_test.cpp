@@ -1,0 +1,79 @@
+#include "harness/printers.h"
+#include "harness/script_run.h"
+
+namespace qel {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Built-ins as scripts call them: names in any case, results as the evaluator gives them.
+TEST(LibraryFunctions, AnswerAsTheTablesSay) {
+    ScriptRun run{u"プロローグ:\nx[1] = a\nx[2] = b\nExit\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    struct Case {
+        TextView expression;
+        TextView expected;
+    };
+    const Case cases[] = {
+        {u"Asc(あ)", u"-32096"},
+        {u"LEN(\"abc\") + len(\"de\")", u"5"},
+        {u"Mid(\"abcdef\", 2, 3)", u"bcd"},
+        {u"Mid(\"abcdef\")", u""},
+        {u"InStrRev(\"abcabc\", \"bc\", 4)", u"2"},
+        {u"Replace(\"abcdef\", \"b\", \"X\", 2, 2)", u"aXcdef"},
+        {u"LIndex(\"(a b) c\", 1)", u"a b"},
+        {u"LLength(\"a (b c\")", u"-1"},
+        {u"List(1, a, \"b c\")", u"1 a b c"},
+        {u"Max(3, 10, -2)", u"10"},
+        {u"Min(3)", u"3"},
+        {u"Round(2.5) & Round(-1.5) & RoundDown(-1.5) & RoundUp(1.01, 1)", u"3-1-21.1"},
+        {u"Int(-1.5)", u"-2"},
+        {u"RGB(255, 0, 16)", u"#FF0010"},
+        {u"Weekday(\"2004/04/04\")", u"日曜"},
+        {u"Year(\"2004/04/01\") + Day(\"2004/04/01\")", u"2005"},
+        {u"Year(\"no date\")", u"0"},
+        {u"DiffTime(\"10:00:00\", \"10:01:30\")", u"30"},
+        {u"Count(x)", u"2"},
+        {u"IsVarDefined(x[1 + 1]) & IsVarDefined($x) & IsVarDefined(y)", u"110"},
+        {u"Format(1234.5, \"#,##0.00\")", u"1,234.50"},
+        {u"StrComp(\"a\", \"b\")", u"-1"},
+        {u"String(3, \"ab\")", u"ababab"},
+        {u"Wide(\"A1\")", u"Ａ１"},
+        {u"IsNumeric(\"12\") & IsNumeric(\"(1)\")", u"10"},
+        {u"RegExpReplace(\"a1b22\", \"[0-9]+\", \"#\")", u"a#b#"},
+        {u"RegExp(\"ABC abc\", \"abc\", \"大小区別なし\")", u"ABC"},
+        {u"Font(色)", u"#FFFFFF"},
+        {u"KeyState(65)", u"0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run.Value(c.expression), c.expected) << ToUtf8(c.expression);
+}
+
+TEST(LibraryFunctions, RegExpWalksOnThroughItsMatches) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"RegExp(\"a1b2c3\", \"[0-9]\")"), u"1");
+    EXPECT_EQ(run.Value(u"RegExp()"), u"2");
+    EXPECT_EQ(run.Value(u"RegExp()"), u"3");
+    EXPECT_EQ(run.Value(u"RegExp()"), u"");
+    EXPECT_EQ(run.Value(u"RegExp(\"x\", \"(\")"), u"RegExp(\"x\", \"(\")");
+    EXPECT_THAT(run.errors(), HasSubstr("VBScriptがインストールされていません"));
+}
+
+TEST(LibraryFunctions, DirListsAWildcardSearchAndWalksOn) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    run.AddFile(u"saves\\a.txt", u"");
+    run.AddFile(u"saves\\b.txt", u"");
+    run.AddFile(u"saves\\c.txt", u"");
+    run.AddFile(u"saves\\sub\\x.txt", u"");
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"Dir(\"saves\\*.txt\")"), u"a.txt");
+    EXPECT_EQ(run.Value(u"Dir()"), u"b.txt");
+    EXPECT_EQ(run.Value(u"Dir(\"saves\\*.none\")"), u"");
+    EXPECT_EQ(run.Value(u"Dir()"), u"c.txt");
+    EXPECT_EQ(run.Value(u"Dir()"), u"");
+    EXPECT_EQ(run.Value(u"Dir(\"saves\\*\", \"フォルダ\")"), u"sub");
+    EXPECT_EQ(run.Value(u"Dir(\"saves\\a.txt\", \"フォルダ\")"), u"");
+}
+
+}  // namespace
+}  // namespace qel
