@@ -1,0 +1,130 @@
+#include "data/data_folders.h"
+
+#include "base/errors.h"
+#include "data/alias_data.h"
+#include "data/dialog_data.h"
+#include "data/item_data.h"
+#include "data/message_data.h"
+#include "data/non_pilot_data.h"
+#include "data/pilot_data_list.h"
+#include "data/special_power.h"
+#include "data/unit_data.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/error_report.h"
+#include "support/folders.h"
+#include "support/game_state.h"
+
+namespace qel::Qel {
+namespace {
+
+LoadingProgress* progress = nullptr;
+
+void AdvanceProgress() {
+    if (progress) progress->Advance();
+}
+
+struct DataFileLoader {
+    TextView fileName;
+    void (*load)(TextView path);
+};
+
+// The special powers come before the pilots that know them, the characters before the dialogs
+// that check their speakers.
+constexpr DataFileLoader kDefinitionFiles[] = {
+    {u"alias.txt", [](TextView path) { AliasList().Load(path); }},
+    {u"sp.txt", [](TextView path) { SpecialPowerDefList().Load(path); }},
+    {u"pilot.txt", [](TextView path) { PilotDefList().Load(path); }},
+    {u"non_pilot.txt", [](TextView path) { NonPilotDefList().Load(path); }},
+    {u"robot.txt", [](TextView path) { UnitDefList().Load(path); }},
+    {u"unit.txt", [](TextView path) { UnitDefList().Load(path); }},
+};
+constexpr DataFileLoader kBattleFiles[] = {
+    {u"pilot_message.txt", [](TextView path) { MessageList().Load(path); }},
+    {u"pilot_dialog.txt", [](TextView path) { DialogList().Load(path); }},
+    {u"effect.txt", [](TextView path) { EffectList().Load(path); }},
+    {u"animation.txt", [](TextView path) { AnimationList().Load(path); }},
+    {u"ext_animation.txt", [](TextView path) { ExtAnimationList().Load(path); }},
+};
+constexpr DataFileLoader kItemFile{u"item.txt", [](TextView path) { ItemDefList().Load(path); }};
+
+/// An older name of the special-power file, read only when a folder has no sp.txt.
+constexpr TextView kOldSpecialPowerFile = u"mind.txt";
+
+void LoadIfPresent(TextView folder, const DataFileLoader& loader) {
+    Text path = Concat(folder, loader.fileName);
+    if (!IsFile(path)) {
+        if (loader.fileName != u"sp.txt") return;
+        path = Concat(folder, kOldSpecialPowerFile);
+        if (!IsFile(path)) return;
+    }
+    loader.load(path);
+}
+
+/// The files of one folder, which ends in a backslash, in the order that their lists need.
+/// `stepAfterItems` for the scenario's own folder, whose load shows one more step.
+void LoadFolderFiles(TextView folder, bool stepAfterItems) {
+    try {
+        for (const DataFileLoader& loader : kDefinitionFiles) LoadIfPresent(folder, loader);
+        AdvanceProgress();
+        for (const DataFileLoader& loader : kBattleFiles) LoadIfPresent(folder, loader);
+        LoadIfPresent(folder, kItemFile);
+    } catch (const FileError&) {
+        // Only a malformed path in the settings makes the file system itself refuse.
+        GUI::ErrorMessage(u"Qel.ini内のExtDataPathの値が不正です");
+        TerminateQel(ExitStatus::Failure);
+    }
+    if (stepAfterItems) AdvanceProgress();
+}
+
+bool HasDataFolder(TextView root) { return !root.empty() && IsFolder(Concat(root, u"Data")); }
+
+/// The roots that have a Data folder at all, decided once for the run.
+const std::vector<Text>& DataRoots() {
+    static const std::vector<Text> roots = [] {
+        std::vector<Text> found;
+        if (HasDataFolder(ScenarioPath)) found.push_back(ScenarioPath);
+        for (const Text* extra : {&ExtDataPath, &ExtDataPath2}) {
+            if (!EqualsIgnoringCase(*extra, ScenarioPath) && HasDataFolder(*extra)) found.push_back(*extra);
+        }
+        if (!EqualsIgnoringCase(AppPath, ScenarioPath) && HasDataFolder(AppPath)) found.push_back(AppPath);
+        return found;
+    }();
+    return roots;
+}
+
+}  // namespace
+
+void SetLoadingProgress(LoadingProgress* shown) { progress = shown; }
+
+Text SearchDataFolder(TextView name) {
+    for (const Text& root : DataRoots()) {
+        Text folder = Concat(root, u"Data\\", name, u"\\");
+        if (IsFolder(folder)) return folder;
+    }
+    return {};
+}
+
+void IncludeData(TextView folder) {
+    AdvanceProgress();
+    LoadFolderFiles(AsFolder(folder), false);
+}
+
+void IncludeNamedData(TextView name) {
+    const Text folder = SearchDataFolder(name);
+    if (folder.empty()) {
+        AdvanceProgress();
+        GUI::ErrorMessage(Concat(u"データ「", name, u"」のフォルダが見つかりません"));
+        TerminateQel(ExitStatus::Failure);
+    }
+    IncludeData(folder);
+}
+
+void LoadScenarioData() {
+    LoadFolderFiles(Concat(ScenarioPath, u"Data\\"), true);
+    IsScenarioDataLoaded = true;
+}
+
+void ReloadScenarioData() { LoadScenarioData(); }
+
+}  // namespace qel::Qel
