@@ -47,10 +47,6 @@ void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
 }  // namespace Qel
 
-namespace Map {
-void InitMap() {}
-}  // namespace Map
-
 namespace InterMission {
 void RunInterMission(bool) {}
 }  // namespace InterMission
