@@ -10,6 +10,7 @@
 #include "base/dice.h"
 #include "base/numbers.h"
 #include "base/records.h"
+#include "commands/registry.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -20,6 +21,7 @@
 #include "platform/paths.h"
 #include "script/event_data.h"
 #include "script/expression.h"
+#include "script/registration.h"
 #include "shell/list_box.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
@@ -194,7 +196,18 @@ void Open(TextView path) {
 
 }  // namespace
 
+// The tables of commands and functions are filled once for the whole process.
+static void RegisterScriptLanguage() {
+    static const bool registered = [] {
+        Script::RegisterLanguage();
+        Commands::RegisterScriptCommands();
+        return true;
+    }();
+    (void)registered;
+}
+
 void Main(TextView commandLine) {
+    RegisterScriptLanguage();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();
