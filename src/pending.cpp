@@ -85,6 +85,7 @@ const Text& Pilot::Name() const {
 }
 Text Pilot::Nickname(bool) const { return {}; }
 Text Pilot::KanaName() const { return {}; }
+Text Pilot::Bitmap(bool) const { return {}; }
 Text Pilot::Personality() const { return {}; }
 bool Pilot::HasMana() const { return false; }
 void Pilot::SetLevel(int) {}
@@ -99,6 +100,7 @@ int UnitParameters::MaxHP() const { return std::max(1, StoredMaxHP); }
 int UnitParameters::MaxEN() const { return std::max(5, StoredMaxEN); }
 void Unit::Update(bool) {}
 void Unit::Rest() {}
+void Unit::FullRecover() {}
 void Unit::Escape(TextView) {}
 Text Unit::Nickname0() { return Name(); }
 bool Unit::IsNecessarySkillSatisfied(TextView, const class Pilot*) { return true; }

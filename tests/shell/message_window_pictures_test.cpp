@@ -1,0 +1,89 @@
+// The message window as the player sees it: pictures kept in $QEL_PICTURES for a look, and the
+// pixels that must be right checked here.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "data/feature.h"
+#include "harness/answers.h"
+#include "platform/window.h"
+#include "shell/message_text.h"
+#include "shell/message_window.h"
+#include "support/settings.h"
+#include "units/unit.h"
+
+namespace qel {
+namespace {
+
+void Keep(const Window& window, const std::string& name) {
+    const char* folder = std::getenv("QEL_PICTURES");
+    if (folder == nullptr) return;
+    std::ofstream{std::string{folder} + "/" + name + ".png", std::ios::binary} << window.Picture();
+}
+
+class MessagePictures : public OffscreenTest {
+protected:
+    MessagePictures() { GUI::MessageWait = 0; }
+    ~MessagePictures() override {
+        GUI::CloseMessageForm();
+        GUI::MessageWait = 700;
+    }
+
+    static void MakeUnit(Unit& unit, Side side, int hp, int maxHP, int en, int maxEN) {
+        unit.SetParty(side);
+        unit.StoredMaxHP = maxHP;
+        unit.StoredMaxEN = maxEN;
+        unit.SetHPRaw(hp);
+        unit.SetENRaw(en);
+        unit.BitmapID = 0;
+        unit.X = 1;
+        unit.Y = 1;
+    }
+};
+
+TEST_F(MessagePictures, TaggedAndWrappedText) {
+    GUI::OpenMessageForm();
+    GUI::AutoMessageMode = true;
+    GUI::DisplayMessage(
+        u"",
+        u"<b>太字</b>と<i>斜体</i>、<color=red>赤</color>と<color=#0000FF>青</color>、<big>大きな字</big>"
+        u"と<small>小さな字</small>。そして長い文は右の端で折り返されて、次の行に続いていきます。"
+        u"句読点の前では折り返さず、読みやすいところで行が変わります。");
+    GUI::AutoMessageMode = false;
+    Keep(GUI::MessageWindow(), "message_tags");
+    EXPECT_EQ(GUI::MessageWindow().ClientSize(), (Size{508, 84}));
+}
+
+TEST_F(MessagePictures, OnePanelGoesBySideAndTwoPanelsKeepTheirSides) {
+    Unit enemy;
+    Unit ally;
+    MakeUnit(enemy, Side::Enemy, 123, 4500, 80, 150);
+    MakeUnit(ally, Side::Ally, 3000, 3000, 0, 120);
+
+    GUI::OpenMessageForm(&enemy);
+    EXPECT_EQ(GUI::MessageLeftUnit, &enemy);
+    EXPECT_EQ(GUI::MessageRightUnit, nullptr);
+    EXPECT_EQ(GUI::MessageWindow().ClientSize(), (Size{508, 118}));
+    GUI::DisplaySysMessage(u"敵が現れた！");
+    Keep(GUI::MessageWindow(), "message_one_panel");
+
+    GUI::OpenMessageForm(&ally);
+    EXPECT_EQ(GUI::MessageRightUnit, &ally);
+
+    GUI::OpenMessageForm(&ally, &enemy);
+    EXPECT_EQ(GUI::MessageLeftUnit, &ally);
+    // Shown again the other way round, each unit stays on its side.
+    GUI::UpdateMessageForm(&enemy, &ally);
+    EXPECT_EQ(GUI::MessageLeftUnit, &ally);
+    EXPECT_EQ(GUI::MessageRightUnit, &enemy);
+
+    enemy.SetHPRaw(0);
+    GUI::UpdateMessageForm(&enemy, nullptr);
+    EXPECT_EQ(GUI::RightHPRatio, 0.0);
+    GUI::DisplaySysMessage(u"アオイの攻撃！;敵に 123 のダメージ");
+    Keep(GUI::MessageWindow(), "message_two_panels");
+}
+
+}  // namespace
+}  // namespace qel
