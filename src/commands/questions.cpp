@@ -29,16 +29,16 @@ int waitCount = 0;
 
 constexpr Millis kWaitStep = 25;
 
-// What a wait for time asks: the main window when it exists, else the message window.
+// What a wait for a click asks: the main window when it exists, else the message window.
 Question WaitQuestion() {
     if (Window* main = GUI::MainForm()) return Question::For(*main);
     return Question::For(GUI::MessageWindow());
 }
 
-// Lets events through until the moment comes or the cancel button is held.
+// Lets events through until the moment comes or the cancel button is held. A wait for time asks
+// the player nothing: it simply passes.
 void WaitUntilOrCancelled(Millis until) {
-    const Question question = WaitQuestion();
-    while (Now() < until && !GUI::IsRButtonPressed()) WaitUntil(std::min(until, Now() + kWaitStep), &question);
+    while (Now() < until && !GUI::IsRButtonPressed()) WaitUntil(std::min(until, Now() + kWaitStep));
 }
 
 int ExecConfirm(CmdData& line) {

@@ -94,5 +94,49 @@ TEST(Talk, ShowsEachLineForTheSpeakerAndClosesAtEnd) {
     EXPECT_FALSE(GUI::IsMessageFormVisible());
 }
 
+TEST(Talk, APageContinuesTheTextBeforeIt) {
+    Playthrough game{u"プロローグ:\nTalk アオイ\n前半:後半\nSuspend\nTalk\n続き\nEnd\nQuit\n"};
+    AddCharacter(game);
+    EXPECT_EQ(game.Play(u"scenario\\start.eve",
+                        {ReadMessage(), PictureOfMessage("talk_second_page"), ReadMessage(), ReadMessage()}),
+              ExitStatus::Success);
+    EXPECT_EQ(game.Said(), (std::vector<Text>{u"前半:後半", u"続き"}));
+}
+
+TEST(Talk, FaultsOfLaterLinesAreReportedAtThoseLines) {
+    struct Case {
+        TextView script;
+        bool reads;
+        TextView message;
+    };
+    const Case cases[] = {
+        {u"プロローグ:\nTalk\nやあ\nTalk 誰か\nEnd\nQuit\n", true, u"「誰か」というパイロットが定義されていません"},
+        {u"プロローグ:\nTalk\nEnd 1\nQuit\n", false, u"End部分の引数の数が違います"},
+        {u"プロローグ:\nTalk\nSuspend x\nQuit\n", false, u"Suspend部分の引数の数が違います"},
+        {u"プロローグ:\nTalk システム 1 2 3\nEnd\nQuit\n", false, u"Talkコマンドの引数の数が違います"},
+    };
+    for (const Case& c : cases) {
+        Playthrough game{c.script};
+        std::vector<Answer> steps;
+        if (c.reads) steps.push_back(ReadMessage());
+        // The error ends the prologue; the stage then has no start.
+        steps.push_back(CloseErrorWindow());
+        steps.push_back(CloseErrorWindow());
+        game.Play(u"scenario\\start.eve", steps);
+        ASSERT_FALSE(game.ErrorMessages().empty()) << ToUtf8(c.message);
+        EXPECT_TRUE(Contains(game.ErrorMessages()[0], c.message)) << ToUtf8(game.ErrorMessages()[0]);
+    }
+}
+
+TEST(AutoTalk, PlaysAtItsOwnSpeedAndPutsTheSettingBackEvenAfterAFault) {
+    Playthrough game{{{u"Qel.ini", u"[Option]\nMessageWait=200\n"},
+                      {u"scenario\\start.eve", u"プロローグ:\nAutoTalk システム\n一行目\nAutoTalk 誰か\nEnd\nQuit\n"}}};
+    game.Play(u"scenario\\start.eve", {CloseErrorWindow(), CloseErrorWindow()});
+    EXPECT_EQ(game.Said(), std::vector<Text>{u"一行目"});
+    ASSERT_EQ(game.ErrorMessages().size(), 2U);
+    EXPECT_TRUE(Contains(game.ErrorMessages()[0], u"「誰か」というパイロットが定義されていません"));
+    EXPECT_EQ(GUI::MessageWait, 200);
+}
+
 }  // namespace
 }  // namespace qel
