@@ -37,6 +37,13 @@ const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
 void Center(int, int) {}
 void HideListBox() {}
+// Until the list window exists, every list is answered with its first row, so that no script waits for ever.
+int ListBox(TextView, const std::vector<Text>& items, TextView, TextView) { return items.size() > 1 ? 1 : 0; }
+int TimedListBox(TextView, const std::vector<Text>& items, TextView, int) { return items.size() > 1 ? 1 : 0; }
+void EnlargeListBoxHeight() {}
+void ReduceListBoxHeight() {}
+void MoveCursorPos(TextView) {}
+void RestoreCursorPos() {}
 }  // namespace GUI
 
 namespace Sound {

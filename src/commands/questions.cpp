@@ -1,8 +1,9 @@
-// Confirm, Wait and Telop: the commands that ask the player or make the script wait.
+// Ask, Question, Confirm, Wait and Telop: the commands that ask the player or make the script wait.
 #include <algorithm>
 
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "commands/blocks.h"
 #include "commands/conventions.h"
 #include "commands/registry.h"
 #include "platform/answering.h"
@@ -14,6 +15,8 @@
 #include "script/expression.h"
 #include "script/hot_points.h"
 #include "script/line_table.h"
+#include "script/variables.h"
+#include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/sound.h"
@@ -40,6 +43,172 @@ Question WaitQuestion() {
 void WaitUntilOrCancelled(Millis until) {
     while (Now() < until && !GUI::IsRButtonPressed()) WaitUntil(std::min(until, Now() + kWaitStep));
 }
+
+// --- Ask and Question -------------------------------------------------------------------------
+
+struct Choices {
+    std::vector<Text> items{Text{}};
+    std::vector<Text> ids;
+    bool empty() const { return items.size() <= 1; }
+    void Add(Text item, Text id) {
+        items.push_back(std::move(item));
+        ids.push_back(std::move(id));
+    }
+};
+
+// The lines after `first` up to the line that `isEnd` accepts; 0 when the table ends first.
+template <class IsEnd>
+int CollectLines(int first, Choices& choices, IsEnd isEnd) {
+    for (int line = first + 1; line <= Event::LastLine(); ++line) {
+        Text text{Event::LineText(line)};
+        Expression::FormatMessage(text);
+        if (isEnd(line, text)) return line;
+        if (text.empty()) continue;
+        choices.Add(std::move(text), ToText(line - first));
+    }
+    return 0;
+}
+
+void ResetListIDs() { GUI::ListItemID.assign(1, Text{}); }
+
+Text Answer(const Choices& choices, int row) {
+    if (row >= 1 && row <= static_cast<int>(choices.ids.size())) return choices.ids[static_cast<std::size_t>(row - 1)];
+    return GUI::ListItemID[0];
+}
+
+struct AskOptions {
+    bool middle = false;
+    bool tall = false;
+    bool keepShown = false;
+    bool cancellable = false;
+    bool close = false;
+    int arguments = 0;
+};
+
+AskOptions ReadAskOptions(CmdData& line) {
+    AskOptions options;
+    int n = line.ArgNum();
+    for (; n >= 2; --n) {
+        const Text& word = line.GetArg(n);
+        if (word == u"通常")
+            options.middle = true;
+        else if (word == u"拡大")
+            options.tall = true;
+        else if (word == u"連続表示")
+            options.keepShown = true;
+        else if (word == u"キャンセル可")
+            options.cancellable = true;
+        else if (word == u"終了")
+            options.close = true;
+        else
+            break;
+    }
+    options.arguments = n - 1;
+    return options;
+}
+
+// The elements of the innermost scope that has the array, each with its index.
+void CollectElements(TextView written, Choices& choices) {
+    const Text base{written.starts_with(u"$") ? written.substr(1) : written};
+    for (const VariableScopeKind scope :
+         {VariableScopeKind::SubLocal, VariableScopeKind::Local, VariableScopeKind::Global}) {
+        const std::vector<VarData*> elements = Expression::ArrayElements(scope, base);
+        if (elements.empty()) continue;
+        for (const VarData* element : elements) {
+            Text text = element->value.AsText();
+            if (text.empty()) continue;
+            Expression::FormatMessage(text);
+            const TextView name = element->Name;
+            const std::size_t open = name.find(u'[');
+            const TextView index = name.substr(open + 1, name.size() - open - 2);
+            choices.Add(std::move(text), Text{index});
+        }
+        return;
+    }
+}
+
+void ShowAsk(const AskOptions& options, const Choices& choices, TextView message) {
+    const bool tall = !options.middle && (choices.items.size() - 1 >= 7 || options.tall);
+    if (tall) GUI::EnlargeListBoxHeight();
+    GUI::ListItemID = {GUI::ListItemID[0]};
+    GUI::ListItemID.insert(GUI::ListItemID.end(), choices.ids.begin(), choices.ids.end());
+    GUI::ListItemFlag.assign(choices.items.size(), false);
+    if (Qel::AutoMoveCursor) {
+        GUI::ListBox(u"選択", choices.items, message, u"表示のみ");
+        GUI::MoveCursorPos(u"ダイアログ");
+    }
+    const TextView mode = options.keepShown ? u"連続表示" : u"";
+    int row = 0;
+    do {
+        GUI::TopItem = 1;
+        row = GUI::ListBox(u"選択", choices.items, message, mode);
+    } while (row == 0 && !options.cancellable);
+    SelectedListItem = row;
+    Event::SelectedChoice = Answer(choices, row);
+    ResetListIDs();
+    if (!options.keepShown && Qel::AutoMoveCursor) GUI::RestoreCursorPos();
+    if (tall && !options.middle && !options.keepShown) GUI::ReduceListBoxHeight();
+}
+
+int ExecAsk(CmdData& line) {
+    const AskOptions options = ReadAskOptions(line);
+    if (options.close) {
+        GUI::HideListBox();
+        if (Qel::AutoMoveCursor) GUI::RestoreCursorPos();
+        GUI::ReduceListBoxHeight();
+        return NextLine(line);
+    }
+    Choices choices;
+    Text message;
+    int next = NextLine(line);
+    if (options.arguments <= 1) {
+        message = options.arguments == 1 ? line.GetArgAsString(2) : Text{u"いずれかを選んでください"};
+        GUI::ListItemID = {u"0"};
+        const int end = CollectLines(line.LineNum(), choices,
+                                     [](int at, const Text&) { return Blocks::CommandAt(at) == CmdId::End; });
+        if (end == 0) throw ScriptError(u"AskとEndが対応していません");
+        next = end + 1;
+    } else if (options.arguments == 2) {
+        message = line.GetArgAsString(3);
+        GUI::ListItemID = {Text{}};
+        CollectElements(line.GetArg(2), choices);
+    } else {
+        throw ScriptError(u"Askコマンドのオプションが不正です");
+    }
+    if (choices.empty()) {
+        Event::SelectedChoice = u"0";
+        ResetListIDs();
+        return next;
+    }
+    ShowAsk(options, choices, message);
+    return next;
+}
+
+int ExecQuestion(CmdData& line) {
+    Choices choices;
+    const int end =
+        CollectLines(line.LineNum(), choices, [](int, const Text& text) { return EqualsIgnoringCase(text, u"end"); });
+    if (end == 0) throw ScriptError(u"QuestionとEndが対応していません");
+    GUI::ListItemID = {u"0"};
+    int row = 0;
+    if (!choices.empty()) {
+        Text message;
+        switch (line.ArgNum()) {
+            case 3: message = line.GetArgAsString(3); break;
+            case 2: message = u"さあ、どうする？"; break;
+            default: ThrowArgumentCount(CmdId::Question);
+        }
+        GUI::ListItemID.insert(GUI::ListItemID.end(), choices.ids.begin(), choices.ids.end());
+        GUI::ListItemFlag.assign(choices.items.size(), false);
+        row = GUI::TimedListBox(u"選択", choices.items, message, line.GetArgAsLong(2));
+    }
+    SelectedListItem = row;
+    Event::SelectedChoice = Answer(choices, row);
+    ResetListIDs();
+    return end + 1;
+}
+
+// --- Confirm and waits ------------------------------------------------------------------------
 
 int ExecConfirm(CmdData& line) {
     if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Confirm);
@@ -144,9 +313,8 @@ int ExecTelop(CmdData& line) {
 }
 
 constexpr Command kQuestionCommands[] = {
-    {CmdId::Confirm, ExecConfirm},
-    {CmdId::Wait, ExecWait},
-    {CmdId::Telop, ExecTelop},
+    {CmdId::Ask, ExecAsk},   {CmdId::Question, ExecQuestion}, {CmdId::Confirm, ExecConfirm},
+    {CmdId::Wait, ExecWait}, {CmdId::Telop, ExecTelop},
 };
 
 }  // namespace

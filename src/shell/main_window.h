@@ -6,7 +6,7 @@
 namespace qel {
 class Unit;
 class Window;
-}
+}  // namespace qel
 
 namespace qel::GUI {
 

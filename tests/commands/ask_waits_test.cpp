@@ -5,6 +5,7 @@
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "platform/clock.h"
+#include "script/events.h"
 #include "support/settings.h"
 
 namespace qel {
@@ -51,6 +52,32 @@ TEST(Wait, AWrongCountIsAnError) {
     ScriptRun run{u"プロローグ:\nWait\nExit\n"};
     run.Run();
     EXPECT_NE(run.errors().find("Waitコマンドの引数の数が違います"), std::string::npos) << run.errors();
+}
+
+TEST(Ask, NothingToChooseAnswersZeroWithoutAList) {
+    struct Case {
+        TextView script;
+        TextView choice;
+    };
+    const Case cases[] = {
+        // Lines that are empty once formatted are no choices.
+        {u"Set e \"\"\nAsk\n$(e)\n\nEnd\n", u"0"},
+        {u"Ask 空 どれ？\n", u"0"},
+        {u"Question 50\n\nEND\n", u"0"},
+    };
+    for (const Case& c : cases) {
+        ScriptRun run{Concat(u"プロローグ:\n", c.script, u"Exit\n")};
+        Event::SelectedChoice = u"x";
+        EXPECT_TRUE(run.Run());
+        EXPECT_EQ(run.errors(), "") << ToUtf8(c.script);
+        EXPECT_EQ(run.Value(u"選択"), c.choice) << ToUtf8(c.script);
+    }
+}
+
+TEST(Ask, RefusesWordsThatAreNoOptions) {
+    ScriptRun run{u"プロローグ:\nAsk a b c\nExit\n"};
+    run.Run();
+    EXPECT_NE(run.errors().find("Askコマンドのオプションが不正です"), std::string::npos) << run.errors();
 }
 
 TEST(Confirm, StoresTheAnswer) {
