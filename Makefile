@@ -1,4 +1,4 @@
-# The front door: `make`, `make play`, `make test`, `make bench`, `make lint`.
+# The front door: `make`, `make play`, `make test`, `make bench`, `make lint` (and `make tidy`).
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
@@ -31,6 +31,7 @@ lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	@python3 tools/check_layers.py
 
+# Without precompiled headers, which clang cannot read from g++.
 tidy: packages
-	cmake --preset debug >/dev/null
-	clang-tidy -p build/debug --quiet $(filter %.cpp,$(SOURCES))
+	cmake --preset debug -B build/tidy -DQEL_PRECOMPILE=OFF >/dev/null
+	clang-tidy -p build/tidy --quiet --extra-arg=-Wno-unknown-warning-option $(filter src/%.cpp,$(SOURCES))

@@ -62,17 +62,17 @@ void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 void ReleaseGameState() {}
+
 }  // namespace Qel
+
+// No rosters to purge yet.
+namespace Commands {
+void PurgeRosters() {}
+}  // namespace Commands
 
 namespace InterMission {
 void RunInterMission(bool) {}
 }  // namespace InterMission
-
-// No rosters and no main window yet: nothing to purge or lay out.
-namespace Commands {
-void PurgeRosters() {}
-void LayOutMainWindow() {}
-}  // namespace Commands
 
 namespace Status {
 void DisplayGlobalStatus() {}

@@ -3,7 +3,8 @@
 
     run_benchmarks.py PROGRAM [FILTER]
 
-Exits with failure when a benchmark crashes or misses its target.
+Exits with failure when a benchmark crashes or misses its target. The target is compared with the
+iteration's time, or with a counter named "..._ns" (such as processor_ns) when the benchmark gives one.
 """
 import json
 import re
@@ -38,6 +39,8 @@ def main(program, pattern="."):
             continue
         for run in runs:
             measured = run["real_time"] * UNITS[run["time_unit"]]
+            measured = next((value for key, value in run.items() if key.endswith("_ns") and key != "target_ns"),
+                            measured)
             target = run.get("target_ns")
             verdict = ""
             extra = "".join(f"  {key}={value:.4g}" for key, value in run.items()

@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "base/records.h"
 #include "commands/registry.h"
+#include "data/data_folders.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -66,6 +67,7 @@ void PrepareSound() {
 void LeaveTitle() {
     Sound::StopBGM(true);
     Sound::StartBGM(Sound::BGMName(u"Opening"));
+    Qel::IncludeDataFoldersOnScriptLoads();
     Event::InitEventData();
     GUI::UnloadTitleForm();
 }

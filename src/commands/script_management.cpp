@@ -4,6 +4,7 @@
 #include "commands/conventions.h"
 #include "commands/registry.h"
 #include "commands/services.h"
+#include "data/data_folders.h"
 #include "platform/files.h"
 #include "script/events.h"
 #include "script/expression.h"

@@ -11,6 +11,7 @@
 #include "data/unit_data.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "script/ports.h"
 #include "support/error_report.h"
 #include "support/folders.h"
 #include "support/game_state.h"
@@ -77,33 +78,9 @@ void LoadFolderFiles(TextView folder, bool stepAfterItems) {
     if (stepAfterItems) AdvanceProgress();
 }
 
-bool HasDataFolder(TextView root) { return !root.empty() && IsFolder(Concat(root, u"Data")); }
-
-/// The roots that have a Data folder at all, decided once for the run.
-const std::vector<Text>& DataRoots() {
-    static const std::vector<Text> roots = [] {
-        std::vector<Text> found;
-        if (HasDataFolder(ScenarioPath)) found.push_back(ScenarioPath);
-        for (const Text* extra : {&ExtDataPath, &ExtDataPath2}) {
-            if (!EqualsIgnoringCase(*extra, ScenarioPath) && HasDataFolder(*extra)) found.push_back(*extra);
-        }
-        if (!EqualsIgnoringCase(AppPath, ScenarioPath) && HasDataFolder(AppPath)) found.push_back(AppPath);
-        return found;
-    }();
-    return roots;
-}
-
 }  // namespace
 
 void SetLoadingProgress(LoadingProgress* shown) { progress = shown; }
-
-Text SearchDataFolder(TextView name) {
-    for (const Text& root : DataRoots()) {
-        Text folder = Concat(root, u"Data\\", name, u"\\");
-        if (IsFolder(folder)) return folder;
-    }
-    return {};
-}
 
 void IncludeData(TextView folder) {
     AdvanceProgress();
@@ -126,5 +103,20 @@ void LoadScenarioData() {
 }
 
 void ReloadScenarioData() { LoadScenarioData(); }
+
+namespace {
+class DataFolderLoads final : public Script::ScenarioPort {
+public:
+    void LoadDataAndMap(const std::vector<Text>& newFolders, TextView, TextView mode) override {
+        if (!mode.empty()) return;
+        for (const Text& name : newFolders) IncludeData(SearchDataFolder(name));
+    }
+};
+}  // namespace
+
+void IncludeDataFoldersOnScriptLoads() {
+    static DataFolderLoads loads;
+    Script::SetScenarioPort(&loads);
+}
 
 }  // namespace qel::Qel

@@ -15,7 +15,11 @@ public:
 /// Null when nothing shows the progress.
 void SetLoadingProgress(LoadingProgress* progress);
 
-// SearchDataFolder, IncludeData and ReloadScenarioData are declared with the folders.
+/// Loads the definition files of a data folder, found with SearchDataFolder.
+void IncludeData(TextView folder);
+/// Loads again the scenario's own definition files that exist, so that they win over those of
+/// data folders included since.
+void ReloadScenarioData();
 
 /// Loads the data files of the named folder, found as SearchDataFolder finds it. A folder that no
 /// root holds ends the program.
@@ -23,5 +27,9 @@ void IncludeNamedData(TextView name);
 /// Loads the data files of the scenario's own Data folder, after every named one, and notes that
 /// they are loaded.
 void LoadScenarioData();
+
+/// Makes the script's loads include the data folders that their "@" lines name. The stage replaces
+/// this with a load that also brings the map.
+void IncludeDataFoldersOnScriptLoads();
 
 }  // namespace qel::Qel

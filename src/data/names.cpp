@@ -7,11 +7,17 @@ namespace qel {
 
 namespace {
 bool NamesHero(TextView stored) { return stored.starts_with(u"主人公") || stored.starts_with(u"ヒロイン"); }
+
+/// Most names hold no "$(", and loaders ask for them all.
+void ExpandSubExpressions(Text& text) {
+    if (Contains(text, u"$(")) Expression::ReplaceSubExpression(text);
+}
+
 }  // namespace
 
 Text ExpandNickname(TextView stored) {
     Text shown = NamesHero(stored) ? Expression::GetValueAsString(Concat(stored, u"愛称")) : Text{stored};
-    Expression::ReplaceSubExpression(shown);
+    ExpandSubExpressions(shown);
     return shown;
 }
 
@@ -23,7 +29,7 @@ Text ExpandKanaName(TextView stored) {
                     ? Expression::GetValueAsString(variable)
                     : StrToHiragana(Expression::GetValueAsString(Concat(stored, u"愛称")));
     }
-    Expression::ReplaceSubExpression(shown);
+    ExpandSubExpressions(shown);
     return shown;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 Text ShownName(TextView name) {
     Text text{name};
-    Expression::ReplaceSubExpression(text);
+    if (Contains(text, u"$(")) Expression::ReplaceSubExpression(text);
     if (const auto parenthesis = text.find(u'('); parenthesis != Text::npos) text.resize(parenthesis);
     return text;
 }

@@ -410,7 +410,7 @@ double CmdData::GetArgAsDouble(int n) {
 int CmdData::GetArgAsLong(int n) {
     Argument* argument = Arg(n);
     if (argument != nullptr && argument->kind == ArgKind::Number) return argument->integer;
-    return RoundToInt(GetArgAsDouble(n));
+    return WholeNumber(GetArgAsDouble(n));
 }
 
 Unit* CmdData::GetArgAsUnit(int n, bool quiet) { return Script::World().UnitOfArgument(GetArgAsString(n), quiet); }

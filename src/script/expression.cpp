@@ -396,7 +396,7 @@ double GetValueAsDouble(TextView expression, bool isTerm) {
     return Evaluate(expression, ValueType::Numeric, isTerm).AsNumber();
 }
 
-int GetValueAsLong(TextView expression, bool isTerm) { return RoundToInt(GetValueAsDouble(expression, isTerm)); }
+int GetValueAsLong(TextView expression, bool isTerm) { return WholeNumber(GetValueAsDouble(expression, isTerm)); }
 
 Text GetValueAsString(TextView expression, bool isTerm) {
     return Evaluate(expression, ValueType::String, isTerm).TakeText();

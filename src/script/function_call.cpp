@@ -172,6 +172,6 @@ Value FunctionCall::Evaluate(int n, ValueType wanted) const {
 
 Text FunctionCall::String(int n) const { return Evaluate(n, ValueType::String).As(ValueType::String).TakeText(); }
 double FunctionCall::Double(int n) const { return Evaluate(n, ValueType::Numeric).AsNumber(); }
-int FunctionCall::Long(int n) const { return RoundToInt(Double(n)); }
+int FunctionCall::Long(int n) const { return WholeNumber(Double(n)); }
 
 }  // namespace qel

@@ -34,8 +34,6 @@ struct Line {
 struct LineTable {
     /// [0] is unused.
     std::vector<Line> lines{Line{}};
-    /// Never shrinks: a command keeps its address for the whole run.
-    std::vector<std::unique_ptr<CmdData>> commands{};
     std::uint64_t version = 1;
 
     int Last() const { return static_cast<int>(lines.size()) - 1; }
@@ -51,6 +49,7 @@ struct LineTable {
         return lines[static_cast<std::size_t>(line)];
     }
     void EnsureCommands(int count) {
+        auto& commands = detail::Commands;
         commands.reserve(static_cast<std::size_t>(count + 1));
         if (commands.empty()) commands.push_back(nullptr);
         while (static_cast<int>(commands.size()) <= count) {
@@ -240,7 +239,7 @@ TextView LineText(int line) {
 void SetLineText(int line, Text text) {
     if (line < 1) return;
     g_table.Slot(line).text = std::move(text);
-    if (line < static_cast<int>(g_table.commands.size())) EventCmd(line).SetName(CmdId::NotParsed);
+    if (line < static_cast<int>(detail::Commands.size())) EventCmd(line).SetName(CmdId::NotParsed);
 }
 
 int SourceFile(int line) {
@@ -250,10 +249,10 @@ int SourceLine(int line) {
     return line < 1 || line > g_table.Last() ? 0 : g_table.lines[static_cast<std::size_t>(line)].number;
 }
 
-CmdData& EventCmd(int line) {
+CmdData& detail::GrowCommands(int line) {
     if (line < 1) throw RangeError{u"no command before the first line"};
-    if (line >= static_cast<int>(g_table.commands.size())) g_table.EnsureCommands(std::max(line, g_table.Last()));
-    return *g_table.commands[static_cast<std::size_t>(line)];
+    g_table.EnsureCommands(std::max(line, g_table.Last()));
+    return *Commands[static_cast<std::size_t>(line)];
 }
 
 std::uint64_t LineTableVersion() { return g_table.version; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/text.h"
@@ -30,8 +31,19 @@ void SetLineText(int line, Text text);
 /// The index of the line's file in EventFileNames, and its number within that file.
 int SourceFile(int line);
 int SourceLine(int line);
+namespace detail {
+/// Never shrinks: a command keeps its address for the whole run. [0] is unused.
+inline std::vector<std::unique_ptr<CmdData>> Commands;
+CmdData& GrowCommands(int line);
+}  // namespace detail
+
 /// The command of a line of the table. Commands keep their address for the whole run.
-CmdData& EventCmd(int line);
+inline CmdData& EventCmd(int line) {
+    if (line >= 1 && static_cast<std::size_t>(line) < detail::Commands.size()) {
+        return *detail::Commands[static_cast<std::size_t>(line)];
+    }
+    return detail::GrowCommands(line);
+}
 
 /// Changes whenever lines are added, removed or replaced, so that what was found by scanning the
 /// table (block partners, labels) is known to be stale.

@@ -52,11 +52,8 @@ void ScreenPort::ShowError(TextView message) { GUI::ErrorMessage(message); }
 void ScreenPort::SetDrawingX(int) {}
 void ScreenPort::SetDrawingY(int) {}
 
-// Without the definition lists, a load includes the new data folders and nothing more.
-void ScenarioPort::LoadDataAndMap(const std::vector<Text>& newFolders, TextView, TextView mode) {
-    if (!mode.empty()) return;
-    for (const Text& name : newFolders) Qel::IncludeData(Qel::SearchDataFolder(name));
-}
+// The definition lists and the map are above the language: without them a load loads nothing more.
+void ScenarioPort::LoadDataAndMap(const std::vector<Text>&, TextView, TextView) {}
 
 void SetScenarioPort(ScenarioPort* port) { g_scenario = port != nullptr ? port : &g_noScenario; }
 ScenarioPort& Scenario() { return *g_scenario; }

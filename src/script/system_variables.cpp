@@ -36,7 +36,7 @@ const Entry* FindEntry(TextView name) {
 }
 
 /// Numbers written to a whole-number setting: rounded, or read from a text.
-int WholeNumber(const Value& value) {
+int SettingNumber(const Value& value) {
     return value.IsNumber() ? RoundToInt(value.AsNumber()) : StrToLng(value.AsText());
 }
 
@@ -63,26 +63,26 @@ const CoreVariable kCoreVariables[] = {
          return Value::String(Event::SelectedChoice);
      }},
     {u"ターン数", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Qel::Turn); },
-     [](const Value& value) { Qel::Turn = WholeNumber(value); }},
+     [](const Value& value) { Qel::Turn = SettingNumber(value); }},
     {u"総ターン数", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Qel::TotalTurn); },
-     [](const Value& value) { Qel::TotalTurn = WholeNumber(value); }},
+     [](const Value& value) { Qel::TotalTurn = SettingNumber(value); }},
     {u"フェイズ", NameMatch::Exact, [](ValueType) { return Value::String(Qel::Phase); }},
     {u"資金", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Qel::Money); },
      [](const Value& value) {
          Qel::Money = 0;
-         Qel::IncrMoney(WholeNumber(value));
+         Qel::IncrMoney(SettingNumber(value));
      }},
     {u"apppath", NameMatch::IgnoringCase, [](ValueType) { return Value::String(Qel::AppPath); }},
     {u"appversion", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Qel::kVersionNumber); }},
     {u"argnum", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Event::ArgumentCount()); }},
     {u"basex", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Event::BaseX); },
      [](const Value& value) {
-         Event::BaseX = WholeNumber(value);
+         Event::BaseX = SettingNumber(value);
          Screen().SetDrawingX(Event::BaseX);
      }},
     {u"basey", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Event::BaseY); },
      [](const Value& value) {
-         Event::BaseY = WholeNumber(value);
+         Event::BaseY = SettingNumber(value);
          Screen().SetDrawingY(Event::BaseY);
      }},
     {u"extdatapath", NameMatch::IgnoringCase, [](ValueType) { return Value::String(Qel::ExtDataPath); }},

@@ -2,10 +2,20 @@
 // someone asks for its text, so arithmetic never formats and parses in between.
 #pragma once
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "script/expression.h"
 
 namespace qel {
+
+/// The nearest whole number, halves to even, held within 32 bits; whole numbers pass straight.
+inline int WholeNumber(double value) {
+    if (value >= -2147483648.0 && value <= 2147483647.0) {
+        const auto whole = static_cast<int>(value);
+        if (static_cast<double>(whole) == value) return whole;
+    }
+    return RoundToInt(value);
+}
 
 class Value {
 public:

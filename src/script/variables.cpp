@@ -175,7 +175,8 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
     }
     const Text name = reading.Canonical();
     if (const VarData* stored = FindStored(name, HashIgnoringCase(name))) return ReadStored(*stored, wanted);
-    return ReadSystem(name, wanted, {});
+    // No system or formula variable has an index.
+    return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
 }
 
 }  // namespace Script
@@ -245,9 +246,12 @@ void SetVariable(TextView writtenName, Value value) {
         stored->value = std::move(value);
         return;
     }
-    if (const Script::SystemVariableWriter writer = Script::FindSystemVariableWriter(name)) {
-        writer(value);
-        return;
+    // No system variable has an index.
+    if (!reading.isElement) {
+        if (const Script::SystemVariableWriter writer = Script::FindSystemVariableWriter(name)) {
+            writer(value);
+            return;
+        }
     }
     Script::CreateVariable(name, reading, std::move(value));
 }

@@ -38,6 +38,22 @@ struct RootCache {
     bool made = false;
 };
 
+bool HasDataFolder(TextView root) { return !root.empty() && IsFolder(Concat(root, u"Data")); }
+
+/// The roots that have a Data folder at all, decided once for the run.
+const std::vector<Text>& DataRoots() {
+    static const std::vector<Text> roots = [] {
+        std::vector<Text> found;
+        if (HasDataFolder(ScenarioPath)) found.push_back(ScenarioPath);
+        for (const Text* extra : {&ExtDataPath, &ExtDataPath2}) {
+            if (!EqualsIgnoringCase(*extra, ScenarioPath) && HasDataFolder(*extra)) found.push_back(*extra);
+        }
+        if (!EqualsIgnoringCase(AppPath, ScenarioPath) && HasDataFolder(AppPath)) found.push_back(AppPath);
+        return found;
+    }();
+    return roots;
+}
+
 }  // namespace
 
 std::vector<Text> SearchRoots() {
@@ -55,6 +71,14 @@ Text FindInRoots(TextView relativePath) { return FindUnder(SearchRoots(), relati
 
 Text FindInScenarioOrApp(TextView relativePath) {
     return FindUnder(DistinctRoots({&ScenarioPath, &AppPath}), relativePath);
+}
+
+Text SearchDataFolder(TextView name) {
+    for (const Text& root : DataRoots()) {
+        Text folder = Concat(root, u"Data\\", name, u"\\");
+        if (IsFolder(folder)) return folder;
+    }
+    return {};
 }
 
 }  // namespace qel::Qel

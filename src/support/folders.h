@@ -22,10 +22,5 @@ Text FindInScenarioOrApp(TextView relativePath);
 /// The folder of the named data folder "Data\name" under the first root that holds it, with a
 /// closing backslash; empty when none does.
 Text SearchDataFolder(TextView name);
-/// Loads the definition files of a data folder.
-void IncludeData(TextView folder);
-/// Loads again the scenario's own definition files that exist, so that they win over those of
-/// data folders included since.
-void ReloadScenarioData();
 
 }  // namespace qel::Qel

@@ -5,7 +5,15 @@
 namespace qel::Qel {
 
 void IncrMoney(std::int64_t amount) {
-    Money = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Money} + amount, 0, kMaxMoney));
+    const std::int64_t money = std::clamp<std::int64_t>(std::int64_t{Money} + amount, 0, kMaxMoney);
+    Money = static_cast<int>(money);
+}
+
+Text ConvertUnitID(TextView id) {
+    if (Contains(id, u':')) return Text{id};
+    std::size_t digits = id.size();
+    while (digits > 0 && IsDigit(id[digits - 1])) --digits;
+    return Concat(id.substr(0, digits), u':', id.substr(digits));
 }
 
 }  // namespace qel::Qel

@@ -81,7 +81,7 @@ TEST(Installation, EachFaultHasItsOwnMessageAndFailsTheProgram) {
         const Text expected = Replaced(breakage.message, u"%", game.folder().path());
         EXPECT_EQ(Qel::InstallationFault(game.folder().path()), expected);
 
-        EXPECT_EQ(game.Play(u"scenario\\start.eve", {CloseErrorWindow()}), ExitStatus::Failure);
+        EXPECT_EQ(game.Play(u"scenario\\start.eve", {CloseError()}), ExitStatus::Failure);
         ASSERT_EQ(game.ErrorMessages().size(), 1U);
         EXPECT_EQ(game.ErrorMessages()[0], expected);
     }

@@ -19,6 +19,7 @@ TEST(Startup, WritesTheSettingsTemplateAndReadsItBack) {
     ASSERT_FALSE(IsFile(ini));
 
     EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Success);
+    EXPECT_TRUE(OpenWindows().empty()) << "an orderly end closes every window";
 
     ASSERT_TRUE(IsFile(ini));
     EXPECT_EQ(ReadIniValue(ini, u"Option", u"MessageWait"), u"700");
@@ -39,26 +40,44 @@ TEST(Startup, KeepsThePlayersOwnSettings) {
 
 TEST(Startup, ChoosesTheFileInTheDialogWhenTheCommandLineNamesNone) {
     Playthrough game{u"Exit\n"};
-    EXPECT_EQ(game.Launch(u"", {ChooseFile(u"scenario\\start.eve")}), ExitStatus::Success);
+    EXPECT_EQ(game.Launch(u"", {PickFile(u"scenario\\start.eve")}), ExitStatus::Success);
     EXPECT_EQ(ReadIniValue(game.folder() / u"Qel.ini", u"Log", u"LastFolder"), game.folder() / u"scenario\\");
+}
+
+TEST(Startup, TheDialogOpensWhereTheLastFileWasChosen) {
+    Playthrough game{{{u"tests\\test.eve", u"Exit\n"}, {u"tests\\old.qel", u"1\n"}}};
+    game.folder().Write(u"Qel.ini", Concat(u"[Log]\nLastFolder=", game.folder() / u"tests", u"\n"));
+    FileDialog::Request asked;
+    const auto look = Step("look at the dialog", [&asked](const Question& question, Playthrough&) {
+        if (question.asked != Asked::FileDialog) return Reply::NotMine;
+        asked = question.fileDialog->request;
+        return Reply::Looked;
+    });
+    EXPECT_EQ(game.Launch(u"", {look, PickFile(u"tests\\test.eve")}), ExitStatus::Success);
+    EXPECT_EQ(asked.title, u"シナリオ／セーブファイルの指定");
+    EXPECT_EQ(asked.folder, game.folder() / u"tests\\");
+    // A test folder opens on the event files, even where saves lie.
+    EXPECT_EQ(asked.filterIndex, 2);
+    EXPECT_EQ(asked.typeName1, u"ｲﾍﾞﾝﾄﾃﾞｰﾀ");
+    EXPECT_EQ(asked.extension2, u"qel");
 }
 
 TEST(Startup, ACommandLineOfAnotherKindOpensTheDialog) {
     Playthrough game{u"Exit\n"};
-    EXPECT_EQ(game.Launch(u"readme.txt", {ChooseFile(u"scenario\\start.eve")}), ExitStatus::Success);
+    EXPECT_EQ(game.Launch(u"readme.txt", {PickFile(u"scenario\\start.eve")}), ExitStatus::Success);
 }
 
 TEST(Startup, CancellingTheDialogEndsInOrderWithoutAMessage) {
     Playthrough game{u"Exit\n"};
-    EXPECT_EQ(game.Launch(u"", {CancelFileDialog()}), ExitStatus::Success);
+    EXPECT_EQ(game.Launch(u"", {CancelDialog()}), ExitStatus::Success);
     EXPECT_TRUE(game.ErrorMessages().empty());
 }
 
 TEST(Startup, RefusesFilesOfOtherKindsAndMissingFiles) {
     Playthrough game{{{u"scenario\\notes.txt", u"x"}}};
     const Text notes = game.folder() / u"scenario\\notes.txt";
-    EXPECT_EQ(game.Launch(u"", {ChooseFile(u"scenario\\notes.txt"), CloseErrorWindow()}), ExitStatus::Failure);
-    EXPECT_EQ(game.Play(u"scenario\\missing.eve", {CloseErrorWindow()}), ExitStatus::Failure);
+    EXPECT_EQ(game.Launch(u"", {PickFile(u"scenario\\notes.txt"), CloseError()}), ExitStatus::Failure);
+    EXPECT_EQ(game.Play(u"scenario\\missing.eve", {CloseError()}), ExitStatus::Failure);
 
     ASSERT_EQ(game.ErrorMessages().size(), 2U);
     EXPECT_EQ(game.ErrorMessages()[0],
@@ -71,7 +90,7 @@ TEST(Startup, NeedsTheProgramsTerrainTableEvenWhenTheScenarioHasOne) {
     Playthrough game{{{u"scenario\\start.eve", u"Exit\n"},
                       {u"scenario\\Data\\System\\terrain.txt", u"0\n平地, plain\n陸, 1, 0, 0\n"}}};
     RemoveFile(game.folder() / u"Data\\System\\terrain.txt");
-    EXPECT_EQ(game.Play(u"scenario\\start.eve", {CloseErrorWindow()}), ExitStatus::Failure);
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", {CloseError()}), ExitStatus::Failure);
     ASSERT_EQ(game.ErrorMessages().size(), 1U);
     EXPECT_EQ(game.ErrorMessages()[0], u"地形データファイル「Data\\System\\terrain.txt」が見つかりません");
 }

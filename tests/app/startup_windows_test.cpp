@@ -76,7 +76,7 @@ TEST(LoadingWindow, FillsItsBarStepByStep) {
 TEST(ErrorWindow, ShowsAnInstallationFault) {
     Playthrough game;
     RemoveFolder(game.folder() / u"Sound");
-    EXPECT_EQ(game.Play(u"start.eve", {TakePicture("error"), CloseErrorWindow()}), ExitStatus::Failure);
+    EXPECT_EQ(game.Play(u"start.eve", {TakePicture("error"), CloseError()}), ExitStatus::Failure);
     ASSERT_EQ(game.ErrorMessages().size(), 1U);
 }
 

@@ -120,8 +120,8 @@ TEST(Talk, FaultsOfLaterLinesAreReportedAtThoseLines) {
         std::vector<Answer> steps;
         if (c.reads) steps.push_back(ReadMessage());
         // The error ends the prologue; the stage then has no start.
-        steps.push_back(CloseErrorWindow());
-        steps.push_back(CloseErrorWindow());
+        steps.push_back(CloseError());
+        steps.push_back(CloseError());
         game.Play(u"scenario\\start.eve", steps);
         ASSERT_FALSE(game.ErrorMessages().empty()) << ToUtf8(c.message);
         EXPECT_TRUE(Contains(game.ErrorMessages()[0], c.message)) << ToUtf8(game.ErrorMessages()[0]);
@@ -131,7 +131,7 @@ TEST(Talk, FaultsOfLaterLinesAreReportedAtThoseLines) {
 TEST(AutoTalk, PlaysAtItsOwnSpeedAndPutsTheSettingBackEvenAfterAFault) {
     Playthrough game{{{u"Qel.ini", u"[Option]\nMessageWait=200\n"},
                       {u"scenario\\start.eve", u"プロローグ:\nAutoTalk システム\n一行目\nAutoTalk 誰か\nEnd\nQuit\n"}}};
-    game.Play(u"scenario\\start.eve", {CloseErrorWindow(), CloseErrorWindow()});
+    game.Play(u"scenario\\start.eve", {CloseError(), CloseError()});
     EXPECT_EQ(game.Said(), std::vector<Text>{u"一行目"});
     ASSERT_EQ(game.ErrorMessages().size(), 2U);
     EXPECT_TRUE(Contains(game.ErrorMessages()[0], u"「誰か」というパイロットが定義されていません"));

@@ -5,6 +5,7 @@
 #include "data/message_data.h"
 #include "data/special_power.h"
 #include "data/terrain.h"
+#include "harness/answers.h"
 #include "harness/printers.h"
 #include "harness/temp_folder.h"
 #include "support/folders.h"
@@ -72,9 +73,14 @@ TEST_F(DataFolders, TheScenarioOwnDataLeavesTheSystemFilesAlone) {
 }
 
 TEST_F(DataFolders, AMalformedFileEndsTheProgram) {
+    StartOffscreen();
     scenario.Write(u"Data\\壊れ\\pilot_message.txt", u"アオイ\n格闘\n");
+    Text malformed, missing;
+    ScriptedAnswers answers{scripted::CloseErrorWindow(&malformed), scripted::CloseErrorWindow(&missing)};
     EXPECT_THROW(Qel::IncludeNamedData(u"壊れ"), ProgramExit);
     EXPECT_THROW(Qel::IncludeNamedData(u"無い"), ProgramExit);
+    EXPECT_THAT(ToUtf8(malformed), testing::HasSubstr("アオイのデータが不正です。"));
+    EXPECT_THAT(ToUtf8(missing), testing::HasSubstr("無い"));
 }
 
 }  // namespace

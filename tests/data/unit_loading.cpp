@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "data/retired.h"
 #include "data/unit_data.h"
 #include "harness/printers.h"
@@ -202,6 +203,24 @@ TEST(UnitFile, FatalFaultsNameTheFileLineAndRecord) {
         EXPECT_EQ(fault.lineNumber, c.line) << ToUtf8(c.content);
         EXPECT_EQ(fault.fileName, u"Data\\unit.txt");
     }
+}
+
+}  // namespace
+}  // namespace qel
+
+namespace qel {
+namespace {
+
+TEST(DefinitionList, ADeletedRecordStaysReadableUntilReleased) {
+    UnitDataList list;
+    UnitData& unit = list.Add(u"消える");
+    unit.AddFeature(u"バリアLv3");
+    list.Delete(u"消える");
+    EXPECT_FALSE(list.IsDefined(u"消える"));
+    EXPECT_EQ(unit.FeatureLevel(u"バリア"), 3);
+    Definitions::ReleaseRetired();
+    EXPECT_EQ(Definitions::RetiredCount(), 0);
+    EXPECT_THROW(list.Delete(u"消える"), RangeError);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ Answer Step(std::string description, std::function<Reply(const Question&, Playth
     return {std::move(description), std::move(act)};
 }
 
-Answer CloseErrorWindow() {
+Answer CloseError() {
     return Step("close the error window", [](const Question& question, Playthrough& game) {
         if (!IsErrorWindow(question)) return Reply::NotMine;
         game.KeepError(question.window->ControlText(1));
@@ -94,7 +94,7 @@ Answer CloseErrorWindow() {
     });
 }
 
-Answer ChooseFile(TextView relativePath) {
+Answer PickFile(TextView relativePath) {
     return Step("choose " + ToUtf8(relativePath) + " in the file dialog",
                 [path = Text{relativePath}](const Question& question, Playthrough& game) {
                     if (question.asked != Asked::FileDialog) return Reply::NotMine;
@@ -104,7 +104,7 @@ Answer ChooseFile(TextView relativePath) {
                 });
 }
 
-Answer CancelFileDialog() {
+Answer CancelDialog() {
     return Step("cancel the file dialog", [](const Question& question, Playthrough&) {
         if (question.asked != Asked::FileDialog) return Reply::NotMine;
         Simulate::AnswerFileDialog(u"");

@@ -34,10 +34,10 @@ struct Answer {
 };
 
 /// Closes the error window; its text is kept in ErrorMessages().
-Answer CloseErrorWindow();
+Answer CloseError();
 /// Confirms the file dialog with a file of the installation folder.
-Answer ChooseFile(TextView relativePath);
-Answer CancelFileDialog();
+Answer PickFile(TextView relativePath);
+Answer CancelDialog();
 /// Saves a picture of the window the engine waits on.
 Answer TakePicture(std::string name);
 /// Any step written on the spot.

@@ -113,3 +113,40 @@ TEST(Functions, ErrorsInsideACalledLabelShowTheirLine) {
 
 }  // namespace
 }  // namespace qel
+
+namespace qel {
+namespace {
+
+TEST(BadInput, UnbalancedLinesAreEachReportedAtLoad) {
+    ScriptFixture script{u"プロローグ:\nx = ((((\ny = \"\nw = a[\nExit\n"};
+    EXPECT_TRUE(script.loadEnded);
+    int reports = 0;
+    for (std::size_t at = script.loadErrors.find(ToUtf8(u"括弧の対応が取れていません")); at != std::string::npos;
+         at = script.loadErrors.find(ToUtf8(u"括弧の対応が取れていません"), at + 1)) {
+        ++reports;
+    }
+    EXPECT_EQ(reports, 3);
+}
+
+TEST(BadInput, OddTermsEvaluateWithoutTrapping) {
+    ScriptFixture script{
+        u"プロローグ:\n"
+        u"z = f(,,,)\n"
+        u"u = \"$(\"\n"
+        u"t = mod mod mod\n"
+        u"r = Args(-5) & Args(999999999999)\n"
+        u"q = eval(\"eval(`1 +`)\")\n"
+        u"p = 1 \\ 0 mod 0 ^ -1\n"
+        u"o = -2147483648 \\ -1\n"
+        u"Exit\n"};
+    ASSERT_FALSE(script.loadEnded) << script.loadErrors;
+    EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_EQ(script.Value(u"z"), u"f(,,,)");
+    EXPECT_EQ(script.Value(u"u"), u"$(");
+    EXPECT_EQ(script.Value(u"r"), u"");
+    EXPECT_EQ(script.Value(u"o"), u"2147483648");
+    EXPECT_EQ(script.Value(u"p"), u"0");
+}
+
+}  // namespace
+}  // namespace qel
