@@ -26,6 +26,9 @@ void ReduceListBoxHeight();
 
 /// Hides the list window when it is shown.
 void HideListBox();
+bool IsListBoxVisible();
+/// The first row the list shows now, from 0.
+int ListBoxTopIndex();
 
 /// Puts the pointer on a window ("ダイアログ") and back where it was.
 void MoveCursorPos(TextView target);

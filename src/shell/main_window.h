@@ -50,6 +50,14 @@ void RefreshView();
 
 /// Puts the square at the centre of the view.
 void Center(int x, int y);
+/// Redraws the view around MapX, MapY; `late` leaves the screen until the next refresh.
+void RefreshScreen(bool late = false);
+/// The largest MapX and MapY that the scroll bars allow.
+int HScrollMax();
+int VScrollMax();
+/// The hand over the view while it points at a hot point.
+void SetViewPointerHand(bool hand);
+bool IsViewPointerHand();
 
 /// Lets the player play until the game ends; what follows start-up.
 void RunMainLoop();
