@@ -4,6 +4,7 @@
 #include "harness/temp_folder.h"
 #include "map/map_grid.h"
 #include "map/map_file.h"
+#include "map/terrain_queries.h"
 #include "map_fixture.h"
 #include "support/game_state.h"
 #include "support/map_view.h"
