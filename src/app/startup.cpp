@@ -228,6 +228,7 @@ void Main(TextView commandLine) {
 void ShutDown() {
     if (isMainFormLoaded) GUI::HideMainForm();
     GUI::CloseMessageForm();
+    GUI::UnloadMessageForm();
     GUI::HideListBox();
     if (GUI::IsNowLoadingFormOpen()) GUI::CloseNowLoadingForm();
     GUI::UnloadTitleForm();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "base/general_lib.h"
 #include "base/numbers.h"
@@ -94,9 +95,15 @@ struct MessageForm {
     }
 };
 
-MessageForm& Form() {
-    static MessageForm form;
+std::unique_ptr<MessageForm>& LoadedForm() {
+    static std::unique_ptr<MessageForm> form;
     return form;
+}
+
+MessageForm& Form() {
+    std::unique_ptr<MessageForm>& form = LoadedForm();
+    if (!form) form = std::make_unique<MessageForm>();
+    return *form;
 }
 
 int Top() { return Form().withPanels ? 34 : 0; }
@@ -294,7 +301,8 @@ void SetTextAreaEmpty() {
 }  // namespace
 
 Window& MessageWindow() { return Form().window; }
-bool IsMessageFormVisible() { return Form().window.IsVisible(); }
+bool IsMessageFormVisible() { return LoadedForm() && LoadedForm()->window.IsVisible(); }
+void UnloadMessageForm() { LoadedForm().reset(); }
 bool IsMessageFormMinimized() { return false; }
 Canvas& MessageCanvas() { return Form().text; }
 

@@ -40,6 +40,8 @@ inline Unit* SavedRightUnit = nullptr;
 /// The window itself, made on first use.
 Window& MessageWindow();
 bool IsMessageFormVisible();
+/// Destroys the window at the end of the program; the next use makes it anew.
+void UnloadMessageForm();
 bool IsMessageFormMinimized();
 /// The text area: 417 × 70 pixels, what is printed stays until it is cleared.
 Canvas& MessageCanvas();
