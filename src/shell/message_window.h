@@ -69,6 +69,10 @@ bool IsRButtonPressed(bool ignoreZeroWait = false);
 
 /// Shows the text, expanded in place, for one second in a caption window over the map view.
 void DisplayTelop(Text& text);
+/// The caption's lines: its first two full stops break them.
+Text TelopLines(TextView text);
+/// What the caption window shows: the lines centred and wrapped in its label.
+Surface TelopPicture(TextView lines, int height);
 
 /// What the HP or EN text of a panel shows: `value` padded to the width of `max`, and the max,
 /// question marks for values beyond the field and for a unit of unknown data.

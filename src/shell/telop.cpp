@@ -1,4 +1,5 @@
 // The caption window over the map view: a line or three of large text for one second.
+#include <algorithm>
 #include <vector>
 
 #include "platform/clock.h"
@@ -34,17 +35,23 @@ std::vector<Text> Wrapped(TextView text) {
     return lines;
 }
 
+}  // namespace
+
 Surface TelopPicture(TextView text, int height) {
     Surface picture{kTelopWidth, height, Rgb(255, 255, 255)};
     const int lineHeight = LineHeight(kTelopFont);
-    int y = kLabel.top;
-    for (const Text& line : Wrapped(text)) {
+    const std::vector<Text> lines = Wrapped(text);
+    // Centred in the window too, so that three lines are not cut at the foot of the label.
+    int y = std::max(0, (height - static_cast<int>(lines.size()) * lineHeight) / 2);
+    for (const Text& line : lines) {
         const int x = kLabel.left + (kLabel.width() - TextWidth(kTelopFont, line)) / 2;
-        DrawText(picture, {x, y}, line, kTelopFont, Rgb(0, 0, 0), {kLabel.left, kLabel.top, kLabel.right, height});
+        DrawText(picture, {x, y}, line, kTelopFont, Rgb(0, 0, 0), {kLabel.left, 0, kLabel.right, height});
         y += lineHeight;
     }
     return picture;
 }
+
+namespace {
 
 void ReplaceFirstStop(Text& text) {
     if (const std::size_t stop = text.find(u'.'); stop != Text::npos) text.replace(stop, 1, u"\n");
@@ -67,12 +74,17 @@ void Place(Window& telop) {
 
 }  // namespace
 
+Text TelopLines(TextView text) {
+    Text shown{text};
+    ReplaceFirstStop(shown);
+    ReplaceFirstStop(shown);
+    return shown;
+}
+
 void DisplayTelop(Text& text) {
     Expression::FormatMessage(text);
-    Text shown = text;
-    const bool twoStops = shown.find(u'.') != Text::npos;
-    ReplaceFirstStop(shown);
-    ReplaceFirstStop(shown);
+    const Text shown = TelopLines(text);
+    const bool twoStops = text.find(u'.') != Text::npos;
     Window telop{WindowStyle::Borderless, u"", {kTelopWidth, twoStops ? kThreeLineHeight : kOneLineHeight}};
     telop.SetBackground(Rgb(255, 255, 255));
     Place(telop);

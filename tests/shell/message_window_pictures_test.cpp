@@ -7,6 +7,9 @@
 
 #include "data/feature.h"
 #include "harness/answers.h"
+#include "platform/answering.h"
+#include "platform/clock.h"
+#include "platform/images.h"
 #include "platform/window.h"
 #include "shell/message_text.h"
 #include "shell/message_window.h"
@@ -83,6 +86,39 @@ TEST_F(MessagePictures, OnePanelGoesBySideAndTwoPanelsKeepTheirSides) {
     EXPECT_EQ(GUI::RightHPRatio, 0.0);
     GUI::DisplaySysMessage(u"アオイの攻撃！;敵に 123 のダメージ");
     Keep(GUI::MessageWindow(), "message_two_panels");
+}
+
+TEST_F(MessagePictures, AQuickSpeedCountsAsTheCancelButtonUnlessIgnored) {
+    GUI::MessageWait = 0;
+    EXPECT_TRUE(GUI::IsRButtonPressed(false));
+    EXPECT_FALSE(GUI::IsRButtonPressed(true));
+    GUI::MessageWait = 700;
+    EXPECT_FALSE(GUI::IsRButtonPressed(false));
+}
+
+// The caption shows for one second, and for no time while the cancel button counts as held.
+class TelopPictures : public OffscreenTest {
+protected:
+    ~TelopPictures() override { SetAnswerer(nullptr); }
+};
+
+TEST_F(TelopPictures, StopsBreakLinesAndTheCaptionStaysOneSecond) {
+    GUI::MessageWait = 700;
+    Text text = u"第一話.始まりの日.そして旅立ち.";
+    const Millis start = Now();
+    GUI::DisplayTelop(text);
+    EXPECT_EQ(Now() - start, 1000);
+    EXPECT_EQ(text, u"第一話.始まりの日.そして旅立ち.");
+    EXPECT_EQ(GUI::TelopLines(text), u"第一話\n始まりの日\nそして旅立ち.");
+    if (const char* folder = std::getenv("QEL_PICTURES")) {
+        std::ofstream{std::string{folder} + "/message_telop.png", std::ios::binary}
+            << EncodePng(GUI::TelopPicture(GUI::TelopLines(text), 78));
+    }
+    GUI::MessageWait = 0;
+    const Millis quick = Now();
+    GUI::DisplayTelop(text);
+    EXPECT_EQ(Now() - quick, 0);
+    GUI::MessageWait = 700;
 }
 
 }  // namespace
