@@ -1,4 +1,4 @@
-// Ask, Question, Confirm, Wait and Telop: the commands that ask the player or make the script wait.
+// Ask, Question, Confirm, Input, Wait and Telop: the commands that ask the player or make the script wait.
 #include <algorithm>
 
 #include "base/lists.h"
@@ -16,6 +16,7 @@
 #include "script/hot_points.h"
 #include "script/line_table.h"
 #include "script/variables.h"
+#include "shell/input_box.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -219,6 +220,16 @@ int ExecConfirm(CmdData& line) {
     return NextLine(line);
 }
 
+int ExecInput(CmdData& line) {
+    const int count = line.ArgNum();
+    if (count != 3 && count != 4) ThrowArgumentCount(CmdId::Input);
+    const Text prompt = line.GetArgAsString(3);
+    const Text initial = count == 4 ? line.GetArgAsString(4) : Text{};
+    const std::optional<Text> typed = GUI::InputBox(prompt, u"QEL", initial);
+    Expression::SetVariableAsString(line.GetArg(2), typed.value_or(Text{}));
+    return NextLine(line);
+}
+
 void WaitForClick() {
     DoEvents();
     IsWaitingClick = true;
@@ -313,8 +324,8 @@ int ExecTelop(CmdData& line) {
 }
 
 constexpr Command kQuestionCommands[] = {
-    {CmdId::Ask, ExecAsk},   {CmdId::Question, ExecQuestion}, {CmdId::Confirm, ExecConfirm},
-    {CmdId::Wait, ExecWait}, {CmdId::Telop, ExecTelop},
+    {CmdId::Ask, ExecAsk},     {CmdId::Question, ExecQuestion}, {CmdId::Confirm, ExecConfirm},
+    {CmdId::Input, ExecInput}, {CmdId::Wait, ExecWait},         {CmdId::Telop, ExecTelop},
 };
 
 }  // namespace

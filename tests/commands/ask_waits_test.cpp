@@ -5,6 +5,7 @@
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "platform/clock.h"
+#include "platform/window.h"
 #include "script/events.h"
 #include "support/settings.h"
 
@@ -78,6 +79,31 @@ TEST(Ask, RefusesWordsThatAreNoOptions) {
     ScriptRun run{u"プロローグ:\nAsk a b c\nExit\n"};
     run.Run();
     EXPECT_NE(run.errors().find("Askコマンドのオプションが不正です"), std::string::npos) << run.errors();
+}
+
+TEST(Input, StoresWhatIsTypedOrNothingWhenCancelled) {
+    struct Case {
+        bool accept;
+        TextView stored;
+    };
+    for (const Case c : {Case{true, u"アオイ"}, Case{false, u""}}) {
+        Playthrough game{
+            u"プロローグ:\nInput 名前 \"名前を入力してください\" 初期値\nTalk システム\n[$(名前)]\nEnd\nQuit\n"};
+        const Answer type = Step("type in the box", [c](const Question& question, Playthrough&) {
+            if (question.window == nullptr || question.window->Title() != u"QEL") return Reply::NotMine;
+            EXPECT_EQ(question.window->ControlText(1), u"初期値");
+            question.window->SetControlText(1, u"アオイ");
+            Simulate::PressKey(*question.window, c.accept ? Key::Return : Key::Escape);
+            return Reply::Answered;
+        });
+        const Answer read = Step("read", [](const Question& question, Playthrough&) {
+            if (question.window == nullptr) return Reply::NotMine;
+            Simulate::Click(*question.window, {200, 40});
+            return Reply::Answered;
+        });
+        EXPECT_EQ(game.Play(u"scenario\\start.eve", {type, read}), ExitStatus::Success);
+        EXPECT_EQ(game.Said(), std::vector<Text>{Concat(u"[", c.stored, u"]")});
+    }
 }
 
 TEST(Confirm, StoresTheAnswer) {
