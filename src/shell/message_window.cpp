@@ -314,7 +314,9 @@ void ClearMessageText() {
 
 void RefreshMessageForm() {
     Window& window = Form().window;
-    window.Present(Compose());
+    const Surface picture = Compose();
+    if (window.ClientSize() != picture.size()) window.SetClientSize(picture.size());
+    window.Present(picture);
 }
 
 Text PanelValueText(int value, int max, int shownValue, bool unknown, int limit) {

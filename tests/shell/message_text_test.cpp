@@ -94,6 +94,17 @@ TEST_F(MessageText, ASpeakersMessageWaitsForAClickOrTheTimeWhenPagingItself) {
     GUI::AutoMessageMode = false;
 }
 
+TEST_F(MessageText, APressOnTheFaceSwitchesToPagingByItselfWithoutPaging) {
+    ScriptedAnswers answers{scripted::OnWindow([](Window& window) { Simulate::Click(window, {40, 40}); })};
+    SetAnswerer(&answers);
+    GUI::AutoMessageMode = false;
+    GUI::DisplayMessage(u"", u"顔を押すと自動で送る");
+    EXPECT_TRUE(answers.finished());
+    EXPECT_TRUE(GUI::AutoMessageMode);
+    EXPECT_EQ(GUI::MessageWindow().Title(), u"メッセージ (自動送り)");
+    GUI::AutoMessageMode = false;
+}
+
 TEST_F(MessageText, LongTextBreaksIntoWindowsOfFourLines) {
     Transcript::Watch(true);
     GUI::AutoMessageMode = true;
