@@ -304,11 +304,6 @@ bool IsNoBreakBefore(char16_t c) {
 
 bool IsOneOfChars(char16_t c, TextView set) { return set.find(c) != TextView::npos; }
 
-struct Speech {
-    Text text;
-    bool named = false;
-};
-
 bool Encloses(TextView text, TextView open, TextView close) {
     return text.size() >= 2 && text.starts_with(open) && text.ends_with(close);
 }
@@ -317,8 +312,9 @@ bool IsNamePart(TextView name, std::size_t position) {
     return Qel::PilotDefList().IsDefined(name) || Qel::NonPilotDefList().IsDefined(name) || position + 1 < 8;
 }
 
-// Speaker's name and brackets, as the reader sees them.
-Speech Bracketed(TextView speaker, const SpeakerLook& look, Text text) {
+}  // namespace
+
+Speech SpeechOf(TextView speaker, TextView nickname, Text text) {
     if (speaker == u"システム") return {std::move(text), false};
     if (!speaker.empty()) {
         Text inner;
@@ -331,7 +327,7 @@ Speech Bracketed(TextView speaker, const SpeakerLook& look, Text text) {
             inner = Concat(u"「", text, u"」");
         }
         const TextView separator = Expression::IsOptionDefined(u"会話パイロット名改行") ? u";" : u" ";
-        return {Concat(look.nickname, separator, inner), true};
+        return {Concat(nickname, separator, inner), true};
     }
     std::size_t p = TextView::npos;
     struct Pair {
@@ -350,6 +346,8 @@ Speech Bracketed(TextView speaker, const SpeakerLook& look, Text text) {
     if (text[p - 1] != u' ') text.insert(p, u" ");
     return {std::move(text), true};
 }
+
+namespace {
 
 std::vector<Text> Pages(TextView text) {
     std::vector<Text> pages;
@@ -486,7 +484,7 @@ void DisplayMessage(TextView speaker, TextView text, TextView faceOptions) {
     while (message.ends_with(u";")) message.pop_back();
     if (message.empty()) return;
     Transcript::Record(Transcript::Channel::Said, speaker, message);
-    ShowWindows(Bracketed(speaker, look, std::move(message)), speaker);
+    ShowWindows(SpeechOf(speaker, look.nickname, std::move(message)), speaker);
 }
 
 // --- Narration --------------------------------------------------------------------------------

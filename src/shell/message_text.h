@@ -29,6 +29,14 @@ void DisplayMessage(TextView speaker, TextView text, TextView faceOptions = {});
 /// Prints a narration text and waits a time that grows with its lines; `shortWait` halves it.
 void DisplaySysMessage(TextView text, bool shortWait = false);
 
+/// A speaker's text as the window shows it: bracketed after the nickname; without a speaker, a
+/// name written before brackets makes it a named speech too.
+struct Speech {
+    Text text;
+    bool named = false;
+};
+Speech SpeechOf(TextView speaker, TextView nickname, Text text);
+
 /// The break ratios of a line, by the option 改行時余白短縮.
 struct BreakRatios {
     double a;

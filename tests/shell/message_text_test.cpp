@@ -13,6 +13,33 @@
 namespace qel {
 namespace {
 
+TEST(Speech, BracketsTheTextOnceAndFindsInlineNames) {
+    struct Case {
+        TextView speaker;
+        TextView text;
+        TextView shown;
+        bool named;
+    };
+    const Case cases[] = {
+        {u"アオイ", u"こんにちは", u"葵 「こんにちは」", true},
+        {u"アオイ", u"(心の声)", u"葵 （心の声）", true},
+        {u"アオイ", u"（心の声)", u"葵 （心の声）", true},
+        {u"アオイ", u"『手紙』", u"葵 『手紙』", true},
+        {u"システム", u"(そのまま)", u"(そのまま)", false},
+        // Without a speaker a short name before the brackets names the speech.
+        {u"", u"葵「やあ」", u"葵 「やあ」", true},
+        {u"", u"葵 「やあ」", u"葵 「やあ」", true},
+        {u"", u"とても長い前置きの文章「やあ」", u"とても長い前置きの文章「やあ」", false},
+        {u"", u"「やあ」", u"「やあ」", false},
+        {u"", u"ただの文", u"ただの文", false},
+    };
+    for (const Case& c : cases) {
+        const GUI::Speech speech = GUI::SpeechOf(c.speaker, u"葵", Text{c.text});
+        EXPECT_EQ(speech.text, c.shown) << ToUtf8(c.text);
+        EXPECT_EQ(speech.named, c.named) << ToUtf8(c.text);
+    }
+}
+
 class MessageText : public OffscreenTest {
 protected:
     MessageText() {
