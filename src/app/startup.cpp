@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "script/event_data.h"
 #include "script/expression.h"
+#include "script/open_files.h"
 #include "script/registration.h"
 #include "shell/list_box.h"
 #include "shell/loading_window.h"
@@ -198,18 +199,10 @@ void Open(TextView path) {
 
 }  // namespace
 
-// The tables of commands and functions are filled once for the whole process.
-static void RegisterScriptLanguage() {
-    static const bool registered = [] {
-        Script::RegisterLanguage();
-        Commands::RegisterScriptCommands();
-        return true;
-    }();
-    (void)registered;
-}
-
 void Main(TextView commandLine) {
-    RegisterScriptLanguage();
+    // The interpreter's tables: the language's own built-ins, then the commands and the library.
+    Script::RegisterLanguage();
+    Commands::RegisterScriptCommands();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();
@@ -226,6 +219,8 @@ void Main(TextView commandLine) {
 }
 
 void ShutDown() {
+    // What scripts wrote reaches its files whatever ended the program.
+    OpenFiles::CloseAll();
     if (isMainFormLoaded) GUI::HideMainForm();
     GUI::CloseMessageForm();
     GUI::UnloadMessageForm();

@@ -52,7 +52,6 @@ public:
     Value As(ValueType wanted) &&;
 
 private:
-    // A number makes its text on first demand.
     Value(ValueType type, double number, bool hasNumber)
         : type_(type), hasNumber_(hasNumber), hasText_(type != ValueType::Numeric), number_(number) {}
 

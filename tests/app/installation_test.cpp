@@ -76,7 +76,7 @@ const Breakage kBreakages[] = {
 TEST(Installation, EachFaultHasItsOwnMessageAndFailsTheProgram) {
     for (const Breakage& breakage : kBreakages) {
         SCOPED_TRACE(breakage.what);
-        Playthrough game{u"Exit\n"};
+        Playthrough game{u"スタート:\nQuit\n"};
         breakage.apply(game);
         const Text expected = Replaced(breakage.message, u"%", game.folder().path());
         EXPECT_EQ(Qel::InstallationFault(game.folder().path()), expected);

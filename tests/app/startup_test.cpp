@@ -14,7 +14,7 @@ namespace qel {
 namespace {
 
 TEST(Startup, WritesTheSettingsTemplateAndReadsItBack) {
-    Playthrough game{u"プロローグ:\nQuit\n"};
+    Playthrough game{u"スタート:\nQuit\n"};
     const Text ini = game.folder() / u"Qel.ini";
     ASSERT_FALSE(IsFile(ini));
 
@@ -31,7 +31,7 @@ TEST(Startup, WritesTheSettingsTemplateAndReadsItBack) {
 }
 
 TEST(Startup, KeepsThePlayersOwnSettings) {
-    Playthrough game{{{u"Qel.ini", u";mine\n[Option]\nMessageWait=300\n"}, {u"scenario\\start.eve", u"プロローグ:\nQuit\n"}}};
+    Playthrough game{{{u"Qel.ini", u";mine\n[Option]\nMessageWait=300\n"}, {u"scenario\\start.eve", u"スタート:\nQuit\n"}}};
     EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Success);
     EXPECT_EQ(GUI::MessageWait, 300);
     const Text ini = game.folder().Read(u"Qel.ini");
@@ -39,13 +39,13 @@ TEST(Startup, KeepsThePlayersOwnSettings) {
 }
 
 TEST(Startup, ChoosesTheFileInTheDialogWhenTheCommandLineNamesNone) {
-    Playthrough game{u"プロローグ:\nQuit\n"};
+    Playthrough game{u"スタート:\nQuit\n"};
     EXPECT_EQ(game.Launch(u"", {PickFile(u"scenario\\start.eve")}), ExitStatus::Success);
     EXPECT_EQ(ReadIniValue(game.folder() / u"Qel.ini", u"Log", u"LastFolder"), game.folder() / u"scenario\\");
 }
 
 TEST(Startup, TheDialogOpensWhereTheLastFileWasChosen) {
-    Playthrough game{{{u"tests\\test.eve", u"プロローグ:\nQuit\n"}, {u"tests\\old.qel", u"1\n"}}};
+    Playthrough game{{{u"tests\\test.eve", u"スタート:\nQuit\n"}, {u"tests\\old.qel", u"1\n"}}};
     game.folder().Write(u"Qel.ini", Concat(u"[Log]\nLastFolder=", game.folder() / u"tests", u"\n"));
     FileDialog::Request asked;
     const auto look = Step("look at the dialog", [&asked](const Question& question, Playthrough&) {
@@ -63,12 +63,12 @@ TEST(Startup, TheDialogOpensWhereTheLastFileWasChosen) {
 }
 
 TEST(Startup, ACommandLineOfAnotherKindOpensTheDialog) {
-    Playthrough game{u"プロローグ:\nQuit\n"};
+    Playthrough game{u"スタート:\nQuit\n"};
     EXPECT_EQ(game.Launch(u"readme.txt", {PickFile(u"scenario\\start.eve")}), ExitStatus::Success);
 }
 
 TEST(Startup, CancellingTheDialogEndsInOrderWithoutAMessage) {
-    Playthrough game{u"プロローグ:\nQuit\n"};
+    Playthrough game{u"スタート:\nQuit\n"};
     EXPECT_EQ(game.Launch(u"", {CancelDialog()}), ExitStatus::Success);
     EXPECT_TRUE(game.ErrorMessages().empty());
 }
@@ -87,7 +87,7 @@ TEST(Startup, RefusesFilesOfOtherKindsAndMissingFiles) {
 }
 
 TEST(Startup, NeedsTheProgramsTerrainTableEvenWhenTheScenarioHasOne) {
-    Playthrough game{{{u"scenario\\start.eve", u"プロローグ:\nQuit\n"},
+    Playthrough game{{{u"scenario\\start.eve", u"スタート:\nQuit\n"},
                       {u"scenario\\Data\\System\\terrain.txt", u"0\n平地, plain\n陸, 1, 0, 0\n"}}};
     RemoveFile(game.folder() / u"Data\\System\\terrain.txt");
     EXPECT_EQ(game.Play(u"scenario\\start.eve", {CloseError()}), ExitStatus::Failure);
@@ -96,7 +96,7 @@ TEST(Startup, NeedsTheProgramsTerrainTableEvenWhenTheScenarioHasOne) {
 }
 
 TEST(Startup, ARunningInstanceRefusesASecondOneSilently) {
-    Playthrough game{u"プロローグ:\nQuit\n"};
+    Playthrough game{u"スタート:\nQuit\n"};
     const auto held = InstanceLock::Acquire(game.folder().path());
     ASSERT_TRUE(held);
     EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Failure);

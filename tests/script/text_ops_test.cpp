@@ -78,6 +78,9 @@ TEST(TextOps, FormatsNumbersByPattern) {
         {1.5, u"#.##", u"1.5"},      {7, u"第0話", u"第7話"}, {-2, u"0;(0)", u"(2)"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << ToUtf8(c.pattern);
+    // Absurd patterns and widths give a bounded text rather than an overflow.
+    EXPECT_EQ(FormatNumber(1.5, Concat(u"0.", Text(400, u'0'))), Concat(u"1.5", Text(14, u'0')));
+    EXPECT_EQ(LSet(u"a", INT32_MAX).size(), 1'000'001U);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ int LastBefore(std::size_t textLength, std::size_t pieceLength, int end, auto ma
     return 0;
 }
 
-Text Blanks(int count) { return Text(static_cast<std::size_t>(std::max(0, count)), u' '); }
+// A script may ask for any width; cap it where a text stops being useful.
+constexpr int kLongestPadding = 1'000'000;
+Text Blanks(int count) { return Text(static_cast<std::size_t>(std::clamp(count, 0, kLongestPadding)), u' '); }
 
 }  // namespace
 
@@ -241,7 +243,11 @@ Text FormatNumber(double value, TextView pattern) {
         const TextView negative = pattern.substr(sectionEnd + 1);
         return FormatNumber(-value, Before(negative, u";"));
     }
-    const NumberPattern form = ReadNumberPattern(pattern.substr(0, sectionEnd));
+    NumberPattern form = ReadNumberPattern(pattern.substr(0, sectionEnd));
+    // Beyond 15 decimals a double holds nothing more, and the scale would overflow.
+    form.maximumDecimals = std::min(form.maximumDecimals, 15);
+    form.minimumDecimals = std::min(form.minimumDecimals, 15);
+    form.minimumWholeDigits = std::min(form.minimumWholeDigits, 300);
     double magnitude = std::fabs(value) * (form.percent ? 100 : 1);
     if (!std::isfinite(magnitude) || magnitude > 1e18) return FormatNum(value);
     // Halves go away from zero, as in the usual format language.
