@@ -58,6 +58,37 @@ TEST_F(MessagePictures, TaggedAndWrappedText) {
     EXPECT_EQ(GUI::MessageWindow().ClientSize(), (Size{508, 84}));
 }
 
+TEST_F(MessagePictures, ANamedSpeechIndentsItsLinesAndItsNextWindow) {
+    GUI::OpenMessageForm();
+    int window = 0;
+    const auto look = [&](Window& shown) {
+        Keep(shown, "message_speech_" + std::to_string(++window));
+        Simulate::Click(shown, {250, 40});
+    };
+    ScriptedAnswers answers{scripted::OnWindow(look), scripted::OnWindow(look)};
+    SetAnswerer(&answers);
+    GUI::DisplayMessage(
+        u"",
+        u"葵「長い話になるけれど、聞いてほしい。あの日、私たちは港の外れで古い船を見つけた。"
+        u"誰も乗っていないはずなのに、甲板には灯りがともっていた。近づくと、声が聞こえた。"
+        u"それが全ての始まりだった。船の名は、今も誰にも言えずにいる。言えば、あの声がまた聞こえる気がするから」");
+    EXPECT_TRUE(answers.finished());
+    // The next window begins with the indent of the lines before it.
+    const auto leftOfLine = [](int line) {
+        const Surface& text = GUI::MessageCanvas().surface;
+        int left = text.width();
+        for (int y = line * 17 + 1; y < line * 17 + 17; ++y) {
+            for (int x = 0; x < left; ++x) {
+                if (RedOf(text.At(x, y)) < 128) left = x;
+            }
+        }
+        return left;
+    };
+    EXPECT_EQ(leftOfLine(0), leftOfLine(1));
+    EXPECT_GT(leftOfLine(0), 6);
+    SetAnswerer(nullptr);
+}
+
 TEST_F(MessagePictures, OnePanelGoesBySideAndTwoPanelsKeepTheirSides) {
     Unit enemy;
     Unit ally;
