@@ -1,11 +1,15 @@
 // Battle lines: how they are cut and what each part is, and their timing on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "base/scope.h"
 #include "harness/answers.h"
 #include "harness/printers.h"
+#include "harness/temp_folder.h"
 #include "platform/clock.h"
+#include "platform/images.h"
 #include "shell/battle_message.h"
 #include "shell/message_window.h"
+#include "support/folders.h"
 #include "support/settings.h"
 #include "support/transcript.h"
 
@@ -61,6 +65,23 @@ TEST_F(BattleMessageTiming, TextWaitsByItsNewLinesAndPausesTimeTheNextPart) {
     EXPECT_EQ(TimeOf(u"前:後"), 1400);
     // A pause left at the end is waited for.
     EXPECT_EQ(TimeOf(u"一つ目;5"), 1200);
+}
+
+TEST_F(BattleMessageTiming, APictureRunTimesItsFramesByThePause) {
+    TempFolder scenario;
+    Surface frame{64, 64, Rgb(0, 128, 255)};
+    for (TextView name : {u"Bitmap\\face01.png", u"Bitmap\\face02.png", u"Bitmap\\face03.png"}) {
+        scenario.WriteBytes(name, EncodePng(frame));
+    }
+    const ScopedValue<Text> path{Qel::ScenarioPath, scenario.path()};
+    // Frame k stays until pause × k / (last − first): three frames end at one and a half pauses.
+    EXPECT_EQ(TimeOf(u"10;@face[1-3].png"), 1500);
+    EXPECT_EQ(GUI::LastFaceFile, u"face03.png");
+    // A run of one picture holds it for the whole pause.
+    EXPECT_EQ(TimeOf(u"10;@face[2-2].png"), 1000);
+    EXPECT_EQ(GUI::LastFaceFile, u"face02.png");
+    // Without a pause the pictures only flash by.
+    EXPECT_EQ(TimeOf(u"@face[1-3].png"), 0);
 }
 
 TEST_F(BattleMessageTiming, ASpeechIsBracketedOnce) {
