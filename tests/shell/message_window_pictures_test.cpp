@@ -119,6 +119,23 @@ TEST_F(MessagePictures, OnePanelGoesBySideAndTwoPanelsKeepTheirSides) {
     Keep(GUI::MessageWindow(), "message_two_panels");
 }
 
+TEST_F(MessagePictures, ChangedValuesCountInEightStepsOrTwoWhenHurried) {
+    Unit enemy;
+    MakeUnit(enemy, Side::Enemy, 1000, 1000, 100, 100);
+    for (const auto& [speed, steps] : {std::pair{700, 8}, std::pair{0, 2}}) {
+        GUI::MessageWait = speed;
+        GUI::OpenMessageForm(&enemy);
+        enemy.SetHPRaw(enemy.HP() - 100);
+        Millis start = Now();
+        GUI::UpdateMessageForm(&enemy);
+        EXPECT_EQ(Now() - start, 20 * steps) << speed;
+        // Nothing changed: no animation.
+        start = Now();
+        GUI::UpdateMessageForm(&enemy);
+        EXPECT_EQ(Now() - start, 0);
+    }
+}
+
 TEST_F(MessagePictures, AQuickSpeedCountsAsTheCancelButtonUnlessIgnored) {
     GUI::MessageWait = 0;
     EXPECT_TRUE(GUI::IsRButtonPressed(false));
