@@ -272,6 +272,20 @@ void Animate(const std::array<Unit*, 2>& sides) {
 
 void ShowPanel(int side) { Form().panels[side].shown = true; }
 
+// The outer frame: as wide below and on the right as on the left, with the title above.
+struct Frame {
+    Point topLeft;
+    Size size;
+};
+
+Frame OuterFrame(const Window& window) {
+    const Point origin = window.Position();
+    const Point client = window.ClientOrigin();
+    const Size inner = window.ClientSize();
+    const int border = client.x - origin.x;
+    return {origin, {inner.width + 2 * border, client.y - origin.y + inner.height + border}};
+}
+
 void PlaceWindow() {
     Window& window = Form().window;
     Window* main = MainForm();
@@ -280,15 +294,13 @@ void PlaceWindow() {
         return;
     }
     if (window.IsVisible()) return;
-    const Point mainTop = main->Position();
-    const Size mainClient = main->ClientSize();
-    const Point mainClientTop = main->ClientOrigin();
-    const int mainBottom = mainClientTop.y + mainClient.height;
-    const int mainOuterWidth = mainClient.width + 2 * (mainClientTop.x - mainTop.x);
-    const Size own = window.ClientSize();
-    const int left = NewGUIMode ? mainTop.x + (mainOuterWidth - own.width) / 2 : mainTop.x;
-    // 350 twips hang below the main window when the window is out.
-    const int top = IsMessageWindowOut ? mainBottom - 350 / 15 : mainBottom - own.height;
+    const Frame mainFrame = OuterFrame(*main);
+    const Frame own = OuterFrame(window);
+    const int mainBottom = mainFrame.topLeft.y + mainFrame.size.height;
+    const int left =
+        NewGUIMode ? mainFrame.topLeft.x + (mainFrame.size.width - own.size.width) / 2 : mainFrame.topLeft.x;
+    // 350 twips of the window hang below the main window when it is out.
+    const int top = IsMessageWindowOut ? mainBottom - 350 / 15 : mainBottom - own.size.height;
     window.MoveTo({left, top});
 }
 

@@ -85,6 +85,21 @@ TEST_F(MessageText, UnknownTagsArePrintedAndLtGtGiveAngleBrackets) {
     EXPECT_GT(CountPixels(Rgb(0, 0, 0)), 0);
 }
 
+TEST_F(MessageText, NarrationBracketsHoldWordsTogetherAndAreNotPrinted) {
+    GUI::PrintMessage(u"[あい]う", true);
+    const Surface grouped = GUI::MessageCanvas().surface;
+    GUI::ClearMessageText();
+    GUI::PrintMessage(u"あいう", false);
+    EXPECT_EQ(GUI::MessageCanvas().surface, grouped);
+    // Inside brackets a "<" starts no tag, and a nested bracket is printed.
+    GUI::ClearMessageText();
+    GUI::PrintMessage(u"[<b>]", true);
+    const Surface literal = GUI::MessageCanvas().surface;
+    GUI::ClearMessageText();
+    GUI::PrintMessage(u"<lt>b<gt>", false);
+    EXPECT_EQ(GUI::MessageCanvas().surface, literal);
+}
+
 TEST_F(MessageText, TheBigClosingBracketSitsOnTheBottomOfTheBigCharacters) {
     GUI::PrintMessage(u"「<big><big><big>大</big></big></big>」", false);
     // The next line starts below the big characters.
