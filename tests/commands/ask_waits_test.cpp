@@ -43,6 +43,14 @@ TEST(Wait, CountsTenthsOfASecond) {
     for (const Case& c : cases) EXPECT_EQ(TimeOf(c.lines), c.waited) << ToUtf8(c.lines);
 }
 
+TEST(Telop, ShowsTheCaptionForASecondWithoutMusic) {
+    GUI::MessageWait = 700;
+    EXPECT_EQ(TimeOf(u"Telop 第一話.始まりの日\n"), 1000);
+    GUI::MessageWait = 0;
+    EXPECT_EQ(TimeOf(u"Telop 第一話\n"), 0);
+    GUI::MessageWait = 700;
+}
+
 TEST(Wait, AQuickMessageSpeedSkipsLongWaits) {
     GUI::MessageWait = 0;
     EXPECT_EQ(TimeOf(u"Wait 30\nWait 5\n"), 0);
