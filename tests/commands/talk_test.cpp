@@ -103,6 +103,15 @@ TEST(Talk, APageContinuesTheTextBeforeIt) {
     EXPECT_EQ(game.Said(), (std::vector<Text>{u"前半:後半", u"続き"}));
 }
 
+TEST(Talk, OutsideHangsTheWindowUntilTheBlockEnds) {
+    for (const auto& [close, out] : {std::pair{u"Suspend", true}, std::pair{u"End", false}}) {
+        Playthrough game{Concat(u"プロローグ:\nTalk システム 枠外\nやあ\n", close, u"\nQuit\n")};
+        EXPECT_EQ(game.Play(u"scenario\\start.eve", {ReadMessage()}), ExitStatus::Success);
+        EXPECT_EQ(GUI::IsMessageWindowOut, out) << ToUtf8(close);
+        GUI::IsMessageWindowOut = false;
+    }
+}
+
 TEST(Talk, FaultsOfLaterLinesAreReportedAtThoseLines) {
     struct Case {
         TextView script;
