@@ -57,6 +57,24 @@ TEST_F(ScriptWorldTest, ForEachVisitsTheSidesUnitsInPlayInRosterOrder) {
     EXPECT_EQ(run.Value(u"n"), u"2");
 }
 
+TEST_F(ScriptWorldTest, ThePilotListGoesFromTheHighestLevelInTheOrderOfItsExchanges) {
+    const struct {
+        TextView name;
+        int level;
+        int exp;
+    } pilots[] = {{u"ケイ", 3, 100}, {u"リン", 5, 0}, {u"ミナ", 3, 100}, {u"ソウ", 3, 200}};
+    for (const auto& p : pilots) {
+        Pilot& made = *Pilots::Add(p.name, p.level, Side::Ally);
+        made.SetLevelRaw(p.level);
+        made.SetExpRaw(p.exp);
+    }
+    ScriptRun run{Prologue(u"r = \"\"\nForEach p In パイロット一覧(レベル)\n  r = r & p & \"/\"\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    // Each exchange sends ケイ further back, so that it ends behind ミナ, whose key is the same.
+    EXPECT_EQ(run.Value(u"r"),
+              Concat(Pilots::At(2).ID, u"/", Pilots::At(4).ID, u"/", Pilots::At(3).ID, u"/", Pilots::At(1).ID, u"/"));
+}
+
 TEST_F(ScriptWorldTest, APilotsNameAsAConditionAsksWhetherItsUnitIsInPlay) {
     Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Stored);
     Crewed(u"ジム", u"リン", Side::Ally, UnitStatus::Waiting);
