@@ -39,6 +39,7 @@
 #include "support/folders.h"
 #include "support/game_state.h"
 #include "support/settings.h"
+#include "units/formula_words.h"
 #include "units/script_world.h"
 
 namespace qel::Qel {
@@ -209,6 +210,7 @@ void Main(TextView commandLine) {
     // The units answer the script's questions about them and give ForEach its sets.
     InstallUnitScriptWorld();
     RegisterUnitSystemVariables();
+    InstallUnitFormulaWords();
     Commands::InstallRosterForEachWorld();
     App::InstallScreenPorts();
     LoadMainForm();
