@@ -24,6 +24,8 @@
 #include "script/expression.h"
 #include "script/open_files.h"
 #include "script/registration.h"
+#include "script/variables.h"
+#include "script/events.h"
 #include "shell/list_box.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
@@ -197,6 +199,14 @@ void Open(TextView path) {
     }
 }
 
+/// The variables of both scopes and the units that events act on; nothing of one game reaches the next.
+void ReleaseScriptState() {
+    Event::GlobalVariableList.Clear();
+    Event::LocalVariableList.Clear();
+    Event::SelectedUnitForEvent = nullptr;
+    Event::SelectedTargetForEvent = nullptr;
+}
+
 }  // namespace
 
 void Main(TextView commandLine) {
@@ -230,6 +240,7 @@ void ShutDown() {
 
     if (IsFullScreenWanted()) GUI::ChangeDisplaySize(0, 0);
     Sound::FinalizeSound();
+    ReleaseScriptState();
     ReleaseGameState();
     DoEvents();
     ReleaseDefinitions();
