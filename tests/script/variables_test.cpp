@@ -1,7 +1,9 @@
 #include "script/variables.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/dice.h"
 #include "harness/printers.h"
 #include "script/call_frames.h"
 #include "script/expression.h"
@@ -107,6 +109,17 @@ TEST_F(Variables, OptionsAreGlobalVariablesWhateverTheirValue) {
     Expression::DefineGlobalVariable(u"Option(デバッグ)");
     EXPECT_TRUE(Expression::IsOptionDefined(u"デバッグ"));
     EXPECT_EQ(Expression::GetValueAsString(u"Option(デバッグ)", true), u"");
+}
+
+TEST_F(Variables, TheOptionOfLiveDiceLeavesTheSavedSeriesAlone) {
+    RndSeed = 7;
+    RandomizeSeries();
+    Expression::DefineGlobalVariable(u"Option(乱数系列非保存)");
+    for (int roll = 0; roll < 3; ++roll) EXPECT_THAT(Dice(6), testing::AllOf(testing::Ge(1), testing::Le(6)));
+    EXPECT_EQ(RndIndex, 0);
+    Event::GlobalVariableList.Clear();
+    Dice(6);
+    EXPECT_EQ(RndIndex, 1);
 }
 
 }  // namespace
