@@ -49,21 +49,24 @@ protected:
     Playthrough game;
 };
 
-/// The dialog's controls in the order they were made: the list of speeds is the second.
+// The dialog's controls in the order they were made: the list of speeds follows its label, and the
+// volume's scroll bar its text box.
 constexpr int kSpeedList = 2;
+constexpr TextView kBattle = u"戦闘アニメを表示する";
 
 TEST_F(ConfigurationWindow, OkAppliesAndWritesWhatThePlayerChose) {
     InstallBattleAnimations();
-    const int battle = 3;
-    const int extended = 4;
+    int battle = 0;
+    int extended = 0;
     ScriptedAnswers answers{
         scripted::OnWindow([&](Window& window) {
             EXPECT_EQ(window.Title(), u"設定変更");
             game.SavePicture(window, "configuration");
             EXPECT_EQ(window.ControlText(kSpeedList), u"普通");
-            EXPECT_EQ(window.ControlText(battle), u"戦闘アニメを表示する");
+            battle = Control(window, kBattle);
+            extended = Control(window, u"戦闘アニメの拡張機能を使用する");
             EXPECT_FALSE(IsChecked(window, battle));
-            // Without the battle animations their options cannot be chosen.
+            // While the battle animations are off, their options cannot be chosen.
             EXPECT_FALSE(IsControlEnabled(window, extended));
             EXPECT_TRUE(IsChecked(window, Control(window, u"味方フェイズ開始時にターン表示を行う")));
             EXPECT_EQ(window.ControlText(Control(window, u"GS")), u"GS");
@@ -112,7 +115,8 @@ TEST_F(ConfigurationWindow, AGreyedBoxCountsAsOff) {
     // Ticked in the settings, but the library is missing.
     Qel::BattleAnimation = true;
     ScriptedAnswers answers{scripted::OnWindow([&](Window& window) {
-        EXPECT_FALSE(IsControlEnabled(window, 3));
+        EXPECT_TRUE(IsChecked(window, Control(window, kBattle)));
+        EXPECT_FALSE(IsControlEnabled(window, Control(window, kBattle)));
         Simulate::ClickControl(window, Control(window, u"OK"));
     })};
     GUI::ShowConfigurationForm();
