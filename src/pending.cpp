@@ -1,14 +1,14 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "commands/services.h"
 #include "intermission/intermission.h"
-#include "map/map_grid.h"
+#include "rules/weapon_power.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
-#include "shell/picture_cache.h"
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
+#include "units/unit.h"
 
 namespace qel {
 
@@ -20,11 +20,13 @@ void SetMainFormFullScreen(bool) {}
 void SetAutoDefenseMark(bool) {}
 void LockGUI() {}
 void UnlockGUI() {}
-void RedrawScreen() {}
+void RedrawScreen(bool) {}
+void RefreshView() {}
+void ShowMainForm() {}
+bool IsMainFormVisible() { return true; }
 void RunMainLoop() {}
 void CloseMessageForm() {}
 void HideListBox() {}
-void InitPicBuf() {}
 }  // namespace GUI
 
 namespace Sound {
@@ -50,16 +52,18 @@ namespace Commands {
 void PurgeRosters() {}
 }  // namespace Commands
 
-namespace Map {
-void InitMap() {}
-}  // namespace Map
-
 namespace InterMission {
 void RunInterMission(bool) {}
+// Without the intermission there is no status screen to be in.
+bool InStatusCommand() { return false; }
 }  // namespace InterMission
 
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
+
+// The battle rules will add the bonuses of the target's area; until then the power that the
+// unit's update stored.
+int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
 
 }  // namespace qel

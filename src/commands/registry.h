@@ -8,6 +8,8 @@ void RegisterVariableCommands();
 void RegisterFileCommands();
 void RegisterScriptManagementCommands();
 void RegisterStageFlowCommands();
+void RegisterDrawingCommands();
+void RegisterTextAndPictureCommands();
 
 /// Every executor above, and the script library's built-in functions.
 void RegisterScriptCommands();

@@ -15,13 +15,19 @@ void CreateMainForm();
 /// Lays out the main window for the chosen view size and shows it.
 void SetupMainForm();
 void HideMainForm();
+/// Shows the main window when it is hidden, repaints it and lets pending events run once.
+void ShowMainForm();
+bool IsMainFormVisible();
 void SetMainFormFullScreen(bool on);
 /// The check mark of the map command 自動反撃モード.
 void SetAutoDefenseMark(bool on);
 
 void LockGUI();
 void UnlockGUI();
-void RedrawScreen();
+/// Redraws the map view without the area mask; `withoutRefresh` leaves it off the screen.
+void RedrawScreen(bool withoutRefresh = false);
+/// Shows the view's picture on the screen now.
+void RefreshView();
 
 /// Lets the player play until the game ends; what follows start-up.
 void RunMainLoop();
