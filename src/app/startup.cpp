@@ -202,14 +202,6 @@ void Open(TextView path) {
     }
 }
 
-/// The variables of both scopes and the units that events act on; nothing of one game reaches the next.
-void ReleaseScriptState() {
-    Event::GlobalVariableList.Clear();
-    Event::LocalVariableList.Clear();
-    Event::SelectedUnitForEvent = nullptr;
-    Event::SelectedTargetForEvent = nullptr;
-}
-
 }  // namespace
 
 void Main(TextView commandLine) {
@@ -248,7 +240,6 @@ void ShutDown() {
 
     if (IsFullScreenWanted()) GUI::ChangeDisplaySize(0, 0);
     Sound::FinalizeSound();
-    ReleaseScriptState();
     ReleaseGameState();
     DoEvents();
     ReleaseDefinitions();
