@@ -16,7 +16,7 @@ namespace qel {
 class Window;
 
 /// The font of dialogs at 96 dots per inch.
-inline const Font kDialogFont{u"ＭＳ Ｐゴシック", 9};
+inline Font DialogFont() { return {u"ＭＳ Ｐゴシック", 9}; }
 
 struct ScrollRange {
     int minimum = 0;
@@ -25,13 +25,13 @@ struct ScrollRange {
     int pageStep = 10;
 };
 
-int AddLabel(Window& window, Rect area, TextView text, const Font& font = kDialogFont);
-int AddCheckBox(Window& window, Rect area, TextView caption, const Font& font = kDialogFont);
+int AddLabel(Window& window, Rect area, TextView text, const Font& font = DialogFont());
+int AddCheckBox(Window& window, Rect area, TextView caption, const Font& font = DialogFont());
 /// A list that drops down and takes no typed text.
-int AddDropDown(Window& window, Rect area, std::initializer_list<TextView> items, const Font& font = kDialogFont);
+int AddDropDown(Window& window, Rect area, std::initializer_list<TextView> items, const Font& font = DialogFont());
 int AddScrollBar(Window& window, Rect area, ScrollRange range);
-int AddLineEdit(Window& window, Rect area, const Font& font = kDialogFont);
-int AddButton(Window& window, Rect area, TextView caption, const Font& font = kDialogFont);
+int AddLineEdit(Window& window, Rect area, const Font& font = DialogFont());
+int AddButton(Window& window, Rect area, TextView caption, const Font& font = DialogFont());
 
 /// A disabled control is greyed and takes no input.
 void SetControlEnabled(Window& window, int control, bool enabled);
