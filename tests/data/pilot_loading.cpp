@@ -228,6 +228,16 @@ TEST_F(PilotFile, AGoodPortraitOnARedefinitionMakesThePilotDrawable) {
     EXPECT_EQ(list.Item(u"A")->Bitmap(), u"a.bmp");
 }
 
+TEST_F(PilotFile, TheFeatureSectionRefusesNumbersAndEmptyElements) {
+    Load(u"A\nA, C, AAAA, 1\n特殊能力なし\n1, 1, 1, 1, 1, 1, 普通\nＳＰなし\na.bmp, -\n===\nX, 3, , Y\n5\n");
+    EXPECT_EQ(warnings.Messages(), (std::vector<Text>{u"行頭から2番目の特殊能力の設定が間違っています。",
+                                                      u"行頭から3番目の特殊能力の設定が間違っています。",
+                                                      u"行頭から1番目の特殊能力の設定が間違っています。"}));
+    const PilotData& a = *list.Item(u"A");
+    ASSERT_EQ(a.CountFeature(), 2);
+    EXPECT_EQ(a.Feature(2), u"Y");
+}
+
 TEST_F(PilotFile, AStrayLineAfterThePictureIsPassedOver) {
     Load(
         u"A\nA, C, AAAA, 1\n特殊能力なし\n1, 1, 1, 1, 1, 1, 普通\nＳＰなし\na.bmp, -\nおまけ\n"
