@@ -100,12 +100,17 @@ TEST_F(DataFolders, AScriptLoadBringsTheScenarioOwnDataOnceAndARestoreNone) {
 TEST_F(DataFolders, AMalformedFileEndsTheProgram) {
     StartOffscreen();
     scenario.Write(u"Data\\壊れ\\pilot_message.txt", u"アオイ\n格闘\n");
-    Text malformed, missing;
-    ScriptedAnswers answers{scripted::CloseErrorWindow(&malformed), scripted::CloseErrorWindow(&missing)};
+    scenario.Write(u"Data\\System\\terrain.txt", u"2000\n森, wood\n");
+    Text malformed, missing, terrain;
+    ScriptedAnswers answers{scripted::CloseErrorWindow(&malformed), scripted::CloseErrorWindow(&missing),
+                            scripted::CloseErrorWindow(&terrain)};
     EXPECT_THROW(Qel::IncludeNamedData(u"壊れ"), ProgramExit);
     EXPECT_THROW(Qel::IncludeNamedData(u"無い"), ProgramExit);
+    // The terrain table too ends through the orderly shut-down.
+    EXPECT_THROW(Qel::TerrainList().Load(scenario / u"Data\\System\\terrain.txt"), ProgramExit);
     EXPECT_THAT(ToUtf8(malformed), testing::HasSubstr("アオイのデータが不正です。"));
     EXPECT_THAT(ToUtf8(missing), testing::HasSubstr("無い"));
+    EXPECT_THAT(ToUtf8(terrain), testing::HasSubstr("番号の設定が間違っています。"));
 }
 
 }  // namespace
