@@ -1,11 +1,14 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "commands/services.h"
+#include "data/system_data.h"
 #include "intermission/intermission.h"
+#include "map/map_grid.h"
 #include "rules/weapon_power.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/sound.h"
+#include "shell/tool_tip.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
@@ -24,9 +27,28 @@ void RedrawScreen(bool) {}
 void RefreshView() {}
 void ShowMainForm() {}
 bool IsMainFormVisible() { return true; }
+Window* MainForm() { return nullptr; }
+Rect MainViewArea() { return {0, 0, 480, 480}; }
+const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
-void CloseMessageForm() {}
+void Center(int, int) {}
+void RefreshScreen(bool) {}
+int HScrollMax() { return Map::MapWidth; }
+int VScrollMax() { return Map::MapHeight; }
+void SetViewPointerHand(bool) {}
+bool IsViewPointerHand() { return false; }
+bool IsListBoxVisible() { return false; }
+int ListBoxTopIndex() { return 0; }
+void ShowToolTip(TextView) {}
+void HideToolTip() {}
 void HideListBox() {}
+// Until the list window exists, every list is answered with its first row, so that no script waits for ever.
+int ListBox(TextView, const std::vector<Text>& items, TextView, TextView) { return items.size() > 1 ? 1 : 0; }
+int TimedListBox(TextView, const std::vector<Text>& items, TextView, int) { return items.size() > 1 ? 1 : 0; }
+void EnlargeListBoxHeight() {}
+void ReduceListBoxHeight() {}
+void MoveCursorPos(TextView) {}
+void RestoreCursorPos() {}
 }  // namespace GUI
 
 namespace Sound {
@@ -36,6 +58,8 @@ void StartBGM(TextView, bool) {}
 void StopBGM(bool) {}
 void ResetMidiFolderCache() {}
 void FinalizeSound() {}
+void PlayWave(TextView) {}
+Text SearchMidiFile(TextView) { return {}; }
 }  // namespace Sound
 
 namespace Qel {
@@ -46,7 +70,7 @@ void RestoreData(TextView, bool) {}
 
 }  // namespace Qel
 
-// No rosters yet: nothing to purge.
+// No rosters to purge yet.
 namespace Commands {
 void PurgeRosters() {}
 }  // namespace Commands
