@@ -404,7 +404,7 @@ double CmdData::GetArgAsDouble(int n) {
         case ArgKind::Number: return argument->number;
         case ArgKind::Term: break;
     }
-    return Script::Evaluate(TreeOf(*argument), ValueType::Numeric).AsNumber();
+    return Script::EvaluateNumber(TreeOf(*argument));
 }
 
 int CmdData::GetArgAsLong(int n) {

@@ -21,7 +21,7 @@ std::span<VarData> CurrentSubLocals() {
 
 bool PushSubLocal(TextView name, Value value) {
     if (VarIndex >= kMaxSubLocals) return false;
-    ++Script::VariableEpoch;
+    if (!Script::IsElementName(name)) ++Script::VariableEpoch;
     VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
     slot.Name = Text{name};
     slot.value = std::move(value);
@@ -33,9 +33,9 @@ bool PushSubLocal(TextView name, Value value) {
 namespace Script {
 
 VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase(name)) {
-    const std::size_t bracket = name.find(u'[');
-    isElement = bracket != TextView::npos && name.back() == u']' && name.size() > bracket + 1;
+    isElement = IsElementName(name);
     if (!isElement) return;
+    const std::size_t bracket = name.find(u'[');
     head = Text{name.substr(0, bracket + 1)};
     const TextView index = name.substr(bracket + 1, name.size() - bracket - 2);
     if (!Contains(index, u',')) {
@@ -48,12 +48,34 @@ VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase
     }
 }
 
+namespace {
+
+/// Appends the whole number that a plain variable holds, as its text reads, without making that
+/// text as a value first; false when the index is anything else.
+bool AppendStoredWhole(Text& name, const Node& index) {
+    if (index.kind != Node::Kind::Name || index.call || index.variable->isElement) return false;
+    const DepthGuard depth;  // as evaluating the index would take
+    const VarData* stored = FindStoredPlain(*index.variable);
+    if (stored == nullptr || !stored->value.IsNumber() || !IsShortWhole(stored->value.AsNumber())) return false;
+    AppendPiece(name, static_cast<std::int64_t>(stored->value.AsNumber()));
+    return true;
+}
+
+void AppendIndex(Text& name, const Node& index) {
+    if (AppendStoredWhole(name, index)) return;
+    name += Evaluate(index, ValueType::String).AsText();
+}
+
+}  // namespace
+
 Text VariableName::Canonical() const {
     if (!isElement) return written;
-    Text name = head;
+    Text name;
+    name.reserve(head.size() + 16);
+    name = head;
     for (std::size_t i = 0; i < indexParts.size(); ++i) {
         if (i > 0) name += u',';
-        name += Evaluate(indexParts[i].get(), ValueType::String).AsText();
+        AppendIndex(name, indexParts[i].get());
     }
     name += u']';
     return name;
