@@ -118,7 +118,12 @@ VarData* FindStored(TextView name, std::uint32_t hash) {
     return Event::GlobalVariableList.Find(name, hash);
 }
 
-Value ReadStored(const VarData& variable, ValueType wanted) { return Value{variable.value}.As(wanted); }
+// A number read from a text is kept in the record itself, so that a text variable used in
+// arithmetic is read as a number once, not at every use.
+Value ReadStored(const VarData& variable, ValueType wanted) {
+    if (wanted == ValueType::Numeric) return Value::Number(variable.value.AsNumber());
+    return Value{variable.value}.As(wanted);
+}
 
 /// A system or formula variable; else `preset`, the name itself or nothing for an element.
 Value ReadSystem(TextView name, ValueType wanted, TextView preset) {
@@ -151,7 +156,7 @@ bool AssignsToGame(TextView name, const Value& value) {
     return true;
 }
 
-bool IsEvalName(TextView name) { return IsAssignmentHead(name, u"eval") && name.back() == u')'; }
+bool IsEvalName(TextView name) { return !name.empty() && name.back() == u')' && IsAssignmentHead(name, u"eval"); }
 
 /// The name that an "eval(…)" name stands for; the name itself otherwise.
 Text ResolveEvalName(TextView name) {
