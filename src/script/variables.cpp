@@ -1,5 +1,6 @@
 #include "script/variables.h"
 
+#include <charconv>
 #include <unordered_map>
 
 #include "base/errors.h"
@@ -50,6 +51,12 @@ VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase
 
 namespace {
 
+void AppendWhole(Text& name, std::int64_t number) {
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    for (const char* digit = digits; digit != end; ++digit) name += static_cast<char16_t>(*digit);
+}
+
 /// Appends the whole number that a plain variable holds, as its text reads, without making that
 /// text as a value first; false when the index is anything else.
 bool AppendStoredWhole(Text& name, const Node& index) {
@@ -57,7 +64,7 @@ bool AppendStoredWhole(Text& name, const Node& index) {
     const DepthGuard depth;  // as evaluating the index would take
     const VarData* stored = FindStoredPlain(*index.variable);
     if (stored == nullptr || !stored->value.IsNumber() || !IsShortWhole(stored->value.AsNumber())) return false;
-    AppendPiece(name, static_cast<std::int64_t>(stored->value.AsNumber()));
+    AppendWhole(name, static_cast<std::int64_t>(stored->value.AsNumber()));
     return true;
 }
 
@@ -66,18 +73,45 @@ void AppendIndex(Text& name, const Node& index) {
     name += Evaluate(index, ValueType::String).AsText();
 }
 
+/// A text lent for the length of one look-up, so that an element's name, made at every access,
+/// costs no allocation once the buffers have grown. An index that is itself an element takes the
+/// next buffer.
+class ScratchText {
+public:
+    ScratchText() : text_(Take()) { text_.clear(); }
+    ~ScratchText() { --inUse_; }
+    ScratchText(const ScratchText&) = delete;
+    ScratchText& operator=(const ScratchText&) = delete;
+    Text& get() { return text_; }
+
+private:
+    static Text& Take() {
+        if (inUse_ == buffers_.size()) buffers_.push_back(std::make_unique<Text>());
+        return *buffers_[inUse_++];
+    }
+    static inline std::vector<std::unique_ptr<Text>> buffers_;
+    static inline std::size_t inUse_ = 0;
+    Text& text_;
+};
+
 }  // namespace
 
-Text VariableName::Canonical() const {
-    if (!isElement) return written;
-    Text name;
-    name.reserve(head.size() + 16);
+void VariableName::CanonicalInto(Text& name) const {
+    if (!isElement) {
+        name = written;
+        return;
+    }
     name = head;
     for (std::size_t i = 0; i < indexParts.size(); ++i) {
         if (i > 0) name += u',';
         AppendIndex(name, indexParts[i].get());
     }
     name += u']';
+}
+
+Text VariableName::Canonical() const {
+    Text name;
+    CanonicalInto(name);
     return name;
 }
 
@@ -200,7 +234,9 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
         if (const VarData* stored = FindStoredPlain(reading)) return ReadStored(*stored, wanted);
         return ReadSystem(reading.written, wanted, reading.written);
     }
-    const Text name = reading.Canonical();
+    ScratchText scratch;
+    const Text& name = scratch.get();
+    reading.CanonicalInto(scratch.get());
     if (const VarData* stored = FindStored(name, HashIgnoringCase(name))) return ReadStored(*stored, wanted);
     // No system or formula variable has an index.
     return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
@@ -246,7 +282,9 @@ void SetVariable(TextView writtenName, Value value) {
             return;
         }
     }
-    const Text name = reading.Canonical();
+    Script::ScratchText scratch;
+    const Text& name = scratch.get();
+    reading.CanonicalInto(scratch.get());
 
     if (Event::CallDepth > 0) {
         if (VarData* slot = Script::FindSubLocal(name)) {
@@ -269,7 +307,7 @@ void SetVariable(TextView writtenName, Value value) {
     VarData* stored = Event::LocalVariableList.Find(name, hash);
     if (stored == nullptr) stored = Event::GlobalVariableList.Find(name, hash);
     if (stored != nullptr) {
-        stored->Name = name;
+        if (stored->Name != name) stored->Name = name;
         stored->value = std::move(value);
         return;
     }
