@@ -171,7 +171,10 @@ Value FunctionCall::Evaluate(int n, ValueType wanted) const {
 }
 
 Text FunctionCall::String(int n) const { return Evaluate(n, ValueType::String).As(ValueType::String).TakeText(); }
-double FunctionCall::Double(int n) const { return Evaluate(n, ValueType::Numeric).AsNumber(); }
+double FunctionCall::Double(int n) const {
+    if (n < 1 || n > Count()) return 0;
+    return Script::EvaluateNumber(arguments_[static_cast<std::size_t>(n - 1)].tree->get());
+}
 int FunctionCall::Long(int n) const { return WholeNumber(Double(n)); }
 
 }  // namespace qel

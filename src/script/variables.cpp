@@ -53,8 +53,11 @@ namespace {
 
 void AppendWhole(Text& name, std::int64_t number) {
     char digits[24];
+    char16_t wide[24];
     const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    for (const char* digit = digits; digit != end; ++digit) name += static_cast<char16_t>(*digit);
+    const auto length = static_cast<std::size_t>(end - digits);
+    for (std::size_t i = 0; i < length; ++i) wide[i] = static_cast<char16_t>(digits[i]);
+    name.append(wide, length);
 }
 
 /// Appends the whole number that a plain variable holds, as its text reads, without making that
