@@ -379,12 +379,6 @@ double CmdData::GetArgAsDouble(int n) {
     return Script::EvaluateNumber(TreeOf(*argument));
 }
 
-int CmdData::GetArgAsLong(int n) {
-    Argument* argument = Arg(n);
-    if (argument != nullptr && argument->kind == ArgKind::Number) return argument->integer;
-    return WholeNumber(GetArgAsDouble(n));
-}
-
 Unit* CmdData::GetArgAsUnit(int n, bool quiet) { return Script::World().UnitOfArgument(GetArgAsString(n), quiet); }
 
 Pilot* CmdData::GetArgAsPilot(int n) { return Script::World().PilotOfArgument(GetArgAsString(n)); }

@@ -68,7 +68,11 @@ public:
     /// Once a term proves to be its own text, the executor may make it a literal.
     void SetArgType(int n, ArgKind kind);
     Text GetArgAsString(int n);
-    int GetArgAsLong(int n);
+    int GetArgAsLong(int n) {
+        const Argument* argument = Arg(n);
+        if (argument != nullptr && argument->kind == ArgKind::Number) return argument->integer;
+        return WholeNumber(GetArgAsDouble(n));
+    }
     double GetArgAsDouble(int n);
     /// The value as one term gives it, of the type it produced; a literal is a text, a number a number.
     Value GetArgValue(int n);

@@ -364,7 +364,10 @@ Value Evaluate(const Node& node, ValueType wanted) {
             return Value::String(std::move(text));
         }
         case Node::Kind::Inner: return Evaluate(node.inner.get(), wanted);
-        case Node::Kind::Operation: return Apply(node).As(wanted);
+        case Node::Kind::Operation:
+            // A number wanted as a text becomes one through As; any other wish takes the number.
+            if (OnNumbers(node) && wanted != ValueType::String) return Value::Number(ApplyToNumbers(node));
+            return Apply(node).As(wanted);
         case Node::Kind::Name: return EvaluateName(node, wanted);
     }
     return {};
