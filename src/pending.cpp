@@ -1,14 +1,16 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "commands/services.h"
+#include "data/system_data.h"
 #include "intermission/intermission.h"
-#include "map/map_grid.h"
+#include "rules/weapon_power.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
-#include "shell/picture_cache.h"
 #include "shell/sound.h"
+#include "shell/tool_tip.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
+#include "units/unit.h"
 
 namespace qel {
 
@@ -20,11 +22,32 @@ void SetMainFormFullScreen(bool) {}
 void SetAutoDefenseMark(bool) {}
 void LockGUI() {}
 void UnlockGUI() {}
-void RedrawScreen() {}
+void RedrawScreen(bool) {}
+void RefreshView() {}
+void ShowMainForm() {}
+bool IsMainFormVisible() { return true; }
+Window* MainForm() { return nullptr; }
+Rect MainViewArea() { return {0, 0, 480, 480}; }
+const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
-void CloseMessageForm() {}
+void Center(int, int) {}
+void RefreshScreen(bool) {}
+int HScrollMax() { return Map::MapWidth; }
+int VScrollMax() { return Map::MapHeight; }
+void SetViewPointerHand(bool) {}
+bool IsViewPointerHand() { return false; }
+bool IsListBoxVisible() { return false; }
+int ListBoxTopIndex() { return 0; }
+void ShowToolTip(TextView) {}
+void HideToolTip() {}
 void HideListBox() {}
-void InitPicBuf() {}
+// Until the list window exists, every list is answered with its first row, so that no script waits for ever.
+int ListBox(TextView, const std::vector<Text>& items, TextView, TextView) { return items.size() > 1 ? 1 : 0; }
+int TimedListBox(TextView, const std::vector<Text>& items, TextView, int) { return items.size() > 1 ? 1 : 0; }
+void EnlargeListBoxHeight() {}
+void ReduceListBoxHeight() {}
+void MoveCursorPos(TextView) {}
+void RestoreCursorPos() {}
 }  // namespace GUI
 
 namespace Sound {
@@ -34,6 +57,8 @@ void StartBGM(TextView, bool) {}
 void StopBGM(bool) {}
 void ResetMidiFolderCache() {}
 void FinalizeSound() {}
+void PlayWave(TextView) {}
+Text SearchMidiFile(TextView) { return {}; }
 }  // namespace Sound
 
 namespace Qel {
@@ -45,21 +70,23 @@ void ReleaseGameState() {}
 
 }  // namespace Qel
 
-// No rosters yet: nothing to purge.
+// No rosters to purge yet.
 namespace Commands {
 void PurgeRosters() {}
 }  // namespace Commands
 
-namespace Map {
-void InitMap() {}
-}  // namespace Map
-
 namespace InterMission {
 void RunInterMission(bool) {}
+// Without the intermission there is no status screen to be in.
+bool InStatusCommand() { return false; }
 }  // namespace InterMission
 
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
+
+// The battle rules will add the bonuses of the target's area; until then the power that the
+// unit's update stored.
+int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
 
 }  // namespace qel

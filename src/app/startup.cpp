@@ -7,10 +7,12 @@
 #include "app/display_size.h"
 #include "app/installation.h"
 #include "app/scenario_choice.h"
+#include "app/screen_ports.h"
 #include "base/dice.h"
 #include "base/numbers.h"
 #include "base/records.h"
 #include "commands/registry.h"
+#include "commands/unit_foreach_world.h"
 #include "data/data_folders.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
@@ -37,6 +39,7 @@
 #include "support/folders.h"
 #include "support/game_state.h"
 #include "support/settings.h"
+#include "units/script_world.h"
 
 namespace qel::Qel {
 namespace {
@@ -203,6 +206,11 @@ void Main(TextView commandLine) {
     // The interpreter's tables: the language's own built-ins, then the commands and the library.
     Script::RegisterLanguage();
     Commands::RegisterScriptCommands();
+    // The units answer the script's questions about them and give ForEach its sets.
+    InstallUnitScriptWorld();
+    RegisterUnitSystemVariables();
+    Commands::InstallRosterForEachWorld();
+    App::InstallScreenPorts();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();
@@ -223,6 +231,7 @@ void ShutDown() {
     OpenFiles::CloseAll();
     if (isMainFormLoaded) GUI::HideMainForm();
     GUI::CloseMessageForm();
+    GUI::UnloadMessageForm();
     GUI::HideListBox();
     if (GUI::IsNowLoadingFormOpen()) GUI::CloseNowLoadingForm();
     GUI::UnloadTitleForm();

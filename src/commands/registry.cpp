@@ -10,6 +10,10 @@ void RegisterScriptCommands() {
     RegisterFileCommands();
     RegisterScriptManagementCommands();
     RegisterStageFlowCommands();
+    RegisterDrawingCommands();
+    RegisterTextAndPictureCommands();
+    RegisterTalkCommands();
+    RegisterQuestionCommands();
     Script::RegisterLibraryFunctions();
 }
 

@@ -8,6 +8,10 @@ void RegisterVariableCommands();
 void RegisterFileCommands();
 void RegisterScriptManagementCommands();
 void RegisterStageFlowCommands();
+void RegisterDrawingCommands();
+void RegisterTextAndPictureCommands();
+void RegisterTalkCommands();
+void RegisterQuestionCommands();
 
 /// Every executor above, and the script library's built-in functions.
 void RegisterScriptCommands();
