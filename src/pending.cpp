@@ -2,6 +2,7 @@
 #include "commands/services.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
+#include "map/map_grid.h"
 #include "rules/weapon_power.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
