@@ -33,6 +33,27 @@ TEST_F(Variables, IndexesAreCanonical) {
     EXPECT_EQ(Expression::CanonicalName(u"a[1, 2]"), u"a[1,2]");
 }
 
+// An index is written as its value's text: whole numbers plainly, fractions in their plain form,
+// texts as they stand. A plain name read before an element is added still finds its own record.
+TEST_F(Variables, ElementsAreNamedByTheirIndexValuesText) {
+    Expression::SetVariableAsLong(u"i", 3);
+    EXPECT_EQ(Expression::GetValueAsString(u"i", true), u"3");
+    Expression::SetVariableAsLong(u"a[i]", 30);
+    Expression::SetVariableAsDouble(u"f", 2.5);
+    Expression::SetVariableAsLong(u"a[f]", 25);
+    Expression::SetVariableAsString(u"t", u"03");
+    Expression::SetVariableAsLong(u"a[t]", 33);
+    EXPECT_EQ(Expression::GetValueAsString(u"a[3]", true), u"30");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[2.5]", true), u"25");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[03]", true), u"33");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[i]", true), u"30");
+    EXPECT_EQ(Expression::GetValueAsString(u"i", true), u"3");
+
+    Expression::UndefineVariable(u"i");
+    EXPECT_EQ(Expression::GetValueAsString(u"i", true), u"i");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[i]", true), u"");
+}
+
 TEST_F(Variables, NewElementsGoWhereTheirArrayLives) {
     Expression::SetVariableAsLong(u"a[1]", 1);
     EXPECT_TRUE(Expression::IsLocalVariableDefined(u"a"));
