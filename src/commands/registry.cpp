@@ -12,6 +12,7 @@ void RegisterScriptCommands() {
     RegisterStageFlowCommands();
     RegisterTalkCommands();
     RegisterQuestionCommands();
+    RegisterMusicCommands();
     Script::RegisterLibraryFunctions();
 }
 

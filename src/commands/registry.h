@@ -10,6 +10,7 @@ void RegisterScriptManagementCommands();
 void RegisterStageFlowCommands();
 void RegisterTalkCommands();
 void RegisterQuestionCommands();
+void RegisterMusicCommands();
 
 /// Every executor above, and the script library's built-in functions.
 void RegisterScriptCommands();
