@@ -72,10 +72,12 @@ BENCHMARK(ChangeMidiTune)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeMp3Tune)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeBetweenMidiAndMp3)->Unit(benchmark::kMillisecond);
 
-// The first MIDI tune of a run also loads the General MIDI sound font; this measures it only in a
-// process of its own.
+// The first MIDI tune of a run also has the General MIDI sound font loaded, on a thread of its own;
+// this measures it only in a process of its own.
 void FirstMidiTune(benchmark::State& state) {
+    SetTarget(state, 20ms);
     Folder();
+    if (!Audio::OpenDevice()) state.SkipWithError("no audio device");
     for (auto _ : state) Sound::StartBGM(u"map1.mid");
 }
 BENCHMARK(FirstMidiTune)->Unit(benchmark::kMillisecond)->Iterations(1);

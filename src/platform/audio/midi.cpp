@@ -1,5 +1,6 @@
 // MIDI through a software synthesizer that the mixer drives: its samples are added to every block.
-// The sound font is large, so it is loaded once, by the first tune, and kept for the whole run.
+// The sound font is large, so it is loaded once, on a thread of its own when the first tune asks for
+// it, and kept for the whole run.
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.h"
@@ -24,14 +26,28 @@ struct Synthesizer {
     fluid_player_t* player = nullptr;
 };
 
-// The mixing thread renders under this lock; the game's thread takes it to change the tune.
+enum class SynthStatus { NotStarted, Loading, Ready, Failed };
+
+// The mixing thread renders under this lock, the loader installs the synthesizer under it, and the
+// game's thread takes it to change the tune. Everything below it is guarded by it.
 std::mutex lock;
 Synthesizer synthesizer;
-bool hasSynthFailed = false;
+SynthStatus status = SynthStatus::NotStarted;
 std::string tune;
 bool repeats = false;
+// A tune asked for while the synthesizer loads.
+bool isTuneWaiting = false;
 // Without a device the tune only seems to play.
 bool isPlayingSilently = false;
+
+// Joined before the state above is destroyed at exit.
+struct LoaderThread {
+    std::thread thread;
+    ~LoaderThread() {
+        if (thread.joinable()) thread.join();
+    }
+};
+LoaderThread loader;
 
 void Render(std::int16_t* stereo, int frames) {
     const std::lock_guard guard{lock};
@@ -99,31 +115,23 @@ void QuietLog() {
     for (const int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
 }
 
-bool StartSynthesizer() {
-    if (synthesizer.synth != nullptr) return true;
-    if (hasSynthFailed || SoundFont().empty()) return false;
-    hasSynthFailed = true;
+// Made on the loader thread, so that the first tune does not hold up play while the font is read.
+Synthesizer MakeSynthesizer() {
     QuietLog();
     Synthesizer made;
     made.settings = new_fluid_settings();
-    if (made.settings == nullptr) return false;
+    if (made.settings == nullptr) return {};
     fluid_settings_setnum(made.settings, "synth.sample-rate", Mixer::kSampleRate);
     fluid_settings_setstr(made.settings, "player.timing-source", "sample");
+    // Only the instruments that a tune chooses are read.
+    fluid_settings_setint(made.settings, "synth.dynamic-sample-loading", 1);
     made.synth = new_fluid_synth(made.settings);
     if (made.synth == nullptr || fluid_synth_sfload(made.synth, SoundFont().c_str(), 1) == FLUID_FAILED) {
         if (made.synth != nullptr) delete_fluid_synth(made.synth);
         delete_fluid_settings(made.settings);
-        return false;
+        return {};
     }
-    {
-        const std::lock_guard guard{lock};
-        synthesizer = made;
-        if (pendingReset) SendReset(*pendingReset);
-        pendingReset.reset();
-    }
-    Mixer::SetRenderer(&Render);
-    hasSynthFailed = false;
-    return true;
+    return made;
 }
 
 bool LooksLikeMidi(const std::string& bytes) { return bytes.size() >= 14 && bytes.compare(0, 4, "MThd") == 0; }
@@ -136,8 +144,7 @@ void EndPlayerLocked() {
     fluid_synth_all_sounds_off(synthesizer.synth, -1);
 }
 
-bool StartPlayer() {
-    const std::lock_guard guard{lock};
+bool StartPlayerLocked() {
     EndPlayerLocked();
     fluid_player_t* player = new_fluid_player(synthesizer.synth);
     if (player == nullptr) return false;
@@ -154,6 +161,30 @@ bool StartPlayer() {
     return true;
 }
 
+void LoadSynthesizer() {
+    const Synthesizer made = MakeSynthesizer();
+    const std::lock_guard guard{lock};
+    if (made.synth == nullptr) {
+        status = SynthStatus::Failed;
+        isTuneWaiting = false;
+        return;
+    }
+    synthesizer = made;
+    status = SynthStatus::Ready;
+    if (pendingReset) SendReset(*pendingReset);
+    pendingReset.reset();
+    if (isTuneWaiting) StartPlayerLocked();
+    isTuneWaiting = false;
+    Mixer::SetRenderer(&Render);
+}
+
+// Under the lock.
+void BeginLoadingLocked() {
+    if (status != SynthStatus::NotStarted) return;
+    status = SynthStatus::Loading;
+    loader.thread = std::thread{&LoadSynthesizer};
+}
+
 }  // namespace
 
 bool IsAvailable() { return !SoundFont().empty(); }
@@ -162,48 +193,67 @@ Text OutputName() { return u"General MIDI ソフトウェア音源"; }
 
 bool Play(TextView path, bool repeat) {
     Stop();
-    if (Mixer::PlayableHostPath(path).empty()) return false;
+    if (!IsAvailable() || Mixer::PlayableHostPath(path).empty()) return false;
     std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes || !LooksLikeMidi(*bytes)) return false;
+    const bool hasDevice = OpenDevice();
+    const std::lock_guard guard{lock};
     tune = std::move(*bytes);
     repeats = repeat;
-    if (!OpenDevice()) {
+    if (!hasDevice) {
         isPlayingSilently = true;
         return true;
     }
-    return StartSynthesizer() && StartPlayer();
+    switch (status) {
+        case SynthStatus::Ready: return StartPlayerLocked();
+        case SynthStatus::Failed: return false;
+        case SynthStatus::NotStarted:
+        case SynthStatus::Loading: break;
+    }
+    // The tune starts as soon as the synthesizer is ready.
+    isTuneWaiting = true;
+    BeginLoadingLocked();
+    return true;
 }
 
 void Replay() {
+    const std::lock_guard guard{lock};
     if (tune.empty()) return;
-    if (synthesizer.synth == nullptr) {
+    if (status == SynthStatus::Ready && IsDeviceOpen()) {
+        StartPlayerLocked();
+    } else if (status == SynthStatus::Loading) {
+        isTuneWaiting = true;
+    } else {
         isPlayingSilently = true;
-        return;
     }
-    StartPlayer();
 }
 
 void Stop() {
-    isPlayingSilently = false;
     const std::lock_guard guard{lock};
+    isPlayingSilently = false;
+    isTuneWaiting = false;
     EndPlayerLocked();
 }
 
 bool IsPlaying() {
     const std::lock_guard guard{lock};
+    if (isTuneWaiting) return true;
     if (synthesizer.player == nullptr) return isPlayingSilently;
     return fluid_player_get_status(synthesizer.player) == FLUID_PLAYER_PLAYING;
 }
 
 void Reset(ResetKind kind) {
     const std::lock_guard guard{lock};
-    if (synthesizer.synth == nullptr) {
-        pendingReset = kind;
-    } else {
+    if (status == SynthStatus::Ready) {
         SendReset(kind);
+    } else {
+        pendingReset = kind;
     }
 }
 
-bool IsSoundFontLoaded() { return synthesizer.synth != nullptr; }
+bool IsSoundFontLoaded() {
+    const std::lock_guard guard{lock};
+    return status == SynthStatus::Ready;
+}
 
 }  // namespace qel::Audio::Midi
