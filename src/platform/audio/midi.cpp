@@ -193,7 +193,7 @@ Text OutputName() { return u"General MIDI ソフトウェア音源"; }
 
 bool Play(TextView path, bool repeat) {
     Stop();
-    if (!IsAvailable() || Mixer::PlayableHostPath(path).empty()) return false;
+    if (Mixer::PlayableHostPath(path).empty()) return false;
     std::optional<std::string> bytes = ReadFileBytes(path);
     if (!bytes || !LooksLikeMidi(*bytes)) return false;
     const bool hasDevice = OpenDevice();
@@ -204,6 +204,7 @@ bool Play(TextView path, bool repeat) {
         isPlayingSilently = true;
         return true;
     }
+    if (!IsAvailable()) return false;
     switch (status) {
         case SynthStatus::Ready: return StartPlayerLocked();
         case SynthStatus::Failed: return false;
