@@ -84,6 +84,7 @@ std::string SearchSoundFont() {
     if (settings != nullptr) delete_fluid_settings(settings);
     if (IsSoundFont(found)) return found;
 
+    // Without the variable, the shared data folders that the desktop conventions name.
     const char* dirs = std::getenv("XDG_DATA_DIRS");
     std::string list = dirs != nullptr && *dirs != '\0' ? dirs : "/usr/local/share:/usr/share";
     std::size_t start = 0;
