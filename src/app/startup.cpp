@@ -66,6 +66,8 @@ void SeedLiveDice() {
 /// the settings say otherwise or it cannot start.
 void PrepareSound() {
     Sound::UseDirectMusic = ReadUseDirectMusic(&Sound::InitDirectMusic);
+    // Off sends MIDI the other way from the start, where the timer repeats it.
+    Sound::MidiByMCI = !Sound::UseDirectMusic;
     ReadSoundSettings();
 }
 
