@@ -7,8 +7,7 @@ namespace qel::Flash {
 // The arguments are checked by the command; with no player there is nothing to place.
 void PlayFlash(TextView, int, int, int, int, TextView) {
     GUI::ErrorMessage(Concat(u"Flashファイルの読み込み中にエラーが発生しました。\r\n",
-                             u"「Macromedia Flash Player」がインストールされていません。\r\n",
-                             u"次のURLから、最新版のFlash Playerをインストールしてください。"));
+                             u"「Macromedia Flash Player」がインストールされていません。"));
 }
 
 void ClearFlash() {}
