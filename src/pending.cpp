@@ -6,11 +6,9 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "script/event_data.h"
-#include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/sound.h"
-#include "shell/tool_tip.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
 #include "support/game_state.h"
@@ -36,24 +34,11 @@ Window* MainForm() { return nullptr; }
 Rect MainViewArea() { return {0, 0, 480, 480}; }
 const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
-void Center(int, int) {}
 void RefreshScreen(bool) {}
 int HScrollMax() { return Map::MapWidth; }
 int VScrollMax() { return Map::MapHeight; }
 void SetViewPointerHand(bool) {}
 bool IsViewPointerHand() { return false; }
-bool IsListBoxVisible() { return false; }
-int ListBoxTopIndex() { return 0; }
-void ShowToolTip(TextView) {}
-void HideToolTip() {}
-void HideListBox() {}
-// Until the list window exists, every list is answered with its first row, so that no script waits for ever.
-int ListBox(TextView, const std::vector<Text>& items, TextView, TextView) { return items.size() > 1 ? 1 : 0; }
-int TimedListBox(TextView, const std::vector<Text>& items, TextView, int) { return items.size() > 1 ? 1 : 0; }
-void EnlargeListBoxHeight() {}
-void ReduceListBoxHeight() {}
-void MoveCursorPos(TextView) {}
-void RestoreCursorPos() {}
 }  // namespace GUI
 
 namespace Sound {
