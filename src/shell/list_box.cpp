@@ -1,5 +1,6 @@
 // The single-choice lists: the plain list with its modes and the timed list.
 #include "shell/list_box.h"
+#include <cstdio>
 
 #include <algorithm>
 
@@ -237,6 +238,7 @@ void HideListBox() {
 
 bool IsListBoxVisible() { return TheListForm().window.IsVisible(); }
 int ListBoxTopIndex() { return TheListForm().top; }
+int ListBoxVisibleRows() { return TheListForm().VisibleRows(); }
 Window& ListBoxWindow() { return TheListForm().window; }
 const std::vector<Text>& ListBoxRows() { return TheListForm().rows; }
 int ListBoxHighlightedRow() { return TheListForm().highlighted + 1; }

@@ -46,6 +46,8 @@ bool IsListBoxVisible();
 int ListBoxTopIndex();
 /// The list window, made on first use.
 Window& ListBoxWindow();
+/// How many rows the list shows at once.
+int ListBoxVisibleRows();
 /// The rows as the list shows them, marks included, from index 0.
 const std::vector<Text>& ListBoxRows();
 /// The row under the pointer, from 1; 0 for none.

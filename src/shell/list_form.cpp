@@ -1,4 +1,5 @@
 #include "shell/list_form.h"
+#include <cstdio>
 
 #include <algorithm>
 
@@ -384,6 +385,8 @@ void ListForm::ShowHoveredUnit() {
 }
 
 void ListForm::OnEvent(Window&, const WindowEvent& event) {
+    // What comes after the window has hidden (the rest of a double click) goes nowhere.
+    if (!window.IsVisible()) return;
     const Point p = event.position;
     const bool inList = ListArea().Contains(p);
     switch (event.kind) {
