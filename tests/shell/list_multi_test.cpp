@@ -45,8 +45,7 @@ TEST_F(ListMultiTest, ChoosesFromTheEndUpToTheMaximum) {
 TEST_F(ListMultiTest, CannotFinishWithMoreThanTheMaximum) {
     GUI::ListItemFlag.assign(6, false);
     bool stillOpen = false;
-    ScriptedAnswers answers{Clicks({kSelectLast, SelectRow(1), kFinish}),
-                            [&stillOpen](const Question& question) {
+    ScriptedAnswers answers{Clicks({kSelectLast, SelectRow(1), kFinish}), [&stillOpen](const Question& question) {
                                 stillOpen = question.window->IsVisible();
                                 // Unchoosing row 1 again brings the count back to 3/3.
                                 Simulate::Click(*question.window, SelectRow(1));

@@ -21,7 +21,7 @@ TEST(PointerGlide, TakesAStepForEveryTwentyFivePixels) {
         int steps;
     };
     const Case cases[] = {
-        {{0, 0}, {100, 0}, 25, 5}, {{0, 0}, {24, 0}, 25, 1}, {{0, 0}, {0, 0}, 25, 1},
+        {{0, 0}, {100, 0}, 25, 5}, {{0, 0}, {24, 0}, 25, 1},  {{0, 0}, {0, 0}, 25, 1},
         {{0, 0}, {30, 40}, 25, 3}, {{0, 0}, {100, 0}, 50, 3},
     };
     for (const Case& c : cases) EXPECT_EQ(GUI::GlideSteps(c.from, c.to, c.stride), c.steps) << c.to.x;

@@ -23,8 +23,7 @@ Answer LetTimePass() {
     });
 }
 
-constexpr TextView kAsk =
-    u"プロローグ:\nAsk どちらへ行く？\n北へ\n南へ\nEnd\nTalk システム\n[$(選択)]\nEnd\nQuit\n";
+constexpr TextView kAsk = u"プロローグ:\nAsk どちらへ行く？\n北へ\n南へ\nEnd\nTalk システム\n[$(選択)]\nEnd\nQuit\n";
 
 TEST(ListScript, AskAnswersTheLineOfTheChosenRow) {
     for (const auto& [row, said] : {std::pair{u"北へ", u"[1]"}, std::pair{u"南へ", u"[2]"}}) {
