@@ -3,8 +3,13 @@
 
 #include "commands/services.h"
 #include "data/system_data.h"
+#include "data/weapon_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
+#include "rules/availability.h"
+#include "rules/hit.h"
+#include "rules/support_attack.h"
+#include "rules/weapon_power.h"
 #include "script/event_data.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -34,12 +39,29 @@ Window* MainForm() { return nullptr; }
 Rect MainViewArea() { return {0, 0, 480, 480}; }
 const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
+// The menu as the main window lays it out before any unit changes it.
+Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 void RefreshScreen(bool) {}
 int HScrollMax() { return Map::MapWidth; }
 int VScrollMax() { return Map::MapHeight; }
 void SetViewPointerHand(bool) {}
 bool IsViewPointerHand() { return false; }
 }  // namespace GUI
+
+// The battle rules come later: until then a weapon has its written power and can always be used,
+// and nothing hits, harms or helps.
+int WeaponPower(Unit& unit, int weapon, TextView) { return unit.Weapon(weapon).Power; }
+bool IsWeaponAvailable(Unit&, int, TextView) { return true; }
+bool IsWeaponUseful(Unit&, int, TextView) { return true; }
+bool IsCombinationAttackAvailable(Unit&, int, bool) { return true; }
+bool IsTargetWithinRange(Unit&, int, Unit&) { return true; }
+bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
+bool IsAbilityUseful(Unit&, int, TextView) { return true; }
+bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
+int HitProbability(Unit&, int, Unit&, bool) { return 0; }
+int CriticalProbability(Unit&, int, Unit&, bool) { return 0; }
+int Damage(Unit&, int, Unit&, bool) { return 0; }
+Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Sound {
 bool InitDirectMusic() { return true; }
@@ -49,6 +71,7 @@ void StopBGM(bool) {}
 void ResetMidiFolderCache() {}
 void FinalizeSound() {}
 void PlayWave(TextView) {}
+void ChangeBGM(TextView) {}
 Text SearchMidiFile(TextView) { return {}; }
 }  // namespace Sound
 

@@ -112,6 +112,18 @@ void ShowOnTop(ListForm& form) {
 
 }  // namespace
 
+void WaitForListChoice() {
+    ListForm& form = TheListForm();
+    const Question question = Question::For(form.window);
+    CancelButtonWatch cancel;
+    form.hoverStatus.Start();
+    while (!IsFormClicked) {
+        WaitUntil(kNoDeadline, &question);
+        cancel.Check();
+    }
+    form.hoverStatus.Stop();
+}
+
 int ListBox(TextView caption, const std::vector<Text>& items, TextView heading, TextView modeText) {
     const ListMode mode{modeText};
     ListForm& form = TheListForm();
@@ -152,14 +164,7 @@ int ListBox(TextView caption, const std::vector<Text>& items, TextView heading, 
     ShowOnTop(form);
     if (mode.moveCursor && Qel::AutoMoveCursor) MoveCursorPos(u"ダイアログ");
 
-    const Question question = Question::For(form.window);
-    CancelButtonWatch cancel;
-    form.hoverStatus.Start();
-    while (!IsFormClicked) {
-        WaitUntil(kNoDeadline, &question);
-        cancel.Check();
-    }
-    form.hoverStatus.Stop();
+    WaitForListChoice();
 
     if (!mode.keepShown) {
         form.window.Hide();

@@ -98,5 +98,8 @@ private:
 
 /// The window, made on first use.
 ListForm& TheListForm();
+/// Lets events through until a choice or a cancel has come; the cancel button counts once it
+/// has been seen released.
+void WaitForListChoice();
 
 }  // namespace qel::GUI

@@ -13,6 +13,8 @@ bool InitDirectMusic();
 /// The file name of the music for a situation such as "Opening".
 Text BGMName(TextView key);
 void StartBGM(TextView name, bool repeat = true);
+/// Changes the music to the tune of that name unless it is playing already.
+void ChangeBGM(TextView name);
 /// Without `force` nothing stops while a script keeps the music.
 void StopBGM(bool force = false);
 /// Looks for the Midi folders again on the next tune.
