@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "base/records.h"
 #include "commands/registry.h"
+#include "commands/unit_foreach_world.h"
 #include "data/data_folders.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
@@ -37,6 +38,7 @@
 #include "support/folders.h"
 #include "support/game_state.h"
 #include "support/settings.h"
+#include "units/script_world.h"
 
 namespace qel::Qel {
 namespace {
@@ -203,6 +205,10 @@ void Main(TextView commandLine) {
     // The interpreter's tables: the language's own built-ins, then the commands and the library.
     Script::RegisterLanguage();
     Commands::RegisterScriptCommands();
+    // The units answer the script's questions about them and give ForEach its sets.
+    InstallUnitScriptWorld();
+    RegisterUnitSystemVariables();
+    Commands::InstallRosterForEachWorld();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();

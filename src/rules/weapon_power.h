@@ -1,4 +1,4 @@
-// The attack power of a weapon, against a kind of place or in general.
+// The attack power of a unit's weapon.
 #pragma once
 
 #include "base/text.h"
@@ -7,7 +7,8 @@ namespace qel {
 
 class Unit;
 
-/// The power of the unit's weapon (from 1); an empty `targetArea` asks for its power in general.
-int WeaponPower(Unit& unit, int weapon, TextView targetArea = {});
+/// The power of weapon `w` (from 1) of the unit; with an empty area, without the bonuses that a
+/// target's area brings. A running map attack reports its fixed power for every map weapon.
+int WeaponPower(Unit& unit, int w, TextView area = {});
 
 }  // namespace qel

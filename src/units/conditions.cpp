@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/errors.h"
 #include "data/special_power.h"
@@ -16,19 +17,6 @@
 namespace qel {
 
 // The list.
-
-UnitCondition* ConditionList::Find(NameOrPosition index) {
-    return const_cast<UnitCondition*>(std::as_const(*this).Find(index));
-}
-
-const UnitCondition* ConditionList::Find(NameOrPosition index) const {
-    if (index.IsPosition()) {
-        const int position = index.Position();
-        return position >= 1 && position <= Count() ? &entries_[position - 1] : nullptr;
-    }
-    const int found = index_.FindIgnoringCase(index.Name());
-    return found == SymbolIndex::kAbsent ? nullptr : &entries_[found];
-}
 
 UnitCondition& ConditionList::Append(UnitCondition condition) {
     index_.Add(condition.Name);

@@ -33,9 +33,18 @@ struct UnitCondition {
 class ConditionList {
 public:
     int Count() const { return static_cast<int>(entries_.size()); }
-    /// Null when absent.
-    UnitCondition* Find(NameOrPosition index);
-    const UnitCondition* Find(NameOrPosition index) const;
+    /// Null when absent. Inline, because absence is the common answer and costs one bit test.
+    const UnitCondition* Find(NameOrPosition index) const {
+        if (index.IsPosition()) {
+            const int position = index.Position();
+            return position >= 1 && position <= Count() ? &entries_[position - 1] : nullptr;
+        }
+        const int found = FindName(index_, index.Name());
+        return found == SymbolIndex::kAbsent ? nullptr : &entries_[found];
+    }
+    UnitCondition* Find(NameOrPosition index) {
+        return const_cast<UnitCondition*>(static_cast<const ConditionList&>(*this).Find(index));
+    }
     /// Appends; the caller has made sure the name is not listed yet.
     UnitCondition& Append(UnitCondition condition);
     /// False when absent.

@@ -115,24 +115,27 @@ public:
     int TacticalTechnique() const;
     /// Aboard a unit with crew, not its first pilot, and the unit's main pilot.
     bool CommandsInPlaceOfFirstPilot() const;
+    /// The unit's main pilot is this one. Choosing a main pilot may recompute the candidates, whose
+    /// own questions then get "no" until the choice is made.
+    bool IsMainPilotOf(qel::Unit& unit) const;
 
     // Skills. A question about a skill the pilot lacks allocates nothing.
 
     int CountSkill() const { return skills_.Count(); }
     /// The name. RangeError when absent.
-    Text Skill(NameOrPosition index) const;
+    Text Skill(const NameOrPosition& index) const;
     /// Its own skills and those its unit's conditions grant to the pilot in command.
     bool IsSkillAvailable(Symbol name) const;
     /// Its own skills only.
     bool IsSkillAvailable2(Symbol name) const { return skills_.ContainsKey(name); }
     /// 1 for a skill written without a level, 0 when the pilot lacks it. `mode` may be "基本値"
     /// or "修正値" as for unit values.
-    double SkillLevel(NameOrPosition index, TextView mode = {}) const;
-    bool IsSkillLevelSpecified(NameOrPosition index) const;
-    Text SkillData(NameOrPosition index) const;
+    double SkillLevel(const NameOrPosition& index, TextView mode = {}) const;
+    bool IsSkillLevelSpecified(const NameOrPosition& index) const;
+    Text SkillData(const NameOrPosition& index) const;
     /// "非表示" for a skill that is never shown.
-    Text SkillName(NameOrPosition index) const;
-    Text SkillName0(NameOrPosition index) const;
+    Text SkillName(const NameOrPosition& index) const;
+    Text SkillName0(const NameOrPosition& index) const;
     Text SkillNameForNS(TextView name) const;
     /// The skill that a shown name stands for.
     Text SkillType(TextView name) const;
@@ -143,6 +146,9 @@ public:
 
     /// Skills and statistics from the definition, level, crew and unit.
     void Update();
+    /// The first step of Update: the skills of the current level, those granted by script, less
+    /// those that the unit disables.
+    void UpdateSkills();
     /// The modifiers from units nearby.
     void UpdateSupportMod();
 
@@ -163,6 +169,10 @@ public:
 
     void Save(RecordWriter& writer) const;
     void Dump(RecordWriter& writer) const;
+    /// Suspend data, one record in three passes: the fields, the unit, then the pools.
+    void Restore(RecordReader& reader);
+    void RestoreLinkInfo(RecordReader& reader);
+    void RestoreParameter(RecordReader& reader);
 
     /// Stored values, for the save readers.
     void SetLevelRaw(int level) { level_ = level; }

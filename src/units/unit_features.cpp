@@ -8,21 +8,13 @@
 #include "data/feature.h"
 #include "data/retired.h"
 #include "script/expression.h"
+#include "units/disable_marks.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
 namespace qel {
 
 // The list.
-
-const FeatureData* UnitFeatureList::Find(NameOrPosition index) const {
-    if (index.IsPosition()) {
-        const int position = index.Position();
-        return position >= 1 && position <= Count() ? entries_[position - 1].record : nullptr;
-    }
-    const int found = keys_.FindIgnoringCase(index.Name());
-    return found == SymbolIndex::kAbsent ? nullptr : entries_[found].record;
-}
 
 bool UnitFeatureList::ContainsRecord(const FeatureData& record) const {
     return std::ranges::any_of(entries_, [&record](const Entry& entry) { return entry.record == &record; });
@@ -65,11 +57,6 @@ namespace {
 
 const Text kNoText;
 
-double LevelOrOne(const FeatureData* record) {
-    if (!record) return 0;
-    return record->Level == kDefaultLevel ? 1 : record->Level;
-}
-
 }  // namespace
 
 Text UnitFeatures::Feature(NameOrPosition index) const {
@@ -81,8 +68,6 @@ Text UnitFeatures::Feature(NameOrPosition index) const {
 Text UnitFeatures::FeatureName(NameOrPosition index) const { return FeatureNameOf(index, features_); }
 
 Text UnitFeatures::FeatureName0(NameOrPosition index) const { return Text{Before(FeatureName(index), u"Lv")}; }
-
-double UnitFeatures::FeatureLevel(NameOrPosition index) const { return LevelOrOne(features_.Find(index)); }
 
 const Text& UnitFeatures::FeatureData(NameOrPosition index) const {
     const struct FeatureData* record = features_.Find(index);
@@ -107,8 +92,6 @@ Text UnitFeatures::AllFeature(NameOrPosition index) const {
 
 Text UnitFeatures::AllFeatureName(NameOrPosition index) const { return FeatureNameOf(index, allFeatures_); }
 
-double UnitFeatures::AllFeatureLevel(NameOrPosition index) const { return LevelOrOne(allFeatures_.Find(index)); }
-
 const Text& UnitFeatures::AllFeatureData(NameOrPosition index) const {
     const struct FeatureData* record = allFeatures_.Find(index);
     return record ? record->StrData : kNoText;
@@ -125,7 +108,7 @@ bool UnitFeatures::IsFeatureActivated(NameOrPosition index) const {
 }
 
 bool UnitFeatures::IsDisabled(TextView name) const {
-    if (name.empty()) return false;
+    if (name.empty() || !AnyDisableMark()) return false;
     return Expression::IsGlobalVariableDefined(Concat(u"Disable(", name, u")")) ||
            Expression::IsGlobalVariableDefined(Concat(u"Disable(", AsUnit().Name(), u",", name, u")"));
 }

@@ -7,6 +7,7 @@
 
 #include "base/symbol.h"
 #include "base/text.h"
+#include "data/feature.h"
 #include "units/name_or_position.h"
 
 namespace qel {
@@ -27,9 +28,16 @@ public:
     };
 
     int Count() const { return static_cast<int>(entries_.size()); }
-    /// By 1-based position or key; null when absent.
-    const struct FeatureData* Find(NameOrPosition index) const;
-    bool ContainsKey(Symbol key) const { return keys_.Find(key) != SymbolIndex::kAbsent; }
+    /// By 1-based position or key; null when absent. Inline, as every rule asks it.
+    const struct FeatureData* Find(NameOrPosition index) const {
+        if (index.IsPosition()) {
+            const int position = index.Position();
+            return position >= 1 && position <= Count() ? entries_[position - 1].record : nullptr;
+        }
+        const int found = FindName(keys_, index.Name());
+        return found == SymbolIndex::kAbsent ? nullptr : entries_[found].record;
+    }
+    bool ContainsKey(Symbol key) const { return FindName(keys_, key) != SymbolIndex::kAbsent; }
     bool ContainsRecord(const struct FeatureData& record) const;
     const struct FeatureData& At(int position) const;
     Symbol KeyAt(int position) const;
@@ -61,7 +69,7 @@ public:
     /// FeatureName cut before its first "Lv".
     Text FeatureName0(NameOrPosition index) const;
     /// 1 for a feature written without a level; 0 when absent.
-    double FeatureLevel(NameOrPosition index) const;
+    double FeatureLevel(NameOrPosition index) const { return LevelOrOne(features_.Find(index)); }
     /// Empty when absent.
     const Text& FeatureData(NameOrPosition index) const;
     const Text& FeatureNecessarySkill(NameOrPosition index) const;
@@ -75,7 +83,7 @@ public:
     int CountAllFeature() const { return allFeatures_.Count(); }
     Text AllFeature(NameOrPosition index) const;
     Text AllFeatureName(NameOrPosition index) const;
-    double AllFeatureLevel(NameOrPosition index) const;
+    double AllFeatureLevel(NameOrPosition index) const { return LevelOrOne(allFeatures_.Find(index)); }
     const Text& AllFeatureData(NameOrPosition index) const;
     bool AllFeatureLevelSpecified(NameOrPosition index) const;
     bool IsAllFeatureLevelSpecified(NameOrPosition index) const { return AllFeatureLevelSpecified(index); }
@@ -107,6 +115,10 @@ public:
     const UnitFeatureList& AllFeatures() const { return allFeatures_; }
 
 private:
+    static double LevelOrOne(const struct FeatureData* record) {
+        if (!record) return 0;
+        return record->Level == kDefaultLevel ? 1 : record->Level;
+    }
     Unit& AsUnit();
     const Unit& AsUnit() const;
     /// The display rule shared by FeatureName and AllFeatureName.

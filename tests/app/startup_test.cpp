@@ -31,7 +31,8 @@ TEST(Startup, WritesTheSettingsTemplateAndReadsItBack) {
 }
 
 TEST(Startup, KeepsThePlayersOwnSettings) {
-    Playthrough game{{{u"Qel.ini", u";mine\n[Option]\nMessageWait=300\n"}, {u"scenario\\start.eve", u"スタート:\nQuit\n"}}};
+    Playthrough game{
+        {{u"Qel.ini", u";mine\n[Option]\nMessageWait=300\n"}, {u"scenario\\start.eve", u"スタート:\nQuit\n"}}};
     EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Success);
     EXPECT_EQ(GUI::MessageWait, 300);
     const Text ini = game.folder().Read(u"Qel.ini");

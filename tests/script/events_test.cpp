@@ -90,7 +90,7 @@ TEST(Functions, CallAndArgsPassValuesBetweenLabels) {
         u"a = call(Join, x, 2 + 3)\n"
         u"b = _Count(p, q, r)\n"
         u"c = call(NoSuch)\n"
-        u"スタート:\nQuit\n"
+        u"Exit\n"
         u"Join:\nReturn (Args(1) & \"-\" & Args(2))\n"
         u"_Count:\nReturn ArgNum\n"};
     const std::string errors = script.RunPrologue();
@@ -138,7 +138,7 @@ TEST(BadInput, OddTermsEvaluateWithoutTrapping) {
         u"q = eval(\"eval(`1 +`)\")\n"
         u"p = 1 \\ 0 mod 0 ^ -1\n"
         u"o = -2147483648 \\ -1\n"
-        u"スタート:\nQuit\n"};
+        u"Exit\n"};
     ASSERT_FALSE(script.loadEnded) << script.loadErrors;
     EXPECT_EQ(script.RunPrologue(), "");
     EXPECT_EQ(script.Value(u"z"), u"f(,,,)");

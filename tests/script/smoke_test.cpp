@@ -9,7 +9,7 @@ TEST(Smoke, RecursiveLabelComputesAFactorial) {
     ScriptFixture script{
         u"プロローグ:\n"
         u"x = Fact(5)\n"
-        u"スタート:\nQuit\n"
+        u"Exit\n"
         u"Fact:\n"
         u"If Args(1) <= 1 Then\n"
         u"  Return 1\n"
