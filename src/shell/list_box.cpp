@@ -10,6 +10,7 @@
 #include "shell/list_form.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
+#include "shell/tool_tip.h"
 #include "support/settings.h"
 #include "units/selection.h"
 
@@ -236,12 +237,18 @@ void ReduceListBoxWidth() {
 }
 
 void HideListBox() {
+    if (!LoadedListForm()) return;
     ListForm& form = TheListForm();
     form.hoverStatus.Stop();
     if (form.window.IsVisible()) form.window.Hide();
 }
 
-bool IsListBoxVisible() { return TheListForm().window.IsVisible(); }
+bool IsListBoxVisible() { return LoadedListForm() && TheListForm().window.IsVisible(); }
+
+void UnloadListBoxes() {
+    LoadedListForm().reset();
+    UnloadToolTip();
+}
 int ListBoxTopIndex() { return TheListForm().top; }
 int ListBoxVisibleRows() { return TheListForm().VisibleRows(); }
 Window& ListBoxWindow() { return TheListForm().window; }

@@ -39,6 +39,8 @@ void ReduceListBoxWidth();
 void AddPartsToListBox();
 void RemovePartsOnListBox();
 
+/// Destroys the list window and the tool tip at the end of the program.
+void UnloadListBoxes();
 /// Hides the list window when it is shown.
 void HideListBox();
 bool IsListBoxVisible();

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/fonts.h"
 #include "shell/list_box.h"
@@ -128,9 +129,15 @@ ListForm::ListForm()
     window.SetTopmost(true);
 }
 
-ListForm& TheListForm() {
-    static ListForm form;
+std::unique_ptr<ListForm>& LoadedListForm() {
+    static std::unique_ptr<ListForm> form;
     return form;
+}
+
+ListForm& TheListForm() {
+    std::unique_ptr<ListForm>& form = LoadedListForm();
+    if (!form) form = std::make_unique<ListForm>();
+    return *form;
 }
 
 int ListForm::ListPixelHeight() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "base/text.h"
@@ -96,7 +97,8 @@ private:
     void ShowHoveredUnit();
 };
 
-/// The window, made on first use.
+/// The window, made on first use; null until then and after the program's end.
+std::unique_ptr<ListForm>& LoadedListForm();
 ListForm& TheListForm();
 /// Lets events through until a choice or a cancel has come; the cancel button counts once it
 /// has been seen released.

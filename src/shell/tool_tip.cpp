@@ -19,9 +19,15 @@ struct ToolTip {
     ToolTip() { window.SetTopmost(true); }
 };
 
-ToolTip& Tip() {
-    static ToolTip tip;
+std::unique_ptr<ToolTip>& LoadedTip() {
+    static std::unique_ptr<ToolTip> tip;
     return tip;
+}
+
+ToolTip& Tip() {
+    std::unique_ptr<ToolTip>& tip = LoadedTip();
+    if (!tip) tip = std::make_unique<ToolTip>();
+    return *tip;
 }
 
 // Light along the top and left, black along the bottom and right, the text inside.
@@ -53,10 +59,13 @@ void ShowToolTip(TextView caption) {
 }
 
 void HideToolTip() {
+    if (!LoadedTip()) return;
     ToolTip& tip = Tip();
     if (tip.window.IsVisible()) tip.window.Hide();
 }
 
-bool IsToolTipRedrawn(TextView caption) { return !Tip().drawn || caption != Tip().shown; }
+bool IsToolTipRedrawn(TextView caption) { return !LoadedTip() || !Tip().drawn || caption != Tip().shown; }
+
+void UnloadToolTip() { LoadedTip().reset(); }
 
 }  // namespace qel::GUI

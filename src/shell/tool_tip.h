@@ -9,6 +9,8 @@ namespace qel::GUI {
 /// only moves the window.
 void ShowToolTip(TextView caption);
 void HideToolTip();
+/// Destroys the window; the next caption makes it anew.
+void UnloadToolTip();
 /// Whether showing this caption would draw the window anew.
 bool IsToolTipRedrawn(TextView caption);
 
