@@ -89,6 +89,27 @@ TEST_F(ListBoxTest, CancelsAnswerZero) {
     }
 }
 
+TEST_F(ListBoxTest, ACancelButtonHeldSinceBeforeTheListCountsOnlyWhenPressedAgain) {
+    // Another window of the program, which does nothing with its input.
+    Window elsewhere{WindowStyle::FixedDialog, u"他", {100, 100}};
+    elsewhere.Show();
+    Simulate::MouseDown(elsewhere, {10, 10}, Key::RightButton);
+    DoEvents();
+    std::vector<bool> heldThrough;
+    const auto act = [&](std::function<void()> action) {
+        return [&heldThrough, action](const Question&) {
+            heldThrough.push_back(GUI::IsListBoxVisible());
+            action();
+        };
+    };
+    ScriptedAnswers answers{act([&] { Simulate::MouseMove(elsewhere, {20, 20}); }),
+                            act([&] { Simulate::MouseUp(elsewhere, {20, 20}, Key::RightButton); }),
+                            act([&] { Simulate::MouseDown(elsewhere, {20, 20}, Key::RightButton); })};
+    EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b"}), u"どれ？"), 0);
+    EXPECT_EQ(heldThrough, std::vector<bool>(3, true));
+    EXPECT_TRUE(answers.finished());
+}
+
 TEST_F(ListBoxTest, KeysMoveTheHighlightAndAnyOtherKeyChooses) {
     ScriptedAnswers answers{OnList([](Window& list) {
         Simulate::MouseMove(list, GUI::ListBoxRowPoint(1));
