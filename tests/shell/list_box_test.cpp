@@ -102,9 +102,15 @@ TEST_F(ListBoxTest, ACancelButtonHeldSinceBeforeTheListCountsOnlyWhenPressedAgai
             action();
         };
     };
-    ScriptedAnswers answers{act([&] { Simulate::MouseMove(elsewhere, {20, 20}); }),
-                            act([&] { Simulate::MouseUp(elsewhere, {20, 20}, Key::RightButton); }),
-                            act([&] { Simulate::MouseDown(elsewhere, {20, 20}, Key::RightButton); })};
+    ScriptedAnswers answers{act([&] {
+                                Simulate::MouseMove(elsewhere, {20, 20});
+                            }),
+                            act([&] {
+                                Simulate::MouseUp(elsewhere, {20, 20}, Key::RightButton);
+                            }),
+                            act([&] {
+                                Simulate::MouseDown(elsewhere, {20, 20}, Key::RightButton);
+                            })};
     EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b"}), u"どれ？"), 0);
     EXPECT_EQ(heldThrough, std::vector<bool>(3, true));
     EXPECT_TRUE(answers.finished());

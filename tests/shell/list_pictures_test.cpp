@@ -10,6 +10,8 @@
 #include "harness/list_steps.h"
 #include "platform/window.h"
 #include "shell/list_box.h"
+#include "units/selection.h"
+#include "units/unit.h"
 
 namespace qel {
 namespace {
@@ -92,6 +94,36 @@ TEST_F(ListPictureTest, MarkedRowsAndCommentsInBothWidths) {
                      u"コメント");
     }
     GUI::EnlargeListBoxWidth();
+}
+
+TEST_F(ListPictureTest, UnitPanelsAboveTheHeading) {
+    Unit attacker;
+    attacker.StoredMaxHP = 4500;
+    attacker.StoredMaxEN = 150;
+    attacker.SetHPRaw(3000);
+    attacker.SetENRaw(150);
+    Unit target;
+    target.StoredMaxHP = 123456;
+    target.StoredMaxEN = 80;
+    target.SetHPRaw(123456);
+    target.SetENRaw(20);
+    Commands::SelectedUnit = &attacker;
+    Commands::SelectedTarget = &target;
+    GUI::AddPartsToListBox();
+    ScriptedAnswers answers{Look(
+        "list_panels",
+        [](Window& window) {
+            const Surface shown = window.Presented();
+            // The gauges: green for what is left, dark red for what is lost, above the heading.
+            EXPECT_TRUE(HasColour(shown, {0, 0, shown.width(), 38}, Rgb(0, 192, 0)));
+            EXPECT_TRUE(HasColour(shown, {0, 0, shown.width(), 38}, Rgb(192, 0, 0)));
+            EXPECT_GT(GUI::ListBoxRowPoint(1).y, 69);
+        },
+        Cancel)};
+    GUI::ListBox(u"武器選択", kWeapons, u"名称                       攻撃 射程  命 弾  EN  CT 適応 分類");
+    GUI::RemovePartsOnListBox();
+    Commands::SelectedUnit = nullptr;
+    Commands::SelectedTarget = nullptr;
 }
 
 TEST_F(ListPictureTest, ATallListWithAScrollBar) {

@@ -62,7 +62,8 @@ TEST(AbilityListRows, EffectsOfSomeTurnsShareTheirBracket) {
         TextView text;
     };
     const Case cases[] = {
-        {Phrases{{u"付加", u"攻撃力強化(3ターン)"}, {u"付加", u"防御力強化(3ターン)"}}, u"攻撃力強化、防御力強化(3ターン)"},
+        {Phrases{{u"付加", u"攻撃力強化(3ターン)"}, {u"付加", u"防御力強化(3ターン)"}},
+         u"攻撃力強化、防御力強化(3ターン)"},
         {Phrases{{u"付加", u"攻撃力強化(3ターン)"}, {u"付加", u"防御力強化(1ターン)"}},
          u"攻撃力強化(3ターン) 防御力強化(1ターン)"},
         {Phrases{{u"回復", u"ＨＰ回復"}, {u"補給", u""}, {u"補給", u"ＥＮ回復"}}, u"ＨＰ回復 ＥＮ回復"},
