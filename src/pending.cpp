@@ -1,6 +1,4 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-#include <algorithm>
-
 #include "commands/services.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
@@ -9,13 +7,11 @@
 #include "rules/hit.h"
 #include "rules/support_attack.h"
 #include "rules/weapon_power.h"
-#include "script/event_data.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/sound.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
-#include "support/game_state.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -72,6 +68,7 @@ Text SearchMidiFile(TextView) { return {}; }
 }  // namespace Sound
 
 namespace Qel {
+// The phase cycle comes with the units that take part in it.
 void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}

@@ -7,6 +7,7 @@
 #include "app/display_size.h"
 #include "app/installation.h"
 #include "app/scenario_choice.h"
+#include "app/screen_ports.h"
 #include "base/dice.h"
 #include "base/numbers.h"
 #include "base/records.h"
@@ -209,6 +210,7 @@ void Main(TextView commandLine) {
     InstallUnitScriptWorld();
     RegisterUnitSystemVariables();
     Commands::InstallRosterForEachWorld();
+    App::InstallScreenPorts();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();

@@ -10,6 +10,8 @@ void RegisterScriptCommands() {
     RegisterFileCommands();
     RegisterScriptManagementCommands();
     RegisterStageFlowCommands();
+    RegisterDrawingCommands();
+    RegisterTextAndPictureCommands();
     RegisterTalkCommands();
     RegisterQuestionCommands();
     Script::RegisterLibraryFunctions();

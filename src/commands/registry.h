@@ -8,6 +8,8 @@ void RegisterVariableCommands();
 void RegisterFileCommands();
 void RegisterScriptManagementCommands();
 void RegisterStageFlowCommands();
+void RegisterDrawingCommands();
+void RegisterTextAndPictureCommands();
 void RegisterTalkCommands();
 void RegisterQuestionCommands();
 

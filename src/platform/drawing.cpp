@@ -9,6 +9,9 @@
 namespace qel {
 namespace {
 
+/// Wider pens draw this wide: no screen needs a wider line, and each dot stays cheap.
+constexpr int kMaxPenWidth = 256;
+
 /// Where the source's columns (or rows) land on the target's: the source coordinate under the
 /// centre of each target pixel from `first` to `last` (exclusive).
 std::vector<int> SampleMap(int first, int last, int toStart, std::int64_t toLength, int fromStart,
@@ -34,7 +37,7 @@ int Round(double value) {
 
 /// The target widened by the pen, beyond which nothing a pen draws can show.
 Rect Reach(const Surface& target, int penWidth) {
-    const int w = std::max(penWidth, 1);
+    const int w = std::clamp(penWidth, 1, kMaxPenWidth);
     return {-w, -w, target.width() + w, target.height() + w};
 }
 
@@ -53,20 +56,27 @@ void FillSpan(Surface& target, int y, int left, int right, const Brush& brush) {
     }
 }
 
-/// The offsets of a round dot `width` pixels across.
-const std::vector<Point>& DotShape(int width) {
+struct DotRow {
+    int dy;
+    int left;
+    int right;
+};
+
+/// The rows of a round dot `width` pixels across, as spans around its centre pixel.
+const std::vector<DotRow>& DotShape(int width) {
     static int cachedWidth = 0;
-    static std::vector<Point> cached;
+    static std::vector<DotRow> cached;
     if (width != cachedWidth) {
         cached.clear();
         const double centre = (width - 1) / 2.0;
         const double limit = width * width / 4.0 + 0.25;
+        const int shift = (width - 1) / 2;
         for (int j = 0; j < width; ++j) {
-            for (int i = 0; i < width; ++i) {
-                const double dx = i - centre;
-                const double dy = j - centre;
-                if (dx * dx + dy * dy <= limit) cached.push_back({i - (width - 1) / 2, j - (width - 1) / 2});
-            }
+            const double dy = j - centre;
+            const double half = std::sqrt(std::max(0.0, limit - dy * dy));
+            const int left = static_cast<int>(std::ceil(centre - half - 1e-9));
+            const int right = static_cast<int>(std::floor(centre + half + 1e-9));
+            if (left <= right) cached.push_back({j - shift, left - shift, right - shift});
         }
         cachedWidth = width;
     }
@@ -142,13 +152,12 @@ void CopyKeyed(Surface& target, const Surface& source, Rect from, Point to, Colo
     if (from.empty() || clipped.empty()) return;
     const int dx = from.left - wanted.left;
     const int dy = from.top - wanted.top;
+    const int width = clipped.width();
     for (int y = clipped.top; y < clipped.bottom; ++y) {
-        const auto in = source.Row(y + dy);
-        auto out = target.Row(y);
-        for (int x = clipped.left; x < clipped.right; ++x) {
-            const Colour c = in[static_cast<std::size_t>(x + dx)];
-            if (c != key) out[static_cast<std::size_t>(x)] = c;
-        }
+        const Colour* in = source.Row(y + dy).data() + clipped.left + dx;
+        Colour* out = target.Row(y).data() + clipped.left;
+        // A select rather than a branch, so that the loop runs on whole vectors.
+        for (int x = 0; x < width; ++x) out[x] = in[x] == key ? out[x] : in[x];
     }
 }
 
@@ -204,8 +213,11 @@ void DrawDot(Surface& target, Point at, const Pen& pen) {
         target.Set(at.x, at.y, pen.colour);
         return;
     }
-    if (!Reach(target, pen.width).Contains(at)) return;
-    for (const Point& offset : DotShape(pen.width)) target.Set(at.x + offset.x, at.y + offset.y, pen.colour);
+    const int width = std::min(pen.width, kMaxPenWidth);
+    if (!Reach(target, width).Contains(at)) return;
+    const Brush ink{pen.colour, FillStyle::Solid};
+    for (const DotRow& row : DotShape(width))
+        FillSpan(target, at.y + row.dy, at.x + row.left, at.x + row.right + 1, ink);
 }
 
 void DrawLine(Surface& target, Point from, Point to, const Pen& pen) {

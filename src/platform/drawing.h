@@ -36,7 +36,7 @@ bool HatchCovers(FillStyle style, int x, int y);
 
 struct Pen {
     Colour colour = Rgb(0, 0, 0);
-    /// Lines and outlines are this many pixels across; below 1 counts as 1.
+    /// Lines and outlines are this many pixels across; below 1 counts as 1, above 256 as 256.
     int width = 1;
 };
 

@@ -21,7 +21,7 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 /// Stretched copies are kept only up to this size.
 constexpr int kSmall = 480;
 /// A cut of more pixels than this is refused.
-constexpr std::int64_t kMaxCutPixels = std::int64_t{8192} * 8192;
+constexpr std::int64_t kMaxCutPixels = std::int64_t{4096} * 4096;
 
 enum class Target { View, Background, Face, Status };
 
@@ -457,8 +457,20 @@ bool Draw(Request& request) {
 
 }  // namespace
 
+namespace {
+// Far beyond any target, yet far enough from the limits of int that a corner plus a size stays exact.
+constexpr int kFarAway = 1 << 29;
+int Limited(int value) { return value == kDefaultSize ? value : std::clamp(value, -kFarAway, kFarAway); }
+}  // namespace
+
 bool DrawPicture(Text& name, int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
                  int sourceHeight, TextView options) {
+    x = Limited(x);
+    y = Limited(y);
+    width = Limited(width);
+    height = Limited(height);
+    sourceX = Limited(sourceX);
+    sourceY = Limited(sourceY);
     if (name.empty() || name == u"-.bmp" || name == u"EFFECT_Void.bmp") return false;
     GUI::TransparentColor = kWhite;
     const Options read = ReadOptions(options);

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "data/terrain.h"
 #include "platform/files.h"
+#include "platform/image_size.h"
 #include "platform/images.h"
 #include "support/error_report.h"
 #include "support/folders.h"
@@ -19,7 +20,9 @@ constexpr TextView kSubFolders[kSubCount] = {u"Bitmap\\",        u"Bitmap\\Anime
                                              u"Bitmap\\Map\\"};
 
 /// Beyond this many pixels a picture is not kept: a file claiming more is treated as absent.
-constexpr std::int64_t kMaxPicturePixels = std::int64_t{8192} * 8192;
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{4096} * 4096;
+
+bool IsTooLarge(Size size) { return std::int64_t{size.width} * size.height > kMaxPicturePixels; }
 
 struct Root {
     Text path;
@@ -259,13 +262,17 @@ std::optional<Surface> LoadPictureFile(TextView path) {
         return std::nullopt;
     }
     const std::optional<std::string> bytes = ReadFileBytes(path);
+    // A picture too large to keep is passed over as if it were not there, before it is decoded.
+    if (bytes) {
+        if (const auto size = DeclaredImageSize(*bytes); size && IsTooLarge(*size)) return std::nullopt;
+    }
     std::optional<Surface> picture = bytes ? DecodeImage(*bytes) : std::nullopt;
     if (!picture) {
         ErrorMessage(Concat(u"画像ファイル", kNewLine, path, kNewLine, u"の読み込み中にエラーが発生しました。",
                             kNewLine, u"画像ファイルが壊れていないか確認して下さい。"));
         return std::nullopt;
     }
-    if (std::int64_t{picture->width()} * picture->height() > kMaxPicturePixels) return std::nullopt;
+    if (IsTooLarge(picture->size())) return std::nullopt;
     return picture;
 }
 

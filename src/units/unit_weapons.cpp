@@ -244,8 +244,8 @@ int ProportionalLimit(int receiverMax, int giverLeft, int giverMax) {
 
 }  // namespace
 
+// The giver's level is rounded, the receiver's taken as written, as scenarios expect.
 void UnitWeapons::SyncBullet() {
-    const auto sharedLevel = [](double level) { return level; };
     const int weapons = CountWeapon();
     const int abilities = CountAbility();
     const auto weaponShares = [&](int w) { return IsWeaponClassifiedAs(w, u"共"); };
@@ -258,7 +258,7 @@ void UnitWeapons::SyncBullet() {
         const double n = RoundHalfEven(WeaponLevel(k, u"共"));
         if (MaxBullet(k) <= 0) continue;
         for (int l = 1; l <= weapons; ++l) {
-            if (l == k || !weaponShares(l) || sharedLevel(WeaponLevel(l, u"共")) != n) continue;
+            if (l == k || !weaponShares(l) || WeaponLevel(l, u"共") != n) continue;
             cutWeapon(l, ProportionalLimit(MaxBullet(l), Bullet(k), MaxBullet(k)));
         }
         for (int l = 1; l <= abilities; ++l) {

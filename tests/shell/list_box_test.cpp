@@ -41,7 +41,11 @@ Step Nothing() {
     return [](const Question&) {};
 }
 
-class ListBoxTest : public OffscreenTest {};
+// The list window goes with each test, before the toolkit does.
+class ListBoxTest : public OffscreenTest {
+protected:
+    ~ListBoxTest() override { GUI::UnloadListBoxes(); }
+};
 
 TEST_F(ListBoxTest, MarksDisabledRowsAndIgnoresPressesOnThem) {
     GUI::ListItemFlag = {false, false, true, false, false};

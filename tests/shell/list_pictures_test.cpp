@@ -54,7 +54,11 @@ const std::vector<Text> kWeapons{
     u"援護攻撃：使用する",
 };
 
-class ListPictureTest : public OffscreenTest {};
+// The list window goes with each test, before the toolkit does.
+class ListPictureTest : public OffscreenTest {
+protected:
+    ~ListPictureTest() override { GUI::UnloadListBoxes(); }
+};
 
 TEST_F(ListPictureTest, APlainListHighlightsTheRowUnderThePointer) {
     ScriptedAnswers answers{

@@ -27,7 +27,11 @@ TEST(PointerGlide, TakesAStepForEveryTwentyFivePixels) {
     for (const Case& c : cases) EXPECT_EQ(GUI::GlideSteps(c.from, c.to, c.stride), c.steps) << c.to.x;
 }
 
-class PointerTest : public OffscreenTest {};
+// The list window goes with each test, before the toolkit does.
+class PointerTest : public OffscreenTest {
+protected:
+    ~PointerTest() override { GUI::UnloadListBoxes(); }
+};
 
 TEST_F(PointerTest, GlidesOntoTheListAndBackToTheFirstStartingPoint) {
     std::vector<Text> items{Text{}, u"a", u"b"};

@@ -22,9 +22,10 @@ constexpr TextView kArmament =
     u"実弾砲, 1000, 1, 3, +0, 4, -, -, AAAA, +0, 実\n";
 
 Text Units() {
-    const auto unit = [](TextView name, TextView seatsAndSlots, TextView features, TextView hp) {
+    const auto unit = [](TextView name, TextView seatsAndSlots, TextView features, TextView hp,
+                         TextView armament = kArmament) {
         return Concat(name, u"\n", name, u", ", name, u", 汎用, ", seatsAndSlots, u"\n陸, 3, M, 1000, 100\n", features,
-                      u"\n", hp, u", 100, 1000, 60\nAAAA, ", name, u".bmp\n", kArmament, u"\n");
+                      u"\n", hp, u", 100, 1000, 60\nAAAA, ", name, u".bmp\n", armament, u"\n");
     };
     return Concat(unit(u"試作機", u"1, 2", u"特殊能力なし", u"3000"),
                   unit(u"大型機", u"1, 2", u"特殊能力なし", u"5000"),
@@ -36,7 +37,18 @@ Text Units() {
                   unit(u"士気機", u"1, 2", u"特殊能力\nＨＰ強化Lv5=非表示 130", u"3000"),
                   unit(u"装備機", u"1, 2", u"特殊能力\n装備個所=腕 肩 体 頭, 武器クラス=剣, 防具クラス=盾", u"3000"),
                   unit(u"両利機", u"1, 2", u"特殊能力\n装備個所=腕, 武器クラス=剣, 両手利き", u"3000"),
-                  unit(u"一枠機", u"1, 1", u"特殊能力なし", u"3000"), unit(u"敵機", u"1, 1", u"特殊能力なし", u"3000"));
+                  unit(u"一枠機", u"1, 1", u"特殊能力なし", u"3000"), unit(u"敵機", u"1, 1", u"特殊能力なし", u"3000"),
+                  unit(u"付与機", u"1, 2",
+                       u"特殊能力\nパイロット能力強化=底力Lv1, パイロット能力強化=底力Lv2,"
+                       u" パイロット能力付加=奥義 (見切り), パイロット能力付加=見切り (集中力),"
+                       u" パイロット能力付加=集中力, パイロット能力付加=見切り2 (無い技)",
+                       u"3000"),
+                  unit(u"魔法機", u"1, 2", u"特殊能力\n攻撃属性=魔", u"3000"),
+                  unit(u"共有機", u"1, 2", u"特殊能力なし", u"3000",
+                       u"小砲, 500, 1, 3, +0, 4, -, -, AAAA, +0, 実共L1\n"
+                       u"大砲, 900, 1, 3, +0, 8, -, -, AAAA, +0, 実共L1\n"
+                       u"斉射, 900, 1, 3, +0, 2, -, -, AAAA, +0, 斉\n"
+                       u"弾倉, 900, 1, 3, +0, 10, -, -, AAAA, +0, 実\n"));
 }
 
 constexpr TextView kItems =
@@ -59,6 +71,8 @@ constexpr TextView kItems =
     u"専用剣\n専用剣, 剣(装備機専用), 片手\n特殊能力なし\n0, 0, 0, 0, 0\n"
     u"\n"
     u"増設装甲\n増設装甲, 汎用, 体\n特殊能力, ハードポイントLv2=強化パーツ\n0, 0, 0, 0, 0\n"
+    u"\n"
+    u"気紛れ石\n気紛れ石, 汎用, アイテム\n特殊能力, 不必要技能=秘技付加２状態, パイロット能力付加=秘技\n0, 0, 0, 0, 0\n"
     u"\n"
     u"秘伝書\n秘伝書, 汎用, アイテム\n特殊能力, 必要技能=秘伝, パイロット能力付加=秘伝\n0, 0, 0, 0, 0\n";
 

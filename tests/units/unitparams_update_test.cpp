@@ -65,6 +65,24 @@ TEST_F(UnitUpdate, AFeatureBonusWaitsForTheMoraleItNames) {
     EXPECT_EQ(manned.MaxHP(), 4000);
 }
 
+TEST_F(UnitUpdate, AnItemThatSwitchesItselfOffDoesNotKeepTheUpdateGoing) {
+    // Working, the stone grants a skill whose condition switches it off; idle, it works again.
+    Unit& unit = Manned(u"試作機");
+    unit.AddItem(NewItem(u"気紛れ石"));
+    EXPECT_EQ(unit.CountItem(), 1);
+}
+
+TEST_F(UnitUpdate, GrantsAddUpAndWaitOnceForSkillsGrantedLater) {
+    Unit& unit = Manned(u"付与機");
+    EXPECT_EQ(unit.ConditionLevel(u"底力強化２"), 3);
+    EXPECT_TRUE(unit.IsConditionSatisfied(u"集中力付加２"));
+    // Granted in the second pass, since 集中力 came after it.
+    EXPECT_TRUE(unit.IsConditionSatisfied(u"見切り付加２"));
+    // 奥義 waits on 見切り and comes before it: that would take a third pass.
+    EXPECT_FALSE(unit.IsConditionSatisfied(u"奥義付加２"));
+    EXPECT_FALSE(unit.IsConditionSatisfied(u"見切り2付加２"));
+}
+
 TEST_F(UnitUpdate, ResetClearsConditionsAndRestoresTheUnit) {
     Unit& unit = Make(u"試作機");
     unit.AddCondition(u"毒", 3);

@@ -63,6 +63,27 @@ TEST_F(UnitWeaponList, TakingOffOneOfTwoLikeItemsKeepsTheOthersBullets) {
     EXPECT_EQ(unit.Bullet(8), 4);
 }
 
+TEST_F(UnitWeaponList, SharedAmmunitionKeepsTheSameShareLeft) {
+    Unit& unit = Make(u"共有機");
+    unit.SetBullet(1, 3);
+    unit.SyncBullet();
+    EXPECT_EQ(unit.Bullet(2), 6);
+    unit.SetBullet(2, 5);
+    unit.SyncBullet();
+    EXPECT_EQ(unit.Bullet(1), 3);
+    // A volley is held to the emptiest of the other weapons.
+    unit.SetBullet(4, 1);
+    unit.SyncBullet();
+    EXPECT_EQ(unit.Bullet(3), 1);
+}
+
+TEST_F(UnitWeaponList, AnAddedMagicAttributeGoesBeforeTheBlow) {
+    Unit& unit = Make(u"魔法機");
+    EXPECT_EQ(unit.WeaponClass(Sabre), u"魔武");
+    EXPECT_EQ(unit.WeaponClass(Rifle), u"射魔");
+    EXPECT_EQ(unit.WeaponClass(Blank), u"射魔");
+}
+
 TEST_F(UnitWeaponList, AttributeTests) {
     Unit& unit = Make(u"試作機");
     EXPECT_TRUE(unit.IsWeaponClassifiedAs(Sabre, u"格闘系"));

@@ -1,0 +1,26 @@
+#include "app/screen_ports.h"
+
+#include "commands/drawing_state.h"
+#include "script/ports.h"
+#include "shell/view_display.h"
+#include "shell/view_pictures.h"
+
+namespace qel::App {
+namespace {
+
+class ViewScreen final : public Script::ScreenPort {
+public:
+    void ResetDrawingDefaults() override { Commands::ResetDrawingDefaults(); }
+    void SetDrawingX(int x) override { GUI::MainPicture(0).printPosition.x = x; }
+    void SetDrawingY(int y) override { GUI::MainPicture(0).printPosition.y = y; }
+};
+
+}  // namespace
+
+void InstallScreenPorts() {
+    static ViewScreen screen;
+    Script::SetScreenPort(&screen);
+    Script::SetDisplayPort(&GUI::TheViewDisplay());
+}
+
+}  // namespace qel::App

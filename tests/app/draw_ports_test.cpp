@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "app/screen_ports.h"
+#include "commands/drawing_state.h"
+#include "harness/printers.h"
+#include "script/functions/display_port.h"
+#include "script/ports.h"
+#include "shell/view_pictures.h"
+#include "shell/view_text.h"
+
+namespace qel {
+namespace {
+
+TEST(DrawPorts, EventsEndWithTheDrawingStateAsNewAndTheBasePointMovesThePrintPosition) {
+    App::InstallScreenPorts();
+    Event::DrawColor = Rgb(1, 2, 3);
+    Event::DrawOption = u"背景";
+    GUI::KeepStringMode = true;
+    GUI::MainPicture(0).font.points = 30;
+    Script::Screen().ResetDrawingDefaults();
+    EXPECT_EQ(Event::DrawColor, Rgb(255, 255, 255));
+    EXPECT_TRUE(Event::DrawOption.empty());
+    EXPECT_FALSE(GUI::KeepStringMode);
+    EXPECT_EQ(Script::Display().Font().size, 16);
+
+    Script::Screen().SetDrawingX(40);
+    Script::Screen().SetDrawingY(50);
+    EXPECT_EQ(GUI::MainPicture(0).printPosition, (Point{40, 50}));
+    Script::SetScreenPort(nullptr);
+    Script::SetDisplayPort(nullptr);
+}
+
+}  // namespace
+}  // namespace qel
