@@ -196,7 +196,7 @@ int TimedListBox(TextView caption, const std::vector<Text>& items, TextView head
     ShowOnTop(form);
 
     // Ticks run out at the limit; a little beyond it the wait gives up in any case.
-    const Millis end = Now() + (std::max(limit, 0) + 2) * 100;
+    const Millis end = Now() + (static_cast<Millis>(std::max(limit, 0)) + 2) * 100;
     const Question question = Question::For(form.window);
     while (form.window.IsVisible() && Now() < end) WaitUntil(end, &question);
     form.window.Hide();

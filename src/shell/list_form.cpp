@@ -169,7 +169,8 @@ Size ListForm::ClientSize() const {
 
 int ListForm::BarFill() const {
     if (!timed || timeLimit <= 0) return timed && currentTime > 0 ? BarArea().width() : 0;
-    return std::min(BarArea().width(), BarArea().width() * currentTime / timeLimit);
+    const std::int64_t filled = static_cast<std::int64_t>(BarArea().width()) * currentTime / timeLimit;
+    return static_cast<int>(std::min<std::int64_t>(BarArea().width(), filled));
 }
 
 void ListForm::SetRows(std::vector<Text> shown, std::vector<bool> marks) {

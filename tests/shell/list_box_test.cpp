@@ -225,6 +225,10 @@ TEST_F(ListBoxTest, ATimedListRunsOutAtItsLimit) {
     const Timed none = RunTimed(0, {});
     EXPECT_EQ(none.answer, 0);
     EXPECT_EQ(none.took, 100);
+    // The longest limit a script can write is still a limit, and a choice still ends it.
+    const Timed longest = RunTimed(2147483647, {Nothing(), PressRow(2)});
+    EXPECT_EQ(longest.answer, 2);
+    EXPECT_EQ(longest.took, 100);
 }
 
 TEST_F(ListBoxTest, AnyValidChoiceClosesATimedList) {

@@ -18,7 +18,9 @@ constexpr TextView kUnit =
     u"試験機\n試験機, しけんき, 汎用, 1, 2\n陸, 5, M, 3000, 120\n特殊能力なし\n3000, 150, 800, 70\nAAAA, t.bmp\n"
     u"格闘, 1000, 1, 1, +0, -, -, -, AAAA, +0, 格\n"
     u"機関砲, 1000, 1, 2, +10, 10, -, -, AAAA, +0, 実\n"
-    u"ビーム砲, 1000, 2, 4, -5, -, 20, -, AABA, +5, Ｂ\n";
+    u"ビーム砲, 1000, 2, 4, -5, -, 20, -, AABA, +5, Ｂ\n"
+    u"\n"
+    u"亜機\n亜機, あき, 汎用, 1, 2\n陸, 5, M, 3000, 120\n特殊能力なし\n3000, 150, 800, 70\nAAAA, a.bmp\n";
 
 class Quiet : public DataReporter {
 public:
@@ -66,6 +68,25 @@ TEST_F(WeaponListPlay, ACancelAnswersZeroAndAnUnknownModeShowsNothing) {
     EXPECT_FALSE(GUI::IsListBoxVisible());
     EXPECT_EQ(GUI::WeaponListBox(*unit, u"武器選択", u"何か"), 0);
     EXPECT_TRUE(answers.finished());
+}
+
+TEST_F(WeaponListPlay, SortingTheMultiSelectListKeepsEachMarkWithItsUnit) {
+    Unit* first = Units::Add(u"試験機", 0, Side::Ally);
+    Unit* second = Units::Add(u"亜機", 0, Side::Ally);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    GUI::ListItemID = {Text{}, first->ID, second->ID};
+    GUI::ListItemFlag.assign(3, false);
+    constexpr Point kSort{412, 277};
+    constexpr Point kFinish{340, 309};
+    ScriptedAnswers answers{[&](const Question& question) {
+        Simulate::Click(*question.window, {100, 42});
+        // By name, then by level, then by name again.
+        for (int i = 0; i < 3; ++i) Simulate::Click(*question.window, kSort);
+        Simulate::Click(*question.window, kFinish);
+    }};
+    EXPECT_EQ(GUI::MultiSelectListBox(u"出撃", {Text{}, u"試験機", u"亜機"}, u"選択", 1), 1);
+    EXPECT_EQ(GUI::ListItemID, (std::vector<Text>{Text{}, second->ID, first->ID}));
+    EXPECT_EQ(GUI::ListItemFlag, (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace
