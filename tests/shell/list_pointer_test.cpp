@@ -5,8 +5,10 @@
 #include "map/map_grid.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/window.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
+#include "shell/message_window.h"
 #include "shell/tool_tip.h"
 #include "shell/view_pictures.h"
 
@@ -47,6 +49,32 @@ TEST_F(PointerTest, GlidesOntoTheListAndBackToTheFirstStartingPoint) {
     GUI::RestoreCursorPos();
     EXPECT_EQ(PointerPosition(), start);
     EXPECT_EQ(Point(GUI::PrevCursorX, GUI::PrevCursorY), Point(0, 0));
+}
+
+TEST_F(PointerTest, IntoTheMessageWindowKeepsAnXWithinItsBand) {
+    GUI::OpenMessageForm();
+    Window& window = GUI::MessageWindow();
+    DoEvents();
+    const Point origin = window.Position();
+    const int textTop = window.ClientOrigin().y + GUI::MessageTextArea().top;
+    struct Case {
+        Point from;
+        Point to;
+    };
+    const int width = window.ClientSize().width;
+    const Case cases[] = {
+        {{origin.x + 100, textTop - 50}, {origin.x + 100, textTop}},
+        {{origin.x - 80, textTop + 5}, {origin.x + width * 5 / 100, textTop + 5}},
+        {{origin.x + width, textTop + 5}, {origin.x + width * 95 / 100, textTop + 5}},
+    };
+    for (const Case& c : cases) {
+        SetPointerPosition(c.from);
+        GUI::MoveCursorPos(u"メッセージウィンドウ");
+        EXPECT_EQ(PointerPosition(), c.to) << c.from.x << "," << c.from.y;
+    }
+    // The message window is no starting point to come back to.
+    EXPECT_EQ(GUI::PrevCursorX, 0);
+    GUI::CloseMessageForm();
 }
 
 TEST(ViewCentre, KeepsTheCentreOnTheMap) {
