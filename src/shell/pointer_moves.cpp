@@ -85,7 +85,8 @@ Point OntoList(Point p, TextView target) {
     const int width = form.window.ClientSize().width;
     const int x = std::clamp(p.x, origin.x + width * 10 / 100, origin.x + width * 90 / 100);
     const int row = TargetRow(target);
-    const int y = form.window.ClientOrigin().y + form.ListArea().top + (row - form.top) * kListRowHeight - 8;
+    // The middle of the row.
+    const int y = form.window.ClientOrigin().y + ListBoxRowPoint(row).y;
     return {x, y};
 }
 

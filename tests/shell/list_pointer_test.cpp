@@ -77,6 +77,18 @@ TEST_F(PointerTest, IntoTheMessageWindowKeepsAnXWithinItsBand) {
     GUI::CloseMessageForm();
 }
 
+TEST_F(PointerTest, ToTheWeaponListTheLastUsableWeaponLeavingOutTheSupportRow) {
+    const std::vector<Text> items{Text{}, u"剣", u"銃", u"砲", u"弓", u"援護攻撃：使用する"};
+    GUI::ListItemFlag = {false, false, false, true, true, false};
+    GUI::TopItem = 1;
+    GUI::ListBox(u"武器選択", items, u"名称", u"表示のみ");
+    DoEvents();
+    GUI::MoveCursorPos(u"武器選択");
+    const Window& list = GUI::ListBoxWindow();
+    const Point row = GUI::ListBoxRowPoint(2);
+    EXPECT_EQ(PointerPosition().y - list.ClientOrigin().y, row.y);
+}
+
 TEST(ViewCentre, KeepsTheCentreOnTheMap) {
     Map::MapFileName = u"test.map";
     Map::MapWidth = 40;
