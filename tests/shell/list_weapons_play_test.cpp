@@ -19,6 +19,9 @@ constexpr TextView kUnit =
     u"格闘, 1000, 1, 1, +0, -, -, -, AAAA, +0, 格\n"
     u"機関砲, 1000, 1, 2, +10, 10, -, -, AAAA, +0, 実\n"
     u"ビーム砲, 1000, 2, 4, -5, -, 20, -, AABA, +5, Ｂ\n"
+    u"===\n"
+    u"修理装置, 回復Lv1, 1, 3, -, -, -\n"
+    u"説明技, 解説=\"味方一体の傷を癒やし、力を取り戻させる\", 0, 2, 10, -, Ｐ\n"
     u"\n"
     u"亜機\n亜機, あき, 汎用, 1, 2\n陸, 5, M, 3000, 120\n特殊能力なし\n3000, 150, 800, 70\nAAAA, a.bmp\n";
 
@@ -68,6 +71,20 @@ TEST_F(WeaponListPlay, ACancelAnswersZeroAndAnUnknownModeShowsNothing) {
     EXPECT_FALSE(GUI::IsListBoxVisible());
     EXPECT_EQ(GUI::WeaponListBox(*unit, u"武器選択", u"何か"), 0);
     EXPECT_TRUE(answers.finished());
+}
+
+TEST_F(WeaponListPlay, ALongEffectTakesASecondRowThatChoosesTheSameAbility) {
+    Unit* unit = Units::Add(u"試験機", 0, Side::Ally);
+    ASSERT_NE(unit, nullptr);
+    std::vector<Text> shown;
+    ScriptedAnswers answers{[&shown](const Question& question) {
+        shown = GUI::ListBoxRows();
+        ChooseListRow(*question.window, 3);
+    }};
+    EXPECT_EQ(GUI::AbilityListBox(*unit, u"アビリティ一覧", u"一覧"), 2);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], u"  説明技               味方一体の傷を癒やし、力を取り     -  2  10 Ｐ");
+    EXPECT_EQ(shown[2], Concat(u"  ", Text(21, u' '), u"戻させる"));
 }
 
 TEST_F(WeaponListPlay, SortingTheMultiSelectListKeepsEachMarkWithItsUnit) {
