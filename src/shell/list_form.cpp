@@ -36,7 +36,7 @@ constexpr int kMargin = 6;
 constexpr int kBorder = 2;
 constexpr int kScrollBarWidth = 16;
 // The strip of the unit panels pushes heading and list down.
-constexpr int kPanelStrip = 37;
+constexpr int kPanelStrip = 41;
 constexpr int kCommentHeight = 35;
 constexpr int kBarHeight = 13;
 constexpr int kWheelRows = 3;
@@ -98,18 +98,18 @@ void DrawGauge(Surface& picture, Rect area, int bar) {
 }
 
 void DrawPanel(Surface& picture, const ListPanel& panel, int left) {
-    picture.Copy(panel.face, {left, 1});
-    DrawText(picture, {left + 40, 2}, u"Lv", kPanelFont, kBlack);
-    DrawText(picture, {left + 56, 1}, panel.level, kValueFont, kBlack);
-    DrawText(picture, {left + 40, 20}, u"M", kPanelFont, kBlack);
-    DrawText(picture, {left + 56, 19}, panel.morale, kValueFont, kBlack);
-    picture.Copy(panel.unit, {left + 88, 3});
-    DrawText(picture, {left + 126, 1}, panel.hpLabel, kPanelFont, kBlack);
-    DrawText(picture, {left + 150, 0}, panel.hpText, kValueFont, kBlack);
-    DrawGauge(picture, {left + 126, 14, left + 246, 18}, panel.hpBar);
-    DrawText(picture, {left + 126, 19}, panel.enLabel, kPanelFont, kBlack);
-    DrawText(picture, {left + 150, 18}, panel.enText, kValueFont, kBlack);
-    DrawGauge(picture, {left + 126, 32, left + 246, 36}, panel.enBar);
+    picture.Copy(panel.face, {left, 3});
+    DrawText(picture, {left + 40, 4}, u"Lv", kPanelFont, kBlack);
+    DrawText(picture, {left + 56, 3}, panel.level, kValueFont, kBlack);
+    DrawText(picture, {left + 40, 23}, u"M", kPanelFont, kBlack);
+    DrawText(picture, {left + 56, 22}, panel.morale, kValueFont, kBlack);
+    picture.Copy(panel.unit, {left + 88, 5});
+    DrawText(picture, {left + 126, 2}, panel.hpLabel, kPanelFont, kBlack);
+    DrawText(picture, {left + 150, 1}, panel.hpText, kValueFont, kBlack);
+    DrawGauge(picture, {left + 126, 16, left + 246, 20}, panel.hpBar);
+    DrawText(picture, {left + 126, 23}, panel.enLabel, kPanelFont, kBlack);
+    DrawText(picture, {left + 150, 22}, panel.enText, kValueFont, kBlack);
+    DrawGauge(picture, {left + 126, 37, left + 246, 41}, panel.enBar);
 }
 
 bool IsMainWindowShown() {

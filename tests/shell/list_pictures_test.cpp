@@ -119,8 +119,8 @@ TEST_F(ListPictureTest, UnitPanelsAboveTheHeading) {
         [](Window& window) {
             const Surface shown = window.Presented();
             // The gauges: green for what is left, dark red for what is lost, above the heading.
-            EXPECT_TRUE(HasColour(shown, {0, 0, shown.width(), 38}, Rgb(0, 192, 0)));
-            EXPECT_TRUE(HasColour(shown, {0, 0, shown.width(), 38}, Rgb(192, 0, 0)));
+            EXPECT_TRUE(HasColour(shown, {0, 0, shown.width(), 42}, Rgb(0, 192, 0)));
+            EXPECT_TRUE(HasColour(shown, {0, 0, shown.width(), 42}, Rgb(192, 0, 0)));
             EXPECT_GT(GUI::ListBoxRowPoint(1).y, 69);
         },
         Cancel)};
