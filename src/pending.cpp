@@ -72,7 +72,6 @@ namespace Qel {
 void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
-void ReleaseGameState() {}
 
 }  // namespace Qel
 
