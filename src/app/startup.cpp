@@ -237,6 +237,7 @@ void ShutDown() {
     GUI::CloseMessageForm();
     GUI::UnloadMessageForm();
     GUI::HideListBox();
+    GUI::UnloadListBoxes();
     if (GUI::IsNowLoadingFormOpen()) GUI::CloseNowLoadingForm();
     GUI::UnloadTitleForm();
     DoEvents();
