@@ -1,13 +1,22 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
+#include <algorithm>
+
 #include "commands/services.h"
+#include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
+#include "script/event_data.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/sound.h"
+#include "shell/tool_tip.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
+#include "support/game_state.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/unit.h"
 
 namespace qel {
 
@@ -23,9 +32,28 @@ void RedrawScreen(bool) {}
 void RefreshView() {}
 void ShowMainForm() {}
 bool IsMainFormVisible() { return true; }
+Window* MainForm() { return nullptr; }
+Rect MainViewArea() { return {0, 0, 480, 480}; }
+const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
-void CloseMessageForm() {}
+void Center(int, int) {}
+void RefreshScreen(bool) {}
+int HScrollMax() { return Map::MapWidth; }
+int VScrollMax() { return Map::MapHeight; }
+void SetViewPointerHand(bool) {}
+bool IsViewPointerHand() { return false; }
+bool IsListBoxVisible() { return false; }
+int ListBoxTopIndex() { return 0; }
+void ShowToolTip(TextView) {}
+void HideToolTip() {}
 void HideListBox() {}
+// Until the list window exists, every list is answered with its first row, so that no script waits for ever.
+int ListBox(TextView, const std::vector<Text>& items, TextView, TextView) { return items.size() > 1 ? 1 : 0; }
+int TimedListBox(TextView, const std::vector<Text>& items, TextView, int) { return items.size() > 1 ? 1 : 0; }
+void EnlargeListBoxHeight() {}
+void ReduceListBoxHeight() {}
+void MoveCursorPos(TextView) {}
+void RestoreCursorPos() {}
 }  // namespace GUI
 
 namespace Sound {
@@ -35,6 +63,8 @@ void StartBGM(TextView, bool) {}
 void StopBGM(bool) {}
 void ResetMidiFolderCache() {}
 void FinalizeSound() {}
+void PlayWave(TextView) {}
+Text SearchMidiFile(TextView) { return {}; }
 }  // namespace Sound
 
 namespace Qel {
@@ -46,14 +76,10 @@ void ReleaseGameState() {}
 
 }  // namespace Qel
 
-// No rosters yet: nothing to purge.
+// No rosters to purge yet.
 namespace Commands {
 void PurgeRosters() {}
 }  // namespace Commands
-
-namespace Map {
-void InitMap() {}
-}  // namespace Map
 
 namespace InterMission {
 void RunInterMission(bool) {}
@@ -62,5 +88,39 @@ void RunInterMission(bool) {}
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
+
+// The pilots and the rest of the unit's upkeep come with the world's next pieces: until then no
+// pilot is in play and a unit keeps what it was given.
+namespace Pilots {
+Pilot* Add(TextView, int, Side, TextView) { return nullptr; }
+Pilot* Item(KeyOrPosition) { return nullptr; }
+void UpdateSupportMod(Unit*) {}
+}  // namespace Pilots
+
+const Text& Pilot::Name() const {
+    static const Text none;
+    return none;
+}
+Text Pilot::Nickname(bool) const { return {}; }
+Text Pilot::KanaName() const { return {}; }
+Text Pilot::Bitmap(bool) const { return {}; }
+Text Pilot::Personality() const { return {}; }
+bool Pilot::HasMana() const { return false; }
+void Pilot::SetLevel(int) {}
+void Pilot::SetExp(std::int64_t) {}
+void Pilot::SetMorale(int) {}
+bool Pilot::IsSkillAvailable(Symbol) const { return false; }
+double Pilot::SkillLevel(NameOrPosition, TextView) const { return 0; }
+void Pilot::Update() {}
+void Pilot::UpdateSupportMod() {}
+
+int UnitParameters::MaxHP() const { return std::max(1, StoredMaxHP); }
+int UnitParameters::MaxEN() const { return std::max(5, StoredMaxEN); }
+void Unit::Update(bool) {}
+void Unit::Rest() {}
+void Unit::FullRecover() {}
+void Unit::Escape(TextView) {}
+Text Unit::Nickname0() { return Name(); }
+bool Unit::IsNecessarySkillSatisfied(TextView, const class Pilot*) { return true; }
 
 }  // namespace qel

@@ -225,6 +225,7 @@ void ShutDown() {
     OpenFiles::CloseAll();
     if (isMainFormLoaded) GUI::HideMainForm();
     GUI::CloseMessageForm();
+    GUI::UnloadMessageForm();
     GUI::HideListBox();
     if (GUI::IsNowLoadingFormOpen()) GUI::CloseNowLoadingForm();
     GUI::UnloadTitleForm();

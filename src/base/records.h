@@ -59,6 +59,8 @@ public:
     void SkipLines(int count);
 
     bool AtEnd() const { return position_ >= text_.size(); }
+    /// What is left to read: a bound on the number of values still to come.
+    std::size_t CharactersLeft() const { return AtEnd() ? 0 : text_.size() - position_; }
     std::size_t position() const { return position_; }
     /// Back to an earlier position(), for another pass.
     void Rewind(std::size_t position = 0) { position_ = position; }

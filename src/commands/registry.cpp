@@ -12,6 +12,8 @@ void RegisterScriptCommands() {
     RegisterStageFlowCommands();
     RegisterDrawingCommands();
     RegisterTextAndPictureCommands();
+    RegisterTalkCommands();
+    RegisterQuestionCommands();
     Script::RegisterLibraryFunctions();
 }
 

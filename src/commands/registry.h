@@ -10,6 +10,8 @@ void RegisterScriptManagementCommands();
 void RegisterStageFlowCommands();
 void RegisterDrawingCommands();
 void RegisterTextAndPictureCommands();
+void RegisterTalkCommands();
+void RegisterQuestionCommands();
 
 /// Every executor above, and the script library's built-in functions.
 void RegisterScriptCommands();

@@ -17,6 +17,10 @@ void StartBGM(TextView name, bool repeat = true);
 void StopBGM(bool force = false);
 /// Looks for the Midi folders again on the next tune.
 void ResetMidiFolderCache();
+/// Plays a sound effect from the Sound folders; "-.wav" plays nothing.
+void PlayWave(TextView name);
+/// Finds the music file of a name in the Midi folders; empty when there is none.
+Text SearchMidiFile(TextView name);
 /// Stops and releases all sound.
 void FinalizeSound();
 

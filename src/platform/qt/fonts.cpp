@@ -100,8 +100,11 @@ Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colo
     const Rect touched = Intersection(clip, Rect::At(at, {width, LineHeight(font)}));
     if (text.empty() || touched.empty()) return next;
 
-    // The toolkit blends glyphs as if the high byte were opacity: make it opaque while it draws.
-    SetHighBytes(surface, touched);
+    // The toolkit blends glyphs as if the high byte were opacity: make it opaque while it draws,
+    // with a margin, since italics and tall glyphs reach beyond the line's box.
+    const int margin = LineHeight(font);
+    const Rect reach = Intersection(clip, {at.x - margin, at.y - margin, at.x + width + margin, at.y + 2 * margin});
+    SetHighBytes(surface, reach);
     QImage image = qt::ImageOf(surface);
     QPainter painter(&image);
     painter.setClipRect(clip.left, clip.top, clip.width(), clip.height());
@@ -126,7 +129,7 @@ Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colo
         painter.drawText(QPointF(at.x, baseline), qt::ToQString(text));
     }
     painter.end();
-    qt::ClearHighBytes(surface, touched);
+    qt::ClearHighBytes(surface, reach);
     return next;
 }
 

@@ -1,0 +1,46 @@
+// The items a unit has equipped, and the rules of its slots and classes.
+#pragma once
+
+#include <vector>
+
+#include "base/text.h"
+#include "units/name_or_position.h"
+
+namespace qel {
+
+class Unit;
+class Item;
+
+class UnitItems {
+public:
+    int CountItem() const { return static_cast<int>(items_.size()); }
+    /// By ID or 1-based position, else the first equipped item of that name; null when none.
+    class Item* Item(NameOrPosition index) const;
+    bool IsEquiped(TextView itemName) const;
+    /// Slots for 強化パーツ and アイテム items.
+    int MaxItemNum() const;
+    /// Room of an equipment part.
+    int ItemSlotSize(TextView part) const;
+    /// Word lists of the weapon and armour classes the unit may equip.
+    Text WeaponProficiency() const;
+    Text ArmorProficiency() const;
+    bool IsAbleToEquip(const class Item& item) const;
+    /// Adds without the part rules and without recomputing: for form changes and save readers.
+    void AddItem0(class Item& item);
+    /// Equips with the part rules, taking off what no longer fits, and recomputes the unit.
+    void AddItem(class Item& item, bool withoutRefresh = false);
+    /// Takes the item off and recomputes the unit.
+    void DeleteItem(NameOrPosition index, bool withoutRefresh = false);
+
+    /// The equipped items in order, for walks.
+    const std::vector<class Item*>& Items() const { return items_; }
+    std::vector<class Item*>& MutableItems() { return items_; }
+
+private:
+    Unit& AsUnit();
+    const Unit& AsUnit() const;
+
+    std::vector<class Item*> items_;
+};
+
+}  // namespace qel

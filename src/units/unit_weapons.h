@@ -1,0 +1,118 @@
+// A unit's weapons and abilities as Unit::Update lays them out: the definitions in display order
+// with their effective attributes, power, range, precision, critical rate and maximum bullets,
+// and what is left of their bullets and uses.
+#pragma once
+
+#include <vector>
+
+#include "base/text.h"
+
+namespace qel {
+
+class Unit;
+struct WeaponData;
+class AbilityData;
+
+/// One weapon of the list. The definition record is shared; the numbers are this unit's.
+struct WeaponSlot {
+    const WeaponData* data = nullptr;
+    /// Attribute letters with those added by features; a "|" parts the shown from the hidden.
+    Text weaponClass;
+    int power = 0;
+    int maxRange = 0;
+    int precision = 0;
+    int critical = 0;
+    /// 0 when the weapon uses none.
+    int maxBullet = 0;
+    /// What is left, as a share of the maximum (1 = full), so that a rebuild keeps it.
+    double bullet = 1;
+};
+
+struct AbilitySlot {
+    const AbilityData* data = nullptr;
+    double stock = 1;
+};
+
+/// The part of a unit that holds its weapon and ability lists. `w` and `a` count from 1; a number
+/// outside the list is a RangeError.
+class UnitWeapons {
+public:
+    // Weapons.
+
+    int CountWeapon() const { return static_cast<int>(weapons_.size()); }
+    const WeaponData& Weapon(int w) const;
+    /// The weapon's shown name, expanded with this unit as the event's subject.
+    Text WeaponNickname(int w) const;
+    const Text& WeaponClass(int w) const { return Slot(w).weaponClass; }
+    int WeaponPrecision(int w) const { return Slot(w).precision; }
+    int WeaponCritical(int w) const { return Slot(w).critical; }
+    bool IsWeaponClassifiedAs(int w, TextView attribute) const;
+    bool IsWeaponLevelSpecified(int w, TextView attribute) const;
+    /// The level written after the attribute and "L"; 0 when none.
+    double WeaponLevel(int w, TextView attribute) const;
+    bool IsNormalWeapon(int w) const;
+    bool IsSpellWeapon(int w) const;
+    bool IsFeatWeapon(int w) const;
+    /// The crew has the skills the weapon needs.
+    bool IsWeaponMastered(int w) const;
+    /// The weapon's necessary conditions hold.
+    bool IsWeaponEnabled(int w) const;
+    int CountWeaponEffect(int w) const;
+    /// A feature's attribute list covers a weapon's attribute string.
+    bool IsAttributeClassified(TextView featureClasses, TextView weaponClass) const;
+
+    // Range, ammunition and energy.
+
+    int WeaponMaxRange(int w) const;
+    int WeaponENConsumption(int w) const;
+    int MaxBullet(int w) const { return Slot(w).maxBullet; }
+    /// The stored share times the maximum, rounded half to even.
+    int Bullet(int w) const;
+    /// 0 for a negative count; full when the weapon uses no bullets.
+    void SetBullet(int w, int bullets);
+    /// Refills every weapon of this form and of its other forms.
+    void BulletSupply();
+    /// Weapons and abilities that share ammunition (共) keep the same share left.
+    void SyncBullet();
+
+    // Abilities.
+
+    int CountAbility() const { return static_cast<int>(abilities_.size()); }
+    const AbilityData& Ability(int a) const;
+    Text AbilityNickname(int a) const;
+    int AbilityMaxRange(int a) const;
+    int AbilityMinRange(int a) const;
+    bool IsAbilityClassifiedAs(int a, TextView attribute) const;
+    double AbilityLevel(int a, TextView attribute) const;
+    bool IsSpellAbility(int a) const;
+    bool IsFeatAbility(int a) const;
+    bool IsAbilityMastered(int a) const;
+    bool IsAbilityEnabled(int a) const;
+    int MaxStock(int a) const;
+    int Stock(int a) const;
+    void SetStock(int a, int uses);
+    int AbilityENConsumption(int a) const;
+
+    /// The power of a map weapon fixed when a map attack begins; 0 otherwise.
+    int lngMapAttackPower = 0;
+    /// A target has intercepted this unit's attack with a weapon of class 永.
+    bool IsMapAttackStopped = false;
+
+    // For Unit::Update, which lays the lists out again, and for the save records.
+
+    std::vector<WeaponSlot>& WeaponSlots() { return weapons_; }
+    const std::vector<WeaponSlot>& WeaponSlots() const { return weapons_; }
+    std::vector<AbilitySlot>& AbilitySlots() { return abilities_; }
+    const std::vector<AbilitySlot>& AbilitySlots() const { return abilities_; }
+    const WeaponSlot& Slot(int w) const;
+    const AbilitySlot& AbilitySlotAt(int a) const;
+
+private:
+    Unit& AsUnit();
+    const Unit& AsUnit() const;
+
+    std::vector<WeaponSlot> weapons_;
+    std::vector<AbilitySlot> abilities_;
+};
+
+}  // namespace qel
