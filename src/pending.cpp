@@ -6,6 +6,7 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "script/event_data.h"
+#include "rules/weapon_power.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -83,44 +84,16 @@ void PurgeRosters() {}
 
 namespace InterMission {
 void RunInterMission(bool) {}
+// Without the intermission there is no status screen to be in.
+bool InStatusCommand() { return false; }
 }  // namespace InterMission
 
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
 
-// The pilots and the rest of the unit's upkeep come with the world's next pieces: until then no
-// pilot is in play and a unit keeps what it was given.
-namespace Pilots {
-Pilot* Add(TextView, int, Side, TextView) { return nullptr; }
-Pilot* Item(KeyOrPosition) { return nullptr; }
-void UpdateSupportMod(Unit*) {}
-}  // namespace Pilots
-
-const Text& Pilot::Name() const {
-    static const Text none;
-    return none;
-}
-Text Pilot::Nickname(bool) const { return {}; }
-Text Pilot::KanaName() const { return {}; }
-Text Pilot::Bitmap(bool) const { return {}; }
-Text Pilot::Personality() const { return {}; }
-bool Pilot::HasMana() const { return false; }
-void Pilot::SetLevel(int) {}
-void Pilot::SetExp(std::int64_t) {}
-void Pilot::SetMorale(int) {}
-bool Pilot::IsSkillAvailable(Symbol) const { return false; }
-double Pilot::SkillLevel(NameOrPosition, TextView) const { return 0; }
-void Pilot::Update() {}
-void Pilot::UpdateSupportMod() {}
-
-int UnitParameters::MaxHP() const { return std::max(1, StoredMaxHP); }
-int UnitParameters::MaxEN() const { return std::max(5, StoredMaxEN); }
-void Unit::Update(bool) {}
-void Unit::Rest() {}
-void Unit::FullRecover() {}
-void Unit::Escape(TextView) {}
-Text Unit::Nickname0() { return Name(); }
-bool Unit::IsNecessarySkillSatisfied(TextView, const class Pilot*) { return true; }
+// The battle rules will add the bonuses of the target's area; until then the power that the
+// unit's update stored.
+int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
 
 }  // namespace qel

@@ -12,6 +12,7 @@
 #include "base/numbers.h"
 #include "base/records.h"
 #include "commands/registry.h"
+#include "commands/unit_foreach_world.h"
 #include "data/data_folders.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
@@ -38,6 +39,7 @@
 #include "support/folders.h"
 #include "support/game_state.h"
 #include "support/settings.h"
+#include "units/script_world.h"
 
 namespace qel::Qel {
 namespace {
@@ -205,6 +207,10 @@ void Main(TextView commandLine) {
     Script::RegisterLanguage();
     Commands::RegisterScriptCommands();
     App::InstallScreenPorts();
+    // The units answer the script's questions about them and give ForEach its sets.
+    InstallUnitScriptWorld();
+    RegisterUnitSystemVariables();
+    Commands::InstallRosterForEachWorld();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();

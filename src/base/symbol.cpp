@@ -31,15 +31,17 @@ Symbol::Symbol(TextView text)
     : characters_(Intern(text)), size_(static_cast<std::uint32_t>(text.size())), hash_(HashIgnoringCase(text)) {}
 
 int SymbolIndex::Search(Symbol name) const {
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (names_[i] == name) return static_cast<int>(i);
+    const std::uint32_t hash = name.hash();
+    for (std::size_t i = 0; i < hashes_.size(); ++i) {
+        if (hashes_[i] == hash && names_[i] == name) return static_cast<int>(i);
     }
     return kAbsent;
 }
 
 int SymbolIndex::SearchIgnoringCase(Symbol name) const {
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (names_[i].MatchesIgnoringCase(name)) return static_cast<int>(i);
+    const std::uint32_t hash = name.hash();
+    for (std::size_t i = 0; i < hashes_.size(); ++i) {
+        if (hashes_[i] == hash && names_[i].MatchesIgnoringCase(name)) return static_cast<int>(i);
     }
     return kAbsent;
 }

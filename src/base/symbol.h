@@ -29,7 +29,9 @@ public:
         return a.hash_ == b.hash_ && (a.characters_ == b.characters_ || a.text() == b.text());
     }
     bool MatchesIgnoringCase(Symbol other) const {
-        return hash_ == other.hash_ && (characters_ == other.characters_ || EqualsIgnoringCase(text(), other.text()));
+        // Most names are asked as they were written, so the exact comparison goes first.
+        return hash_ == other.hash_ &&
+               (characters_ == other.characters_ || text() == other.text() || EqualsIgnoringCase(text(), other.text()));
     }
 
 private:
@@ -53,10 +55,12 @@ public:
     void Add(Symbol name) {
         filter_[Word(name)] |= Bit(name);
         names_.push_back(name);
+        hashes_.push_back(name.hash());
     }
     void Clear() {
         filter_ = {};
         names_.clear();
+        hashes_.clear();
     }
     /// False means absent; true means worth a search.
     bool MayContain(Symbol name) const { return (filter_[Word(name)] & Bit(name)) != 0; }
@@ -73,6 +77,8 @@ private:
 
     std::array<std::uint64_t, kWords> filter_{};
     std::vector<Symbol> names_;
+    /// The names' hashes side by side, so that a search scans a few cache lines.
+    std::vector<std::uint32_t> hashes_;
 };
 
 }  // namespace qel

@@ -5,16 +5,15 @@
 
 #include "base/square.h"
 #include "base/word_table.h"
-#include "map/map_grid.h"
 #include "map/line_walk.h"
-#include "map/party_filter.h"
+#include "map/map_grid.h"
 
 namespace qel::Map {
 namespace {
 
 constexpr TextView kDirectionWords[] = {u"N", u"S", u"W", u"E"};
-constexpr TextView kPartyWords[] = {u"味方", u"ＮＰＣ", u"味方の敵", u"ＮＰＣの敵", u"敵",
-                                    u"敵の敵", u"中立", u"中立の敵", u"空間"};
+constexpr TextView kPartyWords[] = {u"味方",   u"ＮＰＣ", u"味方の敵", u"ＮＰＣの敵", u"敵",
+                                    u"敵の敵", u"中立",   u"中立の敵", u"空間"};
 
 constexpr Square StepOf(Direction direction) {
     switch (direction) {
@@ -70,7 +69,8 @@ void MarkSector(Square centre, int minRange, int maxRange, Direction direction, 
         const Square middle{centre.x + d * step.x, centre.y + d * step.y};
         if (!IsOnMap(middle)) break;
         const int w = HalfWidth(kind, d);
-        for (int across = -w; across <= w; ++across) Mark(Square{middle.x + across * side.x, middle.y + across * side.y});
+        for (int across = -w; across <= w; ++across)
+            Mark(Square{middle.x + across * side.x, middle.y + across * side.y});
     }
 }
 
@@ -79,22 +79,6 @@ void MarkSector(Square centre, int minRange, int maxRange, Direction direction, 
 Direction ParseDirection(TextView word) { return FindWord<Direction>(kDirectionWords, word).value_or(Direction::None); }
 
 PartyWord ParsePartyWord(TextView word) { return FindWord<PartyWord>(kPartyWords, word).value_or(PartyWord::Any); }
-
-void AreaInRange(int x, int y, int maxRange, int minRange, TextView party) {
-    ClearMask();
-    const int left = std::max(x - maxRange, 1);
-    const int right = std::min(x + maxRange, MapWidth);
-    const int top = std::max(y - maxRange, 1);
-    const int bottom = std::min(y + maxRange, MapHeight);
-    for (int i = left; i <= right; ++i) {
-        for (int j = top; j <= bottom; ++j) {
-            const int distance = std::abs(i - x) + std::abs(j - y);
-            if (distance >= minRange && distance <= maxRange) MaskData(i, j) = kInArea;
-        }
-    }
-    FilterByParty(left, right, top, bottom, ParsePartyWord(party), kRangeTargetConditions);
-    MarkCentre(x, y);
-}
 
 void AreaInCross(int x, int y, int minRange, int maxRange) {
     ClearMask();
@@ -140,17 +124,6 @@ void AreaInPointToPoint(int x1, int y1, int x2, int y2) {
         MaskData(square.x, square.y) = kInArea;
         return false;
     });
-}
-
-void AreaWithUnit(TextView party) {
-    ClearMask();
-    const PartyWord word = ParsePartyWord(party);
-    for (int x = 1; x <= MapWidth; ++x) {
-        for (int y = 1; y <= MapHeight; ++y) {
-            const Unit* unit = UnitGrid(x, y);
-            if (unit != nullptr && IsMarkedForParty(*unit, word)) MaskData(x, y) = kInArea;
-        }
-    }
 }
 
 }  // namespace qel::Map

@@ -88,14 +88,14 @@ void Install(const MapText& map) {
 
 }  // namespace
 
-UndefinedTerrainError::UndefinedTerrainError(int id)
-    : RecordError{Concat(u"undefined terrain ", id)}, id_(id) {}
+UndefinedTerrainError::UndefinedTerrainError(int id) : RecordError{Concat(u"undefined terrain ", id)}, id_(id) {}
 
 void ReadMapText(TextView text) { Install(Parse(text)); }
 
 void MakeBlankMap() {
     MapFileName.clear();
-    const bool listScreen = Contains(Qel::ScenarioFileName, u"ステータス表示.") || Contains(Qel::ScenarioFileName, u"ランキング.");
+    const bool listScreen =
+        Contains(Qel::ScenarioFileName, u"ステータス表示.") || Contains(Qel::ScenarioFileName, u"ランキング.");
     SetMapSize(GUI::MainWidth, listScreen ? kListScreenRows : GUI::MainHeight);
     MapData.Fill(SquareData{kBlankTerrain, 0, kNoLayer, kNoLayer, LayerKind::None});
 }

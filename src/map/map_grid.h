@@ -38,8 +38,9 @@ struct SquareData {
 
 /// Empty while no map is loaded (intermission, status and ranking screens).
 inline Text MapFileName;
-inline int MapWidth = 1;
-inline int MapHeight = 1;
+/// 0 until the grid is first made, so that no square is inside it.
+inline int MapWidth = 0;
+inline int MapHeight = 0;
 
 // Squares 1..MapWidth × 1..MapHeight.
 inline Table<SquareData> MapData;
@@ -92,6 +93,10 @@ void ClearUnitAtPoint(int x, int y, const Unit& unit);
 
 /// Every square of the mask outside the area.
 void ClearMask();
+/// Puts a unit's own square in the area; a unit off the map marks nothing.
+inline void MarkOwnSquare(int x, int y) {
+    if (IsInside(x, y)) MaskData(x, y) = kInArea;
+}
 
 }  // namespace Map
 }  // namespace qel

@@ -94,7 +94,7 @@ void SaveMapData(RecordWriter& writer) {
     }
 }
 
-Text RestoreMapData(RecordReader& reader) {
+Text RestoreMapSection(RecordReader& reader) {
     bool changed = false;
     const Text fileName = RestoredFileName(reader.ReadText());
     const Text drawMode = reader.ReadText();
@@ -126,7 +126,6 @@ Text RestoreMapData(RecordReader& reader) {
         next = reader.ReadText();
     }
     if (changed) IsMapDirty = true;
-    RebuildUnitGrid();
     return next;
 }
 

@@ -11,6 +11,8 @@ class RecordWriter;
 namespace Map {
 
 void SaveMapData(RecordWriter& writer);
+/// The section alone, without the units: RestoreMapData is this and RebuildUnitGrid.
+Text RestoreMapSection(RecordReader& reader);
 /// Puts the saved map back, marking it dirty when anything differs from the map in force, and
 /// enters the deployed units in the unit grid. Answers the value that follows the section (the
 /// music's name). RecordError for a damaged section.

@@ -1,6 +1,7 @@
 #include "map/movement_range.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "base/lists.h"

@@ -31,13 +31,16 @@ Table<int> enterCost;
 Table<int> previousCost;
 Table<int> zonePenalty;
 
+/// Sized for the map with a border of one square; true when it was made anew.
+bool SizeTable(Table<int>& table, int fill = 0) {
+    if (table.lowX() == 0 && table.highX() == MapWidth + 1 && table.highY() == MapHeight + 1) return false;
+    table.Reset(0, MapWidth + 1, 0, MapHeight + 1, fill);
+    return true;
+}
+
 /// Sized for the map with a border of one square, and filled.
 void PrepareTable(Table<int>& table, int fill) {
-    if (table.highX() != MapWidth + 1 || table.highY() != MapHeight + 1 || table.lowX() != 0) {
-        table.Reset(0, MapWidth + 1, 0, MapHeight + 1, fill);
-    } else {
-        table.Fill(fill);
-    }
+    if (!SizeTable(table, fill)) table.Fill(fill);
 }
 
 /// Step 6: the cost of terrain for the area that the search moves in.
@@ -111,13 +114,17 @@ void LayEnterCosts(const Mover& mover, const Box& box) {
     constexpr int kUnknown = -1;
     static std::vector<int> byTerrain;
     byTerrain.assign(TerrainDataList::kMaxID + 1, kUnknown);
+    const SquareData* squares = MapData.data();
+    int* costs = enterCost.data();
     for (int x = box.left; x <= box.right; ++x) {
-        for (int y = box.top; y <= box.bottom; ++y) {
-            const int id = MapData(x, y).EffectiveTerrain();
+        const SquareData* square = squares + MapData.Index(x, box.top);
+        int* cost = costs + enterCost.Index(x, box.top);
+        for (int y = box.top; y <= box.bottom; ++y, ++square, ++cost) {
+            const int id = square->EffectiveTerrain();
             if (id < 0 || id > TerrainDataList::kMaxID) throw RangeError{u"a terrain number outside the table"};
-            int& cost = byTerrain[static_cast<std::size_t>(id)];
-            if (cost == kUnknown) cost = TerrainCost(mover, id);
-            enterCost(x, y) = cost;
+            int& known = byTerrain[static_cast<std::size_t>(id)];
+            if (known == kUnknown) known = TerrainCost(mover, id);
+            *cost = known;
         }
     }
 }
@@ -159,7 +166,8 @@ void CancelZones(Square at, int strength, int radius) {
     }
 }
 
-/// Step 8, in roster order: a zone laid before a cancellation is weakened by it.
+/// Step 8, in roster order: a zone laid before a cancellation is weakened by it. A unit counts
+/// when its zone, or the radius of its cancellation, reaches within the budget.
 void LayUnits(const Mover& mover, std::span<const Bystander> bystanders) {
     for (const Bystander& other : bystanders) {
         const int distance = Distance(mover.position, other.position);
@@ -172,27 +180,36 @@ void LayUnits(const Mover& mover, std::span<const Bystander> bystanders) {
 }
 
 void LayMoveStops(const Box& box) {
+    // Asked once for each terrain: a feature look-up on every square would cost more than the search.
+    enum : signed char { kUnknown = -1, kGoesOn = 0, kStops = 1 };
+    static std::vector<signed char> byTerrain;
+    byTerrain.assign(TerrainDataList::kMaxID + 1, kUnknown);
     for (int x = box.left; x <= box.right; ++x) {
         for (int y = box.top; y <= box.bottom; ++y) {
-            if (Qel::TerrainList().IsFeatureAvailable(MapData(x, y).EffectiveTerrain(), u"移動停止")) {
-                PointInZOC(x, y) = kMoveStop;
-            }
+            const int id = MapData(x, y).EffectiveTerrain();
+            signed char& stops = byTerrain[static_cast<std::size_t>(id)];
+            if (stops == kUnknown) stops = Qel::TerrainList().IsFeatureAvailable(id, u"移動停止") ? kStops : kGoesOn;
+            if (stops == kStops) PointInZOC(x, y) = kMoveStop;
         }
     }
 }
 
 /// Step 10. Pass j extends every path by one square and reads only the values of pass j - 1. A pass
 /// that changes nothing leaves every later pass nothing to change, so the search may stop there.
+/// The result is that of visiting the whole square window of each pass.
 void SearchCosts(Square start, int budget) {
     TotalMoveCost.Fill(X);
     TotalMoveCost(start.x, start.y) = 0;
-    PrepareTable(previousCost, X);
-    PrepareTable(zonePenalty, 0);
-    const int* zones = PointInZOC.data();
-    int* penalty = zonePenalty.data();
-    for (std::size_t i = 0, n = static_cast<std::size_t>((MapWidth + 2) * (MapHeight + 2)); i < n; ++i) {
-        penalty[i] = zones[i] > 0 ? kZonePenalty : 0;
+    // Both are read only where a pass has written them first: the copy of its window, and the
+    // penalties of the squares within the budget and their neighbours.
+    SizeTable(previousCost);
+    SizeTable(zonePenalty);
+    const Box reach{std::max(0, start.x - budget - 1), std::min(start.x + budget + 1, MapWidth + 1),
+                    std::max(0, start.y - budget - 1), std::min(start.y + budget + 1, MapHeight + 1)};
+    for (int x = reach.left; x <= reach.right; ++x) {
+        for (int y = reach.top; y <= reach.bottom; ++y) zonePenalty(x, y) = PointInZOC(x, y) > 0 ? kZonePenalty : 0;
     }
+    const int* penalty = zonePenalty.data();
 
     const std::ptrdiff_t stride = TotalMoveCost.stride();
     int* total = TotalMoveCost.data();
@@ -207,18 +224,22 @@ void SearchCosts(Square start, int budget) {
             std::memcpy(previous + first, total + first, rows * sizeof(int));
         }
         const int* leave = j >= 2 ? penalty : nullptr;
-        const Box window = ClipToMap(start, j);
+        // Within j steps lie only the squares of the diamond of radius j; outside it nothing can change.
         bool changed = false;
-        for (int x = window.left; x <= window.right; ++x) {
-            for (std::size_t i = TotalMoveCost.Index(x, window.top), end = TotalMoveCost.Index(x, window.bottom);
-                 i <= end; ++i) {
+        for (int x = std::max(1, start.x - j); x <= std::min(start.x + j, MapWidth); ++x) {
+            const int reach = j - std::abs(x - start.x);
+            const int top = std::max(1, start.y - reach);
+            const int bottom = std::min(start.y + reach, MapHeight);
+            for (std::size_t i = TotalMoveCost.Index(x, top), end = TotalMoveCost.Index(x, bottom); i <= end; ++i) {
                 const int before = previous[i];
                 int least = before;
                 if (leave != nullptr) {
-                    least = std::min({least, previous[i - 1] + leave[i - 1], previous[i + 1] + leave[i + 1],
-                                      previous[i - stride] + leave[i - stride], previous[i + stride] + leave[i + stride]});
+                    least =
+                        std::min({least, previous[i - 1] + leave[i - 1], previous[i + 1] + leave[i + 1],
+                                  previous[i - stride] + leave[i - stride], previous[i + stride] + leave[i + stride]});
                 } else {
-                    least = std::min({least, previous[i - 1], previous[i + 1], previous[i - stride], previous[i + stride]});
+                    least =
+                        std::min({least, previous[i - 1], previous[i + 1], previous[i - stride], previous[i + stride]});
                 }
                 const int after = std::min(least + cost[i], before);
                 if (after != before) {
@@ -261,13 +282,19 @@ void SearchMoveArea(const Mover& mover, std::span<const Bystander> bystanders) {
     PrepareTable(enterCost, X);
     PrepareTable(TotalMoveCost, X);
     PrepareTable(PointInZOC, 0);
+    if (!IsInside(mover.position.x, mover.position.y)) {
+        // A unit off the map has nowhere to go, and its stale square indexes nothing.
+        TotalMoveCost.Fill(X);
+        ClearMask();
+        return;
+    }
     LayEnterCosts(mover, box);
     LayUnits(mover, bystanders);
     if (!mover.byJump) LayMoveStops(box);
     SearchCosts(mover.position, mover.budget);
     MarkReachable(box, mover.budget);
     if (mover.byJump || mover.phasing) KeepStandableEnds(mover, box);
-    MaskData(mover.position.x, mover.position.y) = kInArea;
+    MarkOwnSquare(mover.position.x, mover.position.y);
 }
 
 const Table<int>& LastEnterCost() { return enterCost; }

@@ -1,6 +1,7 @@
 // A rectangle of values addressed by (x, y) within bounds chosen when it is made.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "base/errors.h"
@@ -21,11 +22,9 @@ public:
         height_ = highY >= lowY ? highY - lowY + 1 : 0;
         values_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
     }
-    void Fill(T value) { values_.assign(values_.size(), value); }
+    void Fill(T value) { std::fill(values_.begin(), values_.end(), value); }
 
-    bool Contains(int x, int y) const {
-        return x >= lowX_ && x < lowX_ + width_ && y >= lowY_ && y < lowY_ + height_;
-    }
+    bool Contains(int x, int y) const { return x >= lowX_ && x < lowX_ + width_ && y >= lowY_ && y < lowY_ + height_; }
     T& operator()(int x, int y) {
         Check(x, y);
         return values_[Index(x, y)];

@@ -7,9 +7,9 @@ namespace qel::Map {
 
 /// The forms of a picture's file name, recorded per square in MapImageNameForm.
 enum class ImageNameForm : int {
-    PlainNumber = 0,     // Bitmap\Map\plain3.bmp
-    PaddedNumber = 1,    // Bitmap\Map\plain0003.bmp
-    InOwnFolder = 2,     // Bitmap\Map\plain\plain0003.bmp
+    PlainNumber = 0,   // Bitmap\Map\plain3.bmp
+    PaddedNumber = 1,  // Bitmap\Map\plain0003.bmp
+    InOwnFolder = 2,   // Bitmap\Map\plain\plain0003.bmp
 };
 
 /// The full path of the picture, or empty when there is none (also for kNoLayer). Records the form

@@ -6,6 +6,12 @@
 
 namespace qel::Map {
 
+Text RestoreMapData(RecordReader& reader) {
+    Text next = RestoreMapSection(reader);
+    RebuildUnitGrid();
+    return next;
+}
+
 void RebuildUnitGrid() {
     UnitGrid.Fill(nullptr);
     for (int i = 1; i <= Units::Count(); ++i) {

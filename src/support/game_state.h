@@ -44,3 +44,9 @@ inline bool IsScenarioDataLoaded = false;
 Text ConvertUnitID(TextView id);
 
 }  // namespace qel::Qel
+
+namespace qel::InterMission {
+/// True while no map is loaded and the unit or pilot status screen, or a sub-stage, runs; some
+/// necessary-skill terms then hold whatever the crew.
+bool InStatusCommand();
+}  // namespace qel::InterMission

@@ -53,4 +53,7 @@ private:
     UnitList slaves_;
 };
 
+/// The first unit of the roster that carries this one; null when none does.
+Unit* FindCarrier(const Unit& unit);
+
 }  // namespace qel

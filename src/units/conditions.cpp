@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/errors.h"
 #include "data/special_power.h"
@@ -26,7 +27,7 @@ const UnitCondition* ConditionList::Find(NameOrPosition index) const {
         const int position = index.Position();
         return position >= 1 && position <= Count() ? &entries_[position - 1] : nullptr;
     }
-    const int found = index_.FindIgnoringCase(index.Name());
+    const int found = FindName(index_, index.Name());
     return found == SymbolIndex::kAbsent ? nullptr : &entries_[found];
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/scope.h"
 #include "data/pilot_data_list.h"
 #include "support/error_report.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
+#include "units/ports.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -116,7 +118,7 @@ bool IsGenericName(TextView name) { return Contains(name, u"(ザコ)") || Contai
 /// no definition knows it.
 Text DefinitionName(TextView name, TextView feature) {
     if (const PilotData* data = Qel::PilotDefList().Item(name)) return data->Name;
-    GUI::ErrorMessage(Concat(feature, u"「", name, u"」のデータが定義されていません"));
+    View().ErrorMessage(Concat(feature, u"「", name, u"」のデータが定義されていません"));
     return Text{name};
 }
 
@@ -134,7 +136,7 @@ void Recompute(Pilot& pilot) {
 }
 
 [[noreturn]] void NobodyAboard(const Unit& unit) {
-    GUI::ErrorMessage(Concat(u"ユニット「", unit.Name(), u"」にパイロットが乗っていません"));
+    View().ErrorMessage(Concat(u"ユニット「", unit.Name(), u"」にパイロットが乗っていません"));
     Qel::TerminateQel(ExitStatus::Failure);
 }
 
@@ -142,6 +144,9 @@ void Recompute(Pilot& pilot) {
 
 Pilot* UnitCrew::MainPilot(bool withoutUpdate) {
     Unit& unit = AsUnit();
+    if (resolving_) return boarding_ ? boarding_ : CountPilot() > 0 ? &Pilot(1) : nullptr;
+    const ScopedValue resolving{resolving_, true};
+    const ScopedValue boarding{boarding_, static_cast<class Pilot*>(nullptr)};
     const bool hasAdditional = unit.IsFeatureAvailable(u"追加パイロット");
     if (CountPilot() == 0 && !hasAdditional) NobodyAboard(unit);
     if (unit.Status == UnitStatus::Discarded || unit.IsConditionSatisfied(u"能力コピー")) {
@@ -162,6 +167,7 @@ Pilot* UnitCrew::BerserkPilot(bool withoutUpdate) {
     const Text name = DefinitionName(unit.FeatureData(u"暴走時パイロット"), u"暴走時パイロット");
     const class Pilot* first = CountPilot() > 0 ? &Pilot(1) : nullptr;
     if (class Pilot* pilot = Pilots::Item(name)) {
+        boarding_ = pilot;
         const bool wasAboard = pilot->Unit == &unit;
         pilot->Unit = &unit;
         if (first) {
@@ -174,6 +180,7 @@ Pilot* UnitCrew::BerserkPilot(bool withoutUpdate) {
     }
     class Pilot* pilot = Pilots::Add(name, first ? first->Level() : 1, unit.Party0());
     if (!pilot) return nullptr;
+    boarding_ = pilot;
     if (first) {
         pilot->SetMorale(first->Morale());
         pilot->SetExp(first->Exp());
@@ -191,6 +198,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
 
     if (pltAdditionalPilot && pltAdditionalPilot->Name() == name) {
         class Pilot& pilot = *pltAdditionalPilot;
+        boarding_ = &pilot;
         if (pilot.Unit != &unit && pilot.IsAdditionalPilot) {
             pilot.Unit = &unit;
             pilot.Party = unit.Party0();
@@ -207,6 +215,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
     for (Unit* form : unit.OtherForms()) {
         class Pilot* pilot = form->pltAdditionalPilot;
         if (!pilot || pilot->Name() != name) continue;
+        boarding_ = pilot;
         pltAdditionalPilot = pilot;
         pilot->Party = unit.Party0();
         if (pilot->Unit != &unit && pilot->IsAdditionalPilot) {
@@ -225,6 +234,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
 
     if (class Pilot* pilot = Pilots::Item(name); pilot && !(pilot->IsAdditionalPilot && IsGenericName(pilot->Name()))) {
         const bool wasAboard = pilot->Unit == &unit;
+        boarding_ = pilot;
         pltAdditionalPilot = pilot;
         pilot->IsAdditionalPilot = true;
         pilot->Party = unit.Party0();
@@ -240,6 +250,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
 
     class Pilot* pilot = Pilots::Add(name, first ? first->Level() : 1, unit.Party0());
     if (!pilot) return nullptr;
+    boarding_ = pilot;
     TakeOverFrom(*pilot, first, false);
     pilot->IsAdditionalPilot = true;
     pltAdditionalPilot = pilot;
@@ -277,7 +288,7 @@ Pilot* UnitCrew::AdditionalSupport() {
         return pilot;
     }
     if (!Qel::PilotDefList().IsDefined(name)) {
-        GUI::ErrorMessage(Concat(u"追加サポート「", name, u"」のデータが定義されていません"));
+        View().ErrorMessage(Concat(u"追加サポート「", name, u"」のデータが定義されていません"));
         return nullptr;
     }
     class Pilot* pilot = Pilots::Add(name, first.Level(), unit.Party0());

@@ -89,6 +89,10 @@ private:
 
     PilotList pilots_;
     PilotList supports_;
+    /// While MainPilot brings a pilot aboard, that pilot's own recomputation asks who commands;
+    /// the answer is the pilot being brought aboard, so that the question does not start again.
+    bool resolving_ = false;
+    class Pilot* boarding_ = nullptr;
 };
 
 }  // namespace qel

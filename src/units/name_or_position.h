@@ -32,4 +32,11 @@ private:
     bool isPosition_ = false;
 };
 
+/// The position of a name in an index, letter case ignored. The exact spelling, which is what
+/// nearly every caller writes, is tried first because it compares fastest.
+inline int FindName(const SymbolIndex& index, Symbol name) {
+    const int exact = index.Find(name);
+    return exact != SymbolIndex::kAbsent ? exact : index.FindIgnoringCase(name);
+}
+
 }  // namespace qel

@@ -115,6 +115,9 @@ public:
     int TacticalTechnique() const;
     /// Aboard a unit with crew, not its first pilot, and the unit's main pilot.
     bool CommandsInPlaceOfFirstPilot() const;
+    /// The unit's main pilot is this one. Choosing a main pilot may recompute the candidates, whose
+    /// own questions then get "no" until the choice is made.
+    bool IsMainPilotOf(qel::Unit& unit) const;
 
     // Skills. A question about a skill the pilot lacks allocates nothing.
 
@@ -143,6 +146,9 @@ public:
 
     /// Skills and statistics from the definition, level, crew and unit.
     void Update();
+    /// The first step of Update: the skills of the current level, those granted by script, less
+    /// those that the unit disables.
+    void UpdateSkills();
     /// The modifiers from units nearby.
     void UpdateSupportMod();
 
@@ -163,6 +169,10 @@ public:
 
     void Save(RecordWriter& writer) const;
     void Dump(RecordWriter& writer) const;
+    /// Suspend data, one record in three passes: the fields, the unit, then the pools.
+    void Restore(RecordReader& reader);
+    void RestoreLinkInfo(RecordReader& reader);
+    void RestoreParameter(RecordReader& reader);
 
     /// Stored values, for the save readers.
     void SetLevelRaw(int level) { level_ = level; }

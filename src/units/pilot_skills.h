@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/symbol.h"
+#include "data/pilot_data.h"
 #include "units/name_or_position.h"
 
 namespace qel {
@@ -19,7 +20,7 @@ public:
     int Count() const { return static_cast<int>(entries_.size()); }
     /// By 1-based position or key; null when absent.
     const struct SkillData* Find(NameOrPosition index) const;
-    bool ContainsKey(Symbol key) const { return keys_.Find(key) != SymbolIndex::kAbsent; }
+    bool ContainsKey(Symbol key) const { return keys_.FindIgnoringCase(key) != SymbolIndex::kAbsent; }
     const struct SkillData& At(int position) const;
     Symbol KeyAt(int position) const;
     void Append(Symbol key, const struct SkillData& record);
@@ -36,6 +37,7 @@ private:
     std::vector<Entry> entries_;
     SymbolIndex keys_;
     std::vector<std::unique_ptr<struct SkillData>> owned_;
+    std::vector<std::unique_ptr<struct SkillData>> retired_;
 };
 
 }  // namespace qel

@@ -1,5 +1,7 @@
 #include "units/ports.h"
 
+#include "support/error_report.h"
+
 namespace qel {
 
 int UnitView::MakeUnitBitmap(Unit&) { return 0; }
@@ -12,6 +14,7 @@ void UnitView::RedrawScreen() {}
 void UnitView::RefreshScreen() {}
 void UnitView::ClearPicture() {}
 bool UnitView::IsPictureDrawn() { return false; }
+void UnitView::ErrorMessage(TextView message) { GUI::ErrorMessage(message); }
 void UnitView::OpenMessageForm(Unit*, Unit*) {}
 void UnitView::CloseMessageForm() {}
 bool UnitView::IsMessageFormVisible() { return false; }
@@ -25,9 +28,14 @@ bool UnitView::IsSpecialEffectDefined(Unit&, TextView) { return false; }
 void UnitView::SpecialEffect(Unit&, TextView) {}
 void UnitView::DieAnimation(Unit&) {}
 void UnitView::ExplodeAnimation(TextView, int, int) {}
+void UnitView::StopBGM() {}
 void UnitView::DisplayUnitStatus(Unit&) {}
 void UnitView::ClearUnitStatus() {}
 Unit* UnitView::DisplayedUnit() { return nullptr; }
+void UnitView::AppearanceAnimation(Unit&, TextView) {}
+void UnitView::StartBGM(TextView) {}
+bool UnitView::ChangeBGM(TextView) { return false; }
+void UnitView::Pause(int) {}
 
 bool UnitActions::ApplySpecialPower(const SpecialPowerData&, Pilot*, Unit&, bool, bool) { return false; }
 void UnitActions::ExecuteSpecialPower(const SpecialPowerData&, Pilot&, bool) {}

@@ -39,6 +39,8 @@ public:
     virtual bool IsPictureDrawn();
 
     // Messages.
+    /// The error window; by default the program's own, which waits until it is closed.
+    virtual void ErrorMessage(TextView message);
     /// With HP and EN panels for up to two units.
     virtual void OpenMessageForm(Unit* first = nullptr, Unit* second = nullptr);
     virtual void CloseMessageForm();
@@ -58,11 +60,26 @@ public:
     /// Explosion frames and sound for a unit size on a square.
     virtual void ExplodeAnimation(TextView size, int x, int y);
 
+    // Music.
+    /// Stops the background music, as a fatal error in a save does before the program ends.
+    virtual void StopBGM();
+
     // The status window.
     virtual void DisplayUnitStatus(Unit& unit);
     virtual void ClearUnitStatus();
     /// The unit the status window shows; null when none.
     virtual Unit* DisplayedUnit();
+
+    // Shows that go with a change of form or a unit's arrival.
+
+    /// The arrival frames ("…1.bmp" to "…4.bmp" after `frameBase`) with their sound on the unit's
+    /// square, unless the cancel button is held, the window is hidden or the frames are missing.
+    virtual void AppearanceAnimation(Unit& unit, TextView frameBase);
+    virtual void StartBGM(TextView name);
+    /// Changes the music to that file when it can be found; false when not.
+    virtual bool ChangeBGM(TextView name);
+    /// Waits, letting events through.
+    virtual void Pause(int milliseconds);
 };
 
 /// Rules of the battle layer that the units set off.

@@ -8,6 +8,7 @@
 #include "data/feature.h"
 #include "data/retired.h"
 #include "script/expression.h"
+#include "units/disable_marks.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -20,7 +21,7 @@ const FeatureData* UnitFeatureList::Find(NameOrPosition index) const {
         const int position = index.Position();
         return position >= 1 && position <= Count() ? entries_[position - 1].record : nullptr;
     }
-    const int found = keys_.FindIgnoringCase(index.Name());
+    const int found = FindName(keys_, index.Name());
     return found == SymbolIndex::kAbsent ? nullptr : entries_[found].record;
 }
 
@@ -125,7 +126,7 @@ bool UnitFeatures::IsFeatureActivated(NameOrPosition index) const {
 }
 
 bool UnitFeatures::IsDisabled(TextView name) const {
-    if (name.empty()) return false;
+    if (name.empty() || !AnyDisableMark()) return false;
     return Expression::IsGlobalVariableDefined(Concat(u"Disable(", name, u")")) ||
            Expression::IsGlobalVariableDefined(Concat(u"Disable(", AsUnit().Name(), u",", name, u")"));
 }

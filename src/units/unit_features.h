@@ -7,6 +7,7 @@
 
 #include "base/symbol.h"
 #include "base/text.h"
+#include "data/feature.h"
 #include "units/name_or_position.h"
 
 namespace qel {
@@ -29,7 +30,7 @@ public:
     int Count() const { return static_cast<int>(entries_.size()); }
     /// By 1-based position or key; null when absent.
     const struct FeatureData* Find(NameOrPosition index) const;
-    bool ContainsKey(Symbol key) const { return keys_.Find(key) != SymbolIndex::kAbsent; }
+    bool ContainsKey(Symbol key) const { return FindName(keys_, key) != SymbolIndex::kAbsent; }
     bool ContainsRecord(const struct FeatureData& record) const;
     const struct FeatureData& At(int position) const;
     Symbol KeyAt(int position) const;

@@ -11,6 +11,8 @@ namespace qel {
 class Unit;
 class Item;
 
+/// The part of a unit that holds its items. Inside Unit members the type is written `class Item`,
+/// because the member function Item() hides it.
 class UnitItems {
 public:
     int CountItem() const { return static_cast<int>(items_.size()); }

@@ -90,13 +90,20 @@ Text ReplaceFirst(TextView text, TextView searched, TextView replacement) {
 Text Unit::KanaName() {
     const Text reading = Data ? Data->KanaName() : Text{};
     Text kana = reading;
-    auto* main = CountPilot() > 0 ? MainPilot() : nullptr;
+    // Asked only when a template needs it: finding the main pilot may bring one aboard.
+    const auto pilotText = [this](bool reading) -> Text {
+        if (CountPilot() == 0) return u"○○";
+        auto* main = MainPilot();
+        return reading ? main->KanaName() : main->Nickname();
+    };
     if (IsFeatureAvailable(u"読み仮名変更")) {
         kana = ReplaceFirst(FeatureData(u"読み仮名変更"), u"$(読み仮名)", reading);
-        kana = ReplaceFirst(kana, u"$(パイロット読み仮名)", main ? main->KanaName() : Text{u"○○"});
+        if (Contains(kana, u"$(パイロット読み仮名)")) {
+            kana = ReplaceFirst(kana, u"$(パイロット読み仮名)", pilotText(true));
+        }
     } else if (IsFeatureAvailable(u"愛称変更")) {
         kana = ReplaceFirst(FeatureData(u"愛称変更"), u"$(愛称)", Data ? Data->Nickname() : Text{});
-        kana = ReplaceFirst(kana, u"$(パイロット愛称)", main ? main->Nickname() : Text{u"○○"});
+        if (Contains(kana, u"$(パイロット愛称)")) kana = ReplaceFirst(kana, u"$(パイロット愛称)", pilotText(false));
         kana = StrToHiragana(kana);
     }
     const ScopedValue subject{Event::SelectedUnitForEvent, this};

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/errors.h"
 #include "base/text.h"
 
 namespace qel {
@@ -40,7 +41,7 @@ public:
     // Weapons.
 
     int CountWeapon() const { return static_cast<int>(weapons_.size()); }
-    const WeaponData& Weapon(int w) const;
+    const WeaponData& Weapon(int w) const { return *Slot(w).data; }
     /// The weapon's shown name, expanded with this unit as the event's subject.
     Text WeaponNickname(int w) const;
     const Text& WeaponClass(int w) const { return Slot(w).weaponClass; }
@@ -78,7 +79,7 @@ public:
     // Abilities.
 
     int CountAbility() const { return static_cast<int>(abilities_.size()); }
-    const AbilityData& Ability(int a) const;
+    const AbilityData& Ability(int a) const { return *AbilitySlotAt(a).data; }
     Text AbilityNickname(int a) const;
     int AbilityMaxRange(int a) const;
     int AbilityMinRange(int a) const;
@@ -104,8 +105,14 @@ public:
     const std::vector<WeaponSlot>& WeaponSlots() const { return weapons_; }
     std::vector<AbilitySlot>& AbilitySlots() { return abilities_; }
     const std::vector<AbilitySlot>& AbilitySlots() const { return abilities_; }
-    const WeaponSlot& Slot(int w) const;
-    const AbilitySlot& AbilitySlotAt(int a) const;
+    const WeaponSlot& Slot(int w) const {
+        if (w < 1 || w > CountWeapon()) throw RangeError{u"no such weapon"};
+        return weapons_[static_cast<std::size_t>(w - 1)];
+    }
+    const AbilitySlot& AbilitySlotAt(int a) const {
+        if (a < 1 || a > CountAbility()) throw RangeError{u"no such ability"};
+        return abilities_[static_cast<std::size_t>(a - 1)];
+    }
 
 private:
     Unit& AsUnit();

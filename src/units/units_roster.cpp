@@ -6,6 +6,7 @@
 #include "base/lists.h"
 #include "data/unit_data.h"
 #include "support/error_report.h"
+#include "units/ports.h"
 #include "units/roster.h"
 #include "units/unit.h"
 
@@ -65,11 +66,12 @@ std::optional<std::vector<Text>> OtherFormNames(TextView asked, const UnitData& 
             if (feature.Name != link.feature) continue;
             for (const TextView target : Targets(link, feature.StrData)) {
                 if (target.empty() && !link.notGiven.empty()) {
-                    GUI::ErrorMessage(Concat(u"ユニットデータ「", asked, link.notGiven));
+                    View().ErrorMessage(Concat(u"ユニットデータ「", asked, link.notGiven));
                     return std::nullopt;
                 }
                 if (!Qel::UnitDefList().IsDefined(target)) {
-                    GUI::ErrorMessage(Concat(u"ユニットデータ「", asked, link.notFound, target, u"」が見つかりません"));
+                    View().ErrorMessage(
+                        Concat(u"ユニットデータ「", asked, link.notFound, target, u"」が見つかりません"));
                     return std::nullopt;
                 }
                 names.emplace_back(target);
@@ -190,7 +192,7 @@ Unit* UnitForms::OtherForm(NameOrPosition index) {
     Unit& unit = AsUnit();
     const UnitData* data = index.IsPosition() ? nullptr : Qel::UnitDefList().Item(index.Name().text());
     if (!data) {
-        GUI::ErrorMessage(Concat(u"ユニットデータ「", index.AsText(), u"」が見つかりません"));
+        View().ErrorMessage(Concat(u"ユニットデータ「", index.AsText(), u"」が見つかりません"));
         return nullptr;
     }
     auto made = std::make_unique<Unit>();

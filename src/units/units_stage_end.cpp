@@ -111,7 +111,7 @@ void TransformToFirstForm(Unit& unit) {
         const TextView name = LIndex(data, position);
         const UnitData* form = Qel::UnitDefList().Item(name);
         if (!form) {
-            GUI::ErrorMessage(Concat(chosen->Name, u"の変形先ユニット「", name, u"」のデータが定義されていません。"));
+            View().ErrorMessage(Concat(chosen->Name, u"の変形先ユニット「", name, u"」のデータが定義されていません。"));
             continue;
         }
         if (form->ID < chosen->ID) chosen = form;

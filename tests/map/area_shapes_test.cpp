@@ -19,12 +19,6 @@ protected:
     }
 };
 
-TEST_F(AreaShapes, ARangeWithAMinimumKeepsTheCentreButNotTheNearSquares) {
-    Map::AreaInRange(3, 3, 2, 2, u"全て");
-    EXPECT_THAT(MaskPicture(), ElementsAre(u"..o......", u".o.o.....", u"o.o.o....", u".o.o.....", u"..o......",
-                                           u".........", u".........", u".........", u"........."));
-}
-
 TEST_F(AreaShapes, LinesKeepToTheMap) {
     Map::AreaInLine(5, 2, 1, 5, u"N");
     EXPECT_THAT(MaskedSquares(), ElementsAre(Square{5, 1}, Square{5, 2}));

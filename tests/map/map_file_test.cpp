@@ -2,8 +2,8 @@
 
 #include "harness/printers.h"
 #include "harness/temp_folder.h"
-#include "map/map_grid.h"
 #include "map/map_file.h"
+#include "map/map_grid.h"
 #include "map/terrain_queries.h"
 #include "map_fixture.h"
 #include "support/game_state.h"
@@ -59,12 +59,12 @@ TEST_F(MapFile, WhatFollowsTheSquaresIsIgnoredUnlessItIsALayer) {
 
 TEST_F(MapFile, DamagedFilesAreRefusedAndLeaveTheGridAlone) {
     const TextView damaged[] = {
-        u"",                                // no value at all
-        u"MapData,0,2,1\r\n0,0\r\n",        // ends early
-        u"MapData,0,2,1\r\n0,x\r\n0,0\r\n",  // not a number
-        u"MapData,0,0,5\r\n",               // no squares
-        u"MapData,0,-3,2\r\n0,0\r\n",       // negative
-        u"MapData,0,30000,30000\r\n0,0\r\n",  // far more squares than the file holds
+        u"",                                   // no value at all
+        u"MapData,0,2,1\r\n0,0\r\n",           // ends early
+        u"MapData,0,2,1\r\n0,x\r\n0,0\r\n",    // not a number
+        u"MapData,0,0,5\r\n",                  // no squares
+        u"MapData,0,-3,2\r\n0,0\r\n",          // negative
+        u"MapData,0,30000,30000\r\n0,0\r\n",   // far more squares than the file holds
         u"MapData,0,1,1\r\n0,0\r\nLayer\r\n",  // layer cut short
     };
     for (const TextView text : damaged) {

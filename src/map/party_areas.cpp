@@ -1,5 +1,8 @@
 #include "map/party_filter.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "map/map_grid.h"
 #include "units/unit.h"
 
@@ -43,6 +46,33 @@ bool IsMarkedForParty(const Unit& unit, PartyWord word) {
         case PartyWord::Neutral: return party == Side::Neutral;
         case PartyWord::EnemyOfNeutral: return party != Side::Neutral;
         default: return true;
+    }
+}
+
+void AreaInRange(int x, int y, int maxRange, int minRange, TextView party) {
+    ClearMask();
+    const int left = std::max(x - maxRange, 1);
+    const int right = std::min(x + maxRange, MapWidth);
+    const int top = std::max(y - maxRange, 1);
+    const int bottom = std::min(y + maxRange, MapHeight);
+    for (int i = left; i <= right; ++i) {
+        for (int j = top; j <= bottom; ++j) {
+            const int distance = std::abs(i - x) + std::abs(j - y);
+            if (distance >= minRange && distance <= maxRange) MaskData(i, j) = kInArea;
+        }
+    }
+    FilterByParty(left, right, top, bottom, ParsePartyWord(party), kRangeTargetConditions);
+    MaskData(x, y) = kInArea;
+}
+
+void AreaWithUnit(TextView party) {
+    ClearMask();
+    const PartyWord word = ParsePartyWord(party);
+    for (int x = 1; x <= MapWidth; ++x) {
+        for (int y = 1; y <= MapHeight; ++y) {
+            const Unit* unit = UnitGrid(x, y);
+            if (unit != nullptr && IsMarkedForParty(*unit, word)) MaskData(x, y) = kInArea;
+        }
     }
 }
 

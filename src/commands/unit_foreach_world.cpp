@@ -1,0 +1,106 @@
+#include "commands/unit_foreach_world.h"
+
+#include <algorithm>
+
+#include "data/weapon_data.h"
+#include "rules/weapon_power.h"
+#include "script/events.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/unit.h"
+#include "units/units_roster.h"
+
+namespace qel::Commands {
+namespace {
+
+/// A pilot that commands a unit from outside its first seat stands for that unit's first pilot.
+bool IsListed(Pilot& pilot) {
+    if (!pilot.Alive || pilot.Away) return false;
+    Unit* unit = pilot.Unit;
+    if (!unit || unit->CountPilot() == 0) return true;
+    return !(unit->MainPilot() == &pilot && &unit->Pilot(1) != &pilot);
+}
+
+double PilotKey(Pilot& pilot, TextView key) {
+    if (key == u"レベル") return pilot.Level() * 500.0 + pilot.Exp();
+    if (key == u"ＳＰ") return pilot.MaxSP();
+    if (key == u"格闘") return pilot.Infight;
+    if (key == u"射撃") return pilot.Shooting;
+    if (key == u"命中") return pilot.Hit;
+    if (key == u"回避") return pilot.Dodge;
+    if (key == u"技量") return pilot.Technique;
+    if (key == u"反応") return pilot.Intuition;
+    return 0;
+}
+
+/// Weapons that the unit can really bring to bear: mastered, not disabled, no combination attack.
+bool Counts(Unit& unit, int w) {
+    return unit.IsWeaponMastered(w) && !unit.IsDisabled(unit.Weapon(w).Name) && !unit.IsWeaponClassifiedAs(w, u"合");
+}
+
+double BestWeapon(Unit& unit, bool byPower) {
+    int best = 0;
+    for (int w = 1; w <= unit.CountWeapon(); ++w) {
+        if (!Counts(unit, w)) continue;
+        best = std::max(best, byPower ? WeaponPower(unit, w) : unit.WeaponMaxRange(w));
+    }
+    return best;
+}
+
+double UnitKey(Unit& unit, TextView key) {
+    if (key == u"ランク") return unit.Rank();
+    if (key == u"ＨＰ") return unit.HP();
+    if (key == u"ＥＮ") return unit.EN();
+    if (key == u"装甲") return unit.Armor();
+    if (key == u"運動性") return unit.Mobility();
+    if (key == u"移動力") return unit.Speed();
+    if (key == u"最大攻撃力") return BestWeapon(unit, true);
+    if (key == u"最長射程") return BestWeapon(unit, false);
+    return 0;
+}
+
+}  // namespace
+
+std::vector<RosterUnit> RosterForEachWorld::Roster() {
+    std::vector<RosterUnit> roster;
+    for (int position = 1; position <= Units::Count(); ++position) {
+        Unit& unit = Units::At(position);
+        const Text pilot = unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{};
+        roster.push_back({unit.ID, Text{ToWord(unit.Party0())}, Text{ToWord(unit.Status)}, pilot});
+    }
+    return roster;
+}
+
+std::vector<ListedEntry> RosterForEachWorld::PilotList(TextView key) {
+    std::vector<ListedEntry> entries;
+    // Only the order by name needs the readings, which may run script.
+    const bool byName = key == u"名称";
+    for (int position = 1; position <= Pilots::Count(); ++position) {
+        Pilot& pilot = Pilots::At(position);
+        if (!IsListed(pilot)) continue;
+        entries.push_back({pilot.ID, byName ? pilot.KanaName() : Text{}, byName ? 0 : PilotKey(pilot, key)});
+    }
+    return entries;
+}
+
+std::vector<ListedEntry> RosterForEachWorld::UnitList(TextView key) {
+    std::vector<ListedEntry> entries;
+    const bool byName = key == u"名称";
+    for (int position = 1; position <= Units::Count(); ++position) {
+        Unit& unit = Units::At(position);
+        if (!IsOnMapOrStored(unit) && unit.Status != UnitStatus::Waiting) continue;
+        entries.push_back({unit.ID, byName ? unit.KanaName() : Text{}, byName ? 0 : UnitKey(unit, key)});
+    }
+    return entries;
+}
+
+void RosterForEachWorld::SelectUnit(TextView id) {
+    if (Unit* unit = Units::Item2(id)) Event::SelectedUnitForEvent = unit;
+}
+
+void InstallRosterForEachWorld() {
+    static RosterForEachWorld world;
+    SetForEachWorld(&world);
+}
+
+}  // namespace qel::Commands

@@ -1,0 +1,19 @@
+// The units and pilots that ForEach walks, taken from the rosters.
+#pragma once
+
+#include "commands/foreach_sets.h"
+
+namespace qel::Commands {
+
+class RosterForEachWorld : public ForEachWorld {
+public:
+    std::vector<RosterUnit> Roster() override;
+    std::vector<ListedEntry> PilotList(TextView key) override;
+    std::vector<ListedEntry> UnitList(TextView key) override;
+    void SelectUnit(TextView id) override;
+};
+
+/// Installs RosterForEachWorld. Called once at start-up.
+void InstallRosterForEachWorld();
+
+}  // namespace qel::Commands

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "forms_fixture.h"
+#include "harness/printers.h"
+#include "map/map_grid.h"
+#include "units/pilot.h"
+#include "units/units_roster.h"
+
+namespace qel::units_tests {
+namespace {
+
+class CombinationTest : public FormsTest {
+protected:
+    CombinationTest() {
+        LoadMap();
+        front = &Deployed(u"前パーツ", u"新兵", 3, 3);
+        back = &Deployed(u"後パーツ", u"古兵", 4, 3);
+        whole = Units::Add(u"合体後", 0, Side::Ally);
+    }
+    Unit* front = nullptr;
+    Unit* back = nullptr;
+    Unit* whole = nullptr;
+};
+
+TEST_F(CombinationTest, PartsMergeWithTheAverageShareOfHPAndTheSumOfBullets) {
+    ASSERT_NE(whole, nullptr);
+    back->SetHP(1000);
+    back->SetBullet(1, 3);
+    front->Combine(u"合体後");
+    EXPECT_EQ(whole->Status, UnitStatus::Deployed);
+    EXPECT_EQ(front->Status, UnitStatus::OldMainForm);
+    EXPECT_EQ(back->Status, UnitStatus::OldForm);
+    EXPECT_EQ(whole->HP(), 4500) << "100 % and 50 % make 75 %";
+    EXPECT_EQ(whole->Bullet(1), 9) << "6 and 3";
+    EXPECT_EQ(whole->CountPilot(), 2);
+    EXPECT_EQ(Map::UnitAtPoint(3, 3), whole);
+    EXPECT_EQ(Map::UnitAtPoint(4, 3), nullptr);
+    EXPECT_EQ(back->X, whole->X);
+}
+
+TEST_F(CombinationTest, SeparatingGivesEveryPartTheSameShare) {
+    front->Combine(u"合体後");
+    whole->SetHP(2400);
+    whole->Split();
+    EXPECT_EQ(whole->Status, UnitStatus::OtherForm);
+    EXPECT_EQ(front->Status, UnitStatus::Deployed);
+    EXPECT_EQ(back->Status, UnitStatus::Deployed);
+    EXPECT_EQ(front->HP(), 800) << "40 % of 2000";
+    EXPECT_EQ(back->HP(), 800);
+    EXPECT_EQ(front->Pilot(1).Name(), u"新兵");
+    EXPECT_EQ(back->Pilot(1).Name(), u"古兵");
+    EXPECT_EQ(Map::UnitAtPoint(front->X, front->Y), front);
+    EXPECT_EQ(Map::UnitAtPoint(back->X, back->Y), back);
+}
+
+TEST_F(CombinationTest, ASeparationWithAPartMissingLeavesTheUnitOnItsSquare) {
+    front->Combine(u"合体後");
+    Units::Delete(*back);
+    whole->Split();
+    EXPECT_EQ(view.errors, (std::vector<Text>{u"後パーツが存在しません"}));
+    EXPECT_EQ(whole->Status, UnitStatus::Deployed);
+    EXPECT_EQ(Map::UnitAtPoint(whole->X, whole->Y), whole);
+}
+
+TEST_F(CombinationTest, UnitsCombinedInsideACarrierStayInIt) {
+    Unit& ship = Deployed(u"輸送艦", u"機械兵", 7, 7);
+    front->Land(ship, true, true);
+    back->Land(ship, true, true);
+    front->Combine(u"合体後");
+    EXPECT_EQ(whole->Status, UnitStatus::Stored);
+    EXPECT_EQ(FindCarrier(*whole), &ship);
+    EXPECT_EQ(ship.CountUnitOnBoard(), 1);
+    whole->Split();
+    EXPECT_EQ(ship.CountUnitOnBoard(), 2) << "every part goes back into the carrier";
+    EXPECT_EQ(front->Status, UnitStatus::Stored);
+}
+
+TEST_F(CombinationTest, MovingOntoThePartnerCombines) {
+    back->Move(3, 3);
+    EXPECT_EQ(whole->Status, UnitStatus::Deployed);
+    EXPECT_EQ(back->Status, UnitStatus::OldForm);
+}
+
+}  // namespace
+}  // namespace qel::units_tests

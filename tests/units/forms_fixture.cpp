@@ -1,0 +1,121 @@
+#include "forms_fixture.h"
+
+#include "data/data_file.h"
+#include "data/pilot_data_list.h"
+#include "data/terrain.h"
+#include "data/unit_data.h"
+#include "map/map_grid.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/units_roster.h"
+
+namespace qel::units_tests {
+namespace {
+
+// Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, class.
+constexpr TextView kFormUnits =
+    u"変身前\n変身前, へんしんまえ, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n変形=変形 変身後\n"
+    u"3000, 100, 600, 60\nAAAA, before.bmp\n"
+    u"ミサイル, 1000, 1, 3, +0, 8, -, -, AAAA, +0, 実\n"
+    u"ミサイル, 1200, 1, 3, +0, 4, -, -, AAAA, +0, 実\n"
+    u"ビーム, 1500, 1, 2, +0, -, 10, -, AAAA, +0, Ｂ\n"
+    u"\n"
+    u"変身後\n変身後, へんしんご, 汎用, 1, 1\n空陸, 4, M, 1000, 100\n特殊能力\n変形=変形 変身前\n"
+    u"5000, 200, 800, 70\nAAAA, after.bmp\n"
+    u"ミサイル, 1000, 1, 3, +0, 4, -, -, AAAA, +0, 実\n"
+    u"ミサイル, 1200, 1, 3, +0, 2, -, -, AAAA, +0, 実\n"
+    u"\n"
+    u"ハイパー機\nハイパー機, はいぱーき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+    u"ハイパーモードLv2=ハイパーモード ハイパー体 自動発動 気力発動\n2000, 100, 600, 60\nAAAA, h.bmp\n"
+    u"\n"
+    u"ハイパー体\nハイパー体, はいぱーたい, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+    u"ノーマルモード=ハイパー機 回数制限\n4000, 100, 600, 60\nAA-A, h2.bmp\n"
+    u"\n"
+    u"三連Ａ\n三連Ａ, さんれん, 汎用, (3), 1\n陸, 3, M, 1000, 100\n特殊能力\n変形=変形 三連Ｂ 三連Ｃ\n"
+    u"3000, 100, 600, 60\nAAAA, a.bmp\n"
+    u"\n"
+    u"三連Ｂ\n三連Ｂ, さんれん, 汎用, (3), 1\n陸, 3, M, 1000, 100\n特殊能力\n変形=変形 三連Ａ 三連Ｃ\n"
+    u"3000, 100, 600, 60\nAAAA, b.bmp\n"
+    u"\n"
+    u"三連Ｃ\n三連Ｃ, さんれん, 汎用, (3), 1\n陸, 3, M, 1000, 100\n特殊能力\n変形=変形 三連Ａ 三連Ｂ\n"
+    u"3000, 100, 600, 60\nAAAA, c.bmp\n"
+    u"\n"
+    u"合体後\n合体後, がったいご, 汎用, 2, 1\n陸, 3, M, 1000, 100\n特殊能力\n分離=分離 前パーツ 後パーツ\n"
+    u"6000, 200, 900, 60\nAAAA, whole.bmp\n"
+    u"ミサイル, 1000, 1, 3, +0, 12, -, -, AAAA, +0, 実\n"
+    u"\n"
+    u"前パーツ\n前パーツ, まえぱーつ, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 合体後 後パーツ\n"
+    u"2000, 100, 600, 60\nAAAA, front.bmp\n"
+    u"ミサイル, 1000, 1, 3, +0, 6, -, -, AAAA, +0, 実\n"
+    u"\n"
+    u"後パーツ\n後パーツ, うしろぱーつ, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 合体後 前パーツ\n"
+    u"2000, 100, 600, 60\nAAAA, back.bmp\n"
+    u"ミサイル, 1000, 1, 3, +0, 6, -, -, AAAA, +0, 実\n"
+    u"\n"
+    u"輸送艦\n輸送艦, ゆそうかん, 汎用, 1, 1\n陸, 3, L, 1000, 100\n特殊能力\n母艦\n"
+    u"8000, 300, 900, 40\nAAAA, ship.bmp\n"
+    u"\n"
+    u"不安定機\n不安定機, ふあんていき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n不安定\n"
+    u"2000, 100, 600, 60\nAAAA, shaky.bmp\n";
+
+constexpr TextView kFormPilots =
+    u"新兵\n新兵, しんぺい, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nrookie.bmp, -\n"
+    u"\n"
+    u"古兵\n古兵, こへい, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nveteran.bmp, -\n"
+    u"\n"
+    u"機械兵\n機械兵, きかいへい, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 機械\n"
+    u"ＳＰ, 40\nrobot.bmp, -\n";
+
+constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n2\n海, sea\n水, 1, 0, 0\n\n";
+
+class Quiet : public DataReporter {
+public:
+    void Warn(const DataProblem&) override {}
+};
+
+void LoadOnce() {
+    static const bool loaded = [] {
+        Quiet quiet;
+        Qel::UnitDefList().LoadText(u"forms.txt", Text{kFormUnits}, quiet);
+        Qel::PilotDefList().LoadText(u"forms_pilot.txt", Text{kFormPilots}, quiet);
+        Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
+        return true;
+    }();
+    (void)loaded;
+}
+
+}  // namespace
+
+FormsTest::FormsTest() { LoadOnce(); }
+
+FormsTest::~FormsTest() { Map::MapFileName.clear(); }
+
+void FormsTest::Seat(Unit& unit, TextView pilotName, int level) {
+    Pilot& pilot = *Pilots::Add(pilotName, level, unit.Party0());
+    pilot.Unit = &unit;
+    unit.AddPilot(pilot);
+    unit.Update();
+}
+
+Unit& FormsTest::Crewed(TextView unitName, TextView pilotName, int level, Side side) {
+    Unit& unit = *Units::Add(unitName, 0, side);
+    if (!pilotName.empty()) Seat(unit, pilotName, level);
+    unit.FullRecover();
+    return unit;
+}
+
+Unit& FormsTest::Deployed(TextView unitName, TextView pilotName, int x, int y, Side side) {
+    Unit& unit = Crewed(unitName, pilotName, 10, side);
+    unit.StandBy(x, y);
+    return unit;
+}
+
+void FormsTest::LoadMap() {
+    Map::SetMapSize(10, 10);
+    for (int y = 1; y <= 10; ++y) Map::MapData(10, y).terrain = 2;
+    Map::MapFileName = u"test.map";
+}
+
+}  // namespace qel::units_tests

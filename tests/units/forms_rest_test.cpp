@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "forms_fixture.h"
+#include "harness/printers.h"
+#include "map/map_grid.h"
+#include "support/game_state.h"
+#include "units/pilot.h"
+#include "units/units_roster.h"
+
+namespace qel::units_tests {
+namespace {
+
+class RestTest : public FormsTest {
+protected:
+    RestTest() {
+        LoadMap();
+        Qel::Phase = u"味方";
+        Qel::Turn = 2;
+    }
+    static int Count(const std::vector<Text>& said, TextView text) {
+        return static_cast<int>(std::ranges::count(said, Text{text}));
+    }
+};
+
+TEST_F(RestTest, NothingHappensInTheFirstAlliedPhase) {
+    Qel::Turn = 1;
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.AddCondition(u"毒", 3);
+    unit.Rest();
+    EXPECT_EQ(unit.HP(), unit.MaxHP());
+    EXPECT_EQ(unit.ConditionLifetime(u"毒"), 3);
+}
+
+TEST_F(RestTest, PoisonTakesATenthAndNeverTheLastHP) {
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.AddCondition(u"毒", 3);
+    unit.Rest();
+    EXPECT_EQ(unit.HP(), 1800);
+    EXPECT_EQ(unit.ConditionLifetime(u"毒"), 2);
+    unit.SetHP(5);
+    unit.AddCondition(u"死の宣告", 1);
+    unit.Rest();
+    EXPECT_EQ(unit.HP(), 1);
+}
+
+TEST_F(RestTest, AStoredUnitRecoversHalfAndGetsItsAmmunitionBack) {
+    Unit& ship = Deployed(u"輸送艦", u"機械兵", 6, 6);
+    Unit& unit = Crewed(u"変身前", u"新兵");
+    unit.Land(ship, true, true);
+    unit.SetHP(1000);
+    unit.SetBullet(1, 0);
+    unit.Rest();
+    EXPECT_EQ(unit.HP(), 2500);
+    EXPECT_EQ(unit.Bullet(1), 8);
+}
+
+TEST_F(RestTest, TheEndOfAnActivityLimitRetreatsTheUnitOnce) {
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.AddCondition(u"活動限界", 1);
+    unit.Rest();
+    EXPECT_EQ(unit.Status, UnitStatus::Waiting);
+    EXPECT_FALSE(unit.IsConditionSatisfied(u"活動限界"));
+    EXPECT_EQ(Map::UnitAtPoint(2, 2), nullptr);
+    EXPECT_EQ(Count(view.said, u"ジムは強制的に退却させられた。"), 1);
+}
+
+TEST_F(RestTest, AHyperFormOutOfENReturnsOnceEvenWhenItsTimeIsUp) {
+    Unit& normal = Deployed(u"ハイパー機", u"新兵", 2, 2);
+    normal.Transform(u"ハイパー体");
+    Unit& hyper = normal.CurrentForm();
+    hyper.AddCondition(u"残り時間", 1);
+    hyper.AddCondition(u"ＥＮ低下付加", -1);
+    hyper.SetEN(0);
+    DefineGlobal(u"Option(ＥＮ自然回復無効)");
+    hyper.Rest();
+    EXPECT_EQ(&hyper.CurrentForm(), &normal);
+    EXPECT_EQ(normal.Status, UnitStatus::Deployed);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(RestTest, AUnitOffTheMapReadsNoTerrain) {
+    Unit& unit = Crewed(u"ジム", u"新兵");
+    unit.X = 0;
+    unit.Y = 0;
+    unit.SetHP(1000);
+    unit.Rest();
+    EXPECT_EQ(unit.HP(), 1000);
+}
+
+TEST_F(RestTest, AnUnstableUnitGoesBerserkAtAQuarter) {
+    Unit& unit = Deployed(u"不安定機", u"新兵", 2, 2);
+    unit.SetHP(500);
+    unit.Rest();
+    EXPECT_TRUE(unit.IsConditionSatisfied(u"暴走"));
+}
+
+}  // namespace
+}  // namespace qel::units_tests

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "forms_fixture.h"
+#include "harness/printers.h"
+#include "map/map_grid.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/selection.h"
+#include "units/units_roster.h"
+
+namespace qel::units_tests {
+namespace {
+
+using TransformationTest = FormsTest;
+
+TEST_F(TransformationTest, HPKeepsItsShareAndTheStateOfPlayMovesAcross) {
+    LoadMap();
+    Unit& before = Deployed(u"変身前", u"新兵", 4, 4);
+    before.SetHP(1500);
+    before.SetEN(50);
+    before.AddCondition(u"毒", 3);
+    before.AddCondition(u"麻痺", 0);
+    before.UsedAction = 1;
+    Unit& after = *before.OtherForm(u"変身後");
+
+    before.Transform(u"変身後");
+
+    EXPECT_EQ(after.HP(), 2500) << "1500 of 3000 is 2500 of 5000";
+    EXPECT_EQ(after.EN(), 100);
+    EXPECT_EQ(after.Status, UnitStatus::Deployed);
+    EXPECT_EQ(before.Status, UnitStatus::OtherForm);
+    EXPECT_EQ(Map::UnitAtPoint(4, 4), &after);
+    EXPECT_EQ(after.UsedAction, 1);
+    ASSERT_EQ(after.CountPilot(), 1);
+    EXPECT_EQ(after.Pilot(1).Unit, &after);
+    EXPECT_EQ(before.CountPilot(), 0);
+    EXPECT_TRUE(after.IsConditionSatisfied(u"毒"));
+    EXPECT_FALSE(after.IsConditionSatisfied(u"麻痺")) << "a condition that has run out stays behind";
+    EXPECT_EQ(before.CountCondition(), 0);
+    EXPECT_EQ(&before.CurrentForm(), &after);
+}
+
+TEST_F(TransformationTest, BulletsPairWeaponsOfTheSameNameInOrder) {
+    Unit& before = Crewed(u"変身前", u"新兵");
+    before.SetBullet(1, 4);  // 4 of 8
+    before.SetBullet(2, 1);  // 1 of 4
+    before.Transform(u"変身後");
+    Unit& after = before.CurrentForm();
+    EXPECT_EQ(after.Bullet(1), 2) << "the first missile with the first: 4 × 4 ÷ 8";
+    EXPECT_EQ(after.Bullet(2), 0) << "the second with the second: 1 × 2 ÷ 4, remainder dropped";
+}
+
+TEST_F(TransformationTest, LeavingAHyperFormTiresTheUnitOnlyOnAMap) {
+    for (const bool onMap : {true, false}) {
+        SCOPED_TRACE(onMap ? "on a map" : "in the intermission");
+        Map::MapFileName = onMap ? u"test.map" : u"";
+        Unit& hyper = Crewed(u"ハイパー体", u"新兵");
+        hyper.Transform(u"ハイパー機");
+        Unit& normal = hyper.CurrentForm();
+        ASSERT_EQ(normal.Name(), u"ハイパー機");
+        EXPECT_EQ(normal.IsConditionSatisfied(u"消耗"), onMap);
+        EXPECT_EQ(hyper.IsConditionSatisfied(u"行動不能"), onMap) << "回数制限 bars the hyper form";
+        Units::Clear();
+        Pilots::Clear();
+    }
+}
+
+TEST_F(TransformationTest, SeatsRotateSoThatEachFormHasItsOwnMainPilot) {
+    Unit& a = *Units::Add(u"三連Ａ", 0, Side::Ally);
+    for (const TextView name : {u"新兵", u"古兵", u"機械兵"}) Seat(a, name);
+    a.Transform(u"三連Ｂ");
+    Unit& b = a.CurrentForm();
+    EXPECT_EQ(b.Pilot(1).Name(), u"古兵");
+    EXPECT_EQ(b.Pilot(2).Name(), u"新兵");
+    EXPECT_EQ(b.Pilot(3).Name(), u"機械兵");
+    b.Transform(u"三連Ｃ");
+    Unit& c = b.CurrentForm();
+    EXPECT_EQ(c.Pilot(1).Name(), u"機械兵");
+    EXPECT_EQ(c.Pilot(2).Name(), u"新兵");
+    EXPECT_EQ(c.Pilot(3).Name(), u"古兵");
+}
+
+TEST_F(TransformationTest, SeatsKeepTheirOrderWhenTheCrewIsIncomplete) {
+    Unit& a = *Units::Add(u"三連Ａ", 0, Side::Ally);
+    Seat(a, u"新兵");
+    Seat(a, u"古兵");
+    a.Transform(u"三連Ｂ");
+    EXPECT_EQ(a.CurrentForm().Pilot(1).Name(), u"新兵");
+}
+
+TEST_F(TransformationTest, AHyperFormComesWhenMoraleReachesTheThreshold) {
+    LoadMap();
+    Unit& unit = Deployed(u"ハイパー機", u"新兵", 3, 3);
+    unit.MainPilot()->SetMorale(119);
+    unit.CheckAutoHyperMode();
+    EXPECT_EQ(unit.CurrentForm().Name(), u"ハイパー機") << "Lv2 needs 120";
+    unit.MainPilot()->SetMorale(120);
+    Commands::SelectedUnit = &unit;
+    unit.CheckAutoHyperMode();
+    EXPECT_EQ(unit.CurrentForm().Name(), u"ハイパー体");
+    EXPECT_EQ(Commands::SelectedUnit, &unit.CurrentForm()) << "the selection follows the form in use";
+}
+
+TEST_F(TransformationTest, AHyperFormThatCannotStayReturnsToItsNormalForm) {
+    LoadMap();
+    Unit& normal = Deployed(u"ハイパー機", u"新兵", 9, 5);
+    normal.Transform(u"ハイパー体");
+    Unit& hyper = normal.CurrentForm();
+    EXPECT_FALSE(hyper.CheckAutoNormalMode()) << "the land suits the hyper form";
+    Map::SetUnitAtPoint(hyper.X, hyper.Y, nullptr);
+    hyper.X = 10;
+    Map::SetUnitAtPoint(10, 5, &hyper);
+    EXPECT_TRUE(hyper.CheckAutoNormalMode()) << "back, and tired";
+    EXPECT_EQ(&hyper.CurrentForm(), &normal);
+    EXPECT_EQ(Map::UnitAtPoint(10, 5), &normal);
+}
+
+TEST_F(TransformationTest, FormsThatNoFeatureNamesAreDroppedAtTheEnd) {
+    Unit& before = Crewed(u"変身前", u"新兵");
+    Unit& made = *before.OtherForm(u"ジム");
+    before.DeleteTemporaryOtherForm();
+    EXPECT_EQ(made.Status, UnitStatus::Discarded);
+    EXPECT_FALSE(before.IsOtherFormDefined(u"ジム"));
+    EXPECT_FALSE(before.OtherForm(u"変身後")->IsOtherFormDefined(u"ジム"));
+    EXPECT_TRUE(before.IsOtherFormDefined(u"変身後"));
+}
+
+}  // namespace
+}  // namespace qel::units_tests

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "harness/printers.h"
+#include "pilot_fixture.h"
+#include "script/expression.h"
+#include "script/variables.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/unit.h"
+
+namespace qel::units_tests {
+namespace {
+
+using PilotSkillsTest = PilotTest;
+
+TEST_F(PilotSkillsTest, ARepeatableSkillKeepsOneEntryForEachData) {
+    Pilot& same =
+        Make(u"ケン", 10, 40, {{u"ＳＰ消費減少", 1, u"熱血 必中", 1}, {u"ＳＰ消費減少", 2, u"熱血 必中", 10}});
+    ASSERT_EQ(same.CountSkill(), 1);
+    EXPECT_EQ(same.SkillLevel(u"ＳＰ消費減少"), 2);
+
+    Pilot& different =
+        Make(u"リョウ", 10, 40, {{u"ＳＰ消費減少", 1, u"熱血 必中", 1}, {u"ＳＰ消費減少", 2, u"集中 ひらめき", 10}});
+    ASSERT_EQ(different.CountSkill(), 2);
+    EXPECT_EQ(different.Skills().KeyAt(2).text(), u"ＳＰ消費減少:2");
+    // By number, each entry answers for itself.
+    EXPECT_EQ(different.SkillLevel(1), 1);
+    EXPECT_EQ(different.SkillLevel(2), 2);
+    EXPECT_EQ(different.SkillData(2), u"集中 ひらめき");
+}
+
+TEST_F(PilotSkillsTest, OnlySkillsAcquiredAtTheLevelCountAndTheLatestWins) {
+    Pilot& pilot = Make(u"ケン", 5, 40, {{u"切り払い", 1, {}, 1}, {u"切り払い", 3, {}, 5}, {u"底力", 2, {}, 6}});
+    EXPECT_EQ(pilot.SkillLevel(u"切り払い"), 3);
+    EXPECT_FALSE(pilot.IsSkillAvailable(u"底力"));
+    pilot.SetLevel(6);
+    EXPECT_TRUE(pilot.IsSkillAvailable(u"底力"));
+}
+
+TEST_F(PilotSkillsTest, ScriptVariablesGrantAndTakeAwaySkills) {
+    Pilot& pilot = Make(u"ケン", 1, 40, {{u"底力", 2}});
+    for (TextView name : {u"Ability(ケン)", u"Ability(ケン,底力)", u"Ability(ケン,見切り)"}) DefineGlobal(name);
+    Expression::SetVariableAsString(u"Ability(ケン)", u"底力 見切り");
+    Expression::SetVariableAsString(u"Ability(ケン,底力)", u"0");
+    Expression::SetVariableAsString(u"Ability(ケン,見切り)", u"-1 説明 文");
+    pilot.Update();
+    EXPECT_FALSE(pilot.IsSkillAvailable(u"底力"));
+    EXPECT_TRUE(pilot.IsSkillAvailable(u"見切り"));
+    EXPECT_EQ(pilot.SkillLevel(u"見切り"), 1);
+    EXPECT_FALSE(pilot.IsSkillLevelSpecified(u"見切り"));
+    EXPECT_EQ(pilot.SkillData(u"見切り"), u"説明 文");
+}
+
+TEST_F(PilotSkillsTest, AUnitGrantsAndRaisesSkillsOfItsLeadPilotOnly) {
+    Pilot& main = Make(u"ケン", 1, 40, {{u"超反応", 2}});
+    Unit& unit = Seat(u"ガンタンク", main);
+    Pilot& second = Make(u"リョウ");
+    second.Unit = &unit;
+    unit.AddPilot(second);
+
+    unit.AddCondition(u"切り払い付加", UnitCondition::kPermanent, 3);
+    EXPECT_TRUE(main.IsSkillAvailable(u"切り払い"));
+    EXPECT_EQ(main.SkillLevel(u"切り払い"), 3);
+    EXPECT_FALSE(second.IsSkillAvailable(u"切り払い"));
+    EXPECT_EQ(second.SkillLevel(u"切り払い"), 0);
+
+    unit.AddCondition(u"超反応強化", UnitCondition::kPermanent, 1);
+    EXPECT_EQ(main.SkillLevel(u"超反応", u"修正値"), 1);
+    EXPECT_EQ(main.SkillLevel(u"超反応", u"基本値"), 2);
+    EXPECT_EQ(main.SkillLevel(u"超反応"), 3);
+    EXPECT_EQ(main.SkillName(u"超反応"), u"超反応Lv2+1");
+    EXPECT_EQ(main.SkillName0(u"超反応"), u"超反応");
+}
+
+TEST_F(PilotSkillsTest, DisplayNames) {
+    Pilot& pilot = Make(u"ケン", 1, 40,
+                        {{u"超反応", 2}, {u"格闘ＵＰ", 5}, {u"階級", 3, u"少佐"}, {u"底力", kDefaultLevel, u"(根性)"}});
+    EXPECT_EQ(pilot.SkillName(u"超反応"), u"超反応Lv2");
+    EXPECT_EQ(pilot.SkillName(u"格闘ＵＰ"), u"非表示");
+    EXPECT_EQ(pilot.SkillName0(u"格闘ＵＰ"), u"非表示");
+    EXPECT_EQ(pilot.SkillNameForNS(u"格闘ＵＰ"), u"格闘ＵＰ");
+    EXPECT_EQ(pilot.SkillName(u"階級"), u"少佐");
+    EXPECT_EQ(pilot.SkillName(u"底力"), u"根性");
+    EXPECT_EQ(pilot.SkillName(u"見切り"), u"見切り");
+    EXPECT_EQ(pilot.SkillName(9), u"");
+    EXPECT_EQ(pilot.SkillType(u"超反応Lv2"), u"超反応");
+    EXPECT_EQ(pilot.SkillType(u"少佐"), u"階級");
+    EXPECT_EQ(pilot.SkillType(u"根性"), u"底力");
+}
+
+TEST_F(PilotSkillsTest, ASkillThatTheUnitDisablesIsGone) {
+    Pilot& pilot = Make(u"ケン", 1, 40, {{u"底力", 2}});
+    Unit& unit = Seat(u"ジム", pilot);
+    unit.AddCondition(u"底力使用不能", 2);
+    pilot.Update();
+    EXPECT_FALSE(pilot.IsSkillAvailable(u"底力"));
+}
+
+}  // namespace
+}  // namespace qel::units_tests

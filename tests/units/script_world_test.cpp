@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "commands/unit_foreach_world.h"
+#include "harness/printers.h"
+#include "harness/script_run.h"
+#include "map/map_grid.h"
+#include "script/events.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/script_world.h"
+#include "units/selection.h"
+#include "units/unit.h"
+#include "units/units_roster.h"
+#include "units_fixture.h"
+
+namespace qel::units_tests {
+namespace {
+
+class ScriptWorldTest : public UnitsTest {
+protected:
+    ScriptWorldTest() {
+        InstallUnitScriptWorld();
+        Commands::InstallRosterForEachWorld();
+        RegisterUnitSystemVariables();
+    }
+    ~ScriptWorldTest() override {
+        Script::SetWorldPort(nullptr);
+        Commands::SetForEachWorld(nullptr);
+    }
+
+    static Unit& Crewed(TextView unit, TextView pilot, Side side, UnitStatus status) {
+        Unit& made = *Units::Add(unit, 0, side);
+        made.Status = status;
+        Pilot& seated = *Pilots::Add(pilot, 1, side);
+        seated.Unit = &made;
+        made.AddPilot(seated);
+        return made;
+    }
+
+    static Text Prologue(TextView lines) { return Concat(u"プロローグ:\n", lines, u"\nExit\n"); }
+
+    UnitScriptWorld world;
+};
+
+TEST_F(ScriptWorldTest, ForEachVisitsTheSidesUnitsInPlayInRosterOrder) {
+    Unit& kei = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
+    Crewed(u"ジム", u"リン", Side::Ally, UnitStatus::Waiting);
+    Unit& stored = *Units::Add(u"ガンタンク", 0, Side::Ally);
+    stored.Status = UnitStatus::Stored;
+    Units::Add(u"ジム", 0, Side::Enemy)->Status = UnitStatus::Deployed;
+    ScriptRun run{
+        Prologue(u"r = \"\"\nForEach 味方\n  r = r & 対象ユニットＩＤ & \"/\"\nNext\n"
+                 u"w = \"\"\nForEach 全 待機\n  w = w & 対象パイロット\nNext\nn = 味方数")};
+    ASSERT_TRUE(run.Run());
+    EXPECT_EQ(run.Value(u"r"), Concat(kei.ID, u"/", stored.ID, u"/"));
+    EXPECT_EQ(run.Value(u"w"), u"リン");
+    EXPECT_EQ(run.Value(u"n"), u"2");
+}
+
+TEST_F(ScriptWorldTest, APilotsNameAsAConditionAsksWhetherItsUnitIsInPlay) {
+    Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Stored);
+    Crewed(u"ジム", u"リン", Side::Ally, UnitStatus::Waiting);
+    EXPECT_EQ(world.IsPilotInPlay(u"ケイ"), true);
+    EXPECT_EQ(world.IsPilotInPlay(u"リン"), false);
+    EXPECT_EQ(world.IsPilotInPlay(u"味方"), std::nullopt);
+    ScriptRun run{Prologue(u"a = iif(ケイ, 1, 2)\nb = iif(リン, 1, 2)\nc = iif(not リン, 1, 2)")};
+    ASSERT_TRUE(run.Run()) << testing::PrintToString(run.errors());
+    EXPECT_EQ(run.Value(u"a"), u"1");
+    EXPECT_EQ(run.Value(u"b"), u"2");
+    EXPECT_EQ(run.Value(u"c"), u"1");
+}
+
+TEST_F(ScriptWorldTest, TheSelectionsWeaponsAreReportedForTheEventsUnits) {
+    Unit& attacker = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
+    Unit& defender = Crewed(u"ジム", u"リン", Side::Enemy, UnitStatus::Deployed);
+    Commands::SelectedUnit = &attacker;
+    Commands::SelectedTarget = &defender;
+    Commands::SelectedWeapon = 2;
+    Commands::SelectedWeaponName = u"ビーム";
+    Commands::SelectedTargetWeapon = 0;
+    Commands::SelectedDefenseOption = u"回避";
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    Event::SelectedUnitForEvent = &defender;
+    Event::SelectedTargetForEvent = &attacker;
+    EXPECT_EQ(run.Value(u"対象ユニット"), u"リン");
+    EXPECT_EQ(run.Value(u"相手ユニットＩＤ"), attacker.ID);
+    EXPECT_EQ(run.Value(u"対象ユニット使用武器"), u"回避");
+    EXPECT_EQ(run.Value(u"相手ユニット使用武器"), u"ビーム");
+    EXPECT_EQ(run.Value(u"相手ユニット使用武器番号"), u"2");
+    EXPECT_EQ(run.Value(u"対象ユニット使用アビリティ"), u"");
+    Commands::SelectedWeapon = 0;
+    Commands::SelectedWeaponName.clear();
+    Commands::SelectedDefenseOption.clear();
+}
+
+TEST_F(ScriptWorldTest, LabelsNamePilotsByNameNicknameOrSide) {
+    Unit& kei = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
+    Crewed(u"ジム", u"リン", Side::Enemy, UnitStatus::Deployed);
+    ScriptRun run{u"プロローグ:\nExit\n破壊 ケイ:\nk = 1\nExit\n破壊 敵:\ne = 1\nExit\n全滅 味方:\nz = 1\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    kei.Status = UnitStatus::Destroyed;
+    Event::HandleEvent(u"破壊", {u"ケイ"});
+    EXPECT_EQ(run.Value(u"k"), u"1");
+    EXPECT_EQ(run.Value(u"e"), u"e");
+    EXPECT_EQ(run.Value(u"z"), u"1") << "no ally is left on the map";
+    Event::HandleEvent(u"破壊", {u"リン"});
+    EXPECT_EQ(run.Value(u"e"), u"1");
+}
+
+TEST_F(ScriptWorldTest, ResolvingAPilotPositionOfALabel) {
+    Crewed(u"ジム", u"ケイ", Side::Enemy, UnitStatus::Deployed);
+    struct Case {
+        TextView label;
+        TextView event;
+        TextView resolvedLabel;
+        TextView resolvedEvent;
+    };
+    const Case cases[] = {
+        {u"敵", u"ケイ", u"敵", u"敵"},            // a side stands for the pilot's side
+        {u"ケイ", u"ケイ", u"ケイ", u"ケイ"},      // by name
+        {u"ジム", u"ケイ", u"ジム", u"ジム"},      // a unit definition: the pilot's unit
+        {u"リン", u"ケイ", u"リン", u"ケイ"},      // a defined pilot not in play
+        {u"誰か:2", u"誰か:3", u"誰か", u"誰か"},  // unknown: compared without the serial
+    };
+    for (const Case& c : cases) {
+        Text label{c.label};
+        Text event{c.event};
+        world.ResolvePilotPosition(label, event);
+        EXPECT_EQ(label, c.resolvedLabel) << ToUtf8(c.label);
+        EXPECT_EQ(event, c.resolvedEvent) << ToUtf8(c.label);
+    }
+}
+
+TEST_F(ScriptWorldTest, EnteringACornerSquareRaisesItsEdges) {
+    Map::SetMapSize(10, 10);
+    const std::vector<Text> texts = world.EventTexts(u"進入", {u"ケイ", u"1", u"1"});
+    ASSERT_EQ(texts.size(), 4U);
+    EXPECT_EQ(texts[0], u"進入 ケイ 1 1");
+    EXPECT_EQ(texts[2], u"脱出 ケイ W");
+    EXPECT_EQ(texts[3], u"脱出 ケイ N");
+}
+
+TEST_F(ScriptWorldTest, ADestroyedCarrierTakesItsLoadWithIt) {
+    Unit& carrier = Crewed(u"ガンタンク", u"ケイ", Side::Ally, UnitStatus::Deployed);
+    Unit& first = Crewed(u"ジム", u"リン", Side::Ally, UnitStatus::Stored);
+    Unit& second = *Units::Add(u"ジム", 0, Side::Ally);
+    second.Status = UnitStatus::Stored;
+    carrier.LoadUnit(first);
+    carrier.LoadUnit(second);
+    Crewed(u"ジム", u"ゲスト", Side::Ally, UnitStatus::Deployed);
+    const std::vector<Text> texts = world.EventTexts(u"破壊", {u"ケイ"});
+    EXPECT_EQ(texts, (std::vector<Text>{u"破壊 ケイ", u"マップ攻撃破壊 リン", u"マップ攻撃破壊 "}));
+    EXPECT_EQ(carrier.CountUnitOnBoard(), 0);
+    EXPECT_EQ(first.Status, UnitStatus::Destroyed);
+    EXPECT_EQ(second.HP(), 0);
+}
+
+TEST_F(ScriptWorldTest, AnArgumentNamesAUnitByIdentifierOrByItsPilot) {
+    Unit& unit = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
+    Pilots::Add(u"リン", 1, Side::Ally);
+    EXPECT_EQ(world.UnitOfArgument(unit.ID, false), &unit);
+    EXPECT_EQ(world.UnitOfArgument(u"ケイ", false), &unit);
+    EXPECT_EQ(world.UnitOfArgument(u"リン", true), nullptr);
+    EXPECT_THROW(world.UnitOfArgument(u"リン", false), ScriptError);
+    EXPECT_THROW(world.PilotOfArgument(u"誰か"), ScriptError);
+}
+
+}  // namespace
+}  // namespace qel::units_tests

@@ -1,0 +1,113 @@
+#include "unitparams_fixture.h"
+
+#include "data/data_file.h"
+#include "data/item_data.h"
+#include "data/unit_data.h"
+#include "units/item.h"
+#include "units/items_roster.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/units_roster.h"
+
+namespace qel::units_tests {
+namespace {
+
+constexpr TextView kArmament =
+    u"ライフル, 1000, 1, 4, +0, 8, -, -, AAAA, +0, 射\n"
+    u"サーベル, 1200, 1, 1, +0, -, -, -, AAAA, +0, 武\n"
+    u"改造砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, 改\n"
+    u"固定砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, 固\n"
+    u"空砲, 0, 1, 3, +0, -, -, -, AAAA, +0, 射\n"
+    u"マップ砲, 1000, 1, 3, +0, 2, -, -, AAAA, +0, Ｍ直\n"
+    u"実弾砲, 1000, 1, 3, +0, 4, -, -, AAAA, +0, 実\n";
+
+Text Units() {
+    const auto unit = [](TextView name, TextView seatsAndSlots, TextView features, TextView hp) {
+        return Concat(name, u"\n", name, u", ", name, u", 汎用, ", seatsAndSlots, u"\n陸, 3, M, 1000, 100\n", features,
+                      u"\n", hp, u", 100, 1000, 60\nAAAA, ", name, u".bmp\n", kArmament, u"\n");
+    };
+    return Concat(unit(u"試作機", u"1, 2", u"特殊能力なし", u"3000"),
+                  unit(u"大型機", u"1, 2", u"特殊能力なし", u"5000"),
+                  unit(u"昇格機", u"1, 2", u"特殊能力\nランクアップLv3=中間機", u"3000"),
+                  unit(u"中間機", u"1, 2", u"特殊能力\nランクアップLv3=大型機", u"4000"),
+                  unit(u"循環Ａ", u"1, 2", u"特殊能力\nランクアップLv1=循環Ｂ", u"3000"),
+                  unit(u"循環Ｂ", u"1, 2", u"特殊能力\nランクアップLv1=循環Ａ", u"4000"),
+                  unit(u"射程機", u"1, 2", u"特殊能力\n射程延長Lv2, 武器強化Lv1=!実", u"3000"),
+                  unit(u"士気機", u"1, 2", u"特殊能力\nＨＰ強化Lv5=非表示 130", u"3000"),
+                  unit(u"装備機", u"1, 2", u"特殊能力\n装備個所=腕 肩 体 頭, 武器クラス=剣, 防具クラス=盾", u"3000"),
+                  unit(u"両利機", u"1, 2", u"特殊能力\n装備個所=腕, 武器クラス=剣, 両手利き", u"3000"),
+                  unit(u"一枠機", u"1, 1", u"特殊能力なし", u"3000"), unit(u"敵機", u"1, 1", u"特殊能力なし", u"3000"));
+}
+
+constexpr TextView kItems =
+    u"増加装甲\n増加装甲, 汎用, 強化パーツ\n特殊能力なし\n2000, 0, 0, 0, 0\n"
+    u"\n"
+    u"小パーツ\n小パーツ, 汎用, 強化パーツ\n特殊能力なし\n0, 0, 100, 0, 0\n"
+    u"\n"
+    u"大型パーツ\n大型パーツ, 汎用, 強化パーツ\n特殊能力, 大型アイテムLv1\n0, 0, 100, 0, 0\n"
+    u"\n"
+    u"拡張スロット\n拡張スロット, 汎用, 強化パーツ\n特殊能力, ハードポイントLv1=強化パーツ\n0, 0, 0, 0, 0\n"
+    u"\n"
+    u"剣\n剣, 剣, 片手\n特殊能力なし\n0, 0, 0, 0, 0\n剣撃, 900, 1, 1, +0, 4, -, -, AAAA, +0, 武\n"
+    u"\n"
+    u"短剣\n短剣, 剣, 片手\n特殊能力なし\n0, 0, 0, 0, 0\n"
+    u"\n"
+    u"大剣\n大剣, 剣, 両手\n特殊能力なし\n0, 0, 0, 0, 0\n"
+    u"\n"
+    u"盾\n盾, 盾, 盾\n特殊能力なし\n0, 0, 0, 0, 0\n"
+    u"\n"
+    u"専用剣\n専用剣, 剣(装備機専用), 片手\n特殊能力なし\n0, 0, 0, 0, 0\n"
+    u"\n"
+    u"増設装甲\n増設装甲, 汎用, 体\n特殊能力, ハードポイントLv2=強化パーツ\n0, 0, 0, 0, 0\n"
+    u"\n"
+    u"秘伝書\n秘伝書, 汎用, アイテム\n特殊能力, 必要技能=秘伝, パイロット能力付加=秘伝\n0, 0, 0, 0, 0\n";
+
+class Quiet : public DataReporter {
+public:
+    void Warn(const DataProblem&) override {}
+};
+
+void LoadOnce() {
+    static const bool loaded = [] {
+        Quiet quiet;
+        Qel::UnitDefList().LoadText(u"unit.txt", Units(), quiet);
+        Qel::ItemDefList().LoadText(u"item.txt", Text{kItems}, quiet);
+        return true;
+    }();
+    (void)loaded;
+}
+
+void ClearItems() {
+    Items::Clear();
+    Items::ReleaseRetired();
+    Items::IDCount = 0;
+}
+
+}  // namespace
+
+UnitParamsTest::UnitParamsTest() {
+    LoadOnce();
+    ClearItems();
+}
+
+UnitParamsTest::~UnitParamsTest() { ClearItems(); }
+
+Unit& UnitParamsTest::Make(TextView name, int rank) {
+    Unit* unit = Units::Add(name, rank, Side::Ally);
+    if (!unit) throw RangeError{Concat(u"no unit ", name)};
+    return *unit;
+}
+
+Unit& UnitParamsTest::Manned(TextView name, TextView pilot) {
+    Unit& unit = Make(name);
+    Pilots::Add(pilot, 1, Side::Ally)->Ride(unit);
+    return unit;
+}
+
+Item& UnitParamsTest::NewItem(TextView name) {
+    Item* item = Items::Add(name);
+    if (!item) throw RangeError{Concat(u"no item ", name)};
+    return *item;
+}
+
+}  // namespace qel::units_tests
