@@ -22,27 +22,8 @@
 namespace qel {
 
 namespace GUI {
-void CreateMainForm() {}
-void SetupMainForm() {}
-void HideMainForm() {}
-void SetMainFormFullScreen(bool) {}
-void SetAutoDefenseMark(bool) {}
-void LockGUI() {}
-void UnlockGUI() {}
-void RedrawScreen(bool) {}
-void RefreshView() {}
-void ShowMainForm() {}
-bool IsMainFormVisible() { return true; }
-Window* MainForm() { return nullptr; }
-Rect MainViewArea() { return {0, 0, 480, 480}; }
-const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
 void Center(int, int) {}
-void RefreshScreen(bool) {}
-int HScrollMax() { return Map::MapWidth; }
-int VScrollMax() { return Map::MapHeight; }
-void SetViewPointerHand(bool) {}
-bool IsViewPointerHand() { return false; }
 bool IsListBoxVisible() { return false; }
 int ListBoxTopIndex() { return 0; }
 void ShowToolTip(TextView) {}

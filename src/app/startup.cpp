@@ -8,6 +8,7 @@
 #include "app/installation.h"
 #include "app/scenario_choice.h"
 #include "app/screen_ports.h"
+#include "app/world_view.h"
 #include "base/dice.h"
 #include "base/numbers.h"
 #include "base/records.h"
@@ -207,6 +208,7 @@ void Main(TextView commandLine) {
     Script::RegisterLanguage();
     Commands::RegisterScriptCommands();
     App::InstallScreenPorts();
+    App::InstallWorldView();
     // The units answer the script's questions about them and give ForEach its sets.
     InstallUnitScriptWorld();
     RegisterUnitSystemVariables();

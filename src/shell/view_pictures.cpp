@@ -47,6 +47,29 @@ Surface Checkerboard(Colour even, Colour odd) {
     return pattern;
 }
 
+// A raised square: light top and left edges, a second lighter ring with a grey lower side, the
+// base colour inside and a dark last row and column.
+Surface RaisedTile(Colour lightest, Colour lighter, Colour base) {
+    constexpr Colour kShade = Rgb(136, 136, 136);
+    constexpr Colour kDark = Rgb(85, 85, 85);
+    Surface tile{32, 32, base};
+    for (int i = 0; i < 31; ++i) {
+        tile.Set(i, 0, lightest);
+        tile.Set(0, i, lightest);
+    }
+    for (int i = 1; i < 30; ++i) {
+        tile.Set(i, 1, lighter);
+        tile.Set(1, i, lighter);
+        tile.Set(i + 1, 30, kShade);
+        tile.Set(30, i + 1, kShade);
+    }
+    for (int i = 0; i < 32; ++i) {
+        tile.Set(i, 31, kDark);
+        tile.Set(31, i, kDark);
+    }
+    return tile;
+}
+
 }  // namespace
 
 Canvas& MainPicture(int index) { return ViewPictures().at(static_cast<std::size_t>(index)); }
@@ -72,8 +95,11 @@ Canvas& UnitStatusPicture() {
 }
 
 Surface& UnitTilePicture(UnitTile tile) {
-    static std::array<Surface, 3> tiles{Surface{32, 32, Rgb(0, 0, 255)}, Surface{32, 32, Rgb(255, 0, 0)},
-                                        Surface{32, 32, Rgb(255, 255, 0)}};
+    static std::array<Surface, 3> tiles{
+        RaisedTile(Rgb(240, 255, 240), Rgb(225, 225, 255), Rgb(200, 200, 255)),
+        RaisedTile(Rgb(255, 240, 240), Rgb(255, 225, 225), Rgb(255, 200, 200)),
+        RaisedTile(Rgb(255, 240, 200), Rgb(255, 230, 180), Rgb(255, 215, 130)),
+    };
     return tiles.at(static_cast<std::size_t>(tile));
 }
 
