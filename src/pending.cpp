@@ -71,6 +71,8 @@ bool InStatusCommand() { return false; }
 
 namespace Status {
 void DisplayGlobalStatus() {}
+void DisplayUnitStatus(Unit&, int) {}
+void ClearUnitStatus() {}
 }  // namespace Status
 
 // The battle rules will add the bonuses of the target's area; until then the power that the

@@ -12,6 +12,9 @@ void RegisterScriptCommands() {
     RegisterStageFlowCommands();
     RegisterDrawingCommands();
     RegisterTextAndPictureCommands();
+    RegisterScreenEffectCommands();
+    RegisterMapChangeCommands();
+    RegisterWindowStylingCommands();
     RegisterTalkCommands();
     RegisterQuestionCommands();
     Script::RegisterLibraryFunctions();

@@ -10,6 +10,9 @@ void RegisterScriptManagementCommands();
 void RegisterStageFlowCommands();
 void RegisterDrawingCommands();
 void RegisterTextAndPictureCommands();
+void RegisterScreenEffectCommands();
+void RegisterMapChangeCommands();
+void RegisterWindowStylingCommands();
 void RegisterTalkCommands();
 void RegisterQuestionCommands();
 
