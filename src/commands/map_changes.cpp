@@ -51,12 +51,14 @@ SquareArg CheckedSquare(CmdData& line, int n) {
     const int x = line.GetArgAsLong(n);
     const int y = line.GetArgAsLong(n + 1);
     if (x < 1 || x > Map::MapWidth) throw ScriptError{Concat(u"Ｘ座標の値は1～", Map::MapWidth, u"で指定してください")};
-    if (y < 1 || y > Map::MapHeight) throw ScriptError{Concat(u"Ｙ座標の値は1～", Map::MapHeight, u"で指定してください")};
+    if (y < 1 || y > Map::MapHeight)
+        throw ScriptError{Concat(u"Ｙ座標の値は1～", Map::MapHeight, u"で指定してください")};
     return {x, y};
 }
 
 [[noreturn]] void ThrowMissingChip(int terrain, int chip) {
-    throw ScriptError{Concat(u"マップビットマップ「", Qel::TerrainList().Bitmap(terrain), chip, u".bmp", u"」が見つかりません")};
+    throw ScriptError{
+        Concat(u"マップビットマップ「", Qel::TerrainList().Bitmap(terrain), chip, u".bmp", u"」が見つかりません")};
 }
 
 enum class ViewCopy { Opaque, Keyed };
@@ -146,7 +148,9 @@ void ClearSquareLayer(int x, int y, ClearWhat what) {
 int ExecClearLayer(CmdData& line) {
     const int count = line.ArgNum();
     if (count > 4) ThrowArgumentCount(CmdId::ClearLayer);
-    const ClearWhat what = ClearWord(count == 2 ? line.GetArgAsString(2) : count == 4 ? line.GetArgAsString(4) : Text{});
+    const ClearWhat what = ClearWord(count == 2   ? line.GetArgAsString(2)
+                                     : count == 4 ? line.GetArgAsString(4)
+                                                  : Text{});
     if (count >= 3) {
         const auto [x, y] = CheckedSquare(line, 2);
         ClearSquareLayer(x, y, what);
@@ -173,7 +177,8 @@ private:
 
 int ExecChangeMap(CmdData& line) {
     const int count = line.ArgNum();
-    if (count == 3 && line.GetArgAsString(3) != u"非同期") throw ScriptError{u"ChangeMapコマンドのオプションが不正です"};
+    if (count == 3 && line.GetArgAsString(3) != u"非同期")
+        throw ScriptError{u"ChangeMapコマンドのオプションが不正です"};
     if (count != 2 && count != 3) ThrowArgumentCount(CmdId::ChangeMap);
     const bool late = count == 3;
     const Text mode = late ? Text{u"非同期"} : Text{};

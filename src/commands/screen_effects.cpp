@@ -39,9 +39,7 @@ void WaitForFrame(Millis start, int i) {
     while (Now() < deadline) WaitUntil(deadline);
 }
 
-void ShowViewNow() {
-    GUI::RefreshView();
-}
+void ShowViewNow() { GUI::RefreshView(); }
 
 int FadeIn(CmdData& line, CmdId id, bool fromWhite) {
     if (!fromWhite && GUI::IsRButtonPressed()) {

@@ -118,9 +118,8 @@ int ExecClearObj(CmdData& line) {
     } else {
         ThrowArgumentCount(CmdId::ClearObj);
     }
-    const bool overOne = std::any_of(points.begin(), points.end(), [](const auto& p) {
-        return p.Contains(GUI::MouseX, GUI::MouseY);
-    });
+    const bool overOne =
+        std::any_of(points.begin(), points.end(), [](const auto& p) { return p.Contains(GUI::MouseX, GUI::MouseY); });
     if (overOne) return NextLine(line);
     GUI::HideToolTip();
     if (!late) GUI::RefreshView();

@@ -54,8 +54,8 @@ public:
     void OnEvent(Window& window, const WindowEvent& event) override {
         if (event.kind == EventKind::MouseDown && !NewGUIMode) {
             const Point at{static_cast<int>(event.position.x), static_cast<int>(event.position.y)};
-            if (ClickBar(horizontal, kClassic.hScroll, at.x - kClassic.hScroll.left, true)) return;
-            if (ClickBar(vertical, kClassic.vScroll, at.y - kClassic.vScroll.top, false)) return;
+            if (ClickBar(HScroll(), kClassic.hScroll, at.x - kClassic.hScroll.left, true)) return;
+            if (ClickBar(VScroll(), kClassic.vScroll, at.y - kClassic.vScroll.top, false)) return;
             if (kClassic.hScroll.Contains(at) || kClassic.vScroll.Contains(at)) return;
         }
         input.OnEvent(window, event);
@@ -126,9 +126,9 @@ Surface DrawBar(const ScrollBarModel& bar, Size size, bool isHorizontal) {
 
 void PresentChrome(Window& window) {
     if (NewGUIMode) return;
-    window.Present(DrawBar(horizontal, Size{kClassic.hScroll.width(), kClassic.hScroll.height()}, true),
+    window.Present(DrawBar(HScroll(), Size{kClassic.hScroll.width(), kClassic.hScroll.height()}, true),
                    {kClassic.hScroll.left, kClassic.hScroll.top});
-    window.Present(DrawBar(vertical, Size{kClassic.vScroll.width(), kClassic.vScroll.height()}, false),
+    window.Present(DrawBar(VScroll(), Size{kClassic.vScroll.width(), kClassic.vScroll.height()}, false),
                    {kClassic.vScroll.left, kClassic.vScroll.top});
     window.Present(FacePicture().surface, {kClassic.face.left, kClassic.face.top});
     window.Present(UnitStatusPicture().surface, {kClassic.unitStatus.left, kClassic.unitStatus.top});
@@ -163,8 +163,14 @@ void ApplyLayout(bool wide) {
 
 }  // namespace
 
-ScrollBarModel& HScroll() { return horizontal; }
-ScrollBarModel& VScroll() { return vertical; }
+ScrollBarModel& HScroll() {
+    horizontal.max = std::max(1, Map::MapWidth);
+    return horizontal;
+}
+ScrollBarModel& VScroll() {
+    vertical.max = std::max(1, Map::MapHeight);
+    return vertical;
+}
 
 void CreateMainForm() {
     MainWindowParts& parts = Parts();
@@ -233,6 +239,12 @@ void RefreshView() {
 
 bool FollowScrollBars() {
     if (Script::Screen().IsGUILocked() || NewGUIMode) return false;
+    // A hidden window's handlers draw nothing, so the bars only follow and the caller draws.
+    if (!IsMainFormVisible()) {
+        HScroll().value = MapX;
+        VScroll().value = MapY;
+        return false;
+    }
     MainWindowInput& input = Parts().listener.input;
     if (horizontal.value != MapX) {
         horizontal.value = MapX;
@@ -257,12 +269,11 @@ void ResizeMapPictures() {
     MapPixelHeight = Map::MapHeight * 32;
     BackPicture().surface.Fill(Rgb(0, 0, 0));
     MaskedBackPicture().surface.Fill(Rgb(0, 0, 0));
-    horizontal.max = std::max(1, Map::MapWidth);
-    vertical.max = std::max(1, Map::MapHeight);
 }
 
-int HScrollMax() { return horizontal.max; }
-int VScrollMax() { return vertical.max; }
+// The bars' bounds are the map's size, whoever sized it.
+int HScrollMax() { return Map::MapWidth; }
+int VScrollMax() { return Map::MapHeight; }
 
 void SetViewPointerHand(bool hand) { pointerHand = hand; }
 bool IsViewPointerHand() { return pointerHand; }

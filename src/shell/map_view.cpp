@@ -101,11 +101,11 @@ void DrawSquare(Surface& view, int x, int y, Point at) {
     Unit* unit = Map::UnitGrid(x, y);
     const bool outside = IsScreenMasked && Map::MaskData(x, y) != Map::kInArea;
     const Rect square = Rect::At({(x - 1) * 32, (y - 1) * 32}, {32, 32});
+    if (unit != nullptr && unit->BitmapID == 0) unit->BitmapID = MakeUnitBitmap(*unit);
     if (unit == nullptr || unit->BitmapID == -1) {
         view.Copy(outside ? MaskedBackPicture().surface : BackPicture().surface, square, at);
         return;
     }
-    if (unit->BitmapID == 0) unit->BitmapID = MakeUnitBitmap(*unit);
     const UnitRow row = outside ? UnitRow::Masked : IsScreenMasked ? UnitRow::Normal : UnmaskedRow(*unit);
     if (unit->BitmapID > 0) view.Copy(UnitBitmapStrip(), UnitBitmapRect(unit->BitmapID, row), at);
     DrawAreaMark(view, *unit, at.x, at.y, outside ? MarkStyle::Dotted : MarkStyle::Solid);
