@@ -36,6 +36,7 @@ public:
 
 private:
     static Surface Decode(const Text& path) {
+        ++BackgroundChipsDecoded;
         const auto bytes = ReadFileBytes(path);
         std::optional<Surface> image = bytes ? DecodeImage(*bytes) : std::nullopt;
         if (!image) {
@@ -151,6 +152,7 @@ void SetupBackground(TextView drawMode, TextView purpose, int filterColour, doub
     MapY = MainHeight / 2 + 1;
 
     ChipCache cache;
+    BackgroundChipsDecoded = 0;
     for (int x = 1; x <= Map::MapWidth; ++x) {
         for (int y = 1; y <= Map::MapHeight; ++y) {
             const Point at{(x - 1) * 32, (y - 1) * 32};

@@ -10,6 +10,9 @@ namespace qel::GUI {
 /// Refreshes draw the area mask of Map::MaskData.
 inline bool IsScreenMasked = false;
 
+/// Chip files read and decoded by the last rebuild of the background.
+inline int BackgroundChipsDecoded = 0;
+
 /// Rebuilds the background. `purpose` is empty (show it), "非同期" (build only) or "ステータス"
 /// (a screen without a map: black).
 void SetupBackground(TextView drawMode = {}, TextView purpose = {}, int filterColour = 0, double filterRatio = 0);
