@@ -232,6 +232,7 @@ void ShutDown() {
     // What scripts wrote reaches its files whatever ended the program.
     OpenFiles::CloseAll();
     if (isMainFormLoaded) GUI::HideMainForm();
+    GUI::UnloadMainForm();
     GUI::CloseMessageForm();
     GUI::UnloadMessageForm();
     GUI::HideListBox();

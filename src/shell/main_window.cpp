@@ -196,6 +196,8 @@ void HideMainForm() {
     if (Window* window = MainForm()) window->Hide();
 }
 
+void UnloadMainForm() { Parts().window.reset(); }
+
 void ShowMainForm() {
     Window* window = MainForm();
     if (window == nullptr) return;
