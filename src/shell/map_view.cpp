@@ -1,6 +1,7 @@
 #include "shell/map_view.h"
 
 #include <map>
+#include <tuple>
 
 #include "map/map_grid.h"
 #include "map/terrain_images.h"
@@ -25,16 +26,41 @@ constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kGridLine = Rgb(100, 100, 100);
 
-/// Each chip file is read and decoded once per rebuild, however many squares show it.
+/// Each chip file is read and decoded once per rebuild, and each chip filtered once, however
+/// many squares show it.
 class ChipCache {
 public:
-    const Surface& Load(const Text& path) {
-        auto found = chips_.find(path);
-        if (found == chips_.end()) found = chips_.emplace(path, Decode(path)).first;
-        return found->second;
+    struct Chip {
+        bool found = false;
+        Surface picture;
+        int form = 0;
+    };
+
+    /// The square's chip in the draw mode; a base chip without a file is black.
+    const Chip& Get(int terrain, int picture, bool isLayer, int x, int y) {
+        const Key key{terrain, picture, isLayer};
+        if (const auto known = chips_.find(key); known != chips_.end()) {
+            // The search records the file's form per square; a chip found before records it here.
+            if (known->second.found) Map::MapImageNameForm(x, y) = known->second.form;
+            return known->second;
+        }
+        Chip chip;
+        const Text file = Map::SearchTerrainImageFile(terrain, picture, x, y);
+        chip.found = !file.empty();
+        if (chip.found) {
+            chip.form = Map::MapImageNameForm(x, y);
+            chip.picture = Decode(file);
+        } else {
+            chip.picture = Surface{32, 32, kBlack};
+        }
+        if (isLayer) TransparentColor = kWhite;
+        FilterForDrawMode(chip.picture, isLayer);
+        return chips_.emplace(key, std::move(chip)).first->second;
     }
 
 private:
+    using Key = std::tuple<int, int, bool>;
+
     static Surface Decode(const Text& path) {
         ++BackgroundChipsDecoded;
         const auto bytes = ReadFileBytes(path);
@@ -48,7 +74,7 @@ private:
         chip.Copy(*image, {0, 0});
         return chip;
     }
-    std::map<Text, Surface> chips_;
+    std::map<Key, Chip> chips_;
 };
 
 bool IsDrawModeChange(TextView mode, int colour, double ratio) {
@@ -56,23 +82,17 @@ bool IsDrawModeChange(TextView mode, int colour, double ratio) {
     return mode == u"フィルタ" && (colour != Map::MapDrawFilterColor || ratio != Map::MapDrawFilterTransparency);
 }
 
-Surface BaseChip(ChipCache& cache, int x, int y) {
+const Surface& BaseChip(ChipCache& cache, int x, int y) {
     const Map::SquareData& square = Map::MapData(x, y);
-    const Text file = Map::SearchTerrainImageFile(square.terrain, square.picture, x, y);
-    Surface chip = file.empty() ? Surface{32, 32, kBlack} : cache.Load(file);
-    FilterForDrawMode(chip, false);
-    return chip;
+    return cache.Get(square.terrain, square.picture, false, x, y).picture;
 }
 
-std::optional<Surface> LayerChip(ChipCache& cache, int x, int y) {
+const Surface* LayerChip(ChipCache& cache, int x, int y) {
     const Map::SquareData& square = Map::MapData(x, y);
-    if (square.layerKind != Map::LayerKind::Normal && square.layerKind != Map::LayerKind::PictureOnly) return {};
-    const Text file = Map::SearchTerrainImageFile(square.layerTerrain, square.layerPicture, x, y);
-    if (file.empty()) return {};
-    Surface chip = cache.Load(file);
-    TransparentColor = kWhite;
-    FilterForDrawMode(chip, true);
-    return chip;
+    if (square.layerKind != Map::LayerKind::Normal && square.layerKind != Map::LayerKind::PictureOnly) return nullptr;
+    if (square.layerTerrain == Map::kNoLayer || square.layerPicture == Map::kNoLayer) return nullptr;
+    const ChipCache::Chip& chip = cache.Get(square.layerTerrain, square.layerPicture, true, x, y);
+    return chip.found ? &chip.picture : nullptr;
 }
 
 void DrawSquareLines(Surface& back) {
@@ -157,7 +177,7 @@ void SetupBackground(TextView drawMode, TextView purpose, int filterColour, doub
         for (int y = 1; y <= Map::MapHeight; ++y) {
             const Point at{(x - 1) * 32, (y - 1) * 32};
             back.Copy(BaseChip(cache, x, y), at);
-            if (const auto layer = LayerChip(cache, x, y)) CopyKeyed(back, *layer, layer->bounds(), at, kWhite);
+            if (const Surface* layer = LayerChip(cache, x, y)) CopyKeyed(back, *layer, layer->bounds(), at, kWhite);
         }
     }
     if (Qel::ShowSquareLine) DrawSquareLines(back);
@@ -170,17 +190,16 @@ void SetupBackground(TextView drawMode, TextView purpose, int filterColour, doub
 std::optional<Surface> RepaintBackgroundSquare(int x, int y, bool withLayer) {
     ChipCache cache;
     const Map::SquareData& square = Map::MapData(x, y);
-    const Text file = Map::SearchTerrainImageFile(square.terrain, square.picture, x, y);
-    if (file.empty()) return std::nullopt;
-    Surface last = cache.Load(file);
-    FilterForDrawMode(last, false);
+    const ChipCache::Chip& base = cache.Get(square.terrain, square.picture, false, x, y);
+    if (!base.found) return std::nullopt;
+    Surface last = base.picture;
     Surface& back = BackPicture().surface;
     const Point at{(x - 1) * 32, (y - 1) * 32};
     back.Copy(last, at);
     if (withLayer) {
-        if (auto layer = LayerChip(cache, x, y)) {
+        if (const Surface* layer = LayerChip(cache, x, y)) {
             CopyKeyed(back, *layer, layer->bounds(), at, kWhite);
-            last = std::move(*layer);
+            last = *layer;
         }
     }
     if (Qel::ShowSquareLine) {

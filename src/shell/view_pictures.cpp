@@ -116,17 +116,18 @@ const Surface& SquareMask2() {
 void DarkenSquares(Surface& picture, Rect area) {
     area = Intersection(area, picture.bounds());
     if (area.empty()) return;
-    const int left = area.left / 32 * 32;
-    const int top = area.top / 32 * 32;
-    for (int y = top; y < area.bottom; y += 32) {
-        for (int x = left; x < area.right; x += 32) {
-            for (int j = 0; j < 32; ++j) {
-                for (int i = 0; i < 32; ++i) {
-                    if (!picture.bounds().Contains({x + i, y + j})) continue;
-                    const Colour c = picture.At(x + i, y + j) & SquareMask().At(i, j);
-                    picture.Set(x + i, y + j, c ^ SquareMask2().At(i, j));
-                }
-            }
+    // Whole squares: from the square of the first pixel to the end of the square of the last.
+    const auto roundUp = [](int v) { return (v + 31) / 32 * 32; };
+    const Rect squares = Intersection(
+        {area.left / 32 * 32, area.top / 32 * 32, roundUp(area.right), roundUp(area.bottom)}, picture.bounds());
+    for (int y = squares.top; y < squares.bottom; ++y) {
+        const auto row = picture.Row(y);
+        const auto mask = SquareMask().Row(y % 32);
+        const auto mask2 = SquareMask2().Row(y % 32);
+        for (int x = squares.left; x < squares.right; ++x) {
+            const auto i = static_cast<std::size_t>(x);
+            const auto m = static_cast<std::size_t>(x % 32);
+            row[i] = (row[i] & mask[m]) ^ mask2[m];
         }
     }
 }
