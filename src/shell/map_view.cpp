@@ -158,6 +158,8 @@ void SetupBackground(TextView drawMode, TextView purpose, int filterColour, doub
     IsPictureDrawn = false;
     IsCursorVisible = false;
     if (IsDrawModeChange(drawMode, filterColour, filterRatio)) {
+        // The strip itself, whoever listens to the roster, and every unit's place in it.
+        ClearUnitBitmapStrip();
         Units::ClearUnitBitmap();
         Map::MapDrawMode = Text{drawMode};
         Map::MapDrawFilterColor = filterColour;

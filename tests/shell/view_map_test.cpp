@@ -94,6 +94,8 @@ TEST_F(ViewMap, TheSameModeKeepsUnitPicturesAndAnotherFilterClearsThem) {
     EXPECT_EQ(soldier.BitmapID, 1);
     GUI::SetupBackground(u"フィルタ", u"非同期", Rgb(0, 0, 255), 0.5);
     EXPECT_EQ(soldier.BitmapID, 0);
+    // The picture is made again in the new colours, not found among the old ones.
+    EXPECT_EQ(GUI::UnitBitmapCount, 0);
 }
 
 TEST_F(ViewMap, TheWideViewCentresItsMiddleSquareAndShowsHalfColumnsAtItsEdges) {
