@@ -1,6 +1,7 @@
 #include "app/world_view.h"
 
 #include "map/view_port.h"
+#include "script/saved_variables.h"
 #include "shell/main_window.h"
 #include "shell/main_window_chrome.h"
 #include "shell/unit_images.h"
@@ -39,6 +40,12 @@ public:
     bool IsPictureDrawn() override { return GUI::IsPictureDrawn; }
 };
 
+// Options live among the global variables: a save that defines 新ＧＵＩ widens the window.
+class OptionsFromSaves final : public Script::SavedVariablesPort {
+public:
+    void GlobalsReplaced() override { GUI::CheckNewGUI(); }
+};
+
 }  // namespace
 
 void InstallWorldView() {
@@ -46,6 +53,8 @@ void InstallWorldView() {
     static UnitPictures pictures;
     Map::SetViewPort(&background);
     SetUnitView(&pictures);
+    static OptionsFromSaves options;
+    Script::SetSavedVariablesPort(&options);
 }
 
 }  // namespace qel::App
