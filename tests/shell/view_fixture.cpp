@@ -29,7 +29,10 @@ constexpr TextView kUnits =
     u"隠密\n隠密, おんみつ, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n非表示\n3000, 100, 600, 60\nAAAA, tank.bmp\n"
     u"\n"
     u"人形\n人形, にんぎょう, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\nダミーユニット=ユニット画像使用\n"
-    u"3000, 100, 600, 60\nAAAA, doll.bmp\n";
+    u"3000, 100, 600, 60\nAAAA, doll.bmp\n"
+    u"\n"
+    u"岩\n岩, いわ, 汎用, 1, 1\n陸, 0, M, 1000, 100\n特殊能力\n地形ユニット\n"
+    u"3000, 100, 600, 60\nAAAA, plain3.bmp\n";
 
 constexpr TextView kPilots =
     u"兵士\n兵士, へいし, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"

@@ -84,6 +84,17 @@ TEST_F(ViewUnitImages, ADummyBoardedOnNoUnitHasNoPicture) {
     EXPECT_EQ(GUI::UnitBitmapFileName(doll), Concat(scenario_.path(), u"\\Bitmap\\Unit\\tank.bmp"));
 }
 
+TEST_F(ViewUnitImages, ATerrainUnitNamedLikeAChipFindsItWrittenWithFourDigits) {
+    AddPicture(u"Bitmap\\Map\\plain\\plain0003.bmp", Surface{32, 32, Rgb(90, 60, 30)});
+    Unit& rock = Place(u"岩", 1, 1);
+    EXPECT_EQ(GUI::UnitBitmapFileName(rock), Concat(scenario_.path(), u"Bitmap\\Map\\plain\\plain0003.bmp"));
+    // Its picture is the chip itself, without a tile, in its normal row even when it has not acted.
+    rock.BitmapID = GUI::MakeUnitBitmap(rock);
+    rock.UsedAction = 1;
+    EXPECT_EQ(GUI::UnmaskedRow(rock), GUI::UnitRow::Normal);
+    EXPECT_EQ(StripAt(rock.BitmapID, GUI::UnitRow::Normal, 0, 0), Rgb(90, 60, 30));
+}
+
 TEST_F(ViewUnitImages, PaintingEitherShowsTheUnitOrPutsItOnTheSavedCopyForLater) {
     Unit& soldier = Place(u"歩兵", 2, 2);
     soldier.BitmapID = GUI::MakeUnitBitmap(soldier);
