@@ -95,6 +95,13 @@ int ExecWhiteIn(CmdData& line) { return FadeIn(line, CmdId::WhiteIn, true); }
 int ExecFadeOut(CmdData& line) { return FadeOut(line, CmdId::FadeOut, false); }
 int ExecWhiteOut(CmdData& line) { return FadeOut(line, CmdId::WhiteOut, true); }
 
+// The centre square is set here as well, so that it holds whatever the centring adds to it.
+void CentreOn(int x, int y) {
+    GUI::MapX = x;
+    GUI::MapY = y;
+    GUI::Center(x, y);
+}
+
 class BusyPointer {
 public:
     BusyPointer() { Set(true); }
@@ -128,7 +135,7 @@ void ApplyDrawMode(TextView mode, bool late, int colour = 0, double ratio = 0) {
     const BusyPointer busy;
     GUI::SetupBackground(mode, u"非同期", colour, ratio);
     RemakeUnitPictures();
-    GUI::Center(keptX, keptY);
+    CentreOn(keptX, keptY);
     GUI::RedrawScreen(late);
 }
 
@@ -235,11 +242,11 @@ int ExecCenter(CmdData& line) {
     if (count == 3) {
         const int x = std::clamp(line.GetArgAsLong(2), 1, std::max(1, Map::MapWidth));
         const int y = std::clamp(line.GetArgAsLong(3), 1, std::max(1, Map::MapHeight));
-        GUI::Center(x, y);
+        CentreOn(x, y);
     } else if (count == 2) {
         Unit* unit = line.GetArgAsUnit(2, true);
         if (unit != nullptr && unit->Status == UnitStatus::Deployed) {
-            GUI::Center(unit->X, unit->Y);
+            CentreOn(unit->X, unit->Y);
             Event::IsCenteredByEvent = true;
         }
     } else {

@@ -151,6 +151,17 @@ TEST_F(MapCommands, DrawModesReadTheirWords) {
     EXPECT_TRUE(Says(Run(u"Noon 後で"), u"Noonコマンドのオプションが不正です"));
 }
 
+TEST_F(MapCommands, ADrawModeKeepsTheCentreAndCenterKeepsToTheMap) {
+    EXPECT_EQ(Run(u"Center 2 2 非同期\nSunset 非同期"), "");
+    EXPECT_EQ(Map::MapDrawMode, u"夕焼け");
+    EXPECT_EQ(GUI::MapX, 2);
+    EXPECT_EQ(GUI::MapY, 2);
+    EXPECT_EQ(Run(u"Center 0 9"), "");
+    EXPECT_EQ(GUI::MapX, 1);
+    EXPECT_EQ(GUI::MapY, 3);
+    EXPECT_TRUE(Says(Run(u"Center 1 2 3"), u"Centerコマンドの引数の数が違います"));
+}
+
 TEST_F(MapCommands, AFadeOutOfNoStepsStillEndsCoveredAndKeepsRedrawsOff) {
     EXPECT_EQ(Run(u"FadeOut 0"), "");
     EXPECT_EQ(GUI::MainPicture(0).surface.At(100, 100), Rgb(0, 0, 0));
