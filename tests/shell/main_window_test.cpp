@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "map/map_grid.h"
+#include "platform/answering.h"
 #include "platform/images.h"
+#include "platform/input.h"
 #include "platform/window.h"
 #include "script/ports.h"
 #include "shell/main_window.h"
@@ -80,6 +82,33 @@ TEST_F(MainWindow, TheWindowShowsTheViewInsideItsFrameAndTheScrollBarsFollowTheC
     EXPECT_EQ(shown.At(4 + 223, 4 + 224 + 5), Rgb(0, 0, 0));
     GUI::HideMainForm();
     EXPECT_FALSE(GUI::IsMainFormVisible());
+}
+
+TEST_F(MainWindow, ClicksOnTheScrollBarsMoveTheViewOnlyWhileTheGUIIsFree) {
+    SetUpWith(u"Off");
+    DrawMap({u"....................", u"....................", u"...................."});
+    GUI::SetupBackground(u"", u"非同期");
+    GUI::ShowMainForm();
+    GUI::MapX = 8;
+    GUI::RedrawScreen();
+    Window& window = *GUI::MainForm();
+    const auto click = [&](Point at) {
+        Simulate::Click(window, at);
+        DoEvents();
+    };
+    click({490, 8});    // the vertical bar's top arrow, while locked
+    click({480, 490});  // the horizontal bar's right arrow, while locked
+    EXPECT_EQ(GUI::MapX, 8);
+    GUI::UnlockGUI();
+    GUI::RedrawScreen();  // a free GUI's redraw brings the bars to the centre square
+    EXPECT_EQ(GUI::HScroll().value, 8);
+    click({480, 490});
+    EXPECT_EQ(GUI::MapX, 9);
+    click({30, 490});  // the track left of the thumb: a page of 4
+    EXPECT_EQ(GUI::MapX, 5);
+    EXPECT_EQ(GUI::HScroll().value, 5);
+    click({8, 490});
+    EXPECT_EQ(GUI::MapX, 4);
 }
 
 }  // namespace
