@@ -16,28 +16,9 @@
 namespace qel {
 
 namespace GUI {
-void CreateMainForm() {}
-void SetupMainForm() {}
-void HideMainForm() {}
-void SetMainFormFullScreen(bool) {}
-void SetAutoDefenseMark(bool) {}
-void LockGUI() {}
-void UnlockGUI() {}
-void RedrawScreen(bool) {}
-void RefreshView() {}
-void ShowMainForm() {}
-bool IsMainFormVisible() { return true; }
-Window* MainForm() { return nullptr; }
-Rect MainViewArea() { return {0, 0, 480, 480}; }
-const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
 // The menu as the main window lays it out before any unit changes it.
 Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
-void RefreshScreen(bool) {}
-int HScrollMax() { return Map::MapWidth; }
-int VScrollMax() { return Map::MapHeight; }
-void SetViewPointerHand(bool) {}
-bool IsViewPointerHand() { return false; }
 }  // namespace GUI
 
 // The battle rules come later: until then every weapon and ability can be used, and nothing
@@ -75,6 +56,8 @@ bool InStatusCommand() { return false; }
 
 namespace Status {
 void DisplayGlobalStatus() {}
+void DisplayUnitStatus(Unit&, int) {}
+void ClearUnitStatus() {}
 }  // namespace Status
 
 // The battle rules will add the bonuses of the target's area; until then the power that the

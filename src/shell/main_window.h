@@ -29,6 +29,8 @@ void CreateMainForm();
 /// Lays out the main window for the chosen view size and shows it.
 void SetupMainForm();
 void HideMainForm();
+/// Destroys the main window, as the program's end does; CreateMainForm makes it again.
+void UnloadMainForm();
 /// Shows the main window when it is hidden, repaints it and lets pending events run once.
 void ShowMainForm();
 bool IsMainFormVisible();
