@@ -3,11 +3,12 @@
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
+#include "rules/availability.h"
+#include "rules/hit.h"
+#include "rules/support_attack.h"
 #include "rules/weapon_power.h"
-#include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
-#include "shell/tool_tip.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
@@ -15,40 +16,24 @@
 namespace qel {
 
 namespace GUI {
-void CreateMainForm() {}
-void SetupMainForm() {}
-void HideMainForm() {}
-void SetMainFormFullScreen(bool) {}
-void SetAutoDefenseMark(bool) {}
-void LockGUI() {}
-void UnlockGUI() {}
-void RedrawScreen(bool) {}
-void RefreshView() {}
-void ShowMainForm() {}
-bool IsMainFormVisible() { return true; }
-Window* MainForm() { return nullptr; }
-Rect MainViewArea() { return {0, 0, 480, 480}; }
-const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
-void Center(int, int) {}
-void RefreshScreen(bool) {}
-int HScrollMax() { return Map::MapWidth; }
-int VScrollMax() { return Map::MapHeight; }
-void SetViewPointerHand(bool) {}
-bool IsViewPointerHand() { return false; }
-bool IsListBoxVisible() { return false; }
-int ListBoxTopIndex() { return 0; }
-void ShowToolTip(TextView) {}
-void HideToolTip() {}
-void HideListBox() {}
-// Until the list window exists, every list is answered with its first row, so that no script waits for ever.
-int ListBox(TextView, const std::vector<Text>& items, TextView, TextView) { return items.size() > 1 ? 1 : 0; }
-int TimedListBox(TextView, const std::vector<Text>& items, TextView, int) { return items.size() > 1 ? 1 : 0; }
-void EnlargeListBoxHeight() {}
-void ReduceListBoxHeight() {}
-void MoveCursorPos(TextView) {}
-void RestoreCursorPos() {}
+// The menu as the main window lays it out before any unit changes it.
+Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
+
+// The battle rules come later: until then every weapon and ability can be used, and nothing
+// hits, harms or helps.
+bool IsWeaponAvailable(Unit&, int, TextView) { return true; }
+bool IsWeaponUseful(Unit&, int, TextView) { return true; }
+bool IsCombinationAttackAvailable(Unit&, int, bool) { return true; }
+bool IsTargetWithinRange(Unit&, int, Unit&) { return true; }
+bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
+bool IsAbilityUseful(Unit&, int, TextView) { return true; }
+bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
+int HitProbability(Unit&, int, Unit&, bool) { return 0; }
+int CriticalProbability(Unit&, int, Unit&, bool) { return 0; }
+int Damage(Unit&, int, Unit&, bool) { return 0; }
+Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
 // The phase cycle comes with the units that take part in it.
@@ -71,6 +56,8 @@ bool InStatusCommand() { return false; }
 
 namespace Status {
 void DisplayGlobalStatus() {}
+void DisplayUnitStatus(Unit&, int) {}
+void ClearUnitStatus() {}
 }  // namespace Status
 
 // The battle rules will add the bonuses of the target's area; until then the power that the
