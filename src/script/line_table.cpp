@@ -403,6 +403,7 @@ void ClearEventData() {
     RemoveScenarioLabels(SysEventDataSize);
     EventQueue.clear();
     ResetScriptState();
+    Script::Screen().ForgetScenarioDrawing();
     LocalVariableList.Clear();
 }
 
