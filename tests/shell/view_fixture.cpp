@@ -96,6 +96,7 @@ void ViewTest::AddChip(TextView stem, int number, Colour colour) {
 void ViewTest::DrawMap(std::initializer_list<TextView> rows) {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.begin()->size());
+    for (TextView row : rows) EXPECT_EQ(static_cast<int>(row.size()), width) << "every row of a test map is as wide";
     Map::SetMapSize(width, height);
     GUI::ResizeMapPictures();
     int y = 1;

@@ -100,7 +100,7 @@ TEST_F(ViewMap, TheSameModeKeepsUnitPicturesAndAnotherFilterClearsThem) {
 
 TEST_F(ViewMap, TheWideViewCentresItsMiddleSquareAndShowsHalfColumnsAtItsEdges) {
     UseLayout(true);
-    DrawMap({u"~...................~~~~~", u"................."});
+    DrawMap({u"~...................~~~~~", u"........................."});
     GUI::SetupBackground(u"", u"非同期");
     GUI::MapX = 1;
     GUI::MapY = 1;
