@@ -209,6 +209,11 @@ TEST_F(ScriptWorldTest, AnArgumentNamesAUnitByIdentifierOrByItsPilot) {
     EXPECT_EQ(world.UnitOfArgument(u"リン", true), nullptr);
     EXPECT_THROW(world.UnitOfArgument(u"リン", false), ScriptError);
     EXPECT_THROW(world.PilotOfArgument(u"誰か"), ScriptError);
+    // A pilot out of play is found by nobody's name but its own, and a command refuses it.
+    Pilot& mina = *Pilots::Add(u"ミナ", 1, Side::Ally);
+    mina.Alive = false;
+    EXPECT_THROW(world.PilotOfArgument(u"ミナ"), ScriptError);
+    EXPECT_THROW(world.UnitOfArgument(u"ミナ", true), ScriptError);
 }
 
 }  // namespace
