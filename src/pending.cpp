@@ -3,7 +3,6 @@
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
-#include "rules/weapon_power.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -85,9 +84,5 @@ bool InStatusCommand() { return false; }
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
-
-// The battle rules will add the bonuses of the target's area; until then the power that the
-// unit's update stored.
-int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
 
 }  // namespace qel

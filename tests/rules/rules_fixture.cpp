@@ -1,0 +1,111 @@
+#include "rules_fixture.h"
+
+#include "data/battle_config.h"
+#include "data/data_file.h"
+#include "data/pilot_data_list.h"
+#include "data/unit_data.h"
+#include "map/map_grid.h"
+#include "script/expression.h"
+#include "script/variables.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/units_roster.h"
+
+namespace qel::rules_tests {
+namespace {
+
+// Name, power, min and max range, precision, bullets, EN, morale, adaption, critical, attributes.
+constexpr TextView kArmament =
+    u"ライフル, 2000, 1, 4, +0, 8, -, -, AAAA, +0, 射\n"
+    u"サーベル, 2000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"
+    u"跳躍斬り, 2000, 1, 1, +0, -, -, -, AAAA, +0, 武ＪL2\n"
+    u"固定砲, 2000, 1, 3, +0, -, -, -, AAAA, +0, 固\n"
+    u"水上砲, 2000, 1, 3, +0, -, -, -, BCSB, +0, 射\n"
+    u"水上専用砲, 2000, 1, 3, +0, -, -, -, BCAB, +0, 射\n"
+    u"体当たり, 1000, 1, 1, +0, -, -, -, AAAA, +0, 突体L1\n"
+    u"複合技, 2000, 1, 1, +0, -, -, -, AAAA, +0, 複\n"
+    u"マップ砲, 1000, 1, 3, +0, 2, -, -, AAAA, +0, Ｍ直\n"
+    u"固定体当たり, 1000, 1, 1, +0, -, -, -, AAAA, +0, 固体L1\n"
+    u"エネルギー砲, 1000, 1, 3, +0, -, 10, -, AAAA, +0, 尽L2\n";
+
+Text UnitDefinitions() {
+    const auto unit = [](TextView name, TextView adaption, TextView features) {
+        return Concat(name, u"\n", name, u", ", name, u", 汎用, 1, 2\n陸, 3, M, 1000, 100\n", features,
+                      u"\n3000, 100, 1000, 60\n", adaption, u", ", name, u".bmp\n", kArmament, u"\n");
+    };
+    return Concat(unit(u"標準機", u"AAAA", u"特殊能力なし"), unit(u"砲台機", u"ABAA", u"特殊能力なし"),
+                  unit(u"陸戦機", u"-AAA", u"特殊能力なし"), unit(u"跳躍機", u"A-AA", u"特殊能力なし"),
+                  unit(u"万能機", u"SSSS", u"特殊能力なし"), unit(u"部隊機", u"AAAA", u"特殊能力\n部隊ユニット"));
+}
+
+constexpr TextView kPilots =
+    u"一般兵(ザコ)\n一般兵, いっぱんへい, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nkei.bmp, -\n"
+    u"\n"
+    u"エース(ザコ)\nエース, えーす, 男性, 汎用, SSSS, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nace.bmp, -\n"
+    u"\n"
+    u"カク(ザコ)\nカク, かく, 男性, 汎用, AAAA, 10\n特殊能力\n覚悟, 1\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nkaku.bmp, -\n";
+
+class IgnoreWarnings : public DataReporter {
+public:
+    void Warn(const DataProblem&) override {}
+};
+
+void LoadDefinitionsOnce() {
+    static const bool loaded = [] {
+        IgnoreWarnings warnings;
+        Qel::UnitDefList().LoadText(u"unit.txt", UnitDefinitions(), warnings);
+        Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilots}, warnings);
+        return true;
+    }();
+    (void)loaded;
+}
+
+void ResetWorld() {
+    Units::Clear();
+    Units::ReleaseRetired();
+    Units::IDCount = 0;
+    Pilots::Clear();
+    Pilots::ReleaseRetired();
+    Event::GlobalVariableList.Clear();
+    Qel::BattleConfigList().Clear();
+    Map::SetMapSize(10, 10);
+}
+
+}  // namespace
+
+RulesTest::RulesTest() {
+    LoadDefinitionsOnce();
+    ResetWorld();
+}
+
+RulesTest::~RulesTest() { ResetWorld(); }
+
+Unit& RulesTest::Make(TextView name, TextView pilotName) {
+    Unit* unit = Units::Add(name, 0, Side::Ally);
+    if (!unit) throw RangeError{Concat(u"no unit ", name)};
+    Pilot* pilot = Pilots::Add(pilotName, 1, Side::Ally);
+    pilot->Ride(*unit);
+    // Round figures, whatever the level brings.
+    pilot->Infight = pilot->Shooting = 100;
+    pilot->SetMoraleRaw(100);
+    pilot->MoraleMod = 0;
+    unit->X = 5;
+    unit->Y = 5;
+    unit->Area = Area::Ground;
+    unit->Status = UnitStatus::Deployed;
+    return *unit;
+}
+
+void RulesTest::DefineOption(TextView name) { Expression::DefineGlobalVariable(Concat(u"Option(", name, u")")); }
+
+void RulesTest::ClearOptions() { Event::GlobalVariableList.Clear(); }
+
+void RulesTest::LoadFormulas(TextView content) {
+    IgnoreWarnings warnings;
+    Qel::BattleConfigList().LoadText(u"battle.txt", Text{content}, warnings);
+}
+
+}  // namespace qel::rules_tests
