@@ -3,6 +3,9 @@
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
+#include "rules/combination.h"
+#include "rules/critical.h"
+#include "rules/damage.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -84,5 +87,13 @@ bool InStatusCommand() { return false; }
 namespace Status {
 void DisplayGlobalStatus() {}
 }  // namespace Status
+
+// Combination attacks come with the battle: until then nobody joins one.
+std::vector<Unit*> CombinationPartner(Unit&, TextView, int, int, int, bool) { return {}; }
+bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
+
+// The critical and damage formulas follow the power; until then a hit neither crits nor harms.
+int CriticalProbability(Unit&, int, Unit&, TextView) { return 0; }
+int Damage(Unit&, int, Unit&, bool, bool) { return 0; }
 
 }  // namespace qel
