@@ -7,8 +7,10 @@
 #include "map/map_grid.h"
 #include "script/expression.h"
 #include "script/variables.h"
+#include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
+#include "units/selection.h"
 #include "units/units_roster.h"
 
 namespace qel::rules_tests {
@@ -26,7 +28,16 @@ constexpr TextView kArmament =
     u"複合技, 2000, 1, 1, +0, -, -, -, AAAA, +0, 複\n"
     u"マップ砲, 1000, 1, 3, +0, 2, -, -, AAAA, +0, Ｍ直\n"
     u"固定体当たり, 1000, 1, 1, +0, -, -, -, AAAA, +0, 固体L1\n"
-    u"エネルギー砲, 1000, 1, 3, +0, -, 10, -, AAAA, +0, 尽L2\n";
+    u"エネルギー砲, 1000, 1, 3, +0, -, 10, -, AAAA, +0, 尽L2\n"
+    u"必殺技, 1000, 1, 1, +0, -, -, -, AAAA, +0, 技\n"
+    u"牽制砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, 低攻\n"
+    u"突撃砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, 攻\n"
+    u"反撃砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, 反\n"
+    u"四連砲, 1000, 1, 3, +0, 4, -, -, AAAA, +0, 実\n"
+    u"斉射砲, 1000, 1, 3, +0, 2, -, -, AAAA, +0, 斉\n"
+    u"捨身技, 1000, 1, 1, +0, -, -, -, AAAA, +0, 失L2\n"
+    u"充填砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, ＡL2\n"
+    u"気合砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, 気L1\n";
 
 Text UnitDefinitions() {
     const auto unit = [](TextView name, TextView adaption, TextView features) {
@@ -35,7 +46,9 @@ Text UnitDefinitions() {
     };
     return Concat(unit(u"標準機", u"AAAA", u"特殊能力なし"), unit(u"砲台機", u"ABAA", u"特殊能力なし"),
                   unit(u"陸戦機", u"-AAA", u"特殊能力なし"), unit(u"跳躍機", u"A-AA", u"特殊能力なし"),
-                  unit(u"万能機", u"SSSS", u"特殊能力なし"), unit(u"部隊機", u"AAAA", u"特殊能力\n部隊ユニット"));
+                  unit(u"万能機", u"SSSS", u"特殊能力なし"), unit(u"部隊機", u"AAAA", u"特殊能力\n部隊ユニット"),
+                  unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"),
+                  unit(u"探知機", u"AAAA", u"特殊能力\nステルス無効化"));
 }
 
 constexpr TextView kPilots =
@@ -72,6 +85,9 @@ void ResetWorld() {
     Event::GlobalVariableList.Clear();
     Qel::BattleConfigList().Clear();
     Map::SetMapSize(10, 10);
+    Qel::Phase = u"味方";
+    Qel::Money = 0;
+    Commands::SelectedUnit = nullptr;
 }
 
 }  // namespace
@@ -83,19 +99,31 @@ RulesTest::RulesTest() {
 
 RulesTest::~RulesTest() { ResetWorld(); }
 
-Unit& RulesTest::Make(TextView name, TextView pilotName) {
+Unit& RulesTest::Unmanned(TextView name) {
     Unit* unit = Units::Add(name, 0, Side::Ally);
     if (!unit) throw RangeError{Concat(u"no unit ", name)};
+    Place(*unit, 5, 5);
+    return *unit;
+}
+
+void RulesTest::Place(Unit& unit, int x, int y) {
+    if (Map::IsInside(unit.X, unit.Y) && Map::UnitGrid(unit.X, unit.Y) == &unit)
+        Map::UnitGrid(unit.X, unit.Y) = nullptr;
+    unit.X = x;
+    unit.Y = y;
+    unit.Area = Area::Ground;
+    unit.Status = UnitStatus::Deployed;
+    Map::UnitGrid(x, y) = &unit;
+}
+
+Unit& RulesTest::Make(TextView name, TextView pilotName) {
+    Unit* unit = &Unmanned(name);
     Pilot* pilot = Pilots::Add(pilotName, 1, Side::Ally);
     pilot->Ride(*unit);
     // Round figures, whatever the level brings.
     pilot->Infight = pilot->Shooting = 100;
     pilot->SetMoraleRaw(100);
     pilot->MoraleMod = 0;
-    unit->X = 5;
-    unit->Y = 5;
-    unit->Area = Area::Ground;
-    unit->Status = UnitStatus::Deployed;
     return *unit;
 }
 

@@ -21,7 +21,16 @@ enum Weapon {
     DualArts,
     MapGun,
     FixedVigour,
-    EnergyGun
+    EnergyGun,
+    Feat,
+    Feint,
+    Assault,
+    Riposte,
+    Quad,
+    Volley,
+    Sacrifice,
+    Charged,
+    Spirited
 };
 
 class RulesTest : public testing::Test {
@@ -32,6 +41,10 @@ protected:
     /// An allied unit of that definition on the ground at (5, 5), with a generic pilot aboard: every
     /// statistic 100, morale 100.
     static Unit& Make(TextView unit, TextView pilot = u"一般兵(ザコ)");
+    /// The same without a pilot.
+    static Unit& Unmanned(TextView unit);
+    /// Stands the unit on the map at (x, y).
+    static void Place(Unit& unit, int x, int y);
     static void DefineOption(TextView name);
     static void ClearOptions();
     /// The scenario's battle formulas, as battle.txt would hold them.
