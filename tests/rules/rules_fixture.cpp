@@ -3,6 +3,7 @@
 #include "data/battle_config.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
+#include "data/special_power.h"
 #include "data/unit_data.h"
 #include "map/map_grid.h"
 #include "script/expression.h"
@@ -47,7 +48,7 @@ Text UnitDefinitions() {
     return Concat(unit(u"標準機", u"AAAA", u"特殊能力なし"), unit(u"砲台機", u"ABAA", u"特殊能力なし"),
                   unit(u"陸戦機", u"-AAA", u"特殊能力なし"), unit(u"跳躍機", u"A-AA", u"特殊能力なし"),
                   unit(u"万能機", u"SSSS", u"特殊能力なし"), unit(u"部隊機", u"AAAA", u"特殊能力\n部隊ユニット"),
-                  unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"),
+                  unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"), unit(u"妨害機", u"AAAA", u"特殊能力\nＥＣＭLv2"),
                   unit(u"探知機", u"AAAA", u"特殊能力\nステルス無効化"));
 }
 
@@ -61,6 +62,12 @@ constexpr TextView kPilots =
     u"カク(ザコ)\nカク, かく, 男性, 汎用, AAAA, 10\n特殊能力\n覚悟, 1\n100, 100, 100, 100, 100, 100, 普通\n"
     u"ＳＰ, 40\nkaku.bmp, -\n";
 
+constexpr TextView kSpecialPowers =
+    u"見切り, みきり\n見切り, 10, 自分, ターン, -, -\n絶対回避\n説明\n\n"
+    u"必中, ひっちゅう\n必中, 10, 自分, ターン, -, -\n絶対命中\n説明\n\n"
+    u"捨て身, すてみ\n捨て身, 10, 自分, ターン, -, -\n無防備\n説明\n\n"
+    u"照準, しょうじゅん\n照準, 10, 自分, ターン, -, -\n命中強化Lv2\n説明\n";
+
 class IgnoreWarnings : public DataReporter {
 public:
     void Warn(const DataProblem&) override {}
@@ -71,6 +78,7 @@ void LoadDefinitionsOnce() {
         IgnoreWarnings warnings;
         Qel::UnitDefList().LoadText(u"unit.txt", UnitDefinitions(), warnings);
         Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilots}, warnings);
+        Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{kSpecialPowers}, warnings);
         return true;
     }();
     (void)loaded;
@@ -121,7 +129,7 @@ Unit& RulesTest::Make(TextView name, TextView pilotName) {
     Pilot* pilot = Pilots::Add(pilotName, 1, Side::Ally);
     pilot->Ride(*unit);
     // Round figures, whatever the level brings.
-    pilot->Infight = pilot->Shooting = 100;
+    pilot->Infight = pilot->Shooting = pilot->Hit = pilot->Dodge = pilot->Intuition = 100;
     pilot->SetMoraleRaw(100);
     pilot->MoraleMod = 0;
     return *unit;
