@@ -92,8 +92,7 @@ void DisplayGlobalStatus() {}
 std::vector<Unit*> CombinationPartner(Unit&, TextView, int, int, int, bool) { return {}; }
 bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
 
-// The critical and damage formulas follow the power; until then a hit neither crits nor harms.
-int CriticalProbability(Unit&, int, Unit&, TextView) { return 0; }
+// The damage formula follows the power; until then a hit does no harm.
 int Damage(Unit&, int, Unit&, bool, bool) { return 0; }
 
 }  // namespace qel
