@@ -38,7 +38,11 @@ constexpr TextView kArmament =
     u"斉射砲, 1000, 1, 3, +0, 2, -, -, AAAA, +0, 斉\n"
     u"捨身技, 1000, 1, 1, +0, -, -, -, AAAA, +0, 失L2\n"
     u"充填砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, ＡL2\n"
-    u"気合砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, 気L1\n";
+    u"気合砲, 1000, 1, 3, +0, -, -, -, AAAA, +0, 気L1\n"
+    u"眠り弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 眠\n"
+    u"封印弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 封眠\n"
+    u"対眠弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 対L3眠\n"
+    u"火眠弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 弱火眠\n";
 
 Text UnitDefinitions() {
     const auto unit = [](TextView name, TextView adaption, TextView features) {
@@ -66,7 +70,8 @@ constexpr TextView kSpecialPowers =
     u"見切り, みきり\n見切り, 10, 自分, ターン, -, -\n絶対回避\n説明\n\n"
     u"必中, ひっちゅう\n必中, 10, 自分, ターン, -, -\n絶対命中\n説明\n\n"
     u"捨て身, すてみ\n捨て身, 10, 自分, ターン, -, -\n無防備\n説明\n\n"
-    u"照準, しょうじゅん\n照準, 10, 自分, ターン, -, -\n命中強化Lv2\n説明\n";
+    u"照準, しょうじゅん\n照準, 10, 自分, ターン, -, -\n命中強化Lv2\n説明\n\n"
+    u"熱血, ねっけつ\n熱血, 10, 自分, 攻撃, -, -\nダメージ増加Lv1\n説明\n";
 
 class IgnoreWarnings : public DataReporter {
 public:
@@ -129,7 +134,7 @@ Unit& RulesTest::Make(TextView name, TextView pilotName) {
     Pilot* pilot = Pilots::Add(pilotName, 1, Side::Ally);
     pilot->Ride(*unit);
     // Round figures, whatever the level brings.
-    pilot->Infight = pilot->Shooting = pilot->Hit = pilot->Dodge = pilot->Intuition = 100;
+    pilot->Infight = pilot->Shooting = pilot->Hit = pilot->Dodge = pilot->Intuition = pilot->Technique = 100;
     pilot->SetMoraleRaw(100);
     pilot->MoraleMod = 0;
     return *unit;

@@ -30,7 +30,11 @@ enum Weapon {
     Volley,
     Sacrifice,
     Charged,
-    Spirited
+    Spirited,
+    SleepShot,
+    SealedShot,
+    LevelShot,
+    FireShot
 };
 
 class RulesTest : public testing::Test {
