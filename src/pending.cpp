@@ -9,7 +9,6 @@
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
-#include "shell/sound.h"
 #include "shell/tool_tip.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
@@ -53,23 +52,11 @@ void MoveCursorPos(TextView) {}
 void RestoreCursorPos() {}
 }  // namespace GUI
 
-namespace Sound {
-bool InitDirectMusic() { return true; }
-Text BGMName(TextView) { return {}; }
-void StartBGM(TextView, bool) {}
-void StopBGM(bool) {}
-void ResetMidiFolderCache() {}
-void FinalizeSound() {}
-void PlayWave(TextView) {}
-Text SearchMidiFile(TextView) { return {}; }
-}  // namespace Sound
-
 namespace Qel {
 // The phase cycle comes with the units that take part in it.
 void StartTurn(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
-void ReleaseGameState() {}
 
 }  // namespace Qel
 

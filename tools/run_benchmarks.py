@@ -3,15 +3,20 @@
 
     run_benchmarks.py PROGRAM [FILTER]
 
-Exits with failure when a benchmark crashes or misses its target. The target is compared with the
+Exits with failure when a benchmark crashes, hangs or misses its target. Each line is printed as soon as
+its benchmark ends, and a benchmark that runs past TIMEOUT_S is stopped, so that one that waits for ever
+cannot hide the others' results. The target is compared with the
 iteration's time, or with a counter named "..._ns" (such as processor_ns) when the benchmark gives one.
 """
 import json
+import os
 import re
+import signal
 import subprocess
 import sys
 
 UNITS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+TIMEOUT_S = 120
 
 
 def names(program, pattern):
@@ -21,12 +26,20 @@ def names(program, pattern):
 
 
 def run_alone(program, name):
-    result = subprocess.run([program, f"--benchmark_filter=^{re.escape(name)}$", "--benchmark_format=json"],
-                            capture_output=True, text=True)
-    if result.returncode != 0:
-        sys.stderr.write(result.stderr)
+    # In a session of its own, so that a hung benchmark is stopped with every program it started.
+    process = subprocess.Popen([program, f"--benchmark_filter=^{re.escape(name)}$", "--benchmark_format=json"],
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, start_new_session=True)
+    try:
+        stdout, stderr = process.communicate(timeout=TIMEOUT_S)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.communicate()
+        sys.stderr.write(f"{name} ran past {TIMEOUT_S} s\n")
         return None
-    return [run for run in json.loads(result.stdout)["benchmarks"] if run.get("run_type") != "aggregate"]
+    if process.returncode != 0:
+        sys.stderr.write(stderr)
+        return None
+    return [run for run in json.loads(stdout)["benchmarks"] if run.get("run_type") != "aggregate"]
 
 
 def main(program, pattern="."):
@@ -34,7 +47,7 @@ def main(program, pattern="."):
     for name in names(program, pattern):
         runs = run_alone(program, name)
         if not runs:
-            print(f"{name:60} CRASHED")
+            print(f"{name:60} CRASHED OR HUNG", flush=True)
             failures += 1
             continue
         for run in runs:
@@ -49,7 +62,7 @@ def main(program, pattern="."):
                 verdict = "ok" if measured <= target else "MISSED"
                 failures += measured > target
                 verdict = f"target {target / 1e6:10.3f} ms  {verdict}"
-            print(f"{run['name']:60} {measured / 1e6:10.3f} ms  {verdict}{extra}")
+            print(f"{run['name']:60} {measured / 1e6:10.3f} ms  {verdict}{extra}", flush=True)
     print(f"{'all targets met' if failures == 0 else f'{failures} missed'}")
     return 1 if failures else 0
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/cp932.h"
 #include "harness/target.h"
 #include "platform/files.h"
 
@@ -38,6 +39,8 @@ public:
                 fs::copy(built / part, folder_ / part, fs::copy_options::recursive);
         }
         fs::copy(built / ".." / "example", folder_ / "example", fs::copy_options::recursive);
+        // A stage whose first line ends the program, so that a run lasts from the launch to that line.
+        std::ofstream{folder_ / "first_line.eve", std::ios::binary} << EncodeCp932(u"プロローグ:\r\nQuit\r\n");
     }
     ~Installation() { fs::remove_all(folder_); }
 
@@ -86,14 +89,14 @@ int WaitFor(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-/// From the launch to the end of start-up on the example scenario. Until stages are played, start-up
-/// ends where the scenario's first line would run, so the whole run bounds that time from above.
+/// From the launch to the first line of a stage, which ends the program: the whole run bounds that
+/// time from above, shut-down included.
 void BM_LaunchToFirstScriptLine(benchmark::State& state) {
     const Installation& installation = TheInstallation();
-    WaitFor(installation.Start("example/start.eve"));  // the settings file is written once, as for a player
+    WaitFor(installation.Start("first_line.eve"));  // the settings file is written once, as for a player
     for (auto _ : state) {
         const auto start = Clock::now();
-        const int status = WaitFor(installation.Start("example/start.eve"));
+        const int status = WaitFor(installation.Start("first_line.eve"));
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (status != 0) state.SkipWithError("the program failed");
     }

@@ -23,9 +23,11 @@
 #include "platform/instance_lock.h"
 #include "platform/paths.h"
 #include "script/event_data.h"
+#include "script/events.h"
 #include "script/expression.h"
 #include "script/open_files.h"
 #include "script/registration.h"
+#include "script/variables.h"
 #include "shell/list_box.h"
 #include "shell/loading_window.h"
 #include "shell/main_window.h"
@@ -64,6 +66,8 @@ void SeedLiveDice() {
 /// the settings say otherwise or it cannot start.
 void PrepareSound() {
     Sound::UseDirectMusic = ReadUseDirectMusic(&Sound::InitDirectMusic);
+    // Off sends MIDI the other way from the start, where the timer repeats it.
+    Sound::MidiByMCI = !Sound::UseDirectMusic;
     ReadSoundSettings();
 }
 

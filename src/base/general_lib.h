@@ -20,6 +20,10 @@ bool IsSpace(TextView text);
 Text LeftPaddedString(TextView text, int width);
 Text RightPaddedString(TextView text, int width);
 
+/// Major × 100 + minor version of the desktop. The engine answers as a recent one (10.0), so that
+/// scripts and settings that ask take their modern branch.
+constexpr int GetWinVersion() { return 1000; }
+
 /// Reads one attribute with its prefixes at the 1-based `position`, which is left on its last character.
 TextView GetClassBundle(TextView classes, int& position, int cutLength = 0);
 

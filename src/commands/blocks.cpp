@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "script/cmd_data.h"
 #include "script/line_table.h"
 
 namespace qel::Blocks {
@@ -116,31 +117,28 @@ Line Walk(const Search& search, int from) {
     return 0;
 }
 
-// Answers by search and starting line, forgotten whenever the line table changes. -1 is unknown.
-struct Memo {
-    std::uint64_t version = ~std::uint64_t{0};
-    std::array<std::vector<int>, kSearches.size()> found;
-};
+// Each answer is kept in the starting line's jump slots until the line table changes. A line asks
+// at most two searches (an ElseIf its next branch and its EndIf, a Case its next Case and its
+// EndSw), so the search's slot is fixed by its kind; the answer carries its search's index so that
+// a slot is never read for another search.
+constexpr int kSearchBits = 4;
+static_assert(kSearches.size() <= (1U << kSearchBits));
+
+int SlotOf(SearchIndex index) { return index == kEndIf || index == kEndSw ? 1 : 0; }
 
 Line Find(SearchIndex index, int from) {
-    static Memo memo;
+    if (from < 1 || from > Event::LastLine()) return Walk(kSearches[index], from);
+    CmdData& start = Event::EventCmd(from);
+    const int slot = SlotOf(index);
+    if (const int cached = start.CachedJump(slot); cached >= 0 && (cached & ((1 << kSearchBits) - 1)) == index) {
+        return cached >> kSearchBits;
+    }
     const std::uint64_t version = Event::LineTableVersion();
-    if (memo.version != version) {
-        for (auto& answers : memo.found) answers.clear();
-        memo.version = version;
-    }
-    auto& answers = memo.found[index];
-    const auto slot = static_cast<std::size_t>(from);
-    if (slot >= answers.size()) answers.resize(static_cast<std::size_t>(Event::LastLine()) + 2, -1);
-    if (slot >= answers.size()) return Walk(kSearches[index], from);
-    if (answers[slot] < 0) {
-        const Line line = Walk(kSearches[index], from);
-        // Parsing lines on the way may itself have changed the table's version; keep the answer
-        // only while it still describes the table.
-        if (Event::LineTableVersion() != version) return line;
-        answers[slot] = line;
-    }
-    return answers[slot];
+    const Line line = Walk(kSearches[index], from);
+    // Parsing lines on the way may itself have changed the table's version; keep the answer
+    // only while it still describes the table.
+    if (Event::LineTableVersion() == version) start.CacheJump(slot, (line << kSearchBits) | index);
+    return line;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ const Script::Node& ConditionTree(int line, TextView text, bool isTerm) {
 }
 
 int IntegerValue(CmdData& line, TextView text, bool isTerm) {
-    return RoundToInt(Script::Evaluate(ConditionTree(line.LineNum(), text, isTerm), ValueType::Numeric).AsNumber());
+    return WholeNumber(Script::EvaluateNumber(ConditionTree(line.LineNum(), text, isTerm)));
 }
 
 // The condition of an If or ElseIf line, in the form the parser chose for it.

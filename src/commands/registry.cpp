@@ -14,6 +14,7 @@ void RegisterScriptCommands() {
     RegisterTextAndPictureCommands();
     RegisterTalkCommands();
     RegisterQuestionCommands();
+    RegisterMusicCommands();
     Script::RegisterLibraryFunctions();
 }
 

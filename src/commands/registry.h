@@ -12,6 +12,7 @@ void RegisterDrawingCommands();
 void RegisterTextAndPictureCommands();
 void RegisterTalkCommands();
 void RegisterQuestionCommands();
+void RegisterMusicCommands();
 
 /// Every executor above, and the script library's built-in functions.
 void RegisterScriptCommands();

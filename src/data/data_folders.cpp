@@ -108,8 +108,17 @@ namespace {
 class DataFolderLoads final : public Script::ScenarioPort {
 public:
     void LoadDataAndMap(const std::vector<Text>& newFolders, TextView, TextView mode) override {
+        // A restored game brings its definitions with it; only the default animations depend on
+        // the labels just loaded.
+        if (mode == u"リストア") {
+            AnimationList().AddDefaultAnimation();
+            return;
+        }
         if (!mode.empty()) return;
         for (const Text& name : newFolders) IncludeData(SearchDataFolder(name));
+        // The scenario's own files come after every folder, so that its definitions win.
+        if (!newFolders.empty() || !IsScenarioDataLoaded) LoadScenarioData();
+        AnimationList().AddDefaultAnimation();
     }
 };
 }  // namespace

@@ -27,18 +27,19 @@ void ReadOneLine(const DataFile& file, TextView list, FeatureList& features) {
 }
 
 bool EndsBlock(TextView element, bool first, bool followedByComma, FeatureBlockEnd end) {
-    if (!IsNumber(element)) return false;
+    if (end == FeatureBlockEnd::NumbersRefused || !IsNumber(element)) return false;
     return end == FeatureBlockEnd::AnyNumericElement || (first && followedByComma);
 }
 
-/// One line of a block; true when it ends the block.
-bool ReadBlockLine(const DataFile& file, TextView line, FeatureList& features, FeatureBlockEnd end) {
+}  // namespace
+
+bool ReadFeatureBlockLine(const DataFile& file, TextView line, FeatureList& features, FeatureBlockEnd end) {
     TextView rest = line;
     for (int number = 1;; ++number) {
         const auto split = SplitAtCommaOutsideQuotes(rest);
         const TextView element = split ? split->head : TrimBlanks(rest);
         if (EndsBlock(element, number == 1, split.has_value(), end)) return true;
-        if (element.empty()) {
+        if (element.empty() || (end == FeatureBlockEnd::NumbersRefused && IsNumber(element))) {
             file.Warn(Concat(u"行頭から", number, u"番目の特殊能力の設定が間違っています。"));
         } else {
             features.AddFeature(element);
@@ -47,8 +48,6 @@ bool ReadBlockLine(const DataFile& file, TextView line, FeatureList& features, F
         rest = split->rest;
     }
 }
-
-}  // namespace
 
 Text ReadFeatureLines(DataFile& file, TextView line, FeatureList& features, FeatureBlockEnd end) {
     if (line == u"特殊能力なし") return file.GetLine();
@@ -61,7 +60,7 @@ Text ReadFeatureLines(DataFile& file, TextView line, FeatureList& features, Feat
         // Without this the block would wait for its closing line for ever.
         if (file.AtEnd()) file.Fail(kMissing);
         const Text& next = file.GetLine();
-        if (ReadBlockLine(file, next, features, end)) return next;
+        if (ReadFeatureBlockLine(file, next, features, end)) return next;
     }
 }
 

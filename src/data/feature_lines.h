@@ -12,7 +12,11 @@ namespace qel {
 enum class FeatureBlockEnd {
     AnyNumericElement,         // units: any element that is a number
     LeadingNumberBeforeComma,  // items: a line whose first element is a number followed by a comma
+    NumbersRefused,            // pilots: their own section ends at a blank line, and a number is refused
 };
+
+/// One line of a block: its features, up to the element that ends the block. True when one did.
+bool ReadFeatureBlockLine(const DataFile& file, TextView line, FeatureList& features, FeatureBlockEnd end);
 
 /// Reads the features that start at `line` and answers the line after them. The end of the file
 /// inside a block is the fatal "特殊能力の設定が抜けています。".

@@ -4,6 +4,7 @@
 #include "base/lists.h"
 #include "base/numbers.h"
 #include "data/data_file.h"
+#include "data/feature_lines.h"
 #include "data/fields.h"
 #include "data/pilot_skill_lines.h"
 #include "data/special_power.h"
@@ -235,22 +236,6 @@ void ReadLooksLine(const DataFile& file, TextView line, PilotData& pilot) {
     pilot.BGM = u"-.mid";
 }
 
-/// One line of the feature section.
-void ReadFeatureLine(const DataFile& file, TextView line, PilotData& pilot) {
-    TextView rest = line;
-    for (int number = 1;; ++number) {
-        const auto split = SplitAtCommaOutsideQuotes(rest);
-        const TextView element = split ? split->head : TrimBlanks(rest);
-        if (element.empty() || IsNumber(element)) {
-            file.Warn(Concat(u"行頭から", number, u"番目の特殊能力の設定が間違っています。"));
-        } else {
-            pilot.AddFeature(element);
-        }
-        if (!split) return;
-        rest = split->rest;
-    }
-}
-
 enum class Section { Features, Weapons, Abilities };
 
 /// The optional sections after the picture line, each opened by "===". Answers false at the end of the file.
@@ -268,7 +253,7 @@ void ReadSections(DataFile& file, PilotData& pilot) {
             continue;
         }
         switch (section) {
-            case Section::Features: ReadFeatureLine(file, line, pilot); break;
+            case Section::Features: ReadFeatureBlockLine(file, line, pilot, FeatureBlockEnd::NumbersRefused); break;
             case Section::Weapons: ReadWeaponLine(file, line, pilot, DefinitionFile::Pilot); break;
             case Section::Abilities: ReadAbilityLine(file, line, pilot, DefinitionFile::Pilot); break;
         }

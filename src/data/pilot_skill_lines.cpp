@@ -65,16 +65,13 @@ private:
         if (Contains(element, u' ') && !(form_ == Form::Block && BlankAllowed(element))) RefuseBlank(element, pair);
 
         WrittenSkill skill;
-        const auto equals = element.find(u'=');
-        if (equals != TextView::npos) skill.data = Text{element.substr(equals + 1)};
-        const TextView head = element.substr(0, equals);
-        if (head.starts_with(u"Lv")) {
-            ReadRepeatedSkill(head, pair, skill);
-        } else if (const auto lv = head.find(u"Lv"); lv != TextView::npos) {
-            skill.name = Text{head.substr(0, lv)};
-            skill.level = qel::ReadLevel(head.substr(lv + 2));
+        const NameLevelData parts = SplitNameLevelData(element);
+        if (parts.data) skill.data = Text{*parts.data};
+        if (parts.level && parts.name.empty()) {
+            ReadRepeatedSkill(element.substr(0, element.find(u'=')), *parts.level, pair, skill);
         } else {
-            skill.name = Text{head};
+            skill.name = Text{parts.name};
+            if (parts.level) skill.level = qel::ReadLevel(*parts.level);
         }
         previous_ = skill.name;
         hasPrevious_ = true;
@@ -82,8 +79,7 @@ private:
     }
 
     /// "Lv3" alone gives the previous skill of the line a new level.
-    void ReadRepeatedSkill(TextView head, int pair, WrittenSkill& skill) {
-        const TextView level = head.substr(2);
+    void ReadRepeatedSkill(TextView head, TextView level, int pair, WrittenSkill& skill) {
         if (!hasPrevious_) {
             if (form_ == Form::OneLine) {
                 file_.Fail(Concat(u"行頭から", pair, u"番目の特殊能力の名前「", head, u"」が不正です"));

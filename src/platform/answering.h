@@ -77,6 +77,14 @@ void KeyUp(Window& window, int virtualKey, int shift = kNoShift);
 void PressKey(Window& window, int virtualKey, int shift = kNoShift);
 /// The close box of the window's frame.
 void Close(Window& window);
+/// A click on a button or check box of the window (near its left end, where a box has its square).
+void ClickControl(Window& window, int control);
+/// Chooses an item of a drop-down list from 0, as the player picks it from the list.
+void ChooseFromList(Window& window, int control, int item);
+/// Replaces the text of a one-line text box, as the player types it.
+void TypeInto(Window& window, int control, TextView text);
+/// Drags the thumb of a scroll bar to the value.
+void DragScrollBar(Window& window, int control, int value);
 /// Confirms the open file dialog with the path, or cancels it when the path is empty. False, with
 /// the dialog left open, when there is none or it refuses the path (a missing file to open, a
 /// missing folder to save in).

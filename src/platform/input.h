@@ -58,6 +58,11 @@ enum class EventKind : std::uint8_t {
     CloseRequest,
     Activated,
     Deactivated,
+    /// The player changed the value of `control`: ticked a box, chose an item, moved a scroll bar,
+    /// edited a text.
+    ControlChanged,
+    /// The player pressed the button `control`.
+    ControlClicked,
 };
 
 struct WindowEvent {
@@ -70,7 +75,7 @@ struct WindowEvent {
     /// In the window's client area, in pixels.
     Point position;
     int wheel = 0;
-    /// A text box's events name it; 0 is the window itself.
+    /// A control's events name it; 0 is the window itself.
     int control = 0;
 };
 

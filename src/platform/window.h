@@ -66,6 +66,8 @@ public:
     bool IsTopmost() const;
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const;
+    /// While it shows, the engine's other windows take no input.
+    void SetModal(bool modal);
     /// The hourglass while the engine works.
     void SetBusyPointer(bool busy);
 
@@ -75,10 +77,12 @@ public:
     /// What the client area shows now, child controls left out.
     Surface Presented() const;
 
-    /// Child controls are numbered from 1.
+    /// Child controls are numbered from 1 (platform/widgets.h adds the other kinds).
     int AddTextBox(Rect area, const TextBoxStyle& style);
+    /// The text of a text box, label or drop-down list, or the caption of a box or button.
     void SetControlText(int control, TextView text);
     Text ControlText(int control) const;
+    int ControlCount() const;
 
     /// A PNG picture of the window as it looks now, child controls included.
     std::string Picture() const;

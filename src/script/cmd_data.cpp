@@ -280,19 +280,9 @@ private:
     TextView text_;
 };
 
-void CmdData::EnsureParsed() {
-    if (id_ == CmdId::NotParsed) Parse(Event::LineText(lineNum_));
-}
+void CmdData::ParseOwnText() { Parse(Event::LineText(lineNum_)); }
 
-int CmdData::ArgNum() {
-    EnsureParsed();
-    return argNum_;
-}
-
-CmdId CmdData::Name() {
-    EnsureParsed();
-    return id_;
-}
+const Text& CmdData::NoText() { return kNoText; }
 
 bool CmdData::Parse(TextView text) {
     const Text copy{text};
@@ -347,24 +337,6 @@ int CmdData::Exec() {
     return -1;
 }
 
-CmdData::Argument* CmdData::Arg(int n) {
-    EnsureParsed();
-    // An If line keeps its form word and label after its elements, whatever their count.
-    const bool rebuiltIf = id_ == CmdId::If || id_ == CmdId::ElseIf;
-    if (n < 1 || (n > argNum_ && !rebuiltIf) || static_cast<std::size_t>(n) > args_.size()) return nullptr;
-    return &args_[static_cast<std::size_t>(n - 1)];
-}
-
-const Text& CmdData::GetArg(int n) {
-    const Argument* argument = Arg(n);
-    return argument == nullptr ? kNoText : argument->text;
-}
-
-ArgKind CmdData::ArgType(int n) {
-    const Argument* argument = Arg(n);
-    return argument == nullptr ? ArgKind::Literal : argument->kind;
-}
-
 void CmdData::SetArgType(int n, ArgKind kind) {
     if (Argument* argument = Arg(n)) argument->kind = kind;
 }
@@ -404,13 +376,7 @@ double CmdData::GetArgAsDouble(int n) {
         case ArgKind::Number: return argument->number;
         case ArgKind::Term: break;
     }
-    return Script::Evaluate(TreeOf(*argument), ValueType::Numeric).AsNumber();
-}
-
-int CmdData::GetArgAsLong(int n) {
-    Argument* argument = Arg(n);
-    if (argument != nullptr && argument->kind == ArgKind::Number) return argument->integer;
-    return WholeNumber(GetArgAsDouble(n));
+    return Script::EvaluateNumber(TreeOf(*argument));
 }
 
 Unit* CmdData::GetArgAsUnit(int n, bool quiet) { return Script::World().UnitOfArgument(GetArgAsString(n), quiet); }

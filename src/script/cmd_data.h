@@ -36,9 +36,15 @@ public:
     int LineNum() const { return lineNum_; }
     /// The number of elements, the keyword counted as 1; -1 when brackets or quotes do not balance;
     /// 0 for an empty or label line. Parses the line first when needed.
-    int ArgNum();
+    int ArgNum() {
+        EnsureParsed();
+        return argNum_;
+    }
     /// The command identifier, parsing the line first when it has not been parsed.
-    CmdId Name();
+    CmdId Name() {
+        EnsureParsed();
+        return id_;
+    }
     /// NotParsed makes the next read parse the line's text again.
     void SetName(CmdId id) { id_ = id; }
 
@@ -51,12 +57,22 @@ public:
     // Arguments count the keyword as 1, so the first argument is 2. Beyond ArgNum() an argument
     // is an empty literal.
     /// The text as stored: quotes taken off literals, never evaluated.
-    const Text& GetArg(int n);
-    ArgKind ArgType(int n);
+    const Text& GetArg(int n) {
+        const Argument* argument = Arg(n);
+        return argument == nullptr ? NoText() : argument->text;
+    }
+    ArgKind ArgType(int n) {
+        const Argument* argument = Arg(n);
+        return argument == nullptr ? ArgKind::Literal : argument->kind;
+    }
     /// Once a term proves to be its own text, the executor may make it a literal.
     void SetArgType(int n, ArgKind kind);
     Text GetArgAsString(int n);
-    int GetArgAsLong(int n);
+    int GetArgAsLong(int n) {
+        const Argument* argument = Arg(n);
+        if (argument != nullptr && argument->kind == ArgKind::Number) return argument->integer;
+        return WholeNumber(GetArgAsDouble(n));
+    }
     double GetArgAsDouble(int n);
     /// The value as one term gives it, of the type it produced; a literal is a text, a number a number.
     Value GetArgValue(int n);
@@ -82,8 +98,19 @@ private:
         Script::NodeHandle tree;
     };
 
-    void EnsureParsed();
-    Argument* Arg(int n);
+    // Inline, since every executor reads its arguments through them many times a line.
+    void EnsureParsed() {
+        if (id_ == CmdId::NotParsed) ParseOwnText();
+    }
+    void ParseOwnText();
+    Argument* Arg(int n) {
+        EnsureParsed();
+        // An If line keeps its form word and label after its elements, whatever their count.
+        const bool rebuiltIf = id_ == CmdId::If || id_ == CmdId::ElseIf;
+        if (n < 1 || (n > argNum_ && !rebuiltIf) || static_cast<std::size_t>(n) > args_.size()) return nullptr;
+        return &args_[static_cast<std::size_t>(n - 1)];
+    }
+    static const Text& NoText();
     const Script::Node& TreeOf(Argument& argument);
     friend class CommandParser;
 

@@ -27,6 +27,9 @@ NodeHandle MakeTree(TextView text, bool isTerm);
 /// The value of a tree, of the type the wanted type asks for where it decides
 /// (Undefined: whatever the tree gives).
 Value Evaluate(const Node& tree, ValueType wanted);
+/// Evaluate(tree, Numeric).AsNumber(), without making a Value where the tree is arithmetic, a
+/// comparison of numbers or a plain variable.
+double EvaluateNumber(const Node& tree);
 
 }  // namespace Script
 

@@ -210,29 +210,27 @@ std::int64_t Whole(double value) {
 }
 
 double NumberOf(const Node& node);
+double ApplyToNumbers(const Node& node);
 
 Value Truth(bool holds) { return Value::Number(holds ? 1 : 0); }
 
 double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
 
+// Both sides of a binary operator are read left first, as the text is read.
 Value Apply(const Node& node) {
     const auto number = [](const LazyTree& side) { return NumberOf(side.get()); };
     const auto text = [](const LazyTree& side) { return Evaluate(side.get(), ValueType::String).TakeText(); };
-    const auto whole = [&](const LazyTree& side) { return Whole(number(side)); };
     switch (node.op) {
         case Operator::Or: return Truth(number(node.left) != 0 || number(node.right) != 0);
         case Operator::And: return Truth(number(node.left) != 0 && number(node.right) != 0);
         case Operator::Not: return Truth(number(node.right) == 0);
         case Operator::Equal:
         case Operator::NotEqual: {
-            const bool equal =
-                node.compareAsNumbers ? number(node.left) == number(node.right) : text(node.left) == text(node.right);
+            if (node.compareAsNumbers) return Value::Number(ApplyToNumbers(node));
+            const Text left = text(node.left);
+            const bool equal = left == text(node.right);
             return Truth(equal == (node.op == Operator::Equal));
         }
-        case Operator::Less: return Truth(number(node.left) < number(node.right));
-        case Operator::LessEqual: return Truth(number(node.left) <= number(node.right));
-        case Operator::Greater: return Truth(number(node.left) > number(node.right));
-        case Operator::GreaterEqual: return Truth(number(node.left) >= number(node.right));
         case Operator::Like: {
             const Text subject = text(node.left);
             return Truth(Pattern{text(node.right)}.Matches(subject));
@@ -242,33 +240,52 @@ Value Apply(const Node& node) {
             joined += text(node.right);
             return Value::String(std::move(joined));
         }
-        case Operator::Add: return Value::Number(number(node.left) + number(node.right));
-        case Operator::Subtract: return Value::Number(number(node.left) - number(node.right));
-        case Operator::Multiply: return Value::Number(number(node.left) * number(node.right));
-        case Operator::Divide: {
-            const double dividend = number(node.left);
-            const double divisor = number(node.right);
-            return Value::Number(divisor == 0 ? 0 : dividend / divisor);
-        }
-        case Operator::IntDivide: {
-            const std::int64_t dividend = whole(node.left);
-            const std::int64_t divisor = whole(node.right);
-            return Value::Number(divisor == 0 ? 0 : static_cast<double>(dividend / divisor));
-        }
-        case Operator::Mod: {
-            const std::int64_t dividend = whole(node.left);
-            const std::int64_t divisor = whole(node.right);
-            return Value::Number(divisor == 0 ? 0 : static_cast<double>(dividend % divisor));
-        }
-        case Operator::Power: {
-            const double base = number(node.left);
-            return Value::Number(NonTrapping(std::pow(base, number(node.right))));
-        }
+        default: return Value::Number(ApplyToNumbers(node));
     }
-    return {};
 }
 
-bool IsArithmetic(Operator op) { return op >= Operator::Add; }
+/// Whether the operator works on numbers alone and answers a number.
+bool OnNumbers(const Node& node) {
+    switch (node.op) {
+        case Operator::Or:
+        case Operator::And:
+        case Operator::Not:
+        case Operator::Like:
+        case Operator::Concat: return false;
+        case Operator::Equal:
+        case Operator::NotEqual: return node.compareAsNumbers;
+        default: return true;
+    }
+}
+
+/// An operator of OnNumbers(), without making a Value for its answer.
+double ApplyToNumbers(const Node& node) {
+    const double left = NumberOf(node.left.get());
+    const double right = NumberOf(node.right.get());
+    const auto truth = [](bool holds) { return holds ? 1.0 : 0.0; };
+    switch (node.op) {
+        case Operator::Equal: return truth(left == right);
+        case Operator::NotEqual: return truth(left != right);
+        case Operator::Less: return truth(left < right);
+        case Operator::LessEqual: return truth(left <= right);
+        case Operator::Greater: return truth(left > right);
+        case Operator::GreaterEqual: return truth(left >= right);
+        case Operator::Add: return left + right;
+        case Operator::Subtract: return left - right;
+        case Operator::Multiply: return left * right;
+        case Operator::Divide: return right == 0 ? 0 : left / right;
+        case Operator::IntDivide: {
+            const std::int64_t divisor = Whole(right);
+            return divisor == 0 ? 0 : static_cast<double>(Whole(left) / divisor);
+        }
+        case Operator::Mod: {
+            const std::int64_t divisor = Whole(right);
+            return divisor == 0 ? 0 : static_cast<double>(Whole(left) % divisor);
+        }
+        case Operator::Power: return NonTrapping(std::pow(left, right));
+        default: return 0;
+    }
+}
 
 /// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
 double NumberOf(const Node& node) {
@@ -278,12 +295,10 @@ double NumberOf(const Node& node) {
             const DepthGuard depth;
             return NumberOf(node.inner.get());
         }
-        case Node::Kind::Operation:
-            if (IsArithmetic(node.op)) {
-                const DepthGuard depth;
-                return Apply(node).AsNumber();
-            }
-            break;
+        case Node::Kind::Operation: {
+            const DepthGuard depth;
+            return OnNumbers(node) ? ApplyToNumbers(node) : Apply(node).AsNumber();
+        }
         case Node::Kind::Name:
             if (!node.call && !node.variable->isElement) {
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
@@ -332,6 +347,8 @@ DepthGuard::DepthGuard() {
 }
 DepthGuard::~DepthGuard() { --g_depth; }
 
+double EvaluateNumber(const Node& tree) { return NumberOf(tree); }
+
 NodeHandle MakeTree(TextView text, bool isTerm) { return isTerm ? MakeTerm(text) : MakeExpression(text); }
 
 Value Evaluate(const Node& node, ValueType wanted) {
@@ -347,7 +364,10 @@ Value Evaluate(const Node& node, ValueType wanted) {
             return Value::String(std::move(text));
         }
         case Node::Kind::Inner: return Evaluate(node.inner.get(), wanted);
-        case Node::Kind::Operation: return Apply(node).As(wanted);
+        case Node::Kind::Operation:
+            // A number wanted as a text becomes one through As; any other wish takes the number.
+            if (OnNumbers(node) && wanted != ValueType::String) return Value::Number(ApplyToNumbers(node));
+            return Apply(node).As(wanted);
         case Node::Kind::Name: return EvaluateName(node, wanted);
     }
     return {};

@@ -73,6 +73,8 @@ struct VariableName {
     explicit VariableName(TextView name);
     /// The canonical name: the written one, or the head with the evaluated index.
     Text Canonical() const;
+    /// The same, written over `name`, whose storage is reused.
+    void CanonicalInto(Text& name) const;
 };
 
 /// The parts of a call: "name(arguments)".

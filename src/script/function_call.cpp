@@ -58,12 +58,16 @@ Value CallScriptFunction(const Node& node, ValueType wanted) {
         if (const VarData* global = Event::GlobalVariableList.Find(node.text)) return Value{global->value}.As(wanted);
         return Value::String(node.text);
     }
-    std::vector<Value> arguments;
-    arguments.reserve(call.arguments.size());
-    for (const LazyTree& argument : call.arguments) {
-        arguments.push_back(Evaluate(argument.get(), ValueType::String).As(ValueType::String));
+    // Most calls take few arguments: those are kept on the stack rather than allocated.
+    constexpr std::size_t kFew = 4;
+    const std::size_t count = call.arguments.size();
+    std::array<Value, kFew> few;
+    std::vector<Value> many(count > kFew ? count : 0);
+    const std::span<Value> arguments = count > kFew ? std::span{many} : std::span{few}.first(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        arguments[i] = Evaluate(call.arguments[i].get(), ValueType::String).As(ValueType::String);
     }
-    if (!Event::CheckCallLimits(static_cast<int>(arguments.size()))) return {};
+    if (!Event::CheckCallLimits(static_cast<int>(count))) return {};
     return Event::RunLabelAsFunction(label, arguments, false).As(wanted);
 }
 
@@ -171,7 +175,10 @@ Value FunctionCall::Evaluate(int n, ValueType wanted) const {
 }
 
 Text FunctionCall::String(int n) const { return Evaluate(n, ValueType::String).As(ValueType::String).TakeText(); }
-double FunctionCall::Double(int n) const { return Evaluate(n, ValueType::Numeric).AsNumber(); }
+double FunctionCall::Double(int n) const {
+    if (n < 1 || n > Count()) return 0;
+    return Script::EvaluateNumber(arguments_[static_cast<std::size_t>(n - 1)].tree->get());
+}
 int FunctionCall::Long(int n) const { return WholeNumber(Double(n)); }
 
 }  // namespace qel

@@ -1,7 +1,9 @@
 // The built-ins that belong to the call mechanism itself: args, call, eval and iif.
+#include "base/dice.h"
 #include "base/lists.h"
 #include "script/call_frames.h"
 #include "script/evaluation.h"
+#include "script/expression.h"
 #include "script/functions.h"
 #include "script/labels.h"
 #include "script/line_table.h"
@@ -56,6 +58,8 @@ void RegisterLanguage() {
     RegisterFunction(u"eval", Eval);
     RegisterFunction(u"iif", Iif);
     RegisterCoreSystemVariables();
+    // A scenario may ask for dice that a reload cannot replay.
+    UseLiveDiceWhen([] { return Expression::IsOptionDefined(u"乱数系列非保存"); });
 }
 
 }  // namespace qel::Script

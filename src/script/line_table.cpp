@@ -34,10 +34,8 @@ struct Line {
 struct LineTable {
     /// [0] is unused.
     std::vector<Line> lines{Line{}};
-    std::uint64_t version = 1;
-
     int Last() const { return static_cast<int>(lines.size()) - 1; }
-    void Changed() { ++version; }
+    void Changed() { ++detail::TableVersion; }
 
     void CutTo(int last) {
         if (last < Last()) lines.resize(static_cast<std::size_t>(last + 1));
@@ -254,8 +252,6 @@ CmdData& detail::GrowCommands(int line) {
     g_table.EnsureCommands(std::max(line, g_table.Last()));
     return *Commands[static_cast<std::size_t>(line)];
 }
-
-std::uint64_t LineTableVersion() { return g_table.version; }
 
 void LoadEventFile(TextView path, int afterLine) {
     if (path.empty()) return;

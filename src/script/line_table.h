@@ -35,6 +35,8 @@ namespace detail {
 /// Never shrinks: a command keeps its address for the whole run. [0] is unused.
 inline std::vector<std::unique_ptr<CmdData>> Commands;
 CmdData& GrowCommands(int line);
+/// Read on every jump, so it is inline; only the table changes it.
+inline std::uint64_t TableVersion = 1;
 }  // namespace detail
 
 /// The command of a line of the table. Commands keep their address for the whole run.
@@ -47,7 +49,7 @@ inline CmdData& EventCmd(int line) {
 
 /// Changes whenever lines are added, removed or replaced, so that what was found by scanning the
 /// table (block partners, labels) is known to be stale.
-std::uint64_t LineTableVersion();
+inline std::uint64_t LineTableVersion() { return detail::TableVersion; }
 
 /// Start-up: builds the system part from the engine's libraries.
 void InitEventData();

@@ -4,7 +4,8 @@
 
 namespace qel::Script {
 
-/// The built-ins args, call, eval and iif, and the core system variables.
+/// The built-ins args, call, eval and iif, the core system variables, and the option 乱数系列非保存
+/// that takes the dice off the saved series.
 void RegisterLanguage();
 
 }  // namespace qel::Script

@@ -8,11 +8,6 @@
 namespace qel {
 namespace {
 
-/// Whole numbers of up to 15 digits read and write exactly, so they need no formatting to know it.
-bool IsShortWhole(double number) {
-    return number > -1e15 && number < 1e15 && static_cast<double>(static_cast<std::int64_t>(number)) == number;
-}
-
 /// What reading the plain form of the number gives back: the number cut to 15 significant digits.
 double ThroughText(double number) {
     if (IsShortWhole(number)) return number;

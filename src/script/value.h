@@ -2,6 +2,8 @@
 // someone asks for its text, so arithmetic never formats and parses in between.
 #pragma once
 
+#include <cstdint>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "script/expression.h"
@@ -15,6 +17,11 @@ inline int WholeNumber(double value) {
         if (static_cast<double>(whole) == value) return whole;
     }
     return RoundToInt(value);
+}
+
+/// Whole numbers of up to 15 digits read and write exactly, so they need no formatting to know it.
+inline bool IsShortWhole(double number) {
+    return number > -1e15 && number < 1e15 && static_cast<double>(static_cast<std::int64_t>(number)) == number;
 }
 
 class Value {

@@ -50,7 +50,7 @@ VarData* VariableScope::Find(TextView name, std::uint32_t hash) const {
 }
 
 VarData& VariableScope::Add(TextView name, Value value) {
-    ++Script::VariableEpoch;
+    if (!Script::IsElementName(name)) ++Script::VariableEpoch;
     auto entry = std::make_unique<Entry>();
     entry->key = Text{name};
     entry->data.Name = Text{name};

@@ -1,5 +1,6 @@
 #include "script/variables.h"
 
+#include <charconv>
 #include <unordered_map>
 
 #include "base/errors.h"
@@ -21,7 +22,7 @@ std::span<VarData> CurrentSubLocals() {
 
 bool PushSubLocal(TextView name, Value value) {
     if (VarIndex >= kMaxSubLocals) return false;
-    ++Script::VariableEpoch;
+    if (!Script::IsElementName(name)) ++Script::VariableEpoch;
     VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
     slot.Name = Text{name};
     slot.value = std::move(value);
@@ -33,9 +34,9 @@ bool PushSubLocal(TextView name, Value value) {
 namespace Script {
 
 VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase(name)) {
-    const std::size_t bracket = name.find(u'[');
-    isElement = bracket != TextView::npos && name.back() == u']' && name.size() > bracket + 1;
+    isElement = IsElementName(name);
     if (!isElement) return;
+    const std::size_t bracket = name.find(u'[');
     head = Text{name.substr(0, bracket + 1)};
     const TextView index = name.substr(bracket + 1, name.size() - bracket - 2);
     if (!Contains(index, u',')) {
@@ -48,14 +49,72 @@ VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase
     }
 }
 
-Text VariableName::Canonical() const {
-    if (!isElement) return written;
-    Text name = head;
+namespace {
+
+void AppendWhole(Text& name, std::int64_t number) {
+    char digits[24];
+    char16_t wide[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    for (std::size_t i = 0; i < length; ++i) wide[i] = static_cast<char16_t>(digits[i]);
+    name.append(wide, length);
+}
+
+/// Appends the whole number that a plain variable holds, as its text reads, without making that
+/// text as a value first; false when the index is anything else.
+bool AppendStoredWhole(Text& name, const Node& index) {
+    if (index.kind != Node::Kind::Name || index.call || index.variable->isElement) return false;
+    const DepthGuard depth;  // as evaluating the index would take
+    const VarData* stored = FindStoredPlain(*index.variable);
+    if (stored == nullptr || !stored->value.IsNumber() || !IsShortWhole(stored->value.AsNumber())) return false;
+    AppendWhole(name, static_cast<std::int64_t>(stored->value.AsNumber()));
+    return true;
+}
+
+void AppendIndex(Text& name, const Node& index) {
+    if (AppendStoredWhole(name, index)) return;
+    name += Evaluate(index, ValueType::String).AsText();
+}
+
+/// A text lent for the length of one look-up, so that an element's name, made at every access,
+/// costs no allocation once the buffers have grown. An index that is itself an element takes the
+/// next buffer.
+class ScratchText {
+public:
+    ScratchText() : text_(Take()) { text_.clear(); }
+    ~ScratchText() { --inUse_; }
+    ScratchText(const ScratchText&) = delete;
+    ScratchText& operator=(const ScratchText&) = delete;
+    Text& get() { return text_; }
+
+private:
+    static Text& Take() {
+        if (inUse_ == buffers_.size()) buffers_.push_back(std::make_unique<Text>());
+        return *buffers_[inUse_++];
+    }
+    static inline std::vector<std::unique_ptr<Text>> buffers_;
+    static inline std::size_t inUse_ = 0;
+    Text& text_;
+};
+
+}  // namespace
+
+void VariableName::CanonicalInto(Text& name) const {
+    if (!isElement) {
+        name = written;
+        return;
+    }
+    name = head;
     for (std::size_t i = 0; i < indexParts.size(); ++i) {
         if (i > 0) name += u',';
-        name += Evaluate(indexParts[i].get(), ValueType::String).AsText();
+        AppendIndex(name, indexParts[i].get());
     }
     name += u']';
+}
+
+Text VariableName::Canonical() const {
+    Text name;
+    CanonicalInto(name);
     return name;
 }
 
@@ -96,7 +155,12 @@ VarData* FindStored(TextView name, std::uint32_t hash) {
     return Event::GlobalVariableList.Find(name, hash);
 }
 
-Value ReadStored(const VarData& variable, ValueType wanted) { return Value{variable.value}.As(wanted); }
+// A number read from a text is kept in the record itself, so that a text variable used in
+// arithmetic is read as a number once, not at every use.
+Value ReadStored(const VarData& variable, ValueType wanted) {
+    if (wanted == ValueType::Numeric) return Value::Number(variable.value.AsNumber());
+    return Value{variable.value}.As(wanted);
+}
 
 /// A system or formula variable; else `preset`, the name itself or nothing for an element.
 Value ReadSystem(TextView name, ValueType wanted, TextView preset) {
@@ -129,7 +193,7 @@ bool AssignsToGame(TextView name, const Value& value) {
     return true;
 }
 
-bool IsEvalName(TextView name) { return IsAssignmentHead(name, u"eval") && name.back() == u')'; }
+bool IsEvalName(TextView name) { return !name.empty() && name.back() == u')' && IsAssignmentHead(name, u"eval"); }
 
 /// The name that an "eval(…)" name stands for; the name itself otherwise.
 Text ResolveEvalName(TextView name) {
@@ -173,7 +237,9 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
         if (const VarData* stored = FindStoredPlain(reading)) return ReadStored(*stored, wanted);
         return ReadSystem(reading.written, wanted, reading.written);
     }
-    const Text name = reading.Canonical();
+    ScratchText scratch;
+    const Text& name = scratch.get();
+    reading.CanonicalInto(scratch.get());
     if (const VarData* stored = FindStored(name, HashIgnoringCase(name))) return ReadStored(*stored, wanted);
     // No system or formula variable has an index.
     return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
@@ -219,7 +285,9 @@ void SetVariable(TextView writtenName, Value value) {
             return;
         }
     }
-    const Text name = reading.Canonical();
+    Script::ScratchText scratch;
+    const Text& name = scratch.get();
+    reading.CanonicalInto(scratch.get());
 
     if (Event::CallDepth > 0) {
         if (VarData* slot = Script::FindSubLocal(name)) {
@@ -242,7 +310,7 @@ void SetVariable(TextView writtenName, Value value) {
     VarData* stored = Event::LocalVariableList.Find(name, hash);
     if (stored == nullptr) stored = Event::GlobalVariableList.Find(name, hash);
     if (stored != nullptr) {
-        stored->Name = name;
+        if (stored->Name != name) stored->Name = name;
         stored->value = std::move(value);
         return;
     }

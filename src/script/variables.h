@@ -97,9 +97,16 @@ private:
 };
 
 namespace Script {
-/// Changes whenever a variable is added to or removed from any scope, so that a name's cached
-/// record is known to be stale.
+/// Changes whenever a variable is removed from any scope or a plain one is added, so that a plain
+/// name's cached record is known to be stale. Adding an array element leaves it alone: no plain
+/// name can be spelled as an element, so no cached record is shadowed by one.
 inline std::uint64_t VariableEpoch = 1;
+
+/// Written as an array element: "base[index]" with something between the brackets.
+inline bool IsElementName(TextView name) {
+    const std::size_t bracket = name.find(u'[');
+    return bracket != TextView::npos && name.back() == u']' && name.size() > bracket + 1;
+}
 }  // namespace Script
 
 namespace Event {

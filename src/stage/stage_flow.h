@@ -16,7 +16,7 @@ void LoadData(TextView path);
 /// Resumes the stage of suspend data.
 void RestoreData(TextView path, bool isQuickLoad);
 
-/// Drops the selections, variables and rosters of the game in play.
+/// Drops the selections, the units on the map, the variables and the rosters of the game in play.
 void ReleaseGameState();
 
 }  // namespace qel::Qel

@@ -60,13 +60,15 @@ void ReadMessageWait() {
 
 void ReadMP3Volume() {
     const Text text = ReadIni(kOption, u"MP3Volume");
-    const auto volume = ParseNumber(text);
-    Sound::MP3Volume = volume ? RoundToInt(*volume) : 50;
-    const int kept = std::clamp(Sound::MP3Volume, 0, 100);
-    if (!volume || kept != Sound::MP3Volume) {
-        Sound::MP3Volume = kept;
-        WriteIni(kOption, u"MP3Volume", ToText(kept));
+    if (text.empty()) {
+        Sound::MP3Volume = 50;
+        WriteIni(kOption, u"MP3Volume", u"50");
+        return;
     }
+    // Any other text reads as a number, 0 when it is none; only what lies out of range is rewritten.
+    const int volume = StrToLng(text);
+    Sound::MP3Volume = std::clamp(volume, 0, 100);
+    if (Sound::MP3Volume != volume) WriteIni(kOption, u"MP3Volume", ToText(Sound::MP3Volume));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/instance_lock.h"
+#include "script/variables.h"
 #include "support/settings.h"
 
 namespace qel {
@@ -28,6 +29,13 @@ TEST(Startup, WritesTheSettingsTemplateAndReadsItBack) {
     // Written after the choice of the file, and when the picture settings are first read.
     EXPECT_EQ(ReadIniValue(ini, u"Log", u"LastFolder"), game.folder() / u"scenario\\");
     EXPECT_TRUE(IsOneOf(ReadIniValue(ini, u"Option", u"KeepStretchedImage"), {u"On", u"Off"}));
+}
+
+TEST(Startup, TheEndLeavesNoVariableForTheNextGame) {
+    Playthrough game{u"スタート:\nGlobal 記録\nSet 記録 1\nSet 途中 2\nQuit\n"};
+    EXPECT_EQ(game.Play(u"scenario\\start.eve"), ExitStatus::Success);
+    EXPECT_EQ(Event::GlobalVariableList.Count(), 0);
+    EXPECT_EQ(Event::LocalVariableList.Count(), 0);
 }
 
 TEST(Startup, KeepsThePlayersOwnSettings) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "base/scope.h"
 #include "data/data_folders.h"
 #include "data/item_data.h"
 #include "data/message_data.h"
 #include "data/special_power.h"
 #include "data/terrain.h"
+#include "data/unit_data.h"
 #include "harness/answers.h"
 #include "harness/printers.h"
 #include "harness/temp_folder.h"
+#include "script/ports.h"
 #include "support/folders.h"
 #include "support/game_state.h"
 
@@ -72,15 +75,42 @@ TEST_F(DataFolders, TheScenarioOwnDataLeavesTheSystemFilesAlone) {
     EXPECT_EQ(steps.count, 2);
 }
 
+TEST_F(DataFolders, AScriptLoadBringsTheScenarioOwnDataOnceAndARestoreNone) {
+    const TextView unitRecord =
+        u"\n機体, 汎用, 1, 4\n陸, 5, M, 100, 10\n特殊能力なし\n1000, 100, 800, 70\nAAAA, a.bmp\n";
+    scenario.Write(u"Data\\unit.txt", Concat(u"初号機", unitRecord));
+    Qel::IsScenarioDataLoaded = false;
+    Qel::IncludeDataFoldersOnScriptLoads();
+    const ScopeExit unwire{[] { Script::SetScenarioPort(nullptr); }};
+
+    Script::Scenario().LoadDataAndMap({}, u"restored.eve", u"リストア");
+    EXPECT_FALSE(Qel::UnitDefList().IsDefined(u"初号機"));
+    EXPECT_TRUE(Qel::AnimationList().IsDefined(u"汎用"));
+
+    Script::Scenario().LoadDataAndMap({}, u"stage.eve", u"");
+    EXPECT_TRUE(Qel::IsScenarioDataLoaded);
+    EXPECT_TRUE(Qel::UnitDefList().IsDefined(u"初号機"));
+
+    // A later stage without new folders does not read the scenario's files again.
+    scenario.Write(u"Data\\unit.txt", Concat(u"弐号機", unitRecord));
+    Script::Scenario().LoadDataAndMap({}, u"next.eve", u"");
+    EXPECT_FALSE(Qel::UnitDefList().IsDefined(u"弐号機"));
+}
+
 TEST_F(DataFolders, AMalformedFileEndsTheProgram) {
     StartOffscreen();
     scenario.Write(u"Data\\壊れ\\pilot_message.txt", u"アオイ\n格闘\n");
-    Text malformed, missing;
-    ScriptedAnswers answers{scripted::CloseErrorWindow(&malformed), scripted::CloseErrorWindow(&missing)};
+    scenario.Write(u"Data\\System\\terrain.txt", u"2000\n森, wood\n");
+    Text malformed, missing, terrain;
+    ScriptedAnswers answers{scripted::CloseErrorWindow(&malformed), scripted::CloseErrorWindow(&missing),
+                            scripted::CloseErrorWindow(&terrain)};
     EXPECT_THROW(Qel::IncludeNamedData(u"壊れ"), ProgramExit);
     EXPECT_THROW(Qel::IncludeNamedData(u"無い"), ProgramExit);
+    // The terrain table too ends through the orderly shut-down.
+    EXPECT_THROW(Qel::TerrainList().Load(scenario / u"Data\\System\\terrain.txt"), ProgramExit);
     EXPECT_THAT(ToUtf8(malformed), testing::HasSubstr("アオイのデータが不正です。"));
     EXPECT_THAT(ToUtf8(missing), testing::HasSubstr("無い"));
+    EXPECT_THAT(ToUtf8(terrain), testing::HasSubstr("番号の設定が間違っています。"));
 }
 
 }  // namespace

@@ -133,6 +133,18 @@ TEST(PilotSkills, NamesDataAndTypes) {
     EXPECT_EQ(p.SkillLevel2(3, u"見せる名 x"), 2);
 }
 
+TEST(PilotSkills, AClashOfGeneratedKeysKeepsBothEntries) {
+    PilotData p;
+    p.AddSkill(u"Z", kDefaultLevel, u"", 1);
+    p.AddSkill(u"A1", kDefaultLevel, u"", 1);  // keyed "A11"
+    for (int n = 3; n <= 11; ++n) p.AddSkill(Concat(u"B", n), kDefaultLevel, u"", 1);
+    p.AddSkill(u"A", 3, u"", 1);  // keyed "A" and the count before it: "A11" again
+    ASSERT_EQ(p.CountSkillEntries(), 12);
+    EXPECT_EQ(p.SkillEntry(12).Name, u"A");
+    EXPECT_EQ(p.SkillLevel(1, u"A"), 3);
+    EXPECT_TRUE(p.IsSkillAvailable(1, u"A1"));
+}
+
 TEST(PilotSkills, AliasesExpandWithTheWrittenLevelAndData) {
     Warnings warnings;
     Qel::AliasList().LoadText(u"alias.txt", u"強化\n攻撃Lv+1=攻 a b\n防御=非表示\n", warnings);
@@ -207,6 +219,23 @@ TEST_F(PilotFile, PowersPicturesAndMusic) {
     EXPECT_EQ(b.SP, 1);
     EXPECT_EQ(b.BGM, u"-.mid");
     EXPECT_TRUE(b.IsBitmapMissing);
+}
+
+TEST_F(PilotFile, AGoodPortraitOnARedefinitionMakesThePilotDrawable) {
+    const TextView record = u"\nA, C, AAAA, 1\n特殊能力なし\n1, 1, 1, 1, 1, 1, 普通\nＳＰなし\n";
+    Load(Concat(u"A", record, u"a.png, -\n\nA", record, u"a.bmp, -\n"));
+    EXPECT_FALSE(list.Item(u"A")->IsBitmapMissing);
+    EXPECT_EQ(list.Item(u"A")->Bitmap(), u"a.bmp");
+}
+
+TEST_F(PilotFile, TheFeatureSectionRefusesNumbersAndEmptyElements) {
+    Load(u"A\nA, C, AAAA, 1\n特殊能力なし\n1, 1, 1, 1, 1, 1, 普通\nＳＰなし\na.bmp, -\n===\nX, 3, , Y\n5\n");
+    EXPECT_EQ(warnings.Messages(), (std::vector<Text>{u"行頭から2番目の特殊能力の設定が間違っています。",
+                                                      u"行頭から3番目の特殊能力の設定が間違っています。",
+                                                      u"行頭から1番目の特殊能力の設定が間違っています。"}));
+    const PilotData& a = *list.Item(u"A");
+    ASSERT_EQ(a.CountFeature(), 2);
+    EXPECT_EQ(a.Feature(2), u"Y");
 }
 
 TEST_F(PilotFile, AStrayLineAfterThePictureIsPassedOver) {

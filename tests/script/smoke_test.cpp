@@ -20,4 +20,55 @@ TEST(Smoke, RecursiveLabelComputesAFactorial) {
     EXPECT_EQ(script.Value(u"x"), u"120");
 }
 
+// Calls with side effects show the order in which an expression reads its sides: left first,
+// in arithmetic, in comparisons of numbers and in texts alike.
+TEST(Smoke, BothSidesOfAnOperatorAreReadLeftFirst) {
+    ScriptFixture script{
+        u"プロローグ:\n"
+        u"log = \"\"\n"
+        u"x = Note(1) + Note(2) * Note(3)\n"
+        u"y = Note(4) < Note(5)\n"
+        u"z = Note(6) & Note(7)\n"
+        u"Exit\n"
+        u"Note:\n"
+        u"log = log & Args(1)\n"
+        u"Return Args(1)\n"};
+    ASSERT_EQ(script.loadErrors, "");
+    EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_EQ(script.Value(u"log"), u"1234567");
+    EXPECT_EQ(script.Value(u"x"), u"7");
+    EXPECT_EQ(script.Value(u"y"), u"1");
+    EXPECT_EQ(script.Value(u"z"), u"67");
+}
+
+// A line's block partners are remembered; a loop that runs its If and Switch many times takes the
+// same branches as the first time, and a branch taken once does not stick to the line.
+TEST(Smoke, RememberedBlockPartnersTakeEachPassItsOwnBranch) {
+    ScriptFixture script{
+        u"プロローグ:\n"
+        u"s = \"\"\n"
+        u"For i = 1 To 4\n"
+        u"  k = i mod 3\n"
+        u"  Switch k\n"
+        u"  Case 0\n"
+        u"    s = s & \"a\"\n"
+        u"  Case 1\n"
+        u"    s = s & \"b\"\n"
+        u"  Case Else\n"
+        u"    s = s & \"c\"\n"
+        u"  EndSw\n"
+        u"  If k = 0 Then\n"
+        u"    s = s & \"0\"\n"
+        u"  ElseIf k = 1 Then\n"
+        u"    s = s & \"1\"\n"
+        u"  Else\n"
+        u"    s = s & \"2\"\n"
+        u"  EndIf\n"
+        u"Next\n"
+        u"Exit\n"};
+    ASSERT_EQ(script.loadErrors, "");
+    EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_EQ(script.Value(u"s"), u"b1c2a0b1");
+}
+
 }  // namespace qel

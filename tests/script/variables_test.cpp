@@ -1,7 +1,9 @@
 #include "script/variables.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/dice.h"
 #include "harness/printers.h"
 #include "script/call_frames.h"
 #include "script/expression.h"
@@ -29,6 +31,27 @@ TEST_F(Variables, IndexesAreCanonical) {
     // Operators need blanks around them: 1+1 is one term, the text itself.
     EXPECT_EQ(Expression::CanonicalName(u"a[1+1]"), u"a[1+1]");
     EXPECT_EQ(Expression::CanonicalName(u"a[1, 2]"), u"a[1,2]");
+}
+
+// An index is written as its value's text: whole numbers plainly, fractions in their plain form,
+// texts as they stand. A plain name read before an element is added still finds its own record.
+TEST_F(Variables, ElementsAreNamedByTheirIndexValuesText) {
+    Expression::SetVariableAsLong(u"i", 3);
+    EXPECT_EQ(Expression::GetValueAsString(u"i", true), u"3");
+    Expression::SetVariableAsLong(u"a[i]", 30);
+    Expression::SetVariableAsDouble(u"f", 2.5);
+    Expression::SetVariableAsLong(u"a[f]", 25);
+    Expression::SetVariableAsString(u"t", u"03");
+    Expression::SetVariableAsLong(u"a[t]", 33);
+    EXPECT_EQ(Expression::GetValueAsString(u"a[3]", true), u"30");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[2.5]", true), u"25");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[03]", true), u"33");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[i]", true), u"30");
+    EXPECT_EQ(Expression::GetValueAsString(u"i", true), u"3");
+
+    Expression::UndefineVariable(u"i");
+    EXPECT_EQ(Expression::GetValueAsString(u"i", true), u"i");
+    EXPECT_EQ(Expression::GetValueAsString(u"a[i]", true), u"");
 }
 
 TEST_F(Variables, NewElementsGoWhereTheirArrayLives) {
@@ -107,6 +130,17 @@ TEST_F(Variables, OptionsAreGlobalVariablesWhateverTheirValue) {
     Expression::DefineGlobalVariable(u"Option(デバッグ)");
     EXPECT_TRUE(Expression::IsOptionDefined(u"デバッグ"));
     EXPECT_EQ(Expression::GetValueAsString(u"Option(デバッグ)", true), u"");
+}
+
+TEST_F(Variables, TheOptionOfLiveDiceLeavesTheSavedSeriesAlone) {
+    RndSeed = 7;
+    RandomizeSeries();
+    Expression::DefineGlobalVariable(u"Option(乱数系列非保存)");
+    for (int roll = 0; roll < 3; ++roll) EXPECT_THAT(Dice(6), testing::AllOf(testing::Ge(1), testing::Le(6)));
+    EXPECT_EQ(RndIndex, 0);
+    Event::GlobalVariableList.Clear();
+    Dice(6);
+    EXPECT_EQ(RndIndex, 1);
 }
 
 }  // namespace

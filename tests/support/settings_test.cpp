@@ -101,6 +101,7 @@ TEST_F(Settings, ValuesAreTakenAsStartUpRulesSay) {
         {u"MaxImageBufferSize=big", u"MaxImageBufferSize", u"8"},
         {u"MP3Volume=150", u"MP3Volume", u"100"},
         {u"MP3Volume=-3", u"MP3Volume", u"0"},
+        {u"MP3Volume=loud", u"MP3Volume", u""},
     };
     for (const Case& c : cases) {
         program.Write(u"Qel.ini", Concat(u"[Option]\r\n", c.line, u"\r\n"));
@@ -128,6 +129,9 @@ TEST_F(Settings, ValuesAreTakenAsStartUpRulesSay) {
     EXPECT_EQ(GUI::MessageWait, 0);
     EXPECT_EQ(Qel::MaxImageBufferSize, 4'294'967'296);
     EXPECT_EQ(Sound::MP3Volume, 34);
+    program.Write(u"Qel.ini", u"[Option]\r\nMP3Volume=loud\r\n");
+    Qel::ReadSoundSettings();
+    EXPECT_EQ(Sound::MP3Volume, 0);
 }
 
 TEST_F(Settings, TheScenarioCopyOverridesKeyByKey) {

@@ -1,14 +1,18 @@
 #include "platform/answering.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include "platform/qt/glue.h"
+#include "platform/widgets.h"
 #include "platform/window.h"
 
 // The window system's entry points for input, which the toolkit exports for test drivers: input
@@ -109,6 +113,25 @@ void PressKey(Window& window, int virtualKey, int shift) {
 }
 
 void Close(Window& window) { QCoreApplication::postEvent(qt::WidgetOf(window), new QCloseEvent); }
+
+void ClickControl(Window& window, int control) {
+    const Rect area = ControlArea(window, control);
+    Click(window, {area.left + std::min(area.width() / 2, 8), area.top + area.height() / 2});
+}
+
+// The toolkit's pop-up list, typing and dragging go through many events; what the control does
+// with them in the end is what these do, so the engine hears the same.
+void ChooseFromList(Window& window, int control, int item) {
+    if (auto* list = qobject_cast<QComboBox*>(qt::ControlOf(window, control))) list->setCurrentIndex(item);
+}
+
+void TypeInto(Window& window, int control, TextView text) {
+    if (auto* line = qobject_cast<QLineEdit*>(qt::ControlOf(window, control))) line->setText(qt::ToQString(text));
+}
+
+void DragScrollBar(Window& window, int control, int value) {
+    if (auto* bar = qobject_cast<QScrollBar*>(qt::ControlOf(window, control))) bar->setValue(value);
+}
 
 }  // namespace Simulate
 }  // namespace qel

@@ -59,5 +59,11 @@ class QFont QtFont(const Font& font);
 /// The window's top-level widget, or null when it has none.
 QWidget* WidgetOf(Window& window);
 Window* WindowOfWidget(const QWidget* widget);
+/// Numbers a child control of the window, which sees its keys first. Answers its number.
+int AdoptControl(Window& window, QWidget* control);
+/// Throws std::out_of_range for a number the window does not have.
+QWidget* ControlOf(const Window& window, int control);
+/// Tells the engine that the player acted on the control.
+void QueueControlEvent(QWidget* control, EventKind kind);
 
 }  // namespace qel::qt

@@ -1,8 +1,12 @@
 #include "platform/window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -184,11 +188,11 @@ struct Window::Impl {
     WindowListener* listener = nullptr;
     CloseBox closeBox = CloseBox::Hides;
     std::unique_ptr<Canvas> canvas;
-    std::vector<QPlainTextEdit*> controls;
+    std::vector<QWidget*> controls;
     /// Where the window stood before it went full screen.
     QRect normalGeometry;
 
-    QPlainTextEdit* Control(int number) const {
+    QWidget* Control(int number) const {
         if (number < 1 || number > static_cast<int>(controls.size())) throw std::out_of_range{"no such control"};
         return controls[static_cast<std::size_t>(number - 1)];
     }
@@ -274,6 +278,15 @@ void Window::SetTopmost(bool topmost) {
     if (visible) Show(Activation::KeepFocus);
 }
 
+void Window::SetModal(bool modal) {
+    Canvas& canvas = *impl_->canvas;
+    // The toolkit reads the modality when the window shows.
+    const bool visible = canvas.isVisible();
+    if (visible) canvas.hide();
+    canvas.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (visible) Show();
+}
+
 bool Window::IsTopmost() const { return impl_->canvas->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
 void Window::SetFullScreen(bool fullScreen) {
@@ -326,23 +339,47 @@ int Window::AddTextBox(Rect area, const TextBoxStyle& style) {
     palette.setColor(QPalette::Text, QColor(RedOf(style.ink), GreenOf(style.ink), BlueOf(style.ink)));
     box->setPalette(palette);
     box->show();
-    impl_->controls.push_back(box);
-    const int number = static_cast<int>(impl_->controls.size());
-    impl_->canvas->Watch(box, number);
-    return number;
+    return qt::AdoptControl(*this, box);
 }
 
 void Window::SetControlText(int control, TextView text) {
     QString shown = qt::ToQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    impl_->Control(control)->setPlainText(shown);
+    QWidget* widget = impl_->Control(control);
+    // Only the player's edits are news to the engine.
+    const QSignalBlocker quiet(widget);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        box->setPlainText(shown);
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(shown);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(shown);
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        list->setCurrentIndex(list->findText(shown));
+    }
 }
 
 Text Window::ControlText(int control) const {
-    QString text = impl_->Control(control)->toPlainText();
+    const QWidget* widget = impl_->Control(control);
+    QString text;
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget)) {
+        text = box->toPlainText();
+    } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+        text = line->text();
+    } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        text = label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        text = button->text();
+    } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        text = list->currentText();
+    }
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return qt::FromQString(text);
 }
+
+int Window::ControlCount() const { return static_cast<int>(impl_->controls.size()); }
 
 std::string Window::Picture() const {
     const QImage image = impl_->canvas->grab().toImage();
@@ -379,6 +416,23 @@ void Deliver(std::uint64_t windowId, const WindowEvent& event) {
 }
 
 QWidget* WidgetOf(Window& window) { return window.impl().canvas.get(); }
+
+int AdoptControl(Window& window, QWidget* control) {
+    auto& controls = window.impl().controls;
+    controls.push_back(control);
+    const int number = static_cast<int>(controls.size());
+    window.impl().canvas->Watch(control, number);
+    control->setProperty("qelWindow", QVariant::fromValue<qulonglong>(window.impl().id));
+    return number;
+}
+
+QWidget* ControlOf(const Window& window, int control) { return window.impl().Control(control); }
+
+void QueueControlEvent(QWidget* control, EventKind kind) {
+    WindowEvent event{kind};
+    event.control = control->property("qelControl").toInt();
+    QueueEvent(control->property("qelWindow").toULongLong(), event);
+}
 
 Window* WindowOfWidget(const QWidget* widget) {
     for (Window* window : windows) {
