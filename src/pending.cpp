@@ -4,8 +4,6 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "rules/combination.h"
-#include "rules/critical.h"
-#include "rules/damage.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -78,8 +76,5 @@ void DisplayGlobalStatus() {}
 // Combination attacks come with the battle: until then nobody joins one.
 std::vector<Unit*> CombinationPartner(Unit&, TextView, int, int, int, bool) { return {}; }
 bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
-
-// The damage formula follows the power; until then a hit does no harm.
-int Damage(Unit&, int, Unit&, bool, bool) { return 0; }
 
 }  // namespace qel
