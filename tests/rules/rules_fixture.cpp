@@ -53,6 +53,9 @@ Text UnitDefinitions() {
                   unit(u"陸戦機", u"-AAA", u"特殊能力なし"), unit(u"跳躍機", u"A-AA", u"特殊能力なし"),
                   unit(u"万能機", u"SSSS", u"特殊能力なし"), unit(u"部隊機", u"AAAA", u"特殊能力\n部隊ユニット"),
                   unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"), unit(u"妨害機", u"AAAA", u"特殊能力\nＥＣＭLv2"),
+                  unit(u"障壁機", u"AAAA", u"特殊能力\nバリアLv2=バリア 全 10 0"),
+                  unit(u"力場機", u"AAAA", u"特殊能力\nフィールドLv1=フィールド 全 0 0"),
+                  unit(u"防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0"),
                   unit(u"探知機", u"AAAA", u"特殊能力\nステルス無効化"));
 }
 
