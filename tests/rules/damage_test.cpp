@@ -56,6 +56,19 @@ TEST_F(DamageTest, AttributeListsOfTheTarget) {
     EXPECT_EQ(Damage(attacker, Rifle, target, false), 1200);
 }
 
+TEST_F(DamageTest, ArmourFeaturesPiercingAndResistance) {
+    // Armour 1000 + 100 × 2, × 1.2: 1440 against 2400.
+    Unit& armoured = Make(u"装甲機");
+    Place(armoured, 5, 6);
+    EXPECT_EQ(Damage(attacker, Rifle, armoured, true), 960);
+    // Piercing of level 3 leaves 7/10 of the armour: 2400 − 840.
+    EXPECT_EQ(Damage(attacker, Piercer, target, true), 1560);
+    // Resistance of 100 % takes all, and the floor does not lift it.
+    Unit& resistant = Make(u"耐性機");
+    Place(resistant, 4, 5);
+    EXPECT_EQ(Damage(attacker, Rifle, resistant, true), 0);
+}
+
 TEST_F(DamageTest, AttributeLookUps) {
     target.strAbsorb = u"魔";
     EXPECT_TRUE(Absorb(target, u"魔"));

@@ -42,7 +42,8 @@ constexpr TextView kArmament =
     u"眠り弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 眠\n"
     u"封印弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 封眠\n"
     u"対眠弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 対L3眠\n"
-    u"火眠弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 弱火眠\n";
+    u"火眠弾, 1000, 1, 3, +0, -, -, -, AAAA, +0, 弱火眠\n"
+    u"徹甲弾, 2000, 1, 3, +0, -, -, -, AAAA, +0, 射貫L3\n";
 
 Text UnitDefinitions() {
     const auto unit = [](TextView name, TextView adaption, TextView features) {
@@ -53,6 +54,8 @@ Text UnitDefinitions() {
                   unit(u"陸戦機", u"-AAA", u"特殊能力なし"), unit(u"跳躍機", u"A-AA", u"特殊能力なし"),
                   unit(u"万能機", u"SSSS", u"特殊能力なし"), unit(u"部隊機", u"AAAA", u"特殊能力\n部隊ユニット"),
                   unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"), unit(u"妨害機", u"AAAA", u"特殊能力\nＥＣＭLv2"),
+                  unit(u"装甲機", u"AAAA", u"特殊能力\nアーマーLv2=装甲 全 0"),
+                  unit(u"耐性機", u"AAAA", u"特殊能力\nレジストLv10=耐性 全 0"),
                   unit(u"障壁機", u"AAAA", u"特殊能力\nバリアLv2=バリア 全 10 0"),
                   unit(u"力場機", u"AAAA", u"特殊能力\nフィールドLv1=フィールド 全 0 0"),
                   unit(u"防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0"),

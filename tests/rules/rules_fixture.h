@@ -34,7 +34,8 @@ enum Weapon {
     SleepShot,
     SealedShot,
     LevelShot,
-    FireShot
+    FireShot,
+    Piercer
 };
 
 class RulesTest : public testing::Test {
