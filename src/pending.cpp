@@ -3,11 +3,11 @@
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
-#include "rules/combination.h"
+#include "rules/availability.h"
+#include "rules/support_attack.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
-#include "shell/tool_tip.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
@@ -15,40 +15,17 @@
 namespace qel {
 
 namespace GUI {
-void CreateMainForm() {}
-void SetupMainForm() {}
-void HideMainForm() {}
-void SetMainFormFullScreen(bool) {}
-void SetAutoDefenseMark(bool) {}
-void LockGUI() {}
-void UnlockGUI() {}
-void RedrawScreen(bool) {}
-void RefreshView() {}
-void ShowMainForm() {}
-bool IsMainFormVisible() { return true; }
-Window* MainForm() { return nullptr; }
-Rect MainViewArea() { return {0, 0, 480, 480}; }
-const Surface* UnitPanelImage(const Unit&) { return nullptr; }
 void RunMainLoop() {}
-void Center(int, int) {}
-void RefreshScreen(bool) {}
-int HScrollMax() { return Map::MapWidth; }
-int VScrollMax() { return Map::MapHeight; }
-void SetViewPointerHand(bool) {}
-bool IsViewPointerHand() { return false; }
-bool IsListBoxVisible() { return false; }
-int ListBoxTopIndex() { return 0; }
-void ShowToolTip(TextView) {}
-void HideToolTip() {}
-void HideListBox() {}
-// Until the list window exists, every list is answered with its first row, so that no script waits for ever.
-int ListBox(TextView, const std::vector<Text>& items, TextView, TextView) { return items.size() > 1 ? 1 : 0; }
-int TimedListBox(TextView, const std::vector<Text>& items, TextView, int) { return items.size() > 1 ? 1 : 0; }
-void EnlargeListBoxHeight() {}
-void ReduceListBoxHeight() {}
-void MoveCursorPos(TextView) {}
-void RestoreCursorPos() {}
+// The menu as the main window lays it out before any unit changes it.
+Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
+
+// The abilities and support attacks come with the battle: until then every ability can be used,
+// and nobody joins an attack.
+bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
+bool IsAbilityUseful(Unit&, int, TextView) { return true; }
+bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
+Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
 // The phase cycle comes with the units that take part in it.
@@ -71,6 +48,8 @@ bool InStatusCommand() { return false; }
 
 namespace Status {
 void DisplayGlobalStatus() {}
+void DisplayUnitStatus(Unit&, int) {}
+void ClearUnitStatus() {}
 }  // namespace Status
 
 // Combination attacks come with the battle: until then nobody joins one.

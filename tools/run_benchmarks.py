@@ -42,6 +42,14 @@ def run_alone(program, name):
     return [run for run in json.loads(stdout)["benchmarks"] if run.get("run_type") != "aggregate"]
 
 
+def shown(nanoseconds):
+    """A time in the largest unit that keeps it above 1, so that fast and slow figures both read."""
+    for unit in ("s", "ms", "us"):
+        if nanoseconds >= UNITS[unit]:
+            return f"{nanoseconds / UNITS[unit]:10.3f} {unit:2}"
+    return f"{nanoseconds:10.3f} ns"
+
+
 def main(program, pattern="."):
     failures = 0
     for name in names(program, pattern):
@@ -61,8 +69,8 @@ def main(program, pattern="."):
             if target:
                 verdict = "ok" if measured <= target else "MISSED"
                 failures += measured > target
-                verdict = f"target {target / 1e6:10.3f} ms  {verdict}"
-            print(f"{run['name']:60} {measured / 1e6:10.3f} ms  {verdict}{extra}", flush=True)
+                verdict = f"target {shown(target)}  {verdict}"
+            print(f"{run['name']:60} {shown(measured)}  {verdict}{extra}", flush=True)
     print(f"{'all targets met' if failures == 0 else f'{failures} missed'}")
     return 1 if failures else 0
 

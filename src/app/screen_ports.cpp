@@ -2,6 +2,7 @@
 
 #include "commands/drawing_state.h"
 #include "script/ports.h"
+#include "shell/main_window.h"
 #include "shell/view_display.h"
 #include "shell/view_pictures.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 class ViewScreen final : public Script::ScreenPort {
 public:
+    // The lock also disables the main window's scroll bars.
+    void LockGUI() override { GUI::LockGUI(); }
+    void UnlockGUI() override { GUI::UnlockGUI(); }
     void ResetDrawingDefaults() override { Commands::ResetDrawingDefaults(); }
     void SetDrawingX(int x) override { GUI::MainPicture(0).printPosition.x = x; }
     void SetDrawingY(int y) override { GUI::MainPicture(0).printPosition.y = y; }

@@ -8,6 +8,7 @@
 #include "app/installation.h"
 #include "app/scenario_choice.h"
 #include "app/screen_ports.h"
+#include "app/world_view.h"
 #include "base/dice.h"
 #include "base/numbers.h"
 #include "base/records.h"
@@ -210,11 +211,12 @@ void Main(TextView commandLine) {
     // The interpreter's tables: the language's own built-ins, then the commands and the library.
     Script::RegisterLanguage();
     Commands::RegisterScriptCommands();
+    App::InstallScreenPorts();
+    App::InstallWorldView();
     // The units answer the script's questions about them and give ForEach its sets.
     InstallUnitScriptWorld();
     RegisterUnitSystemVariables();
     Commands::InstallRosterForEachWorld();
-    App::InstallScreenPorts();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();
@@ -234,9 +236,11 @@ void ShutDown() {
     // What scripts wrote reaches its files whatever ended the program.
     OpenFiles::CloseAll();
     if (isMainFormLoaded) GUI::HideMainForm();
+    GUI::UnloadMainForm();
     GUI::CloseMessageForm();
     GUI::UnloadMessageForm();
     GUI::HideListBox();
+    GUI::UnloadListBoxes();
     if (GUI::IsNowLoadingFormOpen()) GUI::CloseNowLoadingForm();
     GUI::UnloadTitleForm();
     DoEvents();

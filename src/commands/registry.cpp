@@ -15,6 +15,9 @@ void RegisterScriptCommands() {
     RegisterTalkCommands();
     RegisterQuestionCommands();
     RegisterMusicCommands();
+    RegisterScreenEffectCommands();
+    RegisterMapChangeCommands();
+    RegisterWindowStylingCommands();
     Script::RegisterLibraryFunctions();
 }
 

@@ -13,6 +13,9 @@ void RegisterTextAndPictureCommands();
 void RegisterTalkCommands();
 void RegisterQuestionCommands();
 void RegisterMusicCommands();
+void RegisterScreenEffectCommands();
+void RegisterMapChangeCommands();
+void RegisterWindowStylingCommands();
 
 /// Every executor above, and the script library's built-in functions.
 void RegisterScriptCommands();

@@ -24,6 +24,8 @@ inline Text SelectedChoice;
 /// The origin added to the coordinates of drawing commands, and the ring that saves it.
 inline int BaseX = 0;
 inline int BaseY = 0;
+/// The script centred the view on a unit, so the allied phase leaves the view where it is.
+inline bool IsCenteredByEvent = false;
 void InitBasePoint();
 void SaveBasePoint();
 void RestoreBasePoint();

@@ -1,6 +1,7 @@
 // The main window: the map view, its menus and the lock that events take on it.
 #pragma once
 
+#include "base/text.h"
 #include "platform/surface.h"
 
 namespace qel {
@@ -28,6 +29,8 @@ void CreateMainForm();
 /// Lays out the main window for the chosen view size and shows it.
 void SetupMainForm();
 void HideMainForm();
+/// Destroys the main window, as the program's end does; CreateMainForm makes it again.
+void UnloadMainForm();
 /// Shows the main window when it is hidden, repaints it and lets pending events run once.
 void ShowMainForm();
 bool IsMainFormVisible();
@@ -58,6 +61,9 @@ int VScrollMax();
 /// The hand over the view while it points at a hot point.
 void SetViewPointerHand(bool hand);
 bool IsViewPointerHand();
+
+/// The caption of an item (from 0) of the unit command menu as it stands now.
+Text UnitCommandItemCaption(int index);
 
 /// Lets the player play until the game ends; what follows start-up.
 void RunMainLoop();

@@ -47,8 +47,9 @@ int ListScreenRow(int y) {
 void SetMainWindowPort(MainWindowPort* mainWindowPort) { port = mainWindowPort; }
 
 void MainWindowInput::OnEvent(Window&, const WindowEvent& event) {
-    const double x = event.position.x;
-    const double y = event.position.y;
+    // The handlers work in pixels of the view, which sits inside the client area.
+    const double x = event.position.x - MainViewArea().left;
+    const double y = event.position.y - MainViewArea().top;
     switch (event.kind) {
         case EventKind::MouseDown:
             PressOnView(event.button == Key::RightButton ? 2 : event.button == Key::LeftButton ? 1 : 0, x, y);

@@ -317,6 +317,7 @@ bool IsMessageFormVisible() { return LoadedForm() && LoadedForm()->window.IsVisi
 void UnloadMessageForm() { LoadedForm().reset(); }
 bool IsMessageFormMinimized() { return false; }
 Canvas& MessageCanvas() { return Form().text; }
+Rect MessageTextArea() { return TextArea(); }
 
 void ClearMessageText() {
     Canvas& text = MessageCanvas();

@@ -45,6 +45,8 @@ void UnloadMessageForm();
 bool IsMessageFormMinimized();
 /// The text area: 417 × 70 pixels, what is printed stays until it is cleared.
 Canvas& MessageCanvas();
+/// Where the text area lies in the window's client area.
+Rect MessageTextArea();
 /// Clears the text area to white with the print position at the left margin.
 void ClearMessageText();
 /// Shows the face, the text area and the panels as they are now.

@@ -47,6 +47,29 @@ Surface Checkerboard(Colour even, Colour odd) {
     return pattern;
 }
 
+// A raised square: light top and left edges, a second lighter ring with a grey lower side, the
+// base colour inside and a dark last row and column.
+Surface RaisedTile(Colour lightest, Colour lighter, Colour base) {
+    constexpr Colour kShade = Rgb(136, 136, 136);
+    constexpr Colour kDark = Rgb(85, 85, 85);
+    Surface tile{32, 32, base};
+    for (int i = 0; i < 31; ++i) {
+        tile.Set(i, 0, lightest);
+        tile.Set(0, i, lightest);
+    }
+    for (int i = 1; i < 30; ++i) {
+        tile.Set(i, 1, lighter);
+        tile.Set(1, i, lighter);
+        tile.Set(i + 1, 30, kShade);
+        tile.Set(30, i + 1, kShade);
+    }
+    for (int i = 0; i < 32; ++i) {
+        tile.Set(i, 31, kDark);
+        tile.Set(31, i, kDark);
+    }
+    return tile;
+}
+
 }  // namespace
 
 Canvas& MainPicture(int index) { return ViewPictures().at(static_cast<std::size_t>(index)); }
@@ -72,8 +95,11 @@ Canvas& UnitStatusPicture() {
 }
 
 Surface& UnitTilePicture(UnitTile tile) {
-    static std::array<Surface, 3> tiles{Surface{32, 32, Rgb(0, 0, 255)}, Surface{32, 32, Rgb(255, 0, 0)},
-                                        Surface{32, 32, Rgb(255, 255, 0)}};
+    static std::array<Surface, 3> tiles{
+        RaisedTile(Rgb(240, 255, 240), Rgb(225, 225, 255), Rgb(200, 200, 255)),
+        RaisedTile(Rgb(255, 240, 240), Rgb(255, 225, 225), Rgb(255, 200, 200)),
+        RaisedTile(Rgb(255, 240, 200), Rgb(255, 230, 180), Rgb(255, 215, 130)),
+    };
     return tiles.at(static_cast<std::size_t>(tile));
 }
 
@@ -90,17 +116,18 @@ const Surface& SquareMask2() {
 void DarkenSquares(Surface& picture, Rect area) {
     area = Intersection(area, picture.bounds());
     if (area.empty()) return;
-    const int left = area.left / 32 * 32;
-    const int top = area.top / 32 * 32;
-    for (int y = top; y < area.bottom; y += 32) {
-        for (int x = left; x < area.right; x += 32) {
-            for (int j = 0; j < 32; ++j) {
-                for (int i = 0; i < 32; ++i) {
-                    if (!picture.bounds().Contains({x + i, y + j})) continue;
-                    const Colour c = picture.At(x + i, y + j) & SquareMask().At(i, j);
-                    picture.Set(x + i, y + j, c ^ SquareMask2().At(i, j));
-                }
-            }
+    // Whole squares: from the square of the first pixel to the end of the square of the last.
+    const auto roundUp = [](int v) { return (v + 31) / 32 * 32; };
+    const Rect squares = Intersection(
+        {area.left / 32 * 32, area.top / 32 * 32, roundUp(area.right), roundUp(area.bottom)}, picture.bounds());
+    for (int y = squares.top; y < squares.bottom; ++y) {
+        const auto row = picture.Row(y);
+        const auto mask = SquareMask().Row(y % 32);
+        const auto mask2 = SquareMask2().Row(y % 32);
+        for (int x = squares.left; x < squares.right; ++x) {
+            const auto i = static_cast<std::size_t>(x);
+            const auto m = static_cast<std::size_t>(x % 32);
+            row[i] = (row[i] & mask[m]) ^ mask2[m];
         }
     }
 }

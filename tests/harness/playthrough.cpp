@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "base/dice.h"
+#include "harness/list_steps.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/toolkit.h"
@@ -108,6 +109,27 @@ Answer CancelDialog() {
     return Step("cancel the file dialog", [](const Question& question, Playthrough&) {
         if (question.asked != Asked::FileDialog) return Reply::NotMine;
         Simulate::AnswerFileDialog(u"");
+        return Reply::Answered;
+    });
+}
+
+Answer Choose(TextView row) {
+    return Step("choose " + ToUtf8(row), [row = Text{row}](const Question& question, Playthrough&) {
+        if (!IsListQuestion(question)) return Reply::NotMine;
+        const int found = FindListRow(row);
+        if (found == 0) {
+            ADD_FAILURE() << "the list has no row " << ToUtf8(row);
+            return Reply::NotMine;
+        }
+        ChooseListRow(*question.window, found);
+        return Reply::Answered;
+    });
+}
+
+Answer CancelList() {
+    return Step("cancel the list", [](const Question& question, Playthrough&) {
+        if (!IsListQuestion(question)) return Reply::NotMine;
+        Simulate::Click(*question.window, {2, 2}, Key::RightButton);
         return Reply::Answered;
     });
 }

@@ -38,6 +38,10 @@ Answer CloseError();
 /// Confirms the file dialog with a file of the installation folder.
 Answer PickFile(TextView relativePath);
 Answer CancelDialog();
+/// Chooses the row of the list window that reads `row` (its mark left aside).
+Answer Choose(TextView row);
+/// Cancels the list window with the right button.
+Answer CancelList();
 /// Saves a picture of the window the engine waits on.
 Answer TakePicture(std::string name);
 /// Any step written on the spot.

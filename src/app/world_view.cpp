@@ -1,0 +1,60 @@
+#include "app/world_view.h"
+
+#include "map/view_port.h"
+#include "script/saved_variables.h"
+#include "shell/main_window.h"
+#include "shell/main_window_chrome.h"
+#include "shell/unit_images.h"
+#include "shell/view_pictures.h"
+#include "units/ports.h"
+#include "units/unit.h"
+
+namespace qel::App {
+namespace {
+
+class MapBackground final : public Map::ViewPort {
+public:
+    void ResizeBackground() override { GUI::ResizeMapPictures(); }
+    void BlankBackground() override {
+        GUI::ResizeMapPictures();
+        GUI::MainPicture(0).surface.Fill(Rgb(0, 0, 0));
+    }
+    void ClearUnitPictures() override { GUI::ClearUnitBitmapStrip(); }
+};
+
+// Moves of a unit glide 20 ms a square in two steps.
+constexpr int kMoveTime = 20;
+constexpr int kMoveSteps = 2;
+
+class UnitPictures final : public UnitView {
+public:
+    int MakeUnitBitmap(Unit& unit) override { return GUI::MakeUnitBitmap(unit); }
+    void PaintUnitBitmap(Unit& unit, TextView option) override { GUI::PaintUnitBitmap(unit, option); }
+    void EraseUnitBitmap(int x, int y, bool refresh) override { GUI::EraseUnitBitmap(x, y, refresh); }
+    void MoveUnitBitmap(Unit& unit, int, int) override { GUI::MoveUnitBitmap(unit, kMoveTime, kMoveSteps); }
+    void ClearUnitBitmapStrip() override { GUI::ClearUnitBitmapStrip(); }
+    void Center(int x, int y) override { GUI::Center(x, y); }
+    void RedrawScreen() override { GUI::RedrawScreen(); }
+    void RefreshScreen() override { GUI::RefreshScreen(); }
+    void ClearPicture() override { GUI::ClearPicture(); }
+    bool IsPictureDrawn() override { return GUI::IsPictureDrawn; }
+};
+
+// Options live among the global variables: a save that defines 新ＧＵＩ widens the window.
+class OptionsFromSaves final : public Script::SavedVariablesPort {
+public:
+    void GlobalsReplaced() override { GUI::CheckNewGUI(); }
+};
+
+}  // namespace
+
+void InstallWorldView() {
+    static MapBackground background;
+    static UnitPictures pictures;
+    Map::SetViewPort(&background);
+    SetUnitView(&pictures);
+    static OptionsFromSaves options;
+    Script::SetSavedVariablesPort(&options);
+}
+
+}  // namespace qel::App

@@ -1,0 +1,90 @@
+// The multi-select and four-column lists, played through their windows.
+#include <gtest/gtest.h>
+
+#include "harness/answers.h"
+#include "platform/window.h"
+#include "shell/list_box.h"
+#include "units/selection.h"
+
+namespace qel {
+namespace {
+
+using Step = ScriptedAnswers::Step;
+
+std::vector<Text> Items(int count) {
+    std::vector<Text> items{Text{}};
+    for (int i = 1; i <= count; ++i) items.push_back(Concat(u"項目", ToText(i)));
+    return items;
+}
+
+// Points of the multi-select window's buttons and rows.
+constexpr Point kSelectFirst{80, 277};
+constexpr Point kSelectLast{248, 277};
+constexpr Point kResume{176, 309};
+constexpr Point kFinish{340, 309};
+Point SelectRow(int row) { return {100, 34 + (row - 1) * 16 + 8}; }
+
+Step Clicks(std::vector<Point> points) {
+    return [points](const Question& question) {
+        ASSERT_NE(question.window, nullptr);
+        for (const Point p : points) Simulate::Click(*question.window, p);
+    };
+}
+
+class ListMultiTest : public OffscreenTest {};
+
+TEST_F(ListMultiTest, ChoosesFromTheEndUpToTheMaximum) {
+    GUI::ListItemID = {u"", u"a", u"b", u"c", u"d", u"e"};
+    GUI::ListItemFlag.assign(6, false);
+    ScriptedAnswers answers{Clicks({kSelectLast, kFinish})};
+    EXPECT_EQ(GUI::MultiSelectListBox(u"出撃", Items(5), u"ユニットを選んでください", 3), 3);
+    EXPECT_EQ(GUI::ListItemFlag, (std::vector<bool>{false, false, false, true, true, true}));
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+}
+
+TEST_F(ListMultiTest, CannotFinishWithMoreThanTheMaximum) {
+    GUI::ListItemFlag.assign(6, false);
+    bool stillOpen = false;
+    ScriptedAnswers answers{Clicks({kSelectLast, SelectRow(1), kFinish}), [&stillOpen](const Question& question) {
+                                stillOpen = question.window->IsVisible();
+                                // Unchoosing row 1 again brings the count back to 3/3.
+                                Simulate::Click(*question.window, SelectRow(1));
+                                Simulate::Click(*question.window, SelectRow(3));
+                                Simulate::Click(*question.window, kFinish);
+                            }};
+    EXPECT_EQ(GUI::MultiSelectListBox(u"出撃", Items(5), u"選択", 3), 2);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(GUI::ListItemFlag, (std::vector<bool>{false, false, false, false, true, true}));
+}
+
+TEST_F(ListMultiTest, LookingAtTheMapChoosesNothing) {
+    GUI::ListItemFlag.assign(6, false);
+    ScriptedAnswers answers{Clicks({kSelectFirst, kResume})};
+    EXPECT_EQ(GUI::MultiSelectListBox(u"出撃", Items(5), u"選択", 3), 0);
+    EXPECT_EQ(GUI::ListItemFlag, std::vector<bool>(6, false));
+}
+
+TEST_F(ListMultiTest, ColumnsHoldTwentyFiveRowsWhileFourColumnsHoldEverything) {
+    for (const auto& [items, rows] : {std::pair{90, 25}, std::pair{100, 25}, std::pair{101, 24}, std::pair{120, 24}}) {
+        EXPECT_EQ(GUI::MultiColumnRows(items), rows) << items;
+    }
+}
+
+TEST_F(ListMultiTest, APressInTheFourColumnListPicksTheItemUnderIt) {
+    // The second column's first row is item 26; greyed items are passed over.
+    GUI::ListItemFlag.assign(31, false);
+    GUI::ListItemFlag[27] = true;
+    const Point secondColumn{8 + 2 + 163 + 20, 8 + 2 + 8};
+    const Point greyed{secondColumn.x, secondColumn.y + 16};
+    ScriptedAnswers answers{Clicks({greyed, secondColumn})};
+    EXPECT_EQ(GUI::MultiColumnListBox(u"スペシャルパワー検索", Items(30), true), 26);
+    EXPECT_EQ(GUI::TopItem, 1);
+
+    ScriptedAnswers cancel{[](const Question& question) {
+        Simulate::Click(*question.window, {300, 300}, Key::RightButton);
+    }};
+    EXPECT_EQ(GUI::MultiColumnListBox(u"スペシャルパワー検索", Items(30), true), 0);
+}
+
+}  // namespace
+}  // namespace qel

@@ -1,0 +1,115 @@
+// The main window: the layout chosen by the settings and the script option, the lock that holds
+// its scroll bars, and what the window shows of the view.
+#include <gtest/gtest.h>
+
+#include "map/map_grid.h"
+#include "platform/answering.h"
+#include "platform/images.h"
+#include "platform/input.h"
+#include "platform/window.h"
+#include "script/ports.h"
+#include "shell/main_window.h"
+#include "shell/main_window_chrome.h"
+#include "shell/map_view.h"
+#include "shell/view_pictures.h"
+#include "support/settings.h"
+#include "units/selection.h"
+#include "view_fixture.h"
+
+namespace qel {
+namespace {
+
+class MainWindow : public ViewTest {
+protected:
+    ~MainWindow() override {
+        GUI::NewGUIMode = false;
+        GUI::UnlockGUI();
+    }
+    static void SetUpWith(TextView setting) {
+        GUI::NewGUIMode = false;
+        WriteIni(u"Option", u"NewGUI", setting);
+        GUI::SetupMainForm();
+    }
+};
+
+TEST_F(MainWindow, TheSettingChoosesTheLayoutAndAnUnknownWordIsWrittenBackAsOff) {
+    struct Case {
+        TextView setting;
+        bool wide;
+        Size client;
+        TextView afterwards;
+    };
+    const Case cases[] = {
+        {u"ON", true, {640, 480}, u"ON"},
+        {u"off", false, {733, 504}, u"off"},
+        {u"", false, {733, 504}, u"Off"},
+        {u"maybe", false, {733, 504}, u"Off"},
+    };
+    for (const Case& c : cases) {
+        SetUpWith(c.setting);
+        EXPECT_EQ(GUI::NewGUIMode, c.wide) << ToUtf8(c.setting);
+        EXPECT_EQ(GUI::MainWidth, c.wide ? 20 : 15);
+        EXPECT_EQ(GUI::MainPicture(1).surface.size(), (Size{GUI::MainPixelWidth, 480}));
+        EXPECT_EQ(GUI::MainForm()->ClientSize(), c.client);
+        EXPECT_EQ(ReadIni(u"Option", u"NewGUI"), c.afterwards);
+    }
+}
+
+TEST_F(MainWindow, SettingUpLocksTheGUIAndItsScrollBars) {
+    SetUpWith(u"Off");
+    EXPECT_TRUE(Script::Screen().IsGUILocked());
+    EXPECT_FALSE(GUI::HScroll().enabled);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    GUI::UnlockGUI();
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+    EXPECT_TRUE(GUI::VScroll().enabled);
+}
+
+TEST_F(MainWindow, TheWindowShowsTheViewInsideItsFrameAndTheScrollBarsFollowTheCentre) {
+    SetUpWith(u"Off");
+    DrawMap({u"~.......~", u"........."});
+    GUI::SetupBackground(u"", u"非同期");
+    GUI::ShowMainForm();
+    GUI::UnlockGUI();
+    GUI::MapX = 1;
+    GUI::MapY = 1;
+    GUI::RedrawScreen();
+    EXPECT_EQ(GUI::HScroll().value, 1);
+    EXPECT_EQ(GUI::HScroll().max, 9);
+    const Surface shown = GUI::MainForm()->Presented();
+    // Square 1, 1 is at the centre of the view, which starts 4 pixels in.
+    EXPECT_EQ(shown.At(4 + 224 + 5, 4 + 224 + 5), ChipColour(kSea));
+    EXPECT_EQ(shown.At(4 + 223, 4 + 224 + 5), Rgb(0, 0, 0));
+    GUI::HideMainForm();
+    EXPECT_FALSE(GUI::IsMainFormVisible());
+}
+
+TEST_F(MainWindow, ClicksOnTheScrollBarsMoveTheViewOnlyWhileTheGUIIsFree) {
+    SetUpWith(u"Off");
+    DrawMap({u"....................", u"....................", u"...................."});
+    GUI::SetupBackground(u"", u"非同期");
+    GUI::ShowMainForm();
+    GUI::MapX = 8;
+    GUI::RedrawScreen();
+    Window& window = *GUI::MainForm();
+    const auto click = [&](Point at) {
+        Simulate::Click(window, at);
+        DoEvents();
+    };
+    click({490, 8});    // the vertical bar's top arrow, while locked
+    click({480, 490});  // the horizontal bar's right arrow, while locked
+    EXPECT_EQ(GUI::MapX, 8);
+    GUI::UnlockGUI();
+    GUI::RedrawScreen();  // a free GUI's redraw brings the bars to the centre square
+    EXPECT_EQ(GUI::HScroll().value, 8);
+    click({480, 490});
+    EXPECT_EQ(GUI::MapX, 9);
+    click({30, 490});  // the track left of the thumb: a page of 4
+    EXPECT_EQ(GUI::MapX, 5);
+    EXPECT_EQ(GUI::HScroll().value, 5);
+    click({8, 490});
+    EXPECT_EQ(GUI::MapX, 4);
+}
+
+}  // namespace
+}  // namespace qel
