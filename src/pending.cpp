@@ -1,5 +1,4 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-#include "commands/services.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -34,11 +33,6 @@ void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 
 }  // namespace Qel
-
-// No rosters to purge yet.
-namespace Commands {
-void PurgeRosters() {}
-}  // namespace Commands
 
 namespace InterMission {
 void RunInterMission(bool) {}
