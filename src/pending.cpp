@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
+#include "status/attribute_names.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
 
@@ -63,5 +64,9 @@ void ClearUnitStatus() {}
 // The battle rules will add the bonuses of the target's area; until then the power that the
 // unit's update stored.
 int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
+
+namespace Help {
+Text AttributeName(const Unit*, TextView, bool) { return {}; }
+}  // namespace Help
 
 }  // namespace qel
