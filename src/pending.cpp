@@ -4,9 +4,8 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "rules/availability.h"
-#include "rules/hit.h"
 #include "rules/support_attack.h"
-#include "rules/weapon_power.h"
+#include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
@@ -22,18 +21,11 @@ void RunMainLoop() {}
 Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
 
-// The battle rules come later: until then every weapon and ability can be used, and nothing
-// hits, harms or helps.
-bool IsWeaponAvailable(Unit&, int, TextView) { return true; }
-bool IsWeaponUseful(Unit&, int, TextView) { return true; }
-bool IsCombinationAttackAvailable(Unit&, int, bool) { return true; }
-bool IsTargetWithinRange(Unit&, int, Unit&) { return true; }
+// The abilities and support attacks come with the battle: until then every ability can be used,
+// and nobody joins an attack.
 bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
 bool IsAbilityUseful(Unit&, int, TextView) { return true; }
 bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
-int HitProbability(Unit&, int, Unit&, bool) { return 0; }
-int CriticalProbability(Unit&, int, Unit&, bool) { return 0; }
-int Damage(Unit&, int, Unit&, bool) { return 0; }
 Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
@@ -61,9 +53,9 @@ void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
 
-// The battle rules will add the bonuses of the target's area; until then the power that the
-// unit's update stored.
-int WeaponPower(Unit& unit, int w, TextView) { return unit.Slot(w).power; }
+// Combination attacks come with the battle: until then nobody joins one.
+std::vector<Unit*> CombinationPartner(Unit&, TextView, int, int, int, bool) { return {}; }
+bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
 
 namespace Help {
 Text AttributeName(const Unit*, TextView, bool) { return {}; }

@@ -17,6 +17,14 @@ public:
     void ResetDrawingDefaults() override { Commands::ResetDrawingDefaults(); }
     void SetDrawingX(int x) override { GUI::MainPicture(0).printPosition.x = x; }
     void SetDrawingY(int y) override { GUI::MainPicture(0).printPosition.y = y; }
+    void ForgetScenarioDrawing() override {
+        GUI::IsPictureDrawn = false;
+        GUI::IsCursorVisible = false;
+        GUI::PaintedAreaX1 = GUI::MainPixelWidth;
+        GUI::PaintedAreaY1 = GUI::MainPixelHeight;
+        GUI::PaintedAreaX2 = -1;
+        GUI::PaintedAreaY2 = -1;
+    }
 };
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "support/folders.h"
 #include "support/game_state.h"
 #include "support/settings.h"
+#include "units/formula_words.h"
 #include "units/script_world.h"
 
 namespace qel::Qel {
@@ -216,6 +217,7 @@ void Main(TextView commandLine) {
     // The units answer the script's questions about them and give ForEach its sets.
     InstallUnitScriptWorld();
     RegisterUnitSystemVariables();
+    InstallUnitFormulaWords();
     Commands::InstallRosterForEachWorld();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);

@@ -131,8 +131,6 @@ int ExecPrint(CmdData& line) {
 int ExecCopyFile(CmdData& line) {
     if (line.ArgNum() != 3) ThrowArgumentCount(CmdId::CopyFile);
     const Text written = line.GetArgAsString(2);
-    GuardedPath(written, Wording::File);
-    const Text target = GuardedPath(line.GetArgAsString(3), Wording::File);
     Text source;
     for (const Text& root : {Qel::ScenarioPath, Qel::ExtDataPath, Qel::ExtDataPath2, Qel::AppPath}) {
         if (!root.empty() && IsFile(Concat(root, written))) {
@@ -140,7 +138,10 @@ int ExecCopyFile(CmdData& line) {
             break;
         }
     }
+    // A source found nowhere is no error, whatever the names; only then are they guarded.
     if (source.empty()) return NextLine(line);
+    GuardedPath(written, Wording::File);
+    const Text target = GuardedPath(line.GetArgAsString(3), Wording::File);
     RequireInsideScenario(target);
     CopyFile(source, target);
     return NextLine(line);

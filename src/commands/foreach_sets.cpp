@@ -72,11 +72,14 @@ std::vector<Text> VariableFormSet(TextView stored) {
     if (StartsWithIgnoringCase(text, u"eval(") && text.back() == u')') {
         text = Expression::GetValueAsString(TextView{text}.substr(5, text.size() - 6));
     }
+    // The key is evaluated once: it may run script or roll the dice.
     if (text.starts_with(u"パイロット一覧(")) {
-        return OrderedList(ForEachUnits().PilotList(ListKey(text)), ListKey(text) == u"名称");
+        const Text key = ListKey(text);
+        return OrderedList(ForEachUnits().PilotList(key), key == u"名称");
     }
     if (text.starts_with(u"ユニット一覧(")) {
-        return OrderedList(ForEachUnits().UnitList(ListKey(text)), ListKey(text) == u"名称");
+        const Text key = ListKey(text);
+        return OrderedList(ForEachUnits().UnitList(key), key == u"名称");
     }
     if (const auto scope = ScopeOfName(text)) return ArraySet(*scope, text);
     if (IsEnclosed(text, u'(', u')') || IsEnclosed(text, u'"', u'"') || IsEnclosed(text, u'`', u'`') ||

@@ -37,7 +37,7 @@ public:
     virtual std::vector<ListedEntry> PilotList(TextView /*key*/) { return {}; }
     /// Units deployed, stored or waiting, with the number that `key` sorts by.
     virtual std::vector<ListedEntry> UnitList(TextView /*key*/) { return {}; }
-    /// Makes the unit with that identifier the event's subject; nothing when it has gone.
+    /// Makes the unit with that identifier the event's subject; none when it has gone.
     virtual void SelectUnit(TextView /*id*/) {}
 };
 /// Null restores the world without units.

@@ -95,7 +95,9 @@ std::vector<ListedEntry> RosterForEachWorld::UnitList(TextView key) {
 }
 
 void RosterForEachWorld::SelectUnit(TextView id) {
-    if (Unit* unit = Units::Item2(id)) Event::SelectedUnitForEvent = unit;
+    // A unit that has left the roster leaves the pass without a subject, rather than giving it
+    // the previous pass's unit again.
+    Event::SelectedUnitForEvent = Units::Item2(id);
 }
 
 void InstallRosterForEachWorld() {

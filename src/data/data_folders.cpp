@@ -40,9 +40,11 @@ constexpr DataFileLoader kDefinitionFiles[] = {
     {u"robot.txt", [](TextView path) { UnitDefList().Load(path); }},
     {u"unit.txt", [](TextView path) { UnitDefList().Load(path); }},
 };
-constexpr DataFileLoader kBattleFiles[] = {
+constexpr DataFileLoader kPilotLineFiles[] = {
     {u"pilot_message.txt", [](TextView path) { MessageList().Load(path); }},
     {u"pilot_dialog.txt", [](TextView path) { DialogList().Load(path); }},
+};
+constexpr DataFileLoader kEffectFiles[] = {
     {u"effect.txt", [](TextView path) { EffectList().Load(path); }},
     {u"animation.txt", [](TextView path) { AnimationList().Load(path); }},
     {u"ext_animation.txt", [](TextView path) { ExtAnimationList().Load(path); }},
@@ -68,7 +70,8 @@ void LoadFolderFiles(TextView folder, bool stepAfterItems) {
     try {
         for (const DataFileLoader& loader : kDefinitionFiles) LoadIfPresent(folder, loader);
         AdvanceProgress();
-        for (const DataFileLoader& loader : kBattleFiles) LoadIfPresent(folder, loader);
+        for (const DataFileLoader& loader : kPilotLineFiles) LoadIfPresent(folder, loader);
+        for (const DataFileLoader& loader : kEffectFiles) LoadIfPresent(folder, loader);
         LoadIfPresent(folder, kItemFile);
     } catch (const FileError&) {
         // Only a malformed path in the settings makes the file system itself refuse.
@@ -102,7 +105,14 @@ void LoadScenarioData() {
     IsScenarioDataLoaded = true;
 }
 
-void ReloadScenarioData() { LoadScenarioData(); }
+// The definitions and the pilots' lines only: the effect and animation lists keep what the
+// included folders gave them.
+void ReloadScenarioData() {
+    const Text folder = Concat(ScenarioPath, u"Data\\");
+    for (const DataFileLoader& loader : kDefinitionFiles) LoadIfPresent(folder, loader);
+    for (const DataFileLoader& loader : kPilotLineFiles) LoadIfPresent(folder, loader);
+    LoadIfPresent(folder, kItemFile);
+}
 
 namespace {
 class DataFolderLoads final : public Script::ScenarioPort {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "base/text.h"
 #include "script/value.h"
@@ -59,6 +60,11 @@ void RegisterFunction(TextView name, Function function);
 Function FindFunction(TextView lowerName);
 /// Changes with every registration, so that trees know when their resolution is stale.
 int FunctionTableVersion();
+
+/// The answer of the Info queries to the evaluated arguments of `info`, installed by the code that
+/// knows the world; without it every query answers the empty text.
+using InfoQuery = Text (*)(const std::vector<Text>& arguments);
+void SetInfoQuery(InfoQuery query);
 
 }  // namespace Script
 }  // namespace qel

@@ -1,4 +1,4 @@
-// The built-ins that belong to the call mechanism itself: args, call, eval and iif.
+// The built-ins that belong to the call mechanism itself: args, call, eval, iif and info.
 #include "base/dice.h"
 #include "base/lists.h"
 #include "script/call_frames.h"
@@ -50,13 +50,24 @@ bool Holds(const FunctionCall& call) {
 
 Value Iif(const FunctionCall& call) { return Value::String(call.String(Holds(call) ? 2 : 3)); }
 
+InfoQuery g_infoQuery = nullptr;
+
+Value Info(const FunctionCall& call) {
+    std::vector<Text> arguments;
+    for (int n = 1; n <= call.Count(); ++n) arguments.push_back(call.String(n));
+    return Value::String(g_infoQuery != nullptr ? g_infoQuery(arguments) : Text{});
+}
+
 }  // namespace
+
+void SetInfoQuery(InfoQuery query) { g_infoQuery = query; }
 
 void RegisterLanguage() {
     RegisterFunction(u"args", Args);
     RegisterFunction(u"call", CallLabel);
     RegisterFunction(u"eval", Eval);
     RegisterFunction(u"iif", Iif);
+    RegisterFunction(u"info", Info);
     RegisterCoreSystemVariables();
     // A scenario may ask for dice that a reload cannot replay.
     UseLiveDiceWhen([] { return Expression::IsOptionDefined(u"乱数系列非保存"); });

@@ -11,6 +11,7 @@
 #include "script/block_check.h"
 #include "script/call_frames.h"
 #include "script/events.h"
+#include "script/hot_points.h"
 #include "script/labels.h"
 #include "script/ports.h"
 #include "script/variables.h"
@@ -312,6 +313,8 @@ namespace {
 
 void ResetScriptState() {
     ResetCallState();
+    // Hot points belong to the scenario that laid them.
+    HotPointList.clear();
     Script::Screen().ResetDrawingDefaults();
 }
 
@@ -400,6 +403,7 @@ void ClearEventData() {
     RemoveScenarioLabels(SysEventDataSize);
     EventQueue.clear();
     ResetScriptState();
+    Script::Screen().ForgetScenarioDrawing();
     LocalVariableList.Clear();
 }
 

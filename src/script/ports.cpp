@@ -51,6 +51,7 @@ void ScreenPort::ResetDrawingDefaults() {}
 void ScreenPort::ShowError(TextView message) { GUI::ErrorMessage(message); }
 void ScreenPort::SetDrawingX(int) {}
 void ScreenPort::SetDrawingY(int) {}
+void ScreenPort::ForgetScenarioDrawing() {}
 
 // The definition lists and the map are above the language: without them a load loads nothing more.
 void ScenarioPort::LoadDataAndMap(const std::vector<Text>&, TextView, TextView) {}

@@ -68,6 +68,8 @@ public:
     /// Assigning basex or basey also moves the map view's drawing position on that axis.
     virtual void SetDrawingX(int x);
     virtual void SetDrawingY(int y);
+    /// When a stage's script is cleared: the view holds none of its pictures any more.
+    virtual void ForgetScenarioDrawing();
 };
 
 /// What a scenario load asks of the definitions and the map, which are loaded after the scripts.

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "script/call_frames.h"
 #include "script/events.h"
+#include "script/functions/display_port.h"
 #include "script/ports.h"
 #include "support/folders.h"
 #include "support/game_state.h"
@@ -87,6 +88,8 @@ const CoreVariable kCoreVariables[] = {
      }},
     {u"extdatapath", NameMatch::IgnoringCase, [](ValueType) { return Value::String(Qel::ExtDataPath); }},
     {u"extdatapath2", NameMatch::IgnoringCase, [](ValueType) { return Value::String(Qel::ExtDataPath2); }},
+    {u"mousex", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Display().PointerX()); }},
+    {u"mousey", NameMatch::IgnoringCase, [](ValueType) { return Value::Number(Display().PointerY()); }},
     {u"scenariopath", NameMatch::IgnoringCase, [](ValueType) { return Value::String(Qel::ScenarioPath); }},
     {u"now", NameMatch::IgnoringCase, [](ValueType) { return Value::String(NowText()); }},
 };

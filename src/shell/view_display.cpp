@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "platform/file_dialog.h"
+#include "platform/input.h"
+#include "platform/window.h"
+#include "shell/main_window.h"
 #include "shell/view_pictures.h"
 #include "shell/view_text.h"
 
@@ -29,6 +33,40 @@ Script::TextExtent ViewDisplay::MeasureText(TextView text) {
 
 int ViewDisplay::ViewWidth() { return MainPixelWidth; }
 int ViewDisplay::ViewHeight() { return MainPixelHeight; }
+
+namespace {
+
+bool IsMainFormActive() { return MainForm() != nullptr && ActiveWindow() == MainForm(); }
+
+// The view's rectangle on the screen, its far edges included.
+bool IsPointerOverView() {
+    const Rect view = MainViewArea();
+    const Point origin = MainForm()->ClientOrigin();
+    const Point pointer = PointerPosition();
+    return pointer.x >= origin.x + view.left && pointer.x <= origin.x + view.right &&
+           pointer.y >= origin.y + view.top && pointer.y <= origin.y + view.bottom;
+}
+
+}  // namespace
+
+bool ViewDisplay::IsKeyHeld(int virtualKey) { return IsMainFormActive() && qel::IsKeyHeld(virtualKey); }
+
+bool ViewDisplay::IsMouseButtonHeld(bool selecting) {
+    if (!IsMainFormActive() || !IsPointerOverView()) return false;
+    return qel::IsKeyHeld(selecting ? LButtonID : RButtonID);
+}
+
+Text ViewDisplay::ChooseFile(const Script::FileDialogRequest& request) {
+    // All files come first in the list; the author's type is the second entry.
+    constexpr int kAuthorsType = 2;
+    const auto dialog =
+        request.kind == Script::FileDialogKind::Open ? &FileDialog::LoadFileDialog : &FileDialog::SaveFileDialog;
+    return dialog(request.title, request.folder, request.defaultName, kAuthorsType, request.typeName, request.extension,
+                  {}, {}, {}, {});
+}
+
+double ViewDisplay::PointerX() { return MouseX; }
+double ViewDisplay::PointerY() { return MouseY; }
 
 ViewDisplay& TheViewDisplay() {
     static ViewDisplay display;

@@ -1,5 +1,6 @@
 // What the scripts' display functions read of the map view: its font and colour, the size of a
-// text in that font, and the view's size. Start-up installs it with Script::SetDisplayPort.
+// text in that font, the view's size, the keys and the pointer, and the file dialogs. Start-up installs it with
+// Script::SetDisplayPort.
 #pragma once
 
 #include "script/functions/display_port.h"
@@ -12,6 +13,11 @@ public:
     Script::TextExtent MeasureText(TextView text) override;
     int ViewWidth() override;
     int ViewHeight() override;
+    bool IsKeyHeld(int virtualKey) override;
+    bool IsMouseButtonHeld(bool selecting) override;
+    Text ChooseFile(const Script::FileDialogRequest& request) override;
+    double PointerX() override;
+    double PointerY() override;
 };
 
 ViewDisplay& TheViewDisplay();

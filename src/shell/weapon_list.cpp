@@ -92,7 +92,7 @@ Text CounterRow(Unit& unit, int w, Unit& attacker) {
         c.critical = Signed(unit.WeaponCritical(w));
     } else {
         c.hit = Percent(HitProbability(unit, w, attacker, true));
-        c.critical = Percent(CriticalProbability(unit, w, attacker, true));
+        c.critical = Percent(CriticalProbability(unit, w, attacker));
     }
     return CounterWeaponRow(c);
 }
@@ -101,7 +101,7 @@ bool CanCounter(Unit& unit, int w, Unit& attacker) {
     if (!IsWeaponAvailable(unit, w, u"移動前") || !IsTargetWithinRange(unit, w, attacker)) return false;
     if (unit.IsWeaponClassifiedAs(w, u"Ｍ") || IsCombination(unit, w)) return false;
     if (Damage(unit, w, attacker, true) >= 1) return true;
-    return !unit.IsNormalWeapon(w) && CriticalProbability(unit, w, attacker, true) >= 1;
+    return !unit.IsNormalWeapon(w) && CriticalProbability(unit, w, attacker) >= 1;
 }
 
 ListRows AttackRows(Unit& unit, TextView mode) {

@@ -51,14 +51,15 @@ std::optional<bool> UnitScriptWorld::IsPilotInPlay(TextView name) {
 
 Unit* UnitScriptWorld::UnitOfArgument(TextView name, bool quiet) {
     if (Unit* unit = Units::Item2(name)) return unit;
-    const Pilot* pilot = Pilots::Item(name);
+    // A dead pilot whom nobody else answers for is no pilot to a command.
+    const Pilot* pilot = Pilots::IsDefined(name) ? Pilots::Item(name) : nullptr;
     if (!pilot) throw ScriptError{Concat(u"「", name, u"」というパイロットが見つかりません")};
     if (!pilot->Unit && !quiet) throw ScriptError{Concat(u"「", name, u"」はユニットに乗っていません")};
     return pilot->Unit;
 }
 
 Pilot* UnitScriptWorld::PilotOfArgument(TextView name) {
-    Pilot* pilot = Pilots::Item(name);
+    Pilot* pilot = Pilots::IsDefined(name) ? Pilots::Item(name) : nullptr;
     if (!pilot) throw ScriptError{Concat(u"「", name, u"」というパイロットが見つかりません")};
     return pilot;
 }

@@ -4,6 +4,7 @@
 #include "commands/drawing_state.h"
 #include "harness/printers.h"
 #include "script/functions/display_port.h"
+#include "script/line_table.h"
 #include "script/ports.h"
 #include "shell/view_pictures.h"
 #include "shell/view_text.h"
@@ -26,6 +27,23 @@ TEST(DrawPorts, EventsEndWithTheDrawingStateAsNewAndTheBasePointMovesThePrintPos
     Script::Screen().SetDrawingX(40);
     Script::Screen().SetDrawingY(50);
     EXPECT_EQ(GUI::MainPicture(0).printPosition, (Point{40, 50}));
+    Script::SetScreenPort(nullptr);
+    Script::SetDisplayPort(nullptr);
+}
+
+TEST(DrawPorts, ClearingAStagesScriptForgetsWhatItDrewOnTheView) {
+    App::InstallScreenPorts();
+    GUI::IsPictureDrawn = true;
+    GUI::IsCursorVisible = true;
+    GUI::PaintedAreaX1 = GUI::PaintedAreaY1 = 5;
+    GUI::PaintedAreaX2 = GUI::PaintedAreaY2 = 50;
+    Event::ClearEventData();
+    EXPECT_FALSE(GUI::IsPictureDrawn);
+    EXPECT_FALSE(GUI::IsCursorVisible);
+    EXPECT_EQ(GUI::PaintedAreaX1, GUI::MainPixelWidth);
+    EXPECT_EQ(GUI::PaintedAreaY1, GUI::MainPixelHeight);
+    EXPECT_EQ(GUI::PaintedAreaX2, -1);
+    EXPECT_EQ(GUI::PaintedAreaY2, -1);
     Script::SetScreenPort(nullptr);
     Script::SetDisplayPort(nullptr);
 }

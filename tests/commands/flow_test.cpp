@@ -1,3 +1,4 @@
+#include "commands/foreach_sets.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
 
@@ -75,6 +76,26 @@ TEST(Flow, ForEachVisitsArrayIndicesInTheOrderTheyWereMade) {
     EXPECT_EQ(run.Value(u"r"), u"2,10,1,");
     EXPECT_EQ(run.Value(u"s"), u"pqr");
     EXPECT_EQ(run.Value(u"never"), u"never");
+}
+
+// The key of a unit list may run script or roll the dice, so it is evaluated once.
+TEST(Flow, ForEachEvaluatesTheKeyOfAUnitListOnce) {
+    struct TwoUnits : Commands::ForEachWorld {
+        std::vector<Text> keys;
+        std::vector<Commands::ListedEntry> UnitList(TextView key) override {
+            keys.emplace_back(key);
+            return {{u"u1", u"い", 1}, {u"u2", u"あ", 2}};
+        }
+    } world;
+    Commands::SetForEachWorld(&world);
+    ScriptRun run{Concat(Prologue(u"r = \"\"\nForEach x In ユニット一覧(鍵())\n  r = r & x\nNext"),
+                         u"鍵:\nn = n + 1\nReturn 名称\n")};
+    const bool ran = run.Run();
+    Commands::SetForEachWorld(nullptr);
+    ASSERT_TRUE(ran) << run.errors();
+    EXPECT_THAT(world.keys, ElementsAre(u"名称"));
+    EXPECT_EQ(run.Value(u"n"), u"1");
+    EXPECT_EQ(run.Value(u"r"), u"u2u1");
 }
 
 // A Goto out of an inner loop leaves it counted; the outer Next must still test its own limit,

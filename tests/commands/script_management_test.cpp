@@ -2,6 +2,7 @@
 #include "harness/script_run.h"
 #include "script/events.h"
 #include "script/expression.h"
+#include "script/hot_points.h"
 #include "script/line_table.h"
 
 namespace qel {
@@ -46,6 +47,15 @@ TEST(ScriptManagement, ClearEventSwitchesOffTheRunningLabel) {
     ASSERT_TRUE(run.Run()) << run.errors();
     run.Value(u"1");
     EXPECT_FALSE(Event::IsEventDefined(u"プロローグ"));
+}
+
+// What a stage's script laid on the view goes with the stage.
+TEST(ScriptManagement, ClearingTheScenarioTakesItsHotPointsAway) {
+    ScriptRun run{Prologue(u"HotPoint 決定 10 10 32 32")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    ASSERT_EQ(Event::HotPointList.size(), 1u);
+    Event::ClearEventData();
+    EXPECT_TRUE(Event::HotPointList.empty());
 }
 
 TEST(ScriptManagement, QuitEndsTheProgramWithFilesWritten) {

@@ -23,6 +23,15 @@ TEST(Variables, SetIncrUnsetAndSwap) {
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
+// A quoted number is a literal text, which counts 0 where a number is read; bare, it is a number.
+TEST(Variables, AQuotedNumberReadAsANumberIsZero) {
+    ScriptRun run{Prologue(u"Incr quoted \"5\"\nIncr bare 5\nfive = 5\nIncr named five")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"quoted"), u"0");
+    EXPECT_EQ(run.Value(u"bare"), u"5");
+    EXPECT_EQ(run.Value(u"named"), u"5");
+}
+
 TEST(Variables, LocalsHideOlderOnesAndGoWithTheirCall) {
     ScriptRun run{Concat(Prologue(u"v = outer\nCall 内\nafter = v"),
                          u"内:\nLocal v\nv = inner\nLocal w = again\ninside = v & w\nReturn\n")};

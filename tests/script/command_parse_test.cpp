@@ -3,6 +3,7 @@
 #include "harness/printers.h"
 #include "script/cmd_data.h"
 #include "script/command_id.h"
+#include "script/events.h"
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script_fixture.h"
@@ -135,6 +136,18 @@ TEST(Labels, RegistrationKeepsTheRightDuplicate) {
     EXPECT_TRUE(Event::EventLabels()[1]->Enable);
     Event::RestoreEventLabel(u"*破壊 アオイ");
     EXPECT_TRUE(Event::EventLabels()[0]->Enable);
+}
+
+// A library label registered again by the first scenario load has two entries; ClearEvent
+// switches both off, so that the label stays silent whichever entry the matcher meets.
+TEST(Labels, ClearEventSwitchesOffEveryEntryOfTheLine) {
+    ScriptFixture script{u"x = 1\n"};
+    Event::AddSysLabel(u"破壊 ケイ", 60);
+    Event::AddSysLabel(u"破壊 ケイ", 60);
+    ASSERT_EQ(Event::FindEventLabelByKey(u"破壊 ケイ(60)"), 60);
+    Event::ClearEventLabelAt(60);
+    for (const LabelData* label : Event::EventLabels()) EXPECT_FALSE(label->Enable);
+    EXPECT_FALSE(Event::IsEventDefined(u"破壊 ケイ"));
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST_F(Expressions, OperatorsFollowTheirLevelsAndGrouping) {
         {u"0 and 1 or 1", u"1"},
         {u"not 0", u"1"},
         {u"1 = not 0", u"1"},
+        {u"5 = not 0", u"1"},
+        {u"1 or 0 and 0", u"1"},
         {u"3 MOD 2", u"1"},
         {u"(1 + 2) * 3", u"9"},
         {u"abc def", u"abc def"},

@@ -1,5 +1,6 @@
 #include "harness/printers.h"
 #include "harness/script_run.h"
+#include "script/functions.h"
 
 namespace qel {
 namespace {
@@ -46,6 +47,16 @@ TEST(LibraryFunctions, AnswerAsTheTablesSay) {
         {u"KeyState(65)", u"0"},
     };
     for (const Case& c : cases) EXPECT_EQ(run.Value(c.expression), c.expected) << ToUtf8(c.expression);
+}
+
+// info hands its evaluated arguments to the queries of the world, and is never a label.
+TEST(LibraryFunctions, InfoPassesItsEvaluatedArgumentsToTheQueries) {
+    ScriptRun run{u"プロローグ:\nExit\ninfo:\nReturn ラベル\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"Info(ユニット, 1 + 1)"), u"");
+    Script::SetInfoQuery([](const std::vector<Text>& arguments) { return Join(arguments, u"|"); });
+    EXPECT_EQ(run.Value(u"Info(ユニット, 1 + 1)"), u"ユニット|2");
+    Script::SetInfoQuery(nullptr);
 }
 
 TEST(LibraryFunctions, RegExpWalksOnThroughItsMatches) {

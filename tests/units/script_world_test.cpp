@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "base/scope.h"
 #include "commands/unit_foreach_world.h"
+#include "data/battle_config.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "map/map_grid.h"
 #include "script/events.h"
+#include "script/expression.h"
+#include "script/variables.h"
+#include "units/formula_words.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/script_world.h"
@@ -55,6 +60,46 @@ TEST_F(ScriptWorldTest, ForEachVisitsTheSidesUnitsInPlayInRosterOrder) {
     EXPECT_EQ(run.Value(u"r"), Concat(kei.ID, u"/", stored.ID, u"/"));
     EXPECT_EQ(run.Value(u"w"), u"リン");
     EXPECT_EQ(run.Value(u"n"), u"2");
+}
+
+TEST_F(ScriptWorldTest, ThePilotListGoesFromTheHighestLevelInTheOrderOfItsExchanges) {
+    const struct {
+        TextView name;
+        int level;
+        int exp;
+    } pilots[] = {{u"ケイ", 3, 100}, {u"リン", 5, 0}, {u"ミナ", 3, 100}, {u"ソウ", 3, 200}};
+    for (const auto& p : pilots) {
+        Pilot& made = *Pilots::Add(p.name, p.level, Side::Ally);
+        made.SetLevelRaw(p.level);
+        made.SetExpRaw(p.exp);
+    }
+    ScriptRun run{Prologue(u"r = \"\"\nForEach p In パイロット一覧(レベル)\n  r = r & p & \"/\"\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    // Each exchange sends ケイ further back, so that it ends behind ミナ, whose key is the same.
+    EXPECT_EQ(run.Value(u"r"),
+              Concat(Pilots::At(2).ID, u"/", Pilots::At(4).ID, u"/", Pilots::At(3).ID, u"/", Pilots::At(1).ID, u"/"));
+}
+
+TEST_F(ScriptWorldTest, FormulaWordsReadTheUnitsOfTheFight) {
+    InstallUnitFormulaWords();
+    Unit& attacker = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
+    Pilot& kei = *attacker.MainPilot();
+    kei.SetMoraleRaw(121);
+    kei.MoraleMod = 10;
+    attacker.SetHP(700);
+    ScriptRun run{Prologue(u"")};
+    ASSERT_TRUE(run.Run());
+    const ScopedValue me{BCVariable::MeUnit, &attacker};
+    const ScopedValue side{BCVariable::AttackerUnit, &attacker};
+    const auto formula = [](TextView text) { return BattleConfigData{u"test", Text{text}}.Calculate(); };
+    EXPECT_EQ(formula(u"気力 * 10000 + ＬＶ * 1000 + 現在ＨＰ"), 1'311'700);
+    EXPECT_EQ(formula(Concat(u"iif(攻撃側ユニットＩＤ = \"", attacker.ID, u"\", 1, 0)")), 1);
+    // Without a defender its word is no variable and reads as its own name.
+    EXPECT_EQ(formula(u"iif(防御側ユニットＩＤ = \"防御側ユニットＩＤ\", 1, 0)"), 1);
+    Expression::DefineGlobalVariable(u"Option(気力効果小)");
+    EXPECT_EQ(formula(u"気力"), 115);
+    EXPECT_EQ(Expression::GetValueAsString(u"現在ＨＰ"), u"現在ＨＰ") << "only inside a formula";
+    Expression::UndefineVariable(u"Option(気力効果小)");
 }
 
 TEST_F(ScriptWorldTest, APilotsNameAsAConditionAsksWhetherItsUnitIsInPlay) {
@@ -164,6 +209,11 @@ TEST_F(ScriptWorldTest, AnArgumentNamesAUnitByIdentifierOrByItsPilot) {
     EXPECT_EQ(world.UnitOfArgument(u"リン", true), nullptr);
     EXPECT_THROW(world.UnitOfArgument(u"リン", false), ScriptError);
     EXPECT_THROW(world.PilotOfArgument(u"誰か"), ScriptError);
+    // A pilot out of play is found by nobody's name but its own, and a command refuses it.
+    Pilot& mina = *Pilots::Add(u"ミナ", 1, Side::Ally);
+    mina.Alive = false;
+    EXPECT_THROW(world.PilotOfArgument(u"ミナ"), ScriptError);
+    EXPECT_THROW(world.UnitOfArgument(u"ミナ", true), ScriptError);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ int DisplayPort::ViewHeight() { return 480; }
 bool DisplayPort::IsKeyHeld(int) { return false; }
 bool DisplayPort::IsMouseButtonHeld(bool) { return false; }
 Text DisplayPort::ChooseFile(const FileDialogRequest&) { return {}; }
+double DisplayPort::PointerX() { return 0; }
+double DisplayPort::PointerY() { return 0; }
 
 namespace {
 

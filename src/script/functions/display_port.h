@@ -52,6 +52,9 @@ public:
     virtual bool IsMouseButtonHeld(bool selecting);
     /// The full path that the player chose; empty when cancelled.
     virtual Text ChooseFile(const FileDialogRequest& request);
+    /// The last position of the pointer over the map view, in pixels.
+    virtual double PointerX();
+    virtual double PointerY();
 };
 
 /// Null restores the default.

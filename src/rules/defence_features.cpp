@@ -1,0 +1,75 @@
+#include "rules/defence_features.h"
+
+#include <optional>
+
+#include "base/lists.h"
+#include "base/numbers.h"
+#include "rules/shot.h"
+#include "units/pilot.h"
+#include "units/unit.h"
+
+namespace qel {
+namespace {
+
+/// The bonus of a skill word, with the factor written after "*" or the one of the kind.
+double SkillBonus(Unit& target, const Pilot* pilot, TextView word, bool armour) {
+    const std::size_t star = word.find(u'*');
+    const TextView skill = word.substr(0, star);
+    const std::optional<double> written = star == TextView::npos ? std::nullopt : ParseNumber(word.substr(star + 1));
+    const auto factor = [&](double forArmour, double forResistance) {
+        return written.value_or(armour ? forArmour : forResistance);
+    };
+    if (skill == u"同調率") {
+        const int rate = pilot ? pilot->SynchroRate() : 0;
+        return rate == 0 ? 0 : factor(5, 0.5) * (rate - 30);
+    }
+    if (skill == u"霊力") return factor(2, 0.2) * (pilot ? const_cast<Pilot*>(pilot)->Plana() : 0);
+    if (skill == u"オーラ") return factor(50, 5) * target.AuraLevel();
+    if (skill == u"超能力") return factor(50, 5) * target.PsychicLevel();
+    if (skill == u"超感覚") {
+        const double level = pilot ? pilot->SkillLevel(Symbol{u"超感覚"}) + pilot->SkillLevel(Symbol{u"知覚強化"}) : 0;
+        return factor(50, 5) * level;
+    }
+    return factor(50, 5) * (pilot ? pilot->SkillLevel(Symbol{skill}) : 0);
+}
+
+/// The feature's bonus from its option words: the last skill word counts. None when the feature
+/// needs an ability ("能力必要") that gives nothing.
+std::optional<double> FeatureBonus(Unit& target, const Pilot* pilot, const Text& data, bool armour) {
+    bool needsAbility = false;
+    std::optional<double> bonus;
+    for (int k = 4; k <= ListLength(data); ++k) {
+        const TextView word = ListIndex(data, k);
+        if (word == u"能力必要") {
+            needsAbility = true;
+        } else if (!word.empty()) {
+            bonus = SkillBonus(target, pilot, word, armour);
+        }
+    }
+    for (int k = 1; k <= ListLength(data); ++k) {
+        if (ListIndex(data, k) == u"能力必要") needsAbility = true;
+    }
+    if (needsAbility && bonus.value_or(0) == 0) return std::nullopt;
+    return bonus.value_or(0);
+}
+
+}  // namespace
+
+int DefenceFeatureSum(Unit& target, TextView feature, TextView weaponClass, int perLevel) {
+    const Pilot* pilot = CommanderOf(target);
+    const int morale = pilot ? pilot->Morale() : 0;
+    const bool armour = feature == u"アーマー";
+    int sum = 0;
+    for (int i = 1; i <= target.CountFeature(); ++i) {
+        if (target.Feature(i) != feature) continue;
+        const Text& data = target.FeatureData(i);
+        if (!target.IsAttributeClassified(ListIndex(data, 2), weaponClass)) continue;
+        if (StrToLng(ListIndex(data, 3)) > morale) continue;
+        const auto bonus = FeatureBonus(target, pilot, data, armour);
+        if (!bonus) continue;
+        sum = RoundToInt(sum + perLevel * target.FeatureLevel(i) + *bonus);
+    }
+    return sum;
+}
+
+}  // namespace qel

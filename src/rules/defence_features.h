@@ -1,0 +1,15 @@
+// The armour and resistance features of a defending unit: what covers a hit, and how much.
+#pragma once
+
+#include "base/text.h"
+
+namespace qel {
+
+class Unit;
+
+/// The sum over the target's features of that name ("アーマー" or "レジスト") that cover the
+/// weapon's attributes and whose morale is met: `perLevel` × level plus the skill bonus of each,
+/// rounded at each addition.
+int DefenceFeatureSum(Unit& target, TextView feature, TextView weaponClass, int perLevel);
+
+}  // namespace qel

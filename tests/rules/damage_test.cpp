@@ -1,0 +1,88 @@
+// The damage of one hit: power against defence, attributes, conditions and the floor.
+#include "rules/damage.h"
+
+#include "rules/attribute_defences.h"
+#include "rules_fixture.h"
+#include "units/pilot.h"
+
+namespace qel::rules_tests {
+namespace {
+
+class DamageTest : public RulesTest {
+protected:
+    DamageTest() {
+        attacker.SetParty(Side::Enemy);
+        Place(attacker, 5, 5);
+        Place(target, 5, 6);
+    }
+
+    // Power 2000 × 1.2 on land of rank A against armour 1000 × 1.2: 1200.
+    Unit& attacker = Make(u"標準機");
+    Unit& target = Make(u"標準機");
+};
+
+TEST_F(DamageTest, PowerLessDefenceOnOpenGround) {
+    ASSERT_EQ(target.MainPilot()->Defense(), 100);
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1200);
+    // Fixed power ignores the defence.
+    EXPECT_EQ(Damage(attacker, FixedGun, target, true), 2000);
+    target.AddCondition(u"睡眠", 1);
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1800);
+}
+
+TEST_F(DamageTest, AHitBelowTenIsRaisedUnlessAnOptionLowersTheFloor) {
+    // 1000 × 1.2 against 1200.
+    EXPECT_EQ(Damage(attacker, MapGun, target, true), 10);
+    DefineOption(u"ダメージ下限１");
+    EXPECT_EQ(Damage(attacker, MapGun, target, true), 1);
+    DefineOption(u"ダメージ下限解除");
+    EXPECT_EQ(Damage(attacker, MapGun, target, true), 0);
+}
+
+TEST_F(DamageTest, AttributeListsOfTheTarget) {
+    target.strWeakness = u"射";
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1800);
+    target.strWeakness.clear();
+    target.strResist = u"射";
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 600);
+    // Absorbing leaves no armour: 2400, half of it healed.
+    target.strAbsorb = u"射";
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), -1200);
+    target.strAbsorb.clear();
+    target.strImmune = u"射";
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 0);
+    // A pilot of low tactics does not foresee immunity.
+    ASSERT_LT(attacker.MainPilot()->TacticalTechnique(), 140);
+    EXPECT_EQ(Damage(attacker, Rifle, target, false), 1200);
+}
+
+TEST_F(DamageTest, ArmourFeaturesPiercingAndResistance) {
+    // Armour 1000 + 100 × 2, × 1.2: 1440 against 2400.
+    Unit& armoured = Make(u"装甲機");
+    Place(armoured, 5, 6);
+    EXPECT_EQ(Damage(attacker, Rifle, armoured, true), 960);
+    // Piercing of level 3 leaves 7/10 of the armour: 2400 − 840.
+    EXPECT_EQ(Damage(attacker, Piercer, target, true), 1560);
+    // Resistance of 100 % takes all, and the floor does not lift it.
+    Unit& resistant = Make(u"耐性機");
+    Place(resistant, 4, 5);
+    EXPECT_EQ(Damage(attacker, Rifle, resistant, true), 0);
+}
+
+TEST_F(DamageTest, AttributeLookUps) {
+    target.strAbsorb = u"魔";
+    EXPECT_TRUE(Absorb(target, u"魔"));
+    EXPECT_FALSE(Absorb(target, u"魔武"));
+    target.strWeakness = u"魔";
+    EXPECT_TRUE(Weakness(target, u"魔武"));
+    target.strResist = u"物";
+    EXPECT_TRUE(Resist(target, u""));
+    EXPECT_TRUE(Resist(target, u"射"));
+    EXPECT_FALSE(Resist(target, u"精"));
+    target.strSpecialEffectImmune = u"眠";
+    EXPECT_TRUE(SpecialEffectImmune(target, u"眠"));
+    EXPECT_FALSE(SpecialEffectImmune(target, u""));
+}
+
+}  // namespace
+}  // namespace qel::rules_tests
