@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
+#include "status/attribute_names.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
 
@@ -49,5 +50,9 @@ void ClearUnitStatus() {}
 // Combination attacks come with the battle: until then nobody joins one.
 std::vector<Unit*> CombinationPartner(Unit&, TextView, int, int, int, bool) { return {}; }
 bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
+
+namespace Help {
+Text AttributeName(const Unit*, TextView, bool) { return {}; }
+}  // namespace Help
 
 }  // namespace qel

@@ -6,6 +6,9 @@
 #include "shell/main_window_chrome.h"
 #include "shell/unit_images.h"
 #include "shell/view_pictures.h"
+#include "status/attribute_names.h"
+#include "units/acting_pilot_phrases.h"
+#include "units/pilot_naming.h"
 #include "units/ports.h"
 #include "units/unit.h"
 
@@ -46,6 +49,14 @@ public:
     void GlobalsReplaced() override { GUI::CheckNewGUI(); }
 };
 
+// The help texts name attribute codes; the units answer the rest.
+class ActingUnitPhrases final : public ActingPilotPhrases {
+public:
+    Text AttributeName(TextView code, bool ofActingUnit) const override {
+        return Help::AttributeName(ofActingUnit ? ActingUnit() : nullptr, code, false);
+    }
+};
+
 }  // namespace
 
 void InstallWorldView() {
@@ -55,6 +66,9 @@ void InstallWorldView() {
     SetUnitView(&pictures);
     static OptionsFromSaves options;
     Script::SetSavedVariablesPort(&options);
+    static ActingUnitPhrases phrases;
+    SetAbilityPhrasePort(&phrases);
+    InstallPilotNaming();
 }
 
 }  // namespace qel::App

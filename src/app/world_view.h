@@ -3,7 +3,7 @@
 
 namespace qel::App {
 
-/// Installs the map's and the units' ports onto the main window.
+/// Installs the map's and the units' ports: the main window, the speakers' names, the ability phrases.
 void InstallWorldView();
 
 }  // namespace qel::App

@@ -20,6 +20,7 @@ namespace qel {
 
 UnitCondition& ConditionList::Append(UnitCondition condition) {
     index_.Add(condition.Name);
+    NoteSkillCondition(condition.Name);
     return entries_.emplace_back(std::move(condition));
 }
 
@@ -34,11 +35,25 @@ bool ConditionList::Remove(NameOrPosition index) {
 void ConditionList::Clear() {
     entries_.clear();
     index_.Clear();
+    skillFilter_ = 0;
 }
 
 void ConditionList::Reindex() {
     index_.Clear();
-    for (const UnitCondition& entry : entries_) index_.Add(entry.Name);
+    skillFilter_ = 0;
+    for (const UnitCondition& entry : entries_) {
+        index_.Add(entry.Name);
+        NoteSkillCondition(entry.Name);
+    }
+}
+
+void ConditionList::NoteSkillCondition(Symbol name) {
+    // A name ends in at most one of the four endings, so it names at most one skill.
+    TextView text = name.text();
+    if (text.ends_with(u'２')) text.remove_suffix(1);
+    if (!text.ends_with(u"付加") && !text.ends_with(u"強化")) return;
+    text.remove_suffix(2);
+    skillFilter_ |= SkillBit(text);
 }
 
 // Conditions.

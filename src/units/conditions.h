@@ -2,6 +2,7 @@
 // actions it has taken in the current phase.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -53,12 +54,24 @@ public:
     /// A copy, for walks that may remove entries.
     std::vector<UnitCondition> Snapshot() const { return entries_; }
     const std::vector<UnitCondition>& Entries() const { return entries_; }
+    /// False when no condition grants or raises that skill ("…付加", "…強化" and their "２"
+    /// forms); true means only that one may. Asking costs a few character reads and no allocation.
+    bool MayNameSkill(TextView skill) const { return (skillFilter_ & SkillBit(skill)) != 0; }
 
 private:
     void Reindex();
+    void NoteSkillCondition(Symbol name);
+    /// One of 64 bits, the same for texts that differ only in letter case.
+    static std::uint64_t SkillBit(TextView skill) {
+        std::uint64_t hash = skill.size();
+        if (!skill.empty()) hash = (hash * 0x10001U + FoldCase(skill.front())) * 0x10001U + FoldCase(skill.back());
+        return std::uint64_t{1} << ((hash * 0x9E3779B97F4A7C15U) >> 58);
+    }
 
     std::vector<UnitCondition> entries_;
     SymbolIndex index_;
+    // The skills named by the conditions that grant or raise one, as bits; rebuilt on every removal.
+    std::uint64_t skillFilter_ = 0;
 };
 
 /// The part of a unit that holds its conditions and the special powers in effect on it.

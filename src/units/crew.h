@@ -21,6 +21,10 @@ public:
     class Pilot* Find(NameOrPosition index) const;
     /// RangeError outside 1..Count().
     class Pilot& At(int position) const;
+    /// Null when empty. Inline, because the skill questions ask it on every call.
+    class Pilot* First() const {
+        return entries_.empty() ? nullptr : entries_.front().pilot;
+    }
     void Add(TextView key, class Pilot& pilot) { entries_.push_back({Text{key}, &pilot}); }
     /// False when absent.
     bool Remove(NameOrPosition index);
@@ -52,6 +56,10 @@ public:
     int CountPilot() const { return pilots_.Count(); }
     /// RangeError when absent: callers ask for seats they know.
     class Pilot& Pilot(NameOrPosition index) const;
+    /// The first seat; null with nobody aboard.
+    class Pilot* FirstPilot() const {
+        return pilots_.First();
+    }
     /// The pilot in command: the berserk pilot under 暴走, the additional pilot of 追加パイロット,
     /// else the first seat; made and seated on first need. With nobody aboard and no 追加パイロット
     /// the program ends with a message, so callers test CountPilot first. `withoutUpdate` is for the

@@ -74,7 +74,7 @@ double ReadLevel(double level) { return level == kDefaultLevel ? 1 : level; }
 const Unit* LeadUnit(const Pilot& pilot) {
     qel::Unit* unit = pilot.Unit;
     if (!unit || unit->CountCondition() == 0 || unit->CountPilot() == 0) return nullptr;
-    if (&unit->Pilot(1) == &pilot) return unit;
+    if (unit->FirstPilot() == &pilot) return unit;
     return pilot.IsMainPilotOf(*unit) ? unit : nullptr;
 }
 
@@ -117,7 +117,7 @@ SkillConditions LeadConditions(const Pilot& pilot, TextView skill) {
 
 SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill) {
     SkillConditions found;
-    if (!unit) return found;
+    if (!unit || !unit->Conditions().MayNameSkill(skill)) return found;
     for (const UnitCondition& condition : unit->Conditions().Entries()) {
         const TextView name = condition.Name.text();
         // The endings are two or three characters long.

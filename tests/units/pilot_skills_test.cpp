@@ -72,6 +72,24 @@ TEST_F(PilotSkillsTest, AUnitGrantsAndRaisesSkillsOfItsLeadPilotOnly) {
     EXPECT_EQ(main.SkillName0(u"超反応"), u"超反応");
 }
 
+TEST_F(PilotSkillsTest, TheUnitsSkillConditionsAreFoundInAnyLetterCaseUntilRemoved) {
+    Pilot& main = Make(u"ケン", 1, 40, {{u"見切り", 1}});
+    Unit& unit = Seat(u"ジム", main);
+    unit.AddCondition(u"毒", 3);
+    unit.AddCondition(u"newtype付加", UnitCondition::kPermanent, 2);
+    unit.AddCondition(u"見切り強化２", UnitCondition::kPermanent, 4);
+    EXPECT_EQ(main.SkillLevel(u"NewType"), 2);
+    EXPECT_EQ(main.SkillLevel(u"見切り"), 5);
+
+    unit.DeleteCondition0(u"毒");  // a removal rebuilds what the list knows of the others
+    EXPECT_EQ(main.SkillLevel(u"NEWTYPE"), 2);
+    unit.DeleteCondition0(u"newtype付加");
+    EXPECT_EQ(main.SkillLevel(u"newtype"), 0);
+    EXPECT_FALSE(main.IsSkillAvailable(u"newtype"));
+    unit.MutableConditions().Clear();
+    EXPECT_EQ(main.SkillLevel(u"見切り"), 1);
+}
+
 TEST_F(PilotSkillsTest, DisplayNames) {
     Pilot& pilot = Make(u"ケン", 1, 40,
                         {{u"超反応", 2}, {u"格闘ＵＰ", 5}, {u"階級", 3, u"少佐"}, {u"底力", kDefaultLevel, u"(根性)"}});
