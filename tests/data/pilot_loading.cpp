@@ -259,6 +259,23 @@ TEST_F(PilotFile, NicknamesFindPilotsButDoNotRedefineThem) {
     EXPECT_FALSE(list.IsDefined(u"誰でもない"));
 }
 
+TEST_F(PilotFile, ARedefinitionKeepsWhatItRefusesAndRedrawsAGoodPortrait) {
+    Load(u"A\nA, 女性, 剣士, AAAA, 1\n特殊能力, X, 1\n1, 2, 3, 4, 5, 6, 普通\nＳＰ, 5, 集中, 1\na.png, -\n");
+    const PilotData* first = list.Item(u"A");
+    EXPECT_TRUE(first->IsBitmapMissing);
+    Load(u"A\nA, 不明, 男, 7, AAAA, 1\n特殊能力なし\nx, 2, 3, 4, 5, 6, 9\nＳＰなし\na.bmp, -\n");
+    const PilotData* again = list.Item(u"A");
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->Sex, u"女性");
+    EXPECT_EQ(again->Class, u"剣士");
+    EXPECT_EQ(again->Infight, 1);
+    EXPECT_EQ(again->Personality, u"普通");
+    EXPECT_EQ(again->SP, 5);
+    EXPECT_EQ(again->CountSkillEntries(), 0);
+    EXPECT_EQ(again->CountSpecialPower(99), 0);
+    EXPECT_FALSE(again->IsBitmapMissing);
+}
+
 TEST_F(PilotFile, FatalFaultsOfTheFixedLines) {
     struct Case {
         TextView content;
