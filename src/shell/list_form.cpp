@@ -1,11 +1,11 @@
 #include "shell/list_form.h"
-#include <cstdio>
 
 #include <algorithm>
 #include <memory>
 
 #include "platform/fonts.h"
 #include "shell/list_box.h"
+#include "shell/list_drawing.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "units/crew.h"
@@ -17,17 +17,17 @@
 namespace qel::GUI {
 namespace {
 
-constexpr Colour kFormColour = Rgb(192, 192, 192);
-constexpr Colour kShadow = Rgb(128, 128, 128);
-constexpr Colour kLight = Rgb(255, 255, 255);
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kNavy = Rgb(0, 0, 128);
-constexpr Colour kGreyText = Rgb(128, 128, 128);
+using ListLook::Inside;
+using ListLook::kBlack;
+using ListLook::kGreyText;
+using ListLook::kNavy;
+using ListLook::kWhite;
+using ListLook::Sunken;
+constexpr Colour kFormColour = ListLook::kForm;
 constexpr Colour kGaugeBack = Rgb(192, 0, 0);
 constexpr Colour kGaugeBar = Rgb(0, 192, 0);
 
-const Font kListFont{u"ＭＳ 明朝", 12};
+const Font& kListFont = ListLook::kRowFont;
 const Font kCommentFont{u"ＭＳ ゴシック", 12};
 const Font kPanelFont{u"ＭＳ Ｐゴシック", 9};
 const Font kValueFont{u"ＭＳ 明朝", 9.75, true};
@@ -40,15 +40,6 @@ constexpr int kPanelStrip = 41;
 constexpr int kCommentHeight = 35;
 constexpr int kBarHeight = 13;
 constexpr int kWheelRows = 3;
-
-void Sunken(Surface& surface, Rect area) {
-    surface.Fill({area.left, area.top, area.right, area.top + 1}, kShadow);
-    surface.Fill({area.left, area.top, area.left + 1, area.bottom}, kShadow);
-    surface.Fill({area.left, area.bottom - 1, area.right, area.bottom}, kLight);
-    surface.Fill({area.right - 1, area.top, area.right, area.bottom}, kLight);
-}
-
-Rect Inside(Rect area, int by) { return {area.left + by, area.top + by, area.right - by, area.bottom - by}; }
 
 // Lines of the comment box, broken where the next character would not fit.
 std::vector<Text> WrappedLines(TextView text, int width) {
