@@ -1,4 +1,11 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
+#include "battle/attack.h"
+#include "battle/defence/defences.h"
+#include "battle/effects/hit_effects.h"
+#include "battle_fx/effect.h"
+#include "battle_fx/pilot_messages.h"
+#include "battle_fx/system_messages.h"
+#include "battle_fx/unit_animations.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -54,5 +61,58 @@ bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
 namespace Help {
 Text AttributeName(const Unit*, TextView, bool) { return {}; }
 }  // namespace Help
+
+// The battle's presentation comes with the battle messages: until then nothing is said or shown.
+void PilotMessage(Unit&, TextView, TextView) {}
+bool IsMessageDefined(Unit&, TextView, bool) { return false; }
+void PlayMessage(Unit&, Pilot*, Text&, TextView) {}
+void PlayDialog(Unit&, const Dialog&, TextView) {}
+bool IsSysMessageDefined(Unit&, TextView, TextView) { return false; }
+void SysMessage(Unit&, TextView, TextView, TextView) {}
+Text SpecialEffectData(Unit&, TextView, TextView) { return {}; }
+bool IsSpecialEffectDefined(Unit&, TextView, TextView) { return false; }
+Text AnimationData(Unit&, TextView, TextView, bool) { return {}; }
+bool IsAnimationDefined(Unit&, TextView, TextView, bool) { return false; }
+void PlayAnimation(Unit&, TextView, TextView, bool) {}
+void SpecialEffect(Unit&, TextView, TextView, bool) {}
+namespace Effect {
+void ShowAnimation(TextView) {}
+void PrepareWeaponEffect(Unit&, int) {}
+void AttackEffect(Unit&, int) {}
+void HitEffect(Unit&, int, Unit&, int) {}
+void CriticalEffect(TextView, int, bool) {}
+void AbsorbEffect(Unit&, int, Unit&) {}
+void ShieldDefenseEffect(Unit&) {}
+void NegateEffect(Unit&, Unit&, int, TextView, int, TextView, TextView, int, TextView, bool) {}
+void DodgeEffect(Unit&, int) {}
+void ParryEffect(Unit&, int, Unit&) {}
+void DieAnimation(Unit&) {}
+void ExplodeAnimation(TextView, int, int) {}
+}  // namespace Effect
+
+// The attack exchange and its defences and effects.
+void Attack(Unit&, int, Unit&, TextView, TextView, bool) {}
+bool CheckDodgeFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int, bool) { return false; }
+bool CheckParryFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int, Text&, bool) { return false; }
+bool CheckDefenseFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int&, Text&, bool, bool&) { return false; }
+bool CheckDummyFeature(Unit&, int, Unit&, bool) { return false; }
+void CheckShieldFeature(Unit&, int, Unit&, int, bool, bool&, bool&) {}
+bool IsSameFeatureKind(TextView, TextView) { return false; }
+bool CauseEffect(Unit&, int, Unit&, Text&, Text&, TextView, bool) { return false; }
+bool CheckBlowAttack(Unit&, int, Unit&, int, Text&, TextView, TextView, Text&) { return false; }
+bool CheckDrawAttack(Unit&, int, Unit&, Text&, TextView, Text&) { return false; }
+bool CheckTeleportAwayAttack(Unit&, int, Unit&, Text&, TextView, Text&) { return false; }
+bool CheckMetamorphAttack(Unit&, int, Unit&, TextView) { return false; }
+void CheckAutoAttack(Unit&, int, Unit*&, TextView, TextView, int, bool) {}
+void CheckAdditionalAttack(Unit&, int, Unit*&, bool, TextView, TextView, int) {}
+void SuicidalExplosion(Unit&, bool) {}
+int MaxSupportAttack(Unit&) { return 0; }
+int MaxSupportGuard(Unit&) { return 0; }
+int MaxSyncAttack(Unit&) { return 0; }
+int MaxCounterAttack(Unit&) { return 0; }
+Unit* LookForSupportGuard(Unit&, Unit&, int) { return nullptr; }
+Unit* LookForAttackHelp(Unit&, int, int) { return nullptr; }
+Unit* LookForGuardHelp(Unit&, Unit&, int, bool) { return nullptr; }
+int LookForSupport(Unit&, int, int, bool) { return 0; }
 
 }  // namespace qel
