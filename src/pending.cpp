@@ -84,8 +84,6 @@ void CriticalEffect(TextView, int, bool) {}
 void AbsorbEffect(Unit&, int, Unit&) {}
 void ShieldDefenseEffect(Unit&) {}
 void NegateEffect(Unit&, Unit&, int, TextView, int, TextView, TextView, int, TextView, bool) {}
-void DodgeEffect(Unit&, int) {}
-void ParryEffect(Unit&, int, Unit&) {}
 void DieAnimation(Unit&) {}
 void ExplodeAnimation(TextView, int, int) {}
 }  // namespace Effect
