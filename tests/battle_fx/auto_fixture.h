@@ -44,7 +44,9 @@ protected:
     /// Waves and animation requests in the order they came, each as "ms name" from the start of the
     /// test; requests are marked with "@".
     std::vector<Text> Timeline() const;
+    /// Forgets what was shown and heard, and counts the time from now.
     void Forget();
+    Millis Elapsed() const { return Now() - start_; }
 
 private:
     void Show(TextView request) override;
