@@ -19,7 +19,8 @@ void ClassifyWeapon(benchmark::State& state) {
     for (auto _ : state) {
         const TextView name = kNames[next++ % kNames.size()];
         benchmark::DoNotOptimize(Effect::WeaponType(name, u"武"));
-        benchmark::DoNotOptimize(Effect::BeamColor(name, u"武"));
+        Text colour;
+        benchmark::DoNotOptimize(Effect::BeamColor(name, u"武", colour));
         benchmark::DoNotOptimize(Effect::ElementColor(name, u"武"));
     }
 }

@@ -432,9 +432,7 @@ Attack ChooseAttack(Strike strike) {
     if (IsCloseCombat(strike) && settledBy(kCloseCombat)) return attack;
     if (ClassHas({u"実"})(strike) && settledBy(kThrownWeapons)) return attack;
 
-    Beam beam = BeamColor(strike.name, strike.classes, attack.colour);
-    attack.colour = std::move(beam.colour);
-    if (beam.isBeam) {
+    if (BeamColor(strike.name, strike.classes, attack.colour)) {
         // A beam without a gun's name is fired from the unit itself.
         strike.isBeam = true;
         if (kBeamGunWord(strike)) {

@@ -1,8 +1,10 @@
-// The engine's own effects for a weapon that has none: chosen from its shown name and attribute
-// letters, as animation scripts while battle animations are on and as wave files while they are off.
+// The effects the engine chooses by itself for a weapon that has no animation or special effect
+// of its own: the animations (battle-animation mode) and the classic sounds (sound mode).
 #pragma once
 
 #include "base/text.h"
+// The classifiers of a weapon by its shown name and attribute letters.
+#include "battle_fx/weapon_classes.h"
 
 namespace qel {
 
@@ -10,20 +12,23 @@ class Unit;
 
 namespace Effect {
 
-// Battle animations on.
-/// Shows the weapon being readied and records what the unit holds.
+// Battle-animation mode. `w` is the 1-based weapon index of the attacker.
 void PrepareWeaponAnimation(Unit& unit, int w);
-/// Shows the strike and records the attack type for the hit.
 void AttackAnimation(Unit& unit, int w);
-/// Shows the hit; `hits` is the number of strikes that landed, 0 when the caller counts none.
-void HitAnimation(Unit& attacker, int w, Unit& target, int hits = 0);
+void HitAnimation(Unit& attacker, int w, Unit& target, int hits);
 
-// Battle animations off.
+// Sound mode.
 void PrepareWeaponSound(Unit& unit, int w);
 void AttackSound(Unit& unit, int w);
-void HitSound(Unit& attacker, int w, Unit& target, int hits = 0);
-/// How many times a strike's sound is repeated.
-int CountAttackEffect(Unit& unit, int w, int hits = 0);
+void HitSound(Unit& attacker, int w, Unit& target, int hits);
+
+/// How many times a strike's sound is repeated; `hits` is the number of strikes that landed, 0 when
+/// the caller counts none.
+int CountAttackEffect(Unit& unit, int w, int hits);
+
+// Both modes: an attack that missed, and one that was parried.
+void DodgeEffect(Unit& unit, int w);
+void ParryEffect(Unit& unit, int w, Unit& defender);
 
 }  // namespace Effect
 }  // namespace qel

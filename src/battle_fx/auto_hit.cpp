@@ -397,10 +397,9 @@ std::optional<Hit> ChooseHit(const Strike& strike, int hits) {
 
     if (ClassHas({u"Ｍ"})(strike)) {
         if (Power(strike) == 0) return std::nullopt;
-        const Beam beam = BeamColor(strike.name, strike.classes, hit.colour);
+        const bool isBeam = BeamColor(strike.name, strike.classes, hit.colour);
         hit.type = u"ダメージ";
-        hit.colour = beam.colour;
-        if (Contains({u"ミサイル", u"ロケット"})(strike) || beam.isBeam) hit.wave = u"Explode.wav";
+        if (Contains({u"ミサイル", u"ロケット"})(strike) || isBeam) hit.wave = u"Explode.wav";
         return hit;
     }
     if (IsCloseCombat(strike)) {
@@ -412,11 +411,10 @@ std::optional<Hit> ChooseHit(const Strike& strike, int hits) {
         if (settledBy(kCutsAndHolds)) return result();
     }
     if (settledBy(kThrown)) return result();
-    Beam beam = BeamColor(strike.name, strike.classes, hit.colour);
-    hit.colour = std::move(beam.colour);
-    if (!beam.isBeam && settledBy(kGunfire)) return result();
+    const bool isBeam = BeamColor(strike.name, strike.classes, hit.colour);
+    if (!isBeam && settledBy(kGunfire)) return result();
     if (settledBy(kRays)) return result();
-    if (beam.isBeam) {
+    if (isBeam) {
         BeamHit(hit, strike);
         return hit;
     }

@@ -69,7 +69,9 @@ struct Readied {
 };
 
 Readied GunType(const Strike& strike) {
-    const TextView* type = BeamColor(strike.name, strike.classes).isBeam && kHandGunWord(strike)
+    // Only whether it is a beam matters here, not its colour.
+    Text colour;
+    const TextView* type = BeamColor(strike.name, strike.classes, colour) && kHandGunWord(strike)
                                ? FirstMatch(kBeamGuns, strike)
                                : FirstMatch(kGuns, strike);
     if (type == nullptr) return {Readied::Cleared, {}};

@@ -207,21 +207,19 @@ int CountAttack(Unit& unit, int w) {
     return *FirstMatch(kVolleyCounts, strike);
 }
 
-Beam BeamColor(TextView name, TextView classes, TextView colour) {
+bool BeamColor(TextView name, TextView classes, Text& colour) {
     const Strike strike{.name = name, .classes = classes};
-    Beam beam{.isBeam = false, .colour = Text{colour}};
-    if (ClassHas({u"実"})(strike)) return beam;
-    beam.isBeam = qel::Contains(name, u"ビーム") || ClassHas({u"Ｂ"})(strike);
-    if (!beam.isBeam && name.ends_with(u"ガス")) return beam;
+    if (ClassHas({u"実"})(strike)) return false;
+    bool isBeam = qel::Contains(name, u"ビーム") || ClassHas({u"Ｂ"})(strike);
+    if (!isBeam && name.ends_with(u"ガス")) return false;
     if (const TextView* found = FirstMatch(kBeamColours, strike)) {
-        beam.colour = *found;
-        beam.isBeam = true;
-        return beam;
+        colour = *found;
+        return true;
     }
     // Ions and electrons are coloured, but only a gun's or cannon's name makes them a beam.
-    if (beam.colour.empty() && Contains({u"イオン", u"電子"})(strike)) beam.colour = u"ブルー";
-    if (!beam.isBeam && !beam.colour.empty()) beam.isBeam = EndsWith({u"光線", u"砲", u"銃"})(strike);
-    return beam;
+    if (colour.empty() && Contains({u"イオン", u"電子"})(strike)) colour = u"ブルー";
+    if (!isBeam && !colour.empty()) isBeam = EndsWith({u"光線", u"砲", u"銃"})(strike);
+    return isBeam;
 }
 
 Text ElementColor(TextView name, TextView classes) {

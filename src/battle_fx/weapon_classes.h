@@ -18,15 +18,9 @@ Text WeaponType(TextView name, TextView classes);
 /// The number of strikes that the automatic attack, hit and sound effects show for weapon `w`.
 int CountAttack(Unit& unit, int w);
 
-struct Beam {
-    /// The weapon is drawn as a beam.
-    bool isBeam = false;
-    /// The colour word found, else the colour the caller passed in.
-    Text colour;
-};
-/// Whether the weapon is a beam, and its colour. `colour` is one already chosen, kept when the
-/// name gives none.
-Beam BeamColor(TextView name, TextView classes, TextView colour = {});
+/// The weapon is drawn as a beam. `colour` receives the beam's colour word when the name gives one,
+/// and keeps the colour already chosen otherwise.
+bool BeamColor(TextView name, TextView classes, Text& colour);
 
 /// One colour kanji (赤 青 緑 黒 黄 桃 白 橙), or empty.
 Text ElementColor(TextView name, TextView classes);

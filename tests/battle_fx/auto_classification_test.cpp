@@ -81,9 +81,9 @@ TEST(BeamColour, ColoursMakeBeamsAndOnlyGunsMakeColouredIons) {
         {u"イオン砲", u"", u"グリーン", true, u"グリーン"},
     };
     for (const Case& c : cases) {
-        const Effect::Beam beam = Effect::BeamColor(c.name, c.classes, c.colourIn);
-        EXPECT_EQ(beam.isBeam, c.isBeam) << ToUtf8(c.name);
-        EXPECT_EQ(beam.colour, c.colour) << ToUtf8(c.name);
+        Text colour{c.colourIn};
+        EXPECT_EQ(Effect::BeamColor(c.name, c.classes, colour), c.isBeam) << ToUtf8(c.name);
+        EXPECT_EQ(colour, c.colour) << ToUtf8(c.name);
     }
 }
 
