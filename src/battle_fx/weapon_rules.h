@@ -9,6 +9,7 @@
 #include <iterator>
 #include <ranges>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,7 @@ class Test {
 public:
     Test() = default;
     template <std::predicate<const Strike&> F>
-    Test(F predicate) : predicate_(std::move(predicate)) {}
+    requires(!std::same_as<std::remove_cvref_t<F>, Test>) Test(F predicate) : predicate_(std::move(predicate)) {}
 
     bool operator()(const Strike& strike) const { return !predicate_ || predicate_(strike); }
 
