@@ -54,9 +54,6 @@ void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
 
-// Combination attacks come with the battle: until then nobody joins one.
-std::vector<Unit*> CombinationPartner(Unit&, TextView, int, int, int, bool) { return {}; }
-bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
 
 namespace Help {
 Text AttributeName(const Unit*, TextView, bool) { return {}; }
