@@ -58,6 +58,27 @@ TEST_F(DefenceOptions, OffsettingActsOnlyOnAnAdjacentAttackerWithTheSameFeature)
     EXPECT_TRUE(Nullifies(other, defender, 1000)) << "a barrier of another kind offsets nothing";
 }
 
+TEST_F(DefenceOptions, TheOffsetLineOfABarrierKeepsTheLevelOfItsName) {
+    struct Case {
+        TextView attackers;
+        TextView defenders;
+        TextView shown;
+    };
+    const Case cases[] = {
+        {u"バリア=光壁Lv2 全 0 0", u"バリア=光壁Lv2 全 0 0 相殺", u"光壁Lv2"},
+        {u"フィールド=光壁Lv2 全 0 0", u"フィールド=光壁Lv2 全 0 0 相殺", u"光壁"},
+    };
+    int column = 1;
+    for (const Case& c : cases) {
+        Unit& attacker = Attacker({.features = c.attackers, .x = column, .y = 1, .side = Side::Enemy});
+        Unit& defender = Make({.features = c.defenders, .x = column, .y = 2});
+        msg.clear();
+        EXPECT_FALSE(Nullifies(attacker, defender, 100));
+        EXPECT_EQ(msg, Concat(attacker.Nickname(), u"は[", c.shown, u"]を中和した。;"));
+        column += 2;
+    }
+}
+
 TEST_F(DefenceOptions, NeutralisingLowersTheLevelByTheAttackersOwn) {
     Unit& near = Attacker({.features = u"バリアLv1=バリア 全 0 0", .x = 4, .y = 5, .side = Side::Enemy});
     Unit& defender = Make({.features = u"バリアLv2=バリア 全 0 0 中和"});
