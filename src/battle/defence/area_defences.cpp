@@ -72,7 +72,7 @@ bool IsCandidate(Unit& unit, const DefenceCase& hit, const AreaFeature& kind) {
 int RequiredEN(Unit& unit, TextView data, const AreaFeature& kind) {
     if (kind.effect == AreaEffect::Interception) return DataNumber(data, 5);
     if (unit.IsConditionSatisfied(kind.activation)) return 0;
-    return DataNumber(data, 4, 20 * DataNumber(data, 2, 1));
+    return DataNumber(data, 4, ClampToInt(std::int64_t{20} * DataNumber(data, 2, 1)));
 }
 
 bool Qualifies(Unit& unit, TextView data, const DefenceCase& hit, const AreaFeature& kind) {
