@@ -200,15 +200,12 @@ StoppingOdds WeighStopping(const DefenceCase& hit, const StoppingFeature& kind, 
     return {chance, 500 * options.limitLevel + options.bonus};
 }
 
-void PayForStop(const DefenceCase& hit, TextView data, const StoppingFeature& kind, bool byMode) {
+/// `panelMode` is the attack mode when the panels follow it, else empty: both units are shown.
+void PayForStop(const DefenceCase& hit, TextView data, const StoppingFeature& kind, TextView panelMode) {
     const int cost = DataNumber(data, kind.costWord);
     if (cost == 0) return;
     SpendEN(hit.defender, cost);
-    if (byMode) {
-        RefreshPanels(hit.attacker, hit.defender, hit.attackMode);
-    } else {
-        RefreshPanels(hit.attacker, hit.defender, {});
-    }
+    RefreshPanels(hit.attacker, hit.defender, panelMode);
 }
 
 bool Blocks(const DefenceCase& hit, int dmg, Text& msg) {
@@ -219,7 +216,7 @@ bool Blocks(const DefenceCase& hit, int dmg, Text& msg) {
         const StoppingOdds odds = WeighStopping(hit, kBlock, i, name, msg);
         if (odds.chance < Dice(100) || dmg > odds.damageLimit) continue;
 
-        PayForStop(hit, defender.FeatureData(i), kBlock, true);
+        PayForStop(hit, defender.FeatureData(i), kBlock, hit.attackMode);
         if (!hit.beQuiet) SayDefenceLine(defender, u"阻止", name);
         PlayStopAnimation(hit, u"阻止", name);
         if (!NarrateOwn(defender, u"阻止", name)) NarrateStop(hit, name, u"]を防いだ。");
@@ -261,7 +258,7 @@ bool CountersWithTechnique(const DefenceCase& hit, int dmg, Text& msg, Unit*& ta
         const int roll = Dice(100);
         if (weapon == 0 || odds.chance < roll || dmg > odds.damageLimit) continue;
 
-        PayForStop(hit, data, kCounter, false);
+        PayForStop(hit, data, kCounter, {});
         ShowCatch(hit, u"当て身技", name, u"打突命中");
         if (!NarrateOwn(defender, u"当て身技", name)) NarrateStop(hit, name, u"]を受け止めた。");
         Attack(defender, weapon, hit.attacker, u"当て身技", {}, false);
@@ -287,7 +284,7 @@ bool Reflects(const DefenceCase& hit, int dmg, Text& msg) {
         const StoppingOdds odds = WeighStopping(hit, kReflection, i, name, msg);
         if (odds.chance < Dice(100) || dmg > odds.damageLimit) continue;
 
-        PayForStop(hit, defender.FeatureData(i), kReflection, false);
+        PayForStop(hit, defender.FeatureData(i), kReflection, {});
         ShowCatch(hit, u"反射", name, name == u"反射" ? Text{u"反射発動"} : Concat(u"反射発動 - ", name));
         if (!NarrateOwn(defender, u"反射", name)) {
             const Text weapon = hit.attacker.WeaponNickname(hit.w);
