@@ -83,11 +83,10 @@ Unit& DefenceTest::Attacker(UnitSpec spec) { return Make(spec); }
 
 Unit& DefenceTest::Make(const UnitSpec& spec) {
     const Text name = Concat(u"試験機", ++made_);
-    const TextView features = spec.features.empty() ? TextView{u"特殊能力なし"} : TextView{};
-    const Text definition =
-        Concat(name, u"\n", name, u", ", name, u", 汎用, 1, 2\n陸, 3, M, 1000, 100\n", features,
-               spec.features.empty() ? Text{} : Concat(u"特殊能力\n", spec.features), u"\n3000, 100, 1000, 60\nAAAA, ",
-               name, u".bmp\n", spec.weapons.empty() ? kArmament : spec.weapons, u"\n");
+    const Text features = spec.features.empty() ? Text{u"特殊能力なし"} : Concat(u"特殊能力\n", spec.features);
+    const Text definition = Concat(name, u"\n", name, u", ", name, u", 汎用, 1, 2\n陸, 3, M, 1000, 100\n", features,
+                                   u"\n3000, 100, 1000, 60\nAAAA, ", name, u".bmp\n",
+                                   spec.weapons.empty() ? kArmament : spec.weapons, u"\n");
     IgnoreWarnings warnings;
     Qel::UnitDefList().LoadText(u"unit.txt", definition, warnings);
     Unit* unit = Units::Add(name, 0, spec.side);
