@@ -41,6 +41,7 @@ enum Weapon {
     Drainer,
     LongBlow,
     SealAll,
+    Slash,
 };
 
 /// Every roll: its sides, and what the die showed.

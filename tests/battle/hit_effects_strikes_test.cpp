@@ -9,6 +9,7 @@
 #include "battle/effects/strike_chain.h"
 #include "harness/printers.h"
 #include "hit_effects_fixture.h"
+#include "map/map_grid.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -96,6 +97,48 @@ TEST_F(Strikes, ACounterWeaponOutOfRangeIsSkippedAfterItsDie) {
     EXPECT_EQ(Rolls().size(), 1U);
 }
 
+TEST_F(Strikes, EachCounterFeatureFiresOnItsOwn) {
+    Unit& defender = Make(u"二重反撃機", 5, 5, Side::Enemy);
+    FixDice({}, 1);
+    const std::size_t said = Said().size();
+    Unit* target = &defender;
+    CheckAutoAttack(attacker, Plain, target, {}, {}, 0, false);
+    EXPECT_EQ(Said().size(), said + 2);
+    EXPECT_EQ(Rolls().size(), 2U);
+    EXPECT_EQ(target, &defender);
+}
+
+TEST_F(Strikes, WhatACounterAsksOfTheAttackAndTheDefender) {
+    struct Case {
+        TextView unit;
+        int w;
+        int dmg;
+        bool fires;
+    };
+    const Case cases[] = {
+        // A counter that close combat gets through.
+        {u"近接無効反撃機", Plain, 0, true},
+        {u"近接無効反撃機", Slash, 0, false},
+        // Only the attributes of its list set it off.
+        {u"射撃反撃機", Slash, 0, true},
+        {u"射撃反撃機", Plain, 0, false},
+        // A skill bonus of nothing leaves the limit of the level, unless the skill is required.
+        {u"霊力反撃機", Plain, 1000, true},
+        {u"霊力反撃機", Plain, 1001, false},
+        {u"能力必要反撃機", Plain, 0, false},
+        // The pilot's morale is below what the feature needs.
+        {u"気力反撃機", Plain, 0, false},
+    };
+    for (const Case& c : cases) {
+        Unit& defender = Make(c.unit, 5, 5, Side::Enemy);
+        FixDice({}, 1);
+        EXPECT_EQ(Countered(defender, c.dmg, {}, {}, c.w), c.fires) << ToUtf8(c.unit) << " " << c.w << " " << c.dmg;
+        EXPECT_EQ(Rolls().size(), 1U);
+        Map::UnitGrid(5, 5) = nullptr;
+        defender.Status = UnitStatus::Waiting;
+    }
+}
+
 TEST_F(Strikes, AnAdditionalAttackFiresWithItsWeaponAndSaysSo) {
     Unit& chaser = Make(u"追撃機", 5, 5, Side::Enemy);
     FixDice({}, 100);
@@ -124,6 +167,23 @@ TEST_F(Strikes, AdditionalAttacksThatAreLimited) {
         EXPECT_EQ(Chased(*c.chaser, c.dmg, c.mode), c.fires) << ToUtf8(c.chaser->Name()) << " " << c.dmg;
         EXPECT_EQ(Rolls().size(), 1U);
     }
+}
+
+TEST_F(Strikes, TheTriggerOfAnAdditionalAttack) {
+    Unit& named = Make(u"名指し追撃機", 5, 5, Side::Enemy);
+    Unit& shooting = Make(u"射撃追撃機", 5, 4, Side::Enemy);
+    FixDice({}, 1);
+    for (Unit* chaser : {&named, &shooting}) {
+        Unit* target = &attacker;
+        const std::size_t said = Said().size();
+        CheckAdditionalAttack(*chaser, kCounterGun, target, false, {}, {}, 0);
+        EXPECT_EQ(Said().size(), said + 1) << ToUtf8(chaser->Name());
+    }
+    // Named for another weapon, the first does not follow the chase gun.
+    Unit* target = &attacker;
+    const std::size_t said = Said().size();
+    CheckAdditionalAttack(named, kChaseGun, target, false, {}, {}, 0);
+    EXPECT_EQ(Said().size(), said);
 }
 
 TEST_F(Strikes, AnAdditionalAttackOutOfRangeIsSkippedAfterItsDie) {
