@@ -1,6 +1,5 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "battle/attack.h"
-#include "battle/defence/defences.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/system_messages.h"
@@ -53,9 +52,6 @@ void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
 
-// Combination attacks come with the battle: until then nobody joins one.
-std::vector<Unit*> CombinationPartner(Unit&, TextView, int, int, int, bool) { return {}; }
-bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
 
 namespace Help {
 Text AttributeName(const Unit*, TextView, bool) { return {}; }
@@ -91,12 +87,6 @@ void ExplodeAnimation(TextView, int, int) {}
 
 // The attack exchange and its defences and effects.
 void Attack(Unit&, int, Unit&, TextView, TextView, bool) {}
-bool CheckDodgeFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int, bool) { return false; }
-bool CheckParryFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int, Text&, bool) { return false; }
-bool CheckDefenseFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int&, Text&, bool, bool&) { return false; }
-bool CheckDummyFeature(Unit&, int, Unit&, bool) { return false; }
-void CheckShieldFeature(Unit&, int, Unit&, int, bool, bool&, bool&) {}
-bool IsSameFeatureKind(TextView, TextView) { return false; }
 int MaxSupportAttack(Unit&) { return 0; }
 int MaxSupportGuard(Unit&) { return 0; }
 int MaxSyncAttack(Unit&) { return 0; }
