@@ -139,6 +139,26 @@ TEST_F(Strikes, WhatACounterAsksOfTheAttackAndTheDefender) {
     }
 }
 
+TEST_F(Strikes, ACounterOfTheSameKindNextToItCancelsOrWeakensOne) {
+    Unit& countering = Make(u"反撃機", 6, 6, Side::Ally);
+    const auto fires = [&](TextView unit, int dmg) {
+        Unit& defender = Make(unit, 6, 5, Side::Enemy);
+        Unit* target = &defender;
+        const std::size_t said = Said().size();
+        FixDice({}, 1);
+        CheckAutoAttack(countering, kChaseGun, target, {}, {}, dmg, false);
+        Map::UnitGrid(6, 5) = nullptr;
+        defender.Status = UnitStatus::Waiting;
+        return Said().size() > said;
+    };
+    EXPECT_FALSE(fires(u"相殺反撃機", 0));
+    // Level 2 less the attacker's 2 leaves nothing.
+    EXPECT_FALSE(fires(u"中和反撃機", 0));
+    // Not next to each other, neither works.
+    Place(countering, 6, 7);
+    EXPECT_TRUE(fires(u"相殺反撃機", 0));
+}
+
 TEST_F(Strikes, AnAdditionalAttackFiresWithItsWeaponAndSaysSo) {
     Unit& chaser = Make(u"追撃機", 5, 5, Side::Enemy);
     FixDice({}, 100);
