@@ -42,6 +42,9 @@ enum Weapon {
     LongBlow,
     SealAll,
     Slash,
+    Charge,
+    Net,
+    Palm,
 };
 
 /// Every roll: its sides, and what the die showed.

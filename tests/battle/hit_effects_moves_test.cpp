@@ -7,6 +7,7 @@
 #include "hit_effects_fixture.h"
 #include "map/map_grid.h"
 #include "units/pilot.h"
+#include "units/selection.h"
 #include "units/unit.h"
 
 namespace qel::hit_effects_tests {
@@ -158,6 +159,38 @@ TEST_F(Moves, ADiagonalTargetIsPushedAlongTheAxisTheDieChooses) {
     KnockBack(BlowTwo, target, dmg);
     EXPECT_EQ(At(target), (Square{5, 8}));
     EXPECT_EQ(Rolls().at(1).sides, 2);
+}
+
+TEST_F(Moves, AChargeThrowsTheTargetAside) {
+    Unit& target = Target(6, 5);
+    int dmg = 0;
+    // The roll fails; the die of two sends it toward larger rows.
+    FixDice({kFails, 1}, kFails);
+    KnockBack(Charge, target, dmg);
+    EXPECT_EQ(At(target), (Square{6, 6}));
+    FixDice({kFails, 2}, kFails);
+    KnockBack(Charge, target, dmg);
+    EXPECT_EQ(At(target), (Square{6, 5}));
+}
+
+TEST_F(Moves, APalmStrikeMovesOnlyWhatTheAttackersSizeCan) {
+    int dmg = 0;
+    FixDice({}, kFails);
+    Unit& large = Target(5, 5, u"大型機");
+    EXPECT_FALSE(KnockBack(Palm, large, dmg));
+    Map::UnitGrid(5, 5) = nullptr;
+    Unit& medium = Target(5, 5);
+    EXPECT_TRUE(KnockBack(Palm, medium, dmg));
+    EXPECT_EQ(At(medium), (Square{6, 5}));
+}
+
+TEST_F(Moves, AThrowingMapAttackDrawsTowardItsPoint) {
+    Unit& target = Target(8, 8);
+    Commands::SelectedX = 8;
+    Commands::SelectedY = 3;
+    SetEffectRate(100);
+    EXPECT_TRUE(CheckDrawAttack(attacker, Net, target, msg, {}, words));
+    EXPECT_EQ(At(target), (Square{8, 3}));
 }
 
 TEST_F(Moves, DrawPullsTheTargetBesideTheAttacker) {
