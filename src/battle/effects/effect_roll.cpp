@@ -1,7 +1,6 @@
 #include "battle/effects/effect_roll.h"
 
 #include "base/dice.h"
-#include "data/system_data.h"
 #include "data/unit_data.h"
 #include "rules/critical.h"
 #include "rules/shot.h"

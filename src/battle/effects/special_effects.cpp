@@ -29,7 +29,7 @@ void HitContext::Took(TextView sentence, TextView word) {
 namespace {
 
 /// Whose name opens the sentence.
-enum class Named { Unit, Pilot, UnitNoBracket, PilotNoBracket, Own };
+enum class Named { Unit, Pilot, UnitNoBracket, PilotNoBracket };
 /// When the row draws its die.
 enum class Drawn { Always, UnlessSelf, UnlessMechanical };
 /// What the row does once it has taken hold.
@@ -72,7 +72,6 @@ Text Sentence(HitContext& hit, const EffectRow& row) {
         case Named::Pilot: name = Concat(u"[", CommanderNickname(hit.target)); break;
         case Named::UnitNoBracket: name = hit.target.Nickname(); break;
         case Named::PilotNoBracket: name = CommanderNickname(hit.target); break;
-        case Named::Own: break;
     }
     const Text term = row.term.empty() ? Text{} : TermFor(hit, row.term);
     return Concat(name, row.tail, term, row.tailEnd);
