@@ -1,6 +1,5 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "battle/attack.h"
-#include "battle/effects/hit_effects.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/system_messages.h"
@@ -86,14 +85,6 @@ void ExplodeAnimation(TextView, int, int) {}
 
 // The attack exchange and its defences and effects.
 void Attack(Unit&, int, Unit&, TextView, TextView, bool) {}
-bool CauseEffect(Unit&, int, Unit&, Text&, Text&, TextView, bool) { return false; }
-bool CheckBlowAttack(Unit&, int, Unit&, int, Text&, TextView, TextView, Text&) { return false; }
-bool CheckDrawAttack(Unit&, int, Unit&, Text&, TextView, Text&) { return false; }
-bool CheckTeleportAwayAttack(Unit&, int, Unit&, Text&, TextView, Text&) { return false; }
-bool CheckMetamorphAttack(Unit&, int, Unit&, TextView) { return false; }
-void CheckAutoAttack(Unit&, int, Unit*&, TextView, TextView, int, bool) {}
-void CheckAdditionalAttack(Unit&, int, Unit*&, bool, TextView, TextView, int) {}
-void SuicidalExplosion(Unit&, bool) {}
 int MaxSupportAttack(Unit&) { return 0; }
 int MaxSupportGuard(Unit&) { return 0; }
 int MaxSyncAttack(Unit&) { return 0; }
