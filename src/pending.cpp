@@ -14,6 +14,7 @@
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
 #include "status/attribute_names.h"
+#include "status/skill_help.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
 
@@ -52,9 +53,10 @@ void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
 
-
 namespace Help {
 Text AttributeName(const Unit*, TextView, bool) { return {}; }
+// Until the pilots' skills are explained, a granted feature explains itself from its data.
+Text SkillHelpMessage(Pilot&, TextView) { return {}; }
 }  // namespace Help
 
 // The battle's presentation comes with the battle messages: until then nothing is said or shown.
