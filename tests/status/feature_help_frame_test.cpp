@@ -64,6 +64,7 @@ TEST_F(FeatureHelpFrame, LifeSizeScenariosSpeakOfTheUnit) {
 
 TEST_F(FeatureHelpFrame, AKindWithoutATextExplainsItselfByItsLastWord) {
     Unit& unit = Make({.features = u"独自能力=甲 乙 丙, 空能力, 引用=甲 \"乙 丙\", 半端=\""});
+    ASSERT_EQ(unit.AllFeatureData(u"半端"), u"\"");
     EXPECT_EQ(Explain(unit, u"独自能力"), u"丙");
     EXPECT_EQ(Explain(unit, u"独自能力", true), u"丙");
     EXPECT_EQ(Explain(unit, u"引用"), u"乙 丙");
