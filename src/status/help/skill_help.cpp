@@ -97,13 +97,13 @@ Text SkillHelpMessage(Pilot& pilot, TextView skill) {
         text = std::move(*own);
     } else {
         // A kind without a text of its own is explained only by the scenario.
-        const Text pilotData = pilot.SkillData(q.name);
-        if (IsExplanation(pilotData)) return LastElement(pilotData);
+        if (IsExplanation(q.data)) return LastElement(q.data);
         TakeUnitsExplanations(units, q.kind, text);
         if (text.empty()) return {};
     }
-    const Text pilotData = pilot.SkillData(q.name);
-    if (IsExplanation(pilotData)) text = LastElement(pilotData);
+    // The skill's own data is read as asked: a skill explained this way is shown under no name of
+    // its own, so its name would find nothing.
+    if (IsExplanation(q.data)) text = LastElement(q.data);
     TakeUnitsExplanations(units, q.name, text);
     ApplyLifeSizeWording(text);
     return text;
