@@ -121,5 +121,19 @@ TEST_F(AttributeHelp, LifeSizePlayCallsThePilotTheUnit) {
     EXPECT_EQ(Explain(u"格"), u"ユニットの格闘を使って攻撃力を算出。");
 }
 
+TEST_F(AttributeHelp, FormsAndPartnersAreNamedByTheirDefinitions) {
+    Unit& changing = MakeCrewedUnit(u"変形機");
+    EXPECT_EQ(Help::AttributeHelpMessage(changing, u"変", JointSlash, false), u"使用後に僚機へ変化する。");
+    EXPECT_EQ(Help::AttributeHelpMessage(changing, u"合", JointSlash, false),
+              u"以下のユニットと協力して行う技。;僚機  素体機  ");
+}
+
+TEST_F(AttributeHelp, TheTitleCarriesTheLevelInFullWidth) {
+    const Unit& unit = MakeCrewedUnit(u"素体機");
+    EXPECT_EQ(Help::AttributeHelpTitle(unit, u"ＢL1", false), u"ビーム攻撃レベル１");
+    EXPECT_EQ(Help::AttributeHelpTitle(unit, u"ＢL1.5", true), u"ビームアビリティレベル１．５");
+    EXPECT_EQ(Help::AttributeHelpTitle(unit, u"弱火", false), u"火属性弱点付加攻撃");
+}
+
 }  // namespace
 }  // namespace qel::status_tests

@@ -1,4 +1,5 @@
 #include "status/skill_help.h"
+#include "base/kana.h"
 #include "data/unit_data.h"
 #include "data/vocabulary.h"
 #include "help_fixture.h"
@@ -124,6 +125,31 @@ TEST_F(SkillHelp, OptionsChangeTheRules) {
     EXPECT_EQ(Explain(u"潜在力開放", 1), u"気力130以上で発動し、ダメージを 20% 増加させる。");
     EXPECT_EQ(Explain(u"補給", 1),
               u"移動後に補給装置を使用できるようになる。また、補給アビリティを使った際のＥＮ回復量が 10% 増加する。");
+}
+
+TEST_F(SkillHelp, ThresholdsAndMoraleReadThePilotAndTheOptions) {
+    Pilot& pilot = MakePilot({{u"精神統一", kDefaultLevel}, {u"闘争本能", kDefaultLevel}, {u"底力", kDefaultLevel}});
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"精神統一"),
+              Concat(u"ＳＰが最大ＳＰの20%未満(", pilot.MaxSP() / 5,
+                     u"未満)の場合、ターン開始時にＳＰが最大ＳＰの10%分回復する(+", pilot.MaxSP() / 10, u")。"));
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"闘争本能"), u"出撃時の気力が105に増加する。");
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"底力"),
+              u"ＨＰが最大ＨＰの1/4以下の時に発動。;命中＆回避 +30%、クリティカル発生率 +50%。");
+    EXPECT_EQ(Explain(u"闘争本能", 2), u"出撃時の気力が110に増加する。");
+    EXPECT_EQ(Explain(u"闘争本能", -2), u"出撃時の気力が90に減少する。");
+    DefineOption(u"ダメージ倍率低下");
+    EXPECT_EQ(Explain(u"覚悟", 1), u"ＨＰが最大ＨＰの1/4以下の時に発動。;攻撃力10%アップ、クリティカル発生率 +50%。");
+}
+
+TEST_F(SkillHelp, OtherKindsReadTheUnitsFeatures) {
+    Pilot& pilot = MakePilot({{u"オーラ", 2}, {u"同調率", 1}, {u"階級", 3}}, u"試験機");
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"オーラ"),
+              u"オーラ技「オ」の攻撃力の強度に200の修正を与える。また、体力、ＥＮ、装甲、運動性がレベルに合わせてそれぞ"
+              u"れ増加する。");
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"同調率"), u"機体に同調し運動性・攻撃力を強化する。");
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"階級"),
+              Concat(u"階級レベル３に相当する。;半径", ToFullWidth(ToText(pilot.CommandRange())),
+                     u"マス以内にいるザコ及び階級所有パイロットに指揮効果を与える。"));
 }
 
 }  // namespace

@@ -52,10 +52,14 @@ Text AttributeHelpMessage(Unit& unit, TextView code, int index, bool isAbility) 
 void AttributeHelp(Unit& unit, TextView code, int index, bool isAbility) {
     const Text text = AttributeHelpMessage(unit, code, index, isAbility);
     if (text.empty()) return;
+    ShowHelp(AttributeHelpTitle(unit, code, isAbility), text);
+}
+
+Text AttributeHelpTitle(const Unit& unit, TextView code, bool isAbility) {
     const std::size_t mark = code.find(u'L');
     Text title = AttributeName(&unit, code.substr(0, mark), isAbility);
     if (mark != TextView::npos) title += Concat(u"レベル", ToFullWidth(code.substr(mark + 1)));
-    ShowHelp(title, text);
+    return title;
 }
 
 }  // namespace qel::Help
