@@ -27,11 +27,7 @@ void RunMainLoop() {}
 Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
 
-// The abilities and support attacks come with the battle: until then every ability can be used,
-// and nobody joins an attack.
-bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
-bool IsAbilityUseful(Unit&, int, TextView) { return true; }
-bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
+// The support attacks come with the battle: until then nobody joins an attack.
 Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
