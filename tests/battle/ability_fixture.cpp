@@ -32,7 +32,7 @@ constexpr TextView kSupportAbilities =
     u"全装填, 装填, 1, -, -, -, -\n"
     u"実弾装填, 装填=実, 1, -, -, -, -\n"
     u"加速, 状態=運動性ＵＰ, 1, -, -, -, -\n"
-    u"耐火付与, 付加Lv2=耐性Lv1=火, 1, -, -, -, -\n"
+    u"耐火付与, 付加Lv2=耐性Lv1=火, 1, -, -, -, 術\n"
     u"召喚術, 召喚=使い魔, 0, -, -, -, -\n"
     u"変身光線, 変身Lv2=変身後, 1, -, -, -, -\n"
     u"自己変身, 変身=変身後, 0, -, -, -, -\n"
@@ -58,7 +58,12 @@ constexpr TextView kSupportAbilities =
     u"強化術, 強化=修理Lv1, 1, -, -, -, -\n"
     u"多重召喚, 召喚Lv2.5=使い魔, 0, -, -, -, -\n"
     u"援護修理, 回復Lv1, 1, -, -, -, 援\n"
-    u"光修理, 回復Lv1, 1, -, -, -, 光\n";
+    u"光修理, 回復Lv1, 1, -, -, -, 光\n"
+    u"精神注入, ＳＰ回復Lv2, 1, -, -, -, -\n"
+    u"精神吸収, ＳＰ回復Lv-2, 1, -, -, -, -\n"
+    u"精霊召喚, 召喚=精霊, 0, -, -, -, -\n"
+    u"宙魔召喚, 召喚=宙魔, 0, -, -, -, -\n"
+    u"未定義召喚, 召喚=幻, 0, -, -, -, -\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =
@@ -67,25 +72,27 @@ constexpr TextView kTargetWeapons =
     u"共有弾, 1000, 1, 3, +0, 2, -, -, AAAA, +0, 実共L1\n"
     u"光線, 1000, 1, 3, +0, 2, -, -, AAAA, +0, Ｂ\n";
 
-Text Definition(TextView name, TextView size, TextView features, TextView armament) {
-    return Concat(name, u"\n", name, u", ", name, u", 汎用, 1, 2\n陸, 3, ", size, u", 1000, 100\n", features,
-                  u"\n3000, 100, 1000, 60\nAAAA, ", name, u".bmp\n", armament, u"\n");
+Text Definition(TextView name, TextView size, TextView features, TextView armament, TextView moves = u"陸",
+                int seats = 1) {
+    return Concat(name, u"\n", name, u", ", name, u", 汎用, ", seats, u", 2\n", moves, u", 3, ", size, u", 1000, 100\n",
+                  features, u"\n3000, 100, 1000, 60\nAAAA, ", name, u".bmp\n", armament, u"\n");
 }
 
 Text UnitDefinitions() {
     const Text targetArmament = Concat(kTargetWeapons, u"===\n共有修理, 回復Lv1, 1, 2, -, -, 共L1\n");
-    return Concat(
-        Definition(u"支援機", u"M", u"特殊能力なし", Concat(kTargetWeapons, u"===\n", kSupportAbilities)),
-        Definition(u"標的機", u"M", u"特殊能力なし", targetArmament),
-        Definition(u"大型機", u"L", u"特殊能力なし", targetArmament),
-        Definition(u"巨大機", u"LL", u"特殊能力なし", targetArmament),
-        Definition(u"変身後", u"M", u"特殊能力なし", kTargetWeapons),
-        Definition(u"光無効機", u"M", u"特殊能力\n無効化=光", kTargetWeapons),
-        Definition(u"修理不可機", u"M", u"特殊能力\n修理不可=修理不可 修理装置", kTargetWeapons),
-        Definition(u"分離機", u"M", u"特殊能力\nパーツ分離=分離 分離後", kTargetWeapons),
-        Definition(u"分離後", u"M", u"特殊能力なし", kTargetWeapons),
-        Definition(u"使い魔", u"S", u"特殊能力\n追加パイロット=使い魔(ザコ)\n制限時間=3", kTargetWeapons),
-        Definition(u"精霊", u"S", u"特殊能力\n追加パイロット=精霊\n召喚ユニット=召喚 ＮＰＣ", kTargetWeapons));
+    return Concat(Definition(u"支援機", u"M", u"特殊能力なし", Concat(kTargetWeapons, u"===\n", kSupportAbilities)),
+                  Definition(u"標的機", u"M", u"特殊能力なし", targetArmament),
+                  Definition(u"大型機", u"L", u"特殊能力なし", targetArmament),
+                  Definition(u"巨大機", u"LL", u"特殊能力なし", targetArmament),
+                  Definition(u"複座機", u"M", u"特殊能力なし", targetArmament, u"陸", 2),
+                  Definition(u"変身後", u"M", u"特殊能力なし", kTargetWeapons),
+                  Definition(u"光無効機", u"M", u"特殊能力\n無効化=光", kTargetWeapons),
+                  Definition(u"修理不可機", u"M", u"特殊能力\n修理不可=修理不可 修理装置", kTargetWeapons),
+                  Definition(u"分離機", u"M", u"特殊能力\nパーツ分離=分離 分離後", kTargetWeapons),
+                  Definition(u"分離後", u"M", u"特殊能力なし", kTargetWeapons),
+                  Definition(u"使い魔", u"S", u"特殊能力\n追加パイロット=使い魔(ザコ)\n制限時間=3", kTargetWeapons),
+                  Definition(u"精霊", u"S", u"特殊能力\n追加パイロット=精霊\n召喚ユニット=召喚 ＮＰＣ", kTargetWeapons),
+                  Definition(u"宙魔", u"S", u"特殊能力\n追加パイロット=使い魔(ザコ)", kTargetWeapons, u"宇"));
 }
 
 Text PilotDefinition(TextView name, TextView skills, TextView personality = u"普通") {
@@ -97,7 +104,7 @@ Text PilotDefinitions() {
     return Concat(
         PilotDefinition(u"技師", u"特殊能力\n修理Lv2, 1\n補給Lv1, 1"), PilotDefinition(u"兵士(ザコ)", u"特殊能力なし"),
         PilotDefinition(u"名手", u"特殊能力\n得意技=術, 1\n不得手=術, 1"),
-        PilotDefinition(u"巧者", u"特殊能力\n得意技=状, 1"), PilotDefinition(u"機械兵", u"特殊能力なし", u"機械"),
+        PilotDefinition(u"巧者", u"特殊能力\n得意技=術, 1"), PilotDefinition(u"機械兵", u"特殊能力なし", u"機械"),
         PilotDefinition(u"使い魔(ザコ)", u"特殊能力なし"), PilotDefinition(u"精霊", u"特殊能力なし"));
 }
 

@@ -52,6 +52,11 @@ enum Ability {
     SummonMany,
     SupportOnly,
     LightRepair,
+    SpiritShare,
+    SpiritDrain,
+    SummonSpirit,
+    SummonVoidling,
+    SummonUndefined,
 };
 
 /// The weapons of 支援機.
