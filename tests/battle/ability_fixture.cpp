@@ -62,8 +62,8 @@ constexpr TextView kSupportAbilities =
     u"精神注入, ＳＰ回復Lv2, 1, -, -, -, -\n"
     u"精神吸収, ＳＰ回復Lv-2, 1, -, -, -, -\n"
     u"精霊召喚, 召喚=精霊, 0, -, -, -, -\n"
-    u"宙魔召喚, 召喚=宙魔, 0, -, -, -, -\n"
-    u"未定義召喚, 召喚=幻, 0, -, -, -, -\n";
+    u"未定義召喚, 召喚=幻, 0, -, -, -, -\n"
+    u"捨身難修理, 回復Lv1, 1, -, -, -, 難L10自\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =
@@ -80,19 +80,19 @@ Text Definition(TextView name, TextView size, TextView features, TextView armame
 
 Text UnitDefinitions() {
     const Text targetArmament = Concat(kTargetWeapons, u"===\n共有修理, 回復Lv1, 1, 2, -, -, 共L1\n");
-    return Concat(Definition(u"支援機", u"M", u"特殊能力なし", Concat(kTargetWeapons, u"===\n", kSupportAbilities)),
-                  Definition(u"標的機", u"M", u"特殊能力なし", targetArmament),
-                  Definition(u"大型機", u"L", u"特殊能力なし", targetArmament),
-                  Definition(u"巨大機", u"LL", u"特殊能力なし", targetArmament),
-                  Definition(u"複座機", u"M", u"特殊能力なし", targetArmament, u"陸", 2),
-                  Definition(u"変身後", u"M", u"特殊能力なし", kTargetWeapons),
-                  Definition(u"光無効機", u"M", u"特殊能力\n無効化=光", kTargetWeapons),
-                  Definition(u"修理不可機", u"M", u"特殊能力\n修理不可=修理不可 修理装置", kTargetWeapons),
-                  Definition(u"分離機", u"M", u"特殊能力\nパーツ分離=分離 分離後", kTargetWeapons),
-                  Definition(u"分離後", u"M", u"特殊能力なし", kTargetWeapons),
-                  Definition(u"使い魔", u"S", u"特殊能力\n追加パイロット=使い魔(ザコ)\n制限時間=3", kTargetWeapons),
-                  Definition(u"精霊", u"S", u"特殊能力\n追加パイロット=精霊\n召喚ユニット=召喚 ＮＰＣ", kTargetWeapons),
-                  Definition(u"宙魔", u"S", u"特殊能力\n追加パイロット=使い魔(ザコ)", kTargetWeapons, u"宇"));
+    return Concat(
+        Definition(u"支援機", u"M", u"特殊能力なし", Concat(kTargetWeapons, u"===\n", kSupportAbilities)),
+        Definition(u"標的機", u"M", u"特殊能力なし", targetArmament),
+        Definition(u"大型機", u"L", u"特殊能力なし", targetArmament),
+        Definition(u"巨大機", u"LL", u"特殊能力なし", targetArmament),
+        Definition(u"複座機", u"M", u"特殊能力なし", targetArmament, u"陸", 2),
+        Definition(u"変身後", u"M", u"特殊能力なし", kTargetWeapons),
+        Definition(u"光無効機", u"M", u"特殊能力\n無効化=光", kTargetWeapons),
+        Definition(u"修理不可機", u"M", u"特殊能力\n修理不可=修理不可 修理装置", kTargetWeapons),
+        Definition(u"分離機", u"M", u"特殊能力\nパーツ分離=分離 分離後", kTargetWeapons),
+        Definition(u"分離後", u"M", u"特殊能力なし", kTargetWeapons),
+        Definition(u"使い魔", u"S", u"特殊能力\n追加パイロット=使い魔(ザコ)\n制限時間=3", kTargetWeapons),
+        Definition(u"精霊", u"S", u"特殊能力\n追加パイロット=精霊\n召喚ユニット=召喚 ＮＰＣ", kTargetWeapons));
 }
 
 Text PilotDefinition(TextView name, TextView skills, TextView personality = u"普通") {

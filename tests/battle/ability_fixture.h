@@ -55,8 +55,8 @@ enum Ability {
     SpiritShare,
     SpiritDrain,
     SummonSpirit,
-    SummonVoidling,
     SummonUndefined,
+    HardSacrifice,
 };
 
 /// The weapons of 支援機.

@@ -1,0 +1,61 @@
+// What follows a use: experience, the user's own fall or change of form, and failures.
+#include "ability_fixture.h"
+#include "battle/abilities/ability.h"
+#include "units/pilot.h"
+#include "units/unit.h"
+
+namespace qel::ability_tests {
+namespace {
+
+class Aftermath : public AbilityTest {
+protected:
+    Aftermath() : user(Crewed(u"支援機", u"技師", 5, 5)), target(Crewed(u"標的機", u"兵士(ザコ)", 6, 5)) {
+        target.SetHP(1000);
+    }
+    bool Use(int a) {
+        Unit* t = &target;
+        return ExecuteAbility(user, a, t);
+    }
+
+    Unit& user;
+    Unit& target;
+};
+
+TEST_F(Aftermath, AUseThatTookEffectTeachesTheCrewUnlessTheScenarioSaysNo) {
+    EXPECT_TRUE(Use(Repair));
+    EXPECT_GT(user.MainPilot()->Exp(), 0);
+}
+
+TEST_F(Aftermath, NoExperienceUnderTheOptionOrFromAScript) {
+    DefineOption(u"アビリティ経験値無効");
+    EXPECT_TRUE(Use(Repair));
+    EXPECT_EQ(user.MainPilot()->Exp(), 0);
+}
+
+TEST_F(Aftermath, NoExperienceWhenTheUseChangedNothing) {
+    target.SetHP(target.MaxHP());
+    EXPECT_FALSE(Use(Repair));
+    EXPECT_EQ(user.MainPilot()->Exp(), 0);
+}
+
+TEST_F(Aftermath, ASelfSacrificeDestroysAUserWithoutSeparableParts) {
+    EXPECT_TRUE(Use(SacrificeRepair));
+    EXPECT_EQ(target.HP(), 1600);
+    EXPECT_EQ(user.Status, UnitStatus::Destroyed);
+}
+
+TEST_F(Aftermath, AFailureStillPaysAndStillDestroys) {
+    FixDice(10);
+    EXPECT_FALSE(Use(HardSacrifice));
+    EXPECT_EQ(target.HP(), 1000);
+    EXPECT_EQ(user.Status, UnitStatus::Destroyed);
+}
+
+TEST_F(Aftermath, ALossOfHPToNoughtDestroysTheUser) {
+    user.SetHP(600);
+    EXPECT_TRUE(Use(Wasting));
+    EXPECT_EQ(user.Status, UnitStatus::Destroyed);
+}
+
+}  // namespace
+}  // namespace qel::ability_tests
