@@ -170,7 +170,10 @@ Verdict Judge(Unit& unit, int a, Unit& target, int n) {
     if (type == u"変身") return yesIf(!target.IsFeatureAvailable(u"ノーマルモード"));
     if (type == u"能力コピー") {
         if (&target == &unit || unit.IsFeatureAvailable(u"ノーマルモード")) return Verdict::No;
-        if (unit.IsEnemy(target) || target.IsEnemy(unit)) return Verdict::No;
+        // Both are asked, as each may roll the dice under 混乱.
+        const bool hostile = unit.IsEnemy(target);
+        const bool hated = target.IsEnemy(unit);
+        if (hostile || hated) return Verdict::No;
         return yesIf(SizesAllowCopy(unit, target, data));
     }
     return Verdict::None;

@@ -1,5 +1,6 @@
 // Whether an ability may be used now, whom it may act on and change, and what one use costs.
 #include "ability_fixture.h"
+#include "map/map_grid.h"
 #include "rules/availability.h"
 #include "script/expression.h"
 #include "script/variables.h"
@@ -89,6 +90,19 @@ TEST_F(Availability, OneSummoningAtATime) {
     EXPECT_TRUE(IsAbilityAvailable(unit, SummonFamiliar, u"移動前"));
 }
 
+TEST_F(Availability, AFormThatIsNotDefinedCannotStandAnywhere) {
+    Unit& unit = Crewed(u"支援機", u"技師", 5, 5);
+    EXPECT_TRUE(IsAbilityAvailable(unit, ShapeRepair, u"移動前"));
+    unit.AddCondition(u"ノーマルモード付加", -1, 1, u"幻機");
+    unit.Update();
+    ASSERT_TRUE(unit.IsFeatureAvailable(u"ノーマルモード"));
+    // Asked without a message: an error window would be a question nobody answers.
+    EXPECT_FALSE(IsAbilityAvailable(unit, ShapeRepair, u"移動前"));
+    unit.AddCondition(u"ノーマルモード付加", -1, 1, u"標的機");
+    unit.Update();
+    EXPECT_TRUE(IsAbilityAvailable(unit, ShapeRepair, u"移動前"));
+}
+
 using Targets = AbilityTest;
 
 TEST_F(Targets, APilotLevelMustBeAMultipleOfTheLevelOfTaiUnlessItRoundsToNought) {
@@ -170,6 +184,15 @@ TEST_F(Targets, UsefulWhenSomeoneInRangeNeedsIt) {
     EXPECT_FALSE(IsAbilityUseful(unit, Repair, u"移動前"));
     EXPECT_TRUE(IsTargetWithinAbilityRange(unit, LongRange, near));
     EXPECT_FALSE(IsTargetWithinAbilityRange(unit, Repair, near));
+}
+
+TEST_F(Targets, ReachableWhenTheMoveAreaComesWithinRange) {
+    Unit& unit = Crewed(u"支援機", u"技師", 1, 1);
+    Unit& far = Crewed(u"標的機", u"兵士(ザコ)", 9, 9);
+    Map::ClearMask();
+    Map::MaskData(6, 9) = Map::kInArea;
+    EXPECT_TRUE(IsTargetReachableForAbility(unit, LongRange, far));
+    EXPECT_FALSE(IsTargetReachableForAbility(unit, Repair, far));
 }
 
 using Price = AbilityTest;

@@ -63,7 +63,8 @@ constexpr TextView kSupportAbilities =
     u"精神吸収, ＳＰ回復Lv-2, 1, -, -, -, -\n"
     u"精霊召喚, 召喚=精霊, 0, -, -, -, -\n"
     u"未定義召喚, 召喚=幻, 0, -, -, -, -\n"
-    u"捨身難修理, 回復Lv1, 1, -, -, -, 難L10自\n";
+    u"捨身難修理, 回復Lv1, 1, -, -, -, 難L10自\n"
+    u"変形修理, 回復Lv1, 1, -, -, -, 変\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =

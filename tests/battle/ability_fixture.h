@@ -57,6 +57,7 @@ enum Ability {
     SummonSpirit,
     SummonUndefined,
     HardSacrifice,
+    ShapeRepair,
 };
 
 /// The weapons of 支援機.

@@ -113,7 +113,7 @@ void BindToUser(Unit& servant, Pilot& pilot, Unit& user) {
 
 AfterEffect Summon(AbilityUse& use, const ScaledEffect& effect) {
     Unit& user = use.User().CurrentForm();
-    GUI::UpdateMessageForm(&user, nullptr);
+    GUI::UpdateMessageForm(&user);
     const Text& unitName = effect.effect.Data;
     const UnitData* definition = Qel::UnitDefList().Item(unitName);
     if (!definition) {
