@@ -1,6 +1,8 @@
 // What follows a use: experience, the user's own fall or change of form, and failures.
 #include "ability_fixture.h"
 #include "battle/abilities/ability.h"
+#include "units/item.h"
+#include "units/items_roster.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -55,6 +57,17 @@ TEST_F(Aftermath, ALossOfHPToNoughtDestroysTheUser) {
     user.SetHP(600);
     EXPECT_TRUE(Use(Wasting));
     EXPECT_EQ(user.Status, UnitStatus::Destroyed);
+}
+
+TEST_F(Aftermath, AnItemWhoseLastUseIsSpentIsUsedUp) {
+    Item& kit = *Items::Add(u"修理キット");
+    user.AddItem(kit);
+    const int a = user.CountAbility();
+    ASSERT_EQ(user.Ability(a).Name, u"応急修理");
+    EXPECT_TRUE(Use(a));
+    EXPECT_FALSE(kit.Exist);
+    EXPECT_EQ(user.CountItem(), 0);
+    EXPECT_EQ(user.CountAbility(), a - 1);
 }
 
 }  // namespace

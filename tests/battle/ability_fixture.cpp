@@ -2,6 +2,7 @@
 
 #include "base/dice.h"
 #include "data/data_file.h"
+#include "data/item_data.h"
 #include "data/pilot_data_list.h"
 #include "data/terrain.h"
 #include "data/unit_data.h"
@@ -109,6 +110,10 @@ Text PilotDefinitions() {
         PilotDefinition(u"使い魔(ザコ)", u"特殊能力なし"), PilotDefinition(u"精霊", u"特殊能力なし"));
 }
 
+constexpr TextView kItems =
+    u"修理キット\n修理キット, しゅうりきっと, 汎用, アイテム\n特殊能力なし\n0, 0, 0, 0, 0\n===\n"
+    u"応急修理, 回復Lv1, 1, 1, -, -, 修(アイテム)\n";
+
 constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n2\n海, sea\n水, 1, 0, 0\n\n";
 
 class Quiet : public DataReporter {
@@ -122,6 +127,7 @@ void LoadOnce() {
         Qel::UnitDefList().LoadText(u"ability_units.txt", UnitDefinitions(), quiet);
         Qel::PilotDefList().LoadText(u"ability_pilots.txt", PilotDefinitions(), quiet);
         Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
+        Qel::ItemDefList().LoadText(u"ability_items.txt", Text{kItems}, quiet);
         return true;
     }();
     (void)loaded;

@@ -256,6 +256,7 @@ AfterEffect Perform(AbilityUse& use) {
 
 bool AbilityUse::Refind() {
     user = &user->CurrentForm();
+    target = &target->CurrentForm();
     if (a >= 1 && a <= user->CountAbility() && &user->Ability(a) == ability) return true;
     for (int i = 1; i <= user->CountAbility(); ++i) {
         if (&user->Ability(i) != ability) continue;
