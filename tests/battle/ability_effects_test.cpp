@@ -157,6 +157,14 @@ TEST_F(Effects, AGrantLastsItsLevelScaledByTheFavouriteKindOfAbility) {
     EXPECT_EQ(Narrated().back(), u"標的機は[火]属性に対する[耐性]能力を得た。");
 }
 
+TEST_F(Effects, BothAFavouriteAndAWeakKindScaleTheAmount) {
+    Unit& caster = Crewed(u"支援機", u"名手", 5, 6);
+    target.SetHP(1000);
+    // 5 × (1 × 1.2 × 0.8) × 100.
+    EXPECT_TRUE(Use(caster, HealSpell, target));
+    EXPECT_EQ(target.HP(), 1480);
+}
+
 TEST_F(Effects, ASecondGrantOfTheSameSkillDoesNothing) {
     EXPECT_TRUE(Use(GrantResistance));
     const std::size_t said = Narrated().size();

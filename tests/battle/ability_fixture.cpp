@@ -65,7 +65,10 @@ constexpr TextView kSupportAbilities =
     u"精霊召喚, 召喚=精霊, 0, -, -, -, -\n"
     u"未定義召喚, 召喚=幻, 0, -, -, -, -\n"
     u"捨身難修理, 回復Lv1, 1, -, -, -, 難L10自\n"
-    u"変形修理, 回復Lv1, 1, -, -, -, 変\n";
+    u"変形修理, 回復Lv1, 1, -, -, -, 変\n"
+    u"癒しの杖, 回復Lv1, 1, -, -, -, 術\n"
+    u"癒しの歌, 回復Lv1, 1, -, -, -, -\n"
+    u"癒しの踊り, 回復Lv1, 1, -, -, -, -\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =

@@ -58,6 +58,9 @@ enum Ability {
     SummonUndefined,
     HardSacrifice,
     ShapeRepair,
+    HealingStaff,
+    HealingSong,
+    HealingDance,
 };
 
 /// The weapons of 支援機.
