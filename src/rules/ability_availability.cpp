@@ -217,23 +217,7 @@ bool IsAbilityUseful(Unit& unit, int a, TextView mode) {
 }
 
 bool IsCombinationAbilityAvailable(Unit& unit, int a, bool onlyCheck) {
-    if (unit.Status == UnitStatus::Waiting || Map::MapFileName.empty()) {
-        return !CombinationPartner(unit, u"アビリティ", a, 0, 0, false).empty();
-    }
-    if (unit.AbilityMaxRange(a) != 1 || Carries(unit, a, u"Ｍ")) {
-        return !CombinationPartner(unit, u"アビリティ", a, 0, 0, onlyCheck).empty();
-    }
-    // A one-square combination gathers its partners around the ally it is used on.
-    constexpr int kSides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    for (const auto& side : kSides) {
-        const int x = unit.X + side[0];
-        const int y = unit.Y + side[1];
-        if (!Map::IsInside(x, y)) continue;
-        Unit* other = Map::UnitGrid(x, y);
-        if (!other || !unit.IsAlly(*other)) continue;
-        if (!CombinationPartner(unit, u"アビリティ", a, x, y, onlyCheck).empty()) return true;
-    }
-    return false;
+    return IsCombinationAvailable(unit, u"アビリティ", a, onlyCheck);
 }
 
 }  // namespace qel
