@@ -1,6 +1,8 @@
 // What each kind of effect does to its target, with figures worked out by hand.
 #include "ability_fixture.h"
 #include "battle/abilities/ability.h"
+#include "data/alias_data.h"
+#include "data/data_file.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
@@ -163,6 +165,21 @@ TEST_F(Effects, BothAFavouriteAndAWeakKindScaleTheAmount) {
     // 5 × (1 × 1.2 × 0.8) × 100.
     EXPECT_TRUE(Use(caster, HealSpell, target));
     EXPECT_EQ(target.HP(), 1480);
+}
+
+TEST_F(Effects, AGrantOfAnAliasGrantsEachOfItsEntries) {
+    class Silent : public DataReporter {
+    public:
+        void Warn(const DataProblem&) override {}
+    } silent;
+    Qel::AliasList().LoadText(u"alias.txt", u"守護\n耐性Lv+1=火\n吸収=雷\n", silent);
+    EXPECT_TRUE(Use(GrantGuard));
+    // A level that was not written becomes 1 at the first modifier, for that entry and the next.
+    EXPECT_EQ(target.ConditionLevel(u"耐性付加"), 2);
+    EXPECT_EQ(target.ConditionData(u"耐性付加"), u"火");
+    EXPECT_EQ(target.ConditionLevel(u"吸収付加"), 1);
+    EXPECT_EQ(target.ConditionData(u"吸収付加"), u"雷");
+    EXPECT_EQ(Narrated().back(), u"標的機は[守護]の能力を得た。");
 }
 
 TEST_F(Effects, ASecondGrantOfTheSameSkillDoesNothing) {

@@ -61,6 +61,7 @@ enum Ability {
     HealingStaff,
     HealingSong,
     HealingDance,
+    GrantGuard,
 };
 
 /// The weapons of 支援機.

@@ -41,6 +41,16 @@ TEST_F(Summoning, ServantsStandTowardTheNearestEnemyAndAcrossFromIt) {
     }
 }
 
+TEST_F(Summoning, OnlyTheNearestEnemyCounts) {
+    Crewed(u"標的機", u"兵士(ザコ)", 5, 6);
+    Crewed(u"標的機", u"兵士(ザコ)", 5, 2, Side::Enemy);
+    Crewed(u"標的機", u"兵士(ザコ)", 9, 5, Side::Enemy);
+    Use(SummonMany);
+    ASSERT_EQ(user.CountServant(), 2);
+    EXPECT_EQ(Map::UnitGrid(5, 4), user.Servant(1));
+    EXPECT_EQ(Map::UnitGrid(4, 5), user.Servant(2));
+}
+
 TEST_F(Summoning, ANamedSpiritIsAnNpcForAnAlliedSummoner) {
     EXPECT_FALSE(Use(SummonSpirit));
     ASSERT_EQ(user.CountServant(), 1);
