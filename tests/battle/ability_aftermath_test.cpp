@@ -1,6 +1,7 @@
 // What follows a use: experience, the user's own fall or change of form, and failures.
 #include "ability_fixture.h"
 #include "battle/abilities/ability.h"
+#include "rules/availability.h"
 #include "units/item.h"
 #include "units/items_roster.h"
 #include "units/pilot.h"
@@ -57,6 +58,24 @@ TEST_F(Aftermath, ALossOfHPToNoughtDestroysTheUser) {
     user.SetHP(600);
     EXPECT_TRUE(Use(Wasting));
     EXPECT_EQ(user.Status, UnitStatus::Destroyed);
+}
+
+TEST_F(Aftermath, PartnersPayTheirOwnAbilityOrElseTheUsersCosts) {
+    Unit& twin = Crewed(u"支援機", u"兵士(ザコ)", 4, 5);
+    UseAbility(user, Volley);
+    ChargeAbilityPartners(user, Volley, u"一斉修理", {&twin, &target});
+    // The twin spends a use of its own; the other has no such ability and no cost to pay for it.
+    EXPECT_EQ(twin.Stock(Volley), 3);
+    EXPECT_EQ(target.HP(), 1000);
+
+    target.SetHP(500);
+    ChargeAbilityPartners(user, Wasting, u"消耗修理", {&twin, &target});
+    // The user's price: 10 EN, 3000 × 2 ÷ 10 HP and exhaustion; at 0 HP the partner falls.
+    EXPECT_EQ(twin.EN(), 90);
+    EXPECT_EQ(twin.HP(), 2400);
+    EXPECT_EQ(target.EN(), 90);
+    EXPECT_EQ(target.ConditionLifetime(u"消耗"), 1);
+    EXPECT_EQ(target.Status, UnitStatus::Destroyed);
 }
 
 TEST_F(Aftermath, AnItemWhoseLastUseIsSpentIsUsedUp) {
