@@ -196,6 +196,10 @@ TEST_F(Effects, AStateWithoutALevelLastsUntilRemoved) {
     EXPECT_TRUE(Use(RaiseLevel));
     EXPECT_EQ(target.ConditionLevel(u"修理強化"), 1);
     EXPECT_EQ(Narrated().back(), u"標的機の[修理]レベルが1上がった。");
+    // A raise written without a level raises by one.
+    EXPECT_TRUE(Use(RaiseUnwritten));
+    EXPECT_EQ(target.ConditionLevel(u"射撃強化"), 1);
+    EXPECT_EQ(Narrated().back(), u"標的機の[射撃]レベルが1上がった。");
 }
 
 TEST_F(Effects, AnImmuneTargetReceivesNothing) {

@@ -69,7 +69,8 @@ constexpr TextView kSupportAbilities =
     u"癒しの杖, 回復Lv1, 1, -, -, -, 術\n"
     u"癒しの歌, 回復Lv1, 1, -, -, -, -\n"
     u"癒しの踊り, 回復Lv1, 1, -, -, -, -\n"
-    u"守護付与, 付加=守護, 1, -, -, -, -\n";
+    u"守護付与, 付加=守護, 1, -, -, -, -\n"
+    u"射撃強化, 強化=射撃, 1, -, -, -, -\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =

@@ -62,6 +62,7 @@ enum Ability {
     HealingSong,
     HealingDance,
     GrantGuard,
+    RaiseUnwritten,
 };
 
 /// The weapons of 支援機.

@@ -1,5 +1,6 @@
 // Effects that put a timed condition on the target: a skill or feature granted, a skill's level
 // raised, or a named state such as "攻撃力ＵＰ". A name may be an alias for several at once.
+#include <optional>
 #include <vector>
 
 #include "base/general_lib.h"
@@ -37,18 +38,20 @@ Text JoinWordsFrom(TextView list, int first) {
     return Text{TrimBlanks(joined)};
 }
 
-SkillGrant ReadGrant(TextView data) {
+/// A raise ("強化") written without a level raises by one, and what follows the name is its data;
+/// a grant always has its level written ("-1000" for none).
+SkillGrant ReadGrant(TextView data, bool isRaise) {
     SkillGrant grant{Text{LIndex(data, 1)}};
     grant.levelText = Text{LIndex(data, 2)};
-    if (const auto level = ParseNumber(grant.levelText)) {
-        grant.level = *level;
-        grant.data = JoinWordsFrom(data, 3);
-    } else {
-        // A raise written without a level raises by one, and what follows the name is its data.
+    const std::optional<double> level = ParseNumber(grant.levelText);
+    if (!level && isRaise) {
         grant.level = 1;
         grant.levelText = u"1";
         grant.data = JoinWordsFrom(data, 2);
+        return grant;
     }
+    grant.level = level.value_or(0);
+    grant.data = JoinWordsFrom(data, 3);
     return grant;
 }
 
@@ -142,7 +145,7 @@ Text GrantSentence(AbilityUse& use, const SkillGrant& grant, TextView rawData) {
 
 AfterEffect GrantSkill(AbilityUse& use, const ScaledEffect& effect) {
     const Text& raw = effect.effect.Data;
-    SkillGrant grant = ReadGrant(raw);
+    SkillGrant grant = ReadGrant(raw, false);
     if (use.Target().IsConditionSatisfied(Symbol{Concat(grant.skill, u"付加")})) return AfterEffect::Next;
     grant.data = Unquoted(grant.data);
     Grant(use, WhatIsGranted(grant, u"付加", true), effect.duration);
@@ -152,7 +155,7 @@ AfterEffect GrantSkill(AbilityUse& use, const ScaledEffect& effect) {
 }
 
 AfterEffect RaiseSkill(AbilityUse& use, const ScaledEffect& effect) {
-    const SkillGrant grant = ReadGrant(effect.effect.Data);
+    const SkillGrant grant = ReadGrant(effect.effect.Data, true);
     Unit& t = use.Target();
     if (t.IsConditionSatisfied(Symbol{Concat(grant.skill, u"強化")})) return AfterEffect::Next;
     Grant(use, WhatIsGranted(grant, u"強化", false), effect.duration);
