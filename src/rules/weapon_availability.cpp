@@ -1,7 +1,5 @@
 #include "rules/weapon_availability.h"
 
-#include "rules/form_fit.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,6 +10,7 @@
 #include "rules/combination.h"
 #include "rules/critical.h"
 #include "rules/damage.h"
+#include "rules/form_fit.h"
 #include "rules/terrain_adaption.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
