@@ -1,6 +1,5 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "battle/attack.h"
-#include "battle/effects/hit_effects.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/system_messages.h"
@@ -25,11 +24,7 @@ void RunMainLoop() {}
 Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
 
-// The abilities and support attacks come with the battle: until then every ability can be used,
-// and nobody joins an attack.
-bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
-bool IsAbilityUseful(Unit&, int, TextView) { return true; }
-bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
+// The support attacks come with the battle: until then nobody joins an attack.
 Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
@@ -74,22 +69,12 @@ void CriticalEffect(TextView, int, bool) {}
 void AbsorbEffect(Unit&, int, Unit&) {}
 void ShieldDefenseEffect(Unit&) {}
 void NegateEffect(Unit&, Unit&, int, TextView, int, TextView, TextView, int, TextView, bool) {}
-void DodgeEffect(Unit&, int) {}
-void ParryEffect(Unit&, int, Unit&) {}
 void DieAnimation(Unit&) {}
 void ExplodeAnimation(TextView, int, int) {}
 }  // namespace Effect
 
 // The attack exchange and its defences and effects.
 void Attack(Unit&, int, Unit&, TextView, TextView, bool) {}
-bool CauseEffect(Unit&, int, Unit&, Text&, Text&, TextView, bool) { return false; }
-bool CheckBlowAttack(Unit&, int, Unit&, int, Text&, TextView, TextView, Text&) { return false; }
-bool CheckDrawAttack(Unit&, int, Unit&, Text&, TextView, Text&) { return false; }
-bool CheckTeleportAwayAttack(Unit&, int, Unit&, Text&, TextView, Text&) { return false; }
-bool CheckMetamorphAttack(Unit&, int, Unit&, TextView) { return false; }
-void CheckAutoAttack(Unit&, int, Unit*&, TextView, TextView, int, bool) {}
-void CheckAdditionalAttack(Unit&, int, Unit*&, bool, TextView, TextView, int) {}
-void SuicidalExplosion(Unit&, bool) {}
 int MaxSupportAttack(Unit&) { return 0; }
 int MaxSupportGuard(Unit&) { return 0; }
 int MaxSyncAttack(Unit&) { return 0; }
