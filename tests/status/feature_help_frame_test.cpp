@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "shell/message_window.h"
 #include "status/help/feature_help.h"
+#include "status/skill_help.h"
 #include "support/transcript.h"
 
 namespace qel::status_tests {
@@ -72,6 +73,18 @@ TEST_F(FeatureHelpFrame, AKindWithoutATextExplainsItselfByItsLastWord) {
     EXPECT_EQ(Explain(unit, u"空能力", true), u"");
     // Cutting the quotes off a lone quote leaves nothing.
     EXPECT_EQ(Explain(unit, u"半端"), u"");
+}
+
+TEST_F(FeatureHelpFrame, AGrantedSkillIsExplainedAsThePilotsSkill) {
+    Unit& unit = Make({.features = u"サイボーグ=機械化 改造人間"});
+    unit.AddCondition(Symbol{u"サイボーグ付加"}, -1, kDefaultLevel, u"強化 人造体");
+    unit.Update();
+    ASSERT_EQ(unit.AdditionalFeaturesNum, 1);
+    const Text skill = Help::SkillHelpMessage(*unit.MainPilot(), u"サイボーグ");
+    ASSERT_FALSE(skill.empty());
+    EXPECT_EQ(Explain(unit, u"1", true), skill);
+    // The unit's own feature of that kind is not granted: it explains itself from its data.
+    EXPECT_EQ(Explain(unit, u"2"), u"改造人間");
 }
 
 TEST_F(FeatureHelpFrame, AUnitWithNobodyAboardIsExplainedWithSkillLevelZero) {
