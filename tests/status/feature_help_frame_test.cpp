@@ -46,6 +46,8 @@ TEST_F(FeatureHelpFrame, APositionCountsInactiveFeaturesToo) {
     EXPECT_EQ(Explain(unit, u"4"), u"");
     EXPECT_EQ(Explain(unit, u"0"), u"");
     EXPECT_EQ(Explain(unit, u"99999"), u"");
+    EXPECT_EQ(Explain(unit, u"32767.5"), u"");
+    EXPECT_EQ(Explain(unit, u"2.6"), u"装甲を100増加。");
     EXPECT_EQ(Explain(unit, u"運動性強化"), u"");
 }
 

@@ -19,11 +19,12 @@ namespace {
 /// Features of these kinds with the same data are one defence of the summed level.
 bool IsStackingKind(TextView kind) { return IsOneOf(kind, {u"フィールド", u"アーマー", u"レジスト", u"攻撃回避"}); }
 
-/// A position among all features; none for text that is no number or names no entry.
+/// A position among all features, rounded; none for text that is no number. A number beyond the
+/// 16 bits of a position names no entry.
 std::optional<int> PositionOf(TextView feature) {
     const auto number = ParseNumber(feature);
     if (!number) return std::nullopt;
-    if (*number < -32768.5 || *number > 32767.5) return 0;
+    if (*number <= -32768.5 || *number >= 32767.5) return 0;
     return ToInt16(*number);
 }
 
