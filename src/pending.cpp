@@ -91,7 +91,6 @@ void ExplodeAnimation(TextView, int, int) {}
 }  // namespace Effect
 
 // The attack exchange and its defences and effects.
-void Attack(Unit&, int, Unit&, TextView, TextView, bool) {}
 bool CheckDodgeFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int, bool) { return false; }
 bool CheckParryFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int, Text&, bool) { return false; }
 bool CheckDefenseFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int&, Text&, bool, bool&) { return false; }
