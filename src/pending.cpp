@@ -10,7 +10,6 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "rules/availability.h"
-#include "rules/support_attack.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -27,12 +26,10 @@ void RunMainLoop() {}
 Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
 
-// The abilities and support attacks come with the battle: until then every ability can be used,
-// and nobody joins an attack.
+// The abilities come with the battle: until then every ability can be used.
 bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
 bool IsAbilityUseful(Unit&, int, TextView) { return true; }
 bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
-Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
 // The phase cycle comes with the units that take part in it.
@@ -105,13 +102,5 @@ bool CheckMetamorphAttack(Unit&, int, Unit&, TextView) { return false; }
 void CheckAutoAttack(Unit&, int, Unit*&, TextView, TextView, int, bool) {}
 void CheckAdditionalAttack(Unit&, int, Unit*&, bool, TextView, TextView, int) {}
 void SuicidalExplosion(Unit&, bool) {}
-int MaxSupportAttack(Unit&) { return 0; }
-int MaxSupportGuard(Unit&) { return 0; }
-int MaxSyncAttack(Unit&) { return 0; }
-int MaxCounterAttack(Unit&) { return 0; }
-Unit* LookForSupportGuard(Unit&, Unit&, int) { return nullptr; }
-Unit* LookForAttackHelp(Unit&, int, int) { return nullptr; }
-Unit* LookForGuardHelp(Unit&, Unit&, int, bool) { return nullptr; }
-int LookForSupport(Unit&, int, int, bool) { return 0; }
 
 }  // namespace qel

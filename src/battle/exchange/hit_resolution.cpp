@@ -7,6 +7,7 @@
 #include "battle/exchange/attack_state.h"
 #include "battle/exchange/guard_record.h"
 #include "battle/show_situation.h"
+#include "battle/support_help.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/system_messages.h"
