@@ -38,7 +38,7 @@ constexpr TextView kUnits =
     u"ライフル, 1500, 1, 5, +10, 8, -, -, AABA, +5, 射実\n";
 
 constexpr TextView kPilot =
-    u"試験者\n試験者, しけんしゃ, 男性, 汎用, AAAA, 10\n特殊能力\n底力, 1\n"
+    u"試験者(ザコ)\n試験者, しけんしゃ, 男性, 汎用, AAAA, 10\n特殊能力\n底力, 1\n"
     u"150, 150, 150, 150, 150, 150, 普通\nＳＰ, 40\ntester.bmp, -\n";
 
 class Quiet : public DataReporter {
@@ -53,7 +53,7 @@ struct Duel {
 
 Unit& Deploy(TextView name, Side side, int x, int y) {
     Unit* unit = Units::Add(name, 0, side);
-    Pilots::Add(u"試験者", 30, side)->Ride(*unit);
+    Pilots::Add(u"試験者(ザコ)", 30, side)->Ride(*unit);
     unit->X = x;
     unit->Y = y;
     unit->Area = Area::Ground;

@@ -64,6 +64,9 @@ public:
     int CountFeature() const { return features_.Count(); }
     /// The name. RangeError when absent.
     Text Feature(NameOrPosition index) const;
+    /// The name at a position, without a copy, for the walks over every record of one name.
+    /// RangeError outside the list.
+    const Text& FeatureAt(int position) const { return features_.At(position).Name; }
     /// The display name; the index itself when absent; empty for internal features.
     Text FeatureName(NameOrPosition index) const;
     /// FeatureName cut before its first "Lv".

@@ -3,6 +3,7 @@
 // and what is left of their bullets and uses.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/errors.h"
@@ -18,7 +19,24 @@ class AbilityData;
 struct WeaponSlot {
     const WeaponData* data = nullptr;
     /// Attribute letters with those added by features; a "|" parts the shown from the hidden.
+    /// Set through SetClass, which also indexes it.
     Text weaponClass;
+    /// One bit for every character of weaponClass (by its low six bits): an attribute with a
+    /// character whose bit is clear is not carried, which answers most questions without a scan.
+    /// All bits are set until SetClass indexes the text.
+    std::uint64_t classCharacters = ~std::uint64_t{0};
+    /// The class has no letter of a special effect; known once SetClass has run.
+    bool isNormal = false;
+    bool classIndexed = false;
+    void SetClass(Text classes);
+    static constexpr std::uint64_t CharacterBit(char16_t c) { return std::uint64_t{1} << (c & 63); }
+    /// Every character of `text` occurs in the class, as far as the index can tell.
+    bool MayContain(TextView text) const {
+        for (const char16_t c : text) {
+            if ((classCharacters & CharacterBit(c)) == 0) return false;
+        }
+        return true;
+    }
     int power = 0;
     int maxRange = 0;
     int precision = 0;

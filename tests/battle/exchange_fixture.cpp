@@ -33,7 +33,8 @@ constexpr TextView kArmament =
     u"火炎の杖, 2000, 1, 4, +0, -, -, -, AAAA, +0, 術\n"
     u"サーベル, 2000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"
     u"必殺砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射殺\n"
-    u"吸血砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射吸\n";
+    u"吸血砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射吸\n"
+    u"マップ砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ直\n";
 
 Text UnitDefinitions() {
     const auto unit = [](TextView name, TextView features, TextView numbers) {
@@ -52,10 +53,21 @@ constexpr TextView kPilots =
     u"一般兵(ザコ)\n一般兵, いっぱんへい, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
     u"ＳＰ, 40\nkei.bmp, -\n"
     u"\n"
-    u"守護者(ザコ)\n守護者, しゅごしゃ, 男性, 汎用, AAAA, 10\n特殊能力\n援護防御, 1\n"
-    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nguard.bmp, -\n";
+    u"守護者(ザコ)\n守護者, しゅごしゃ, 男性, 汎用, AAAA, 10\n特殊能力\n援護防御, 0\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nguard.bmp, -\n"
+    u"\n"
+    u"援護者(ザコ)\n援護者, えんごしゃ, 男性, 汎用, AAAA, 10\n特殊能力\n援護Lv2, 0\n援護攻撃Lv1, 0\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nhelper.bmp, -\n"
+    u"\n"
+    u"先手(ザコ)\n先手, せんて, 男性, 汎用, AAAA, 10\n特殊能力\n先手必勝, 0\nカウンターLv2, 0\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nfirst.bmp, -\n"
+    u"\n"
+    u"機械兵(ザコ)\n機械兵, きかいへい, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
+    u"100, 100, 100, 100, 100, 100, 機械\nＳＰ, 40\nrobot.bmp, -\n";
 
-constexpr TextView kSpecialPowers = u"瀕死, ひんし\n瀕死, 10, 自分, ターン, -, -\n絶対瀕死\n説明\n";
+constexpr TextView kSpecialPowers =
+    u"瀕死, ひんし\n瀕死, 10, 自分, ターン, -, -\n絶対瀕死\n説明\n\n"
+    u"身代わり, みがわり\n身代わり, 10, 味方, みがわり, -, -\nみがわり\n説明\n";
 
 class IgnoreWarnings : public DataReporter {
 public:

@@ -27,6 +27,7 @@ enum Weapon {
     Sabre,
     Killer,
     Bleeder,
+    MapGun,
 };
 
 class ExchangeTest : public OffscreenTest {
