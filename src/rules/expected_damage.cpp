@@ -120,9 +120,10 @@ std::optional<int> ForEachWorking(Unit& attacker, int w, Unit& target, const Sto
 }
 
 bool ShieldHolds(Unit& attacker, int w, Unit& target) {
+    // The feature first: it is one bit, and most units lack it.
+    if (!target.IsFeatureAvailable(u"盾")) return false;
     const Pilot* q = CommanderOf(target);
-    if (target.MaxAction() <= 0 || !target.IsFeatureAvailable(u"盾") || !q || !q->IsSkillAvailable(u"Ｓ防御"))
-        return false;
+    if (target.MaxAction() <= 0 || !q || !q->IsSkillAvailable(u"Ｓ防御")) return false;
     for (const TextView pierce : {u"精", u"浸", u"殺"}) {
         if (attacker.IsWeaponClassifiedAs(w, pierce)) return false;
     }

@@ -111,8 +111,7 @@ void WeaponSlot::SetClass(Text classes) {
     classIndexed = true;
 }
 
-bool UnitWeapons::IsWeaponClassifiedAs(int w, TextView attribute) const {
-    const WeaponSlot& slot = Slot(w);
+bool UnitWeapons::IsWeaponClassifiedAsSlowly(const WeaponSlot& slot, TextView attribute) const {
     const TextView classes = slot.weaponClass;
     if (Length(attribute) <= 2 || ContainsAny(attribute.substr(0, 1), {u"弱", u"効", u"剋"})) {
         if (!attribute.empty() && !slot.MayContain(attribute)) return false;

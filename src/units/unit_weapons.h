@@ -65,7 +65,12 @@ public:
     const Text& WeaponClass(int w) const { return Slot(w).weaponClass; }
     int WeaponPrecision(int w) const { return Slot(w).precision; }
     int WeaponCritical(int w) const { return Slot(w).critical; }
-    bool IsWeaponClassifiedAs(int w, TextView attribute) const;
+    /// Asked many times for every estimate; an attribute the weapon lacks is answered here.
+    bool IsWeaponClassifiedAs(int w, TextView attribute) const {
+        const WeaponSlot& slot = Slot(w);
+        if (!attribute.empty() && attribute.size() <= 2 && !slot.MayContain(attribute)) return false;
+        return IsWeaponClassifiedAsSlowly(slot, attribute);
+    }
     bool IsWeaponLevelSpecified(int w, TextView attribute) const;
     /// The level written after the attribute and "L"; 0 when none.
     double WeaponLevel(int w, TextView attribute) const;
@@ -135,6 +140,7 @@ public:
 private:
     Unit& AsUnit();
     const Unit& AsUnit() const;
+    bool IsWeaponClassifiedAsSlowly(const WeaponSlot& slot, TextView attribute) const;
 
     std::vector<WeaponSlot> weapons_;
     std::vector<AbilitySlot> abilities_;
