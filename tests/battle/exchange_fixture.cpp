@@ -2,6 +2,7 @@
 
 #include "base/dice.h"
 #include "data/data_file.h"
+#include "data/item_data.h"
 #include "data/pilot_data_list.h"
 #include "data/special_power.h"
 #include "data/unit_data.h"
@@ -12,6 +13,7 @@
 #include "support/game_state.h"
 #include "support/settings.h"
 #include "support/transcript.h"
+#include "units/items_roster.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
@@ -62,12 +64,22 @@ constexpr TextView kPilots =
     u"先手(ザコ)\n先手, せんて, 男性, 汎用, AAAA, 10\n特殊能力\n先手必勝, 0\nカウンターLv2, 0\n"
     u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nfirst.bmp, -\n"
     u"\n"
+    u"再攻撃者(ザコ)\n再攻撃者, さいこうげきしゃ, 男性, 汎用, AAAA, 10\n特殊能力\n再攻撃Lv4, 0\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nagain.bmp, -\n"
+    u"\n"
     u"機械兵(ザコ)\n機械兵, きかいへい, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
     u"100, 100, 100, 100, 100, 100, 機械\nＳＰ, 40\nrobot.bmp, -\n";
 
 constexpr TextView kSpecialPowers =
     u"瀕死, ひんし\n瀕死, 10, 自分, ターン, -, -\n絶対瀕死\n説明\n\n"
     u"身代わり, みがわり\n身代わり, 10, 味方, みがわり, -, -\nみがわり\n説明\n";
+
+constexpr TextView kItems =
+    u"投擲弾\n投擲弾, 汎用, 強化パーツ\n特殊能力なし\n0, 0, 0, 0, 0\n"
+    u"投擲弾, 2000, 1, 4, +0, 1, -, -, AAAA, +0, 実(アイテム)\n"
+    u"\n"
+    u"投擲槍\n投擲槍, 汎用, 強化パーツ\n特殊能力なし\n0, 0, 0, 0, 0\n"
+    u"投擲槍, 2000, 1, 4, +0, 1, -, -, AAAA, +0, 実(アイテム)\n";
 
 class IgnoreWarnings : public DataReporter {
 public:
@@ -80,6 +92,7 @@ void LoadDefinitionsOnce() {
         Qel::UnitDefList().LoadText(u"unit.txt", UnitDefinitions(), warnings);
         Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilots}, warnings);
         Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{kSpecialPowers}, warnings);
+        Qel::ItemDefList().LoadText(u"item.txt", Text{kItems}, warnings);
         return true;
     }();
     (void)loaded;
@@ -92,6 +105,8 @@ void ResetWorld() {
     Units::IDCount = 0;
     Pilots::Clear();
     Pilots::ReleaseRetired();
+    Items::Clear();
+    Items::ReleaseRetired();
     Event::GlobalVariableList.Clear();
     Map::SetMapSize(10, 10);
     Qel::Phase = u"味方";
