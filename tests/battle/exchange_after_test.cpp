@@ -1,4 +1,6 @@
 // What follows the last pass: a second strike, and what the weapon costs the attacker.
+#include <algorithm>
+
 #include "battle/attack.h"
 #include "data/weapon_data.h"
 #include "exchange_fixture.h"
@@ -9,30 +11,34 @@
 namespace qel::exchange_tests {
 namespace {
 
-class After : public ExchangeTest {
+class ExchangeAfter : public ExchangeTest {
 protected:
     Unit& target = Make(u"大型機", Side::Enemy, 5, 6);
 };
 
-TEST_F(After, AReattackSkillRollsOfThirtyTwoBeforeTheWeaponsOwnRoll) {
+TEST_F(ExchangeAfter, AReattackSkillRollsOfThirtyTwoBeforeTheWeaponsOwnRoll) {
     Unit& attacker = Make(u"標準機", Side::Ally, 5, 5, u"再攻撃者(ザコ)");
-    // Level 4 doubles against a target whose pilot is not sharper: 8 of 32.
-    Rolls({100, 1, 8, 100, 1});
+    // Level 4 doubles against a target whose pilot is not sharper: 8 of 32. The other rolls are
+    // the dodge's (2 sides) before each pass's hit.
+    Rolls({100, 1, 100, 1}, {2, 8});
     Attack(attacker, Rifle, target, u"", u"", false);
-    EXPECT_EQ(sidesAsked, (std::vector<int>{100, 100, 32, 100, 100}));
+    EXPECT_EQ(CountAsked(32), 1);
+    EXPECT_EQ(CountAsked(16), 0) << "the weapon's own roll is made only when the skill fails";
     EXPECT_LT(target.HP(), 8000 - 1800);
     bool again = false;
     for (const Text& said : Said()) again = again || said.starts_with(u"標準機は再度[ライフル]で攻撃をかけた。;");
     EXPECT_TRUE(again);
 
     target.SetHP(8000);
-    Rolls({100, 1, 9});
+    Rolls({100, 1}, {2, 9});
     Attack(attacker, Rifle, target, u"", u"", false);
-    EXPECT_EQ(sidesAsked, (std::vector<int>{100, 100, 32, 16}));
+    ASSERT_EQ(CountAsked(32), 1);
+    const auto skill = std::find(sidesAsked.begin(), sidesAsked.end(), 32);
+    EXPECT_EQ(*(skill + 1), 16);
     EXPECT_GT(target.HP(), 8000 - 2 * 1800);
 }
 
-TEST_F(After, ASacrificeDestroysTheAttackerUnlessItCanShedAPart) {
+TEST_F(ExchangeAfter, ASacrificeDestroysTheAttackerUnlessItCanShedAPart) {
     Unit& plain = Make(u"標準機", Side::Ally, 5, 5);
     Rolls({100, 1});
     Attack(plain, Sacrifice, target, u"", u"", false);
@@ -51,7 +57,7 @@ TEST_F(After, ASacrificeDestroysTheAttackerUnlessItCanShedAPart) {
     EXPECT_EQ(LastSaid(), u"分離機は破壊されたパーツを分離させた。");
 }
 
-TEST_F(After, TheLastShotOfAnItemsWeaponUsesUpThatItemAlone) {
+TEST_F(ExchangeAfter, TheLastShotOfAnItemsWeaponUsesUpThatItemAlone) {
     Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
     Item& grenade = *Items::Add(u"投擲弾");
     Item& spear = *Items::Add(u"投擲槍");

@@ -1,5 +1,7 @@
 #include "exchange_fixture.h"
 
+#include <algorithm>
+
 #include "base/dice.h"
 #include "data/data_file.h"
 #include "data/item_data.h"
@@ -126,7 +128,7 @@ ExchangeTest::ExchangeTest() {
     Qel::BattleAnimation = false;
     Transcript::Watch(true);
     GUI::OpenMessageForm();
-    RollAlways(100);
+    Rolls({});
 }
 
 ExchangeTest::~ExchangeTest() {
@@ -159,20 +161,18 @@ Unit& ExchangeTest::Make(TextView name, Side side, int x, int y, TextView pilotN
 
 void ExchangeTest::DefineOption(TextView name) { Expression::DefineGlobalVariable(Concat(u"Option(", name, u")")); }
 
-void ExchangeTest::RollAlways(int roll) {
+void ExchangeTest::Rolls(std::vector<int> hundreds, std::vector<int> others) {
     sidesAsked.clear();
-    LoadDice([this, roll](int sides) {
+    LoadDice([this, hundreds = std::move(hundreds), others = std::move(others), nextHundred = std::size_t{0},
+              nextOther = std::size_t{0}](int sides) mutable {
         sidesAsked.push_back(sides);
-        return std::min(roll, sides);
+        if (sides == 100) return nextHundred < hundreds.size() ? hundreds[nextHundred++] : sides;
+        return nextOther < others.size() ? others[nextOther++] : sides;
     });
 }
 
-void ExchangeTest::Rolls(std::vector<int> rolls) {
-    sidesAsked.clear();
-    LoadDice([this, rolls = std::move(rolls), next = std::size_t{0}](int sides) mutable {
-        sidesAsked.push_back(sides);
-        return next < rolls.size() ? rolls[next++] : sides;
-    });
+int ExchangeTest::CountAsked(int sides) const {
+    return static_cast<int>(std::count(sidesAsked.begin(), sidesAsked.end(), sides));
 }
 
 std::vector<Text> ExchangeTest::Said() {

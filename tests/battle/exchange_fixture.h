@@ -41,11 +41,13 @@ protected:
     static void Place(Unit& unit, int x, int y);
     static void DefineOption(TextView name);
 
-    /// Every roll answers `roll`; the sides asked are kept in order.
-    void RollAlways(int roll);
-    /// The rolls in order, then 100 for any further one.
-    void Rolls(std::vector<int> rolls);
+    /// The rolls of a hundred sides in order (the critical, then each hit); any other roll, and
+    /// any further one, answers its highest number, which sets off no chance. The sides asked are
+    /// kept in order.
+    void Rolls(std::vector<int> hundreds, std::vector<int> others = {});
     std::vector<int> sidesAsked;
+    /// How many rolls of that many sides were asked.
+    int CountAsked(int sides) const;
 
     /// The narration and lines shown so far.
     static std::vector<Text> Said();

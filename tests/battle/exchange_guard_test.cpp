@@ -12,9 +12,9 @@
 namespace qel::exchange_tests {
 namespace {
 
-class Guard : public ExchangeTest {
+class ExchangeGuard : public ExchangeTest {
 protected:
-    Guard() { Commands::UseSupportGuard = true; }
+    ExchangeGuard() { Commands::UseSupportGuard = true; }
 
     // The enemy phase's defender at (5, 6), with a guard on its right.
     Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
@@ -31,7 +31,7 @@ public:
     }
 };
 
-TEST_F(Guard, TheGuardTakesTheHitDefendingAndGoesHome) {
+TEST_F(ExchangeGuard, TheGuardTakesTheHitDefendingAndGoesHome) {
     Rolls({100, 1});
     Attack(attacker, Rifle, target, u"", u"", false);
     EXPECT_EQ(target.HP(), 5000);
@@ -50,7 +50,7 @@ TEST_F(Guard, TheGuardTakesTheHitDefendingAndGoesHome) {
     EXPECT_EQ(Commands::SelectedTarget, nullptr) << "the selection is the caller's again";
 }
 
-TEST_F(Guard, AGuardThatFallsLeavesTheTargetOnItsSquareAndStaysOnRecord) {
+TEST_F(ExchangeGuard, AGuardThatFallsLeavesTheTargetOnItsSquareAndStaysOnRecord) {
     // Standing in by a special power, which sends the guard whatever the hit would do to it.
     Commands::UseSupportGuard = false;
     target.MakeSpecialPowerInEffect(u"身代わり", guard.MainPilot()->ID);
@@ -62,8 +62,7 @@ TEST_F(Guard, AGuardThatFallsLeavesTheTargetOnItsSquareAndStaysOnRecord) {
         if (&fallen == &guard) Attack(attacker, Rifle, bystander, u"", u"", false);
     };
     const ScopedUnitView view{hook};
-    // The outer critical and hit, the fallen guard's hero roll, then the nested critical and hit.
-    Rolls({100, 1, 16, 100, 1});
+    Rolls({100, 1});
     ASSERT_TRUE(target.IsUnderSpecialPowerEffect(u"みがわり"));
     Attack(attacker, Rifle, target, u"", u"", false);
     EXPECT_EQ(guard.Status, UnitStatus::Destroyed);
@@ -75,7 +74,7 @@ TEST_F(Guard, AGuardThatFallsLeavesTheTargetOnItsSquareAndStaysOnRecord) {
     EXPECT_FALSE(target.IsSpecialPowerInEffect(u"身代わり")) << "a power that lasts until it is used";
 }
 
-TEST_F(Guard, ACasterOffTheMapGuardsNobodyAndNoOtherGuardIsSought) {
+TEST_F(ExchangeGuard, ACasterOffTheMapGuardsNobodyAndNoOtherGuardIsSought) {
     Unit& caster = Make(u"標準機", Side::Enemy, 1, 1);
     target.MakeSpecialPowerInEffect(u"身代わり", caster.MainPilot()->ID);
     caster.Status = UnitStatus::Waiting;
@@ -86,7 +85,7 @@ TEST_F(Guard, ACasterOffTheMapGuardsNobodyAndNoOtherGuardIsSought) {
     EXPECT_EQ(caster.HP(), 5000);
 }
 
-TEST_F(Guard, NobodyGuardsInAnEventAttackOrWhenSupportGuardIsOff) {
+TEST_F(ExchangeGuard, NobodyGuardsInAnEventAttackOrWhenSupportGuardIsOff) {
     Rolls({100, 1});
     Attack(attacker, Rifle, target, u"", u"", true);
     EXPECT_EQ(target.HP(), 5000 - 1800);

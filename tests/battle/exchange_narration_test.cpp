@@ -6,7 +6,7 @@
 namespace qel::exchange_tests {
 namespace {
 
-class Narration : public ExchangeTest {
+class ExchangeNarration : public ExchangeTest {
 protected:
     /// The first narration of a missed attack on a target hit at 60 %.
     Text Opening(int weapon, TextView attackMode = {}) {
@@ -21,7 +21,7 @@ protected:
     Unit& quick = Make(u"高速機", Side::Enemy, 5, 6);
 };
 
-TEST_F(Narration, TheWeaponsNameChoosesTheVerb) {
+TEST_F(ExchangeNarration, TheWeaponsNameChoosesTheVerb) {
     struct Case {
         Weapon weapon;
         TextView sentence;
@@ -40,7 +40,7 @@ TEST_F(Narration, TheWeaponsNameChoosesTheVerb) {
     }
 }
 
-TEST_F(Narration, AFirstStrikeSaysSoAndAHighRateShowsAsAHundred) {
+TEST_F(ExchangeNarration, AFirstStrikeSaysSoAndAHighRateShowsAsAHundred) {
     EXPECT_EQ(Opening(Rifle, u"先制攻撃"),
               u"先制攻撃！;標準機は先手を取り[ライフル]で攻撃をかけた。;命中率 = 60％（1％）");
     Unit& slow = Make(u"標準機", Side::Enemy, 6, 5);
@@ -50,7 +50,7 @@ TEST_F(Narration, AFirstStrikeSaysSoAndAHighRateShowsAsAHundred) {
     EXPECT_EQ(Said().front(), u"標準機は[ライフル]で攻撃をかけた。;命中率 = 100％（1％）");
 }
 
-TEST_F(Narration, QuietModesSayNothingBeforeTheHit) {
+TEST_F(ExchangeNarration, QuietModesSayNothingBeforeTheHit) {
     for (const TextView mode : {u"マップ攻撃", u"反射", u"当て身技", u"自動反撃"}) {
         Transcript::Clear();
         Rolls({100, 100});

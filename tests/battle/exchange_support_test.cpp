@@ -6,9 +6,9 @@
 namespace qel::exchange_tests {
 namespace {
 
-using Support = ExchangeTest;
+using ExchangeSupport = ExchangeTest;
 
-TEST_F(Support, TheLimitsComeFromTheMainPilotsSkills) {
+TEST_F(ExchangeSupport, TheLimitsComeFromTheMainPilotsSkills) {
     Unit& helper = Make(u"標準機", Side::Ally, 1, 1, u"援護者(ザコ)");
     Unit& plain = Make(u"標準機", Side::Ally, 2, 1);
     Unit& first = Make(u"標準機", Side::Ally, 3, 1, u"先手(ザコ)");
@@ -21,7 +21,7 @@ TEST_F(Support, TheLimitsComeFromTheMainPilotsSkills) {
     EXPECT_EQ(MaxCounterAttack(first), 1000);
 }
 
-TEST_F(Support, TheLeftNeighbourWinsATieAndAConfusedAttackerGetsNobody) {
+TEST_F(ExchangeSupport, TheLeftNeighbourWinsATieAndAConfusedAttackerGetsNobody) {
     Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
     Unit& right = Make(u"標準機", Side::Ally, 6, 5, u"援護者(ザコ)");
     Unit& left = Make(u"標準機", Side::Ally, 4, 5, u"援護者(ザコ)");
@@ -35,7 +35,7 @@ TEST_F(Support, TheLeftNeighbourWinsATieAndAConfusedAttackerGetsNobody) {
     EXPECT_EQ(LookForSupportAttack(attacker, &target), nullptr);
 }
 
-TEST_F(Support, AGuardIsTheSturdiestNeighbourThatIsWillingAndAble) {
+TEST_F(ExchangeSupport, AGuardIsTheSturdiestNeighbourThatIsWillingAndAble) {
     Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
     Unit& defender = Make(u"標準機", Side::Enemy, 5, 6);
     Unit& left = Make(u"標準機", Side::Enemy, 4, 6, u"守護者(ザコ)");
@@ -46,7 +46,7 @@ TEST_F(Support, AGuardIsTheSturdiestNeighbourThatIsWillingAndAble) {
     EXPECT_EQ(LookForSupportGuard(defender, attacker, MapGun), nullptr) << "a map weapon is never guarded against";
 }
 
-TEST_F(Support, AHumanDoesNotGuardAMachine) {
+TEST_F(ExchangeSupport, AHumanDoesNotGuardAMachine) {
     Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
     Unit& defender = Make(u"標準機", Side::Enemy, 5, 6, u"機械兵(ザコ)");
     Make(u"大型機", Side::Enemy, 6, 6, u"守護者(ザコ)");
