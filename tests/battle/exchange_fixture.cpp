@@ -38,7 +38,8 @@ constexpr TextView kArmament =
     u"サーベル, 2000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"
     u"必殺砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射殺\n"
     u"吸血砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射吸\n"
-    u"マップ砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ直\n";
+    u"マップ砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ直\n"
+    u"吹飛砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射吹L1\n";
 
 Text UnitDefinitions() {
     const auto unit = [](TextView name, TextView features, TextView numbers) {

@@ -28,6 +28,7 @@ enum Weapon {
     Killer,
     Bleeder,
     MapGun,
+    Blower,
 };
 
 class ExchangeTest : public OffscreenTest {

@@ -5,6 +5,7 @@
 #include "battle/attack.h"
 #include "exchange_fixture.h"
 #include "map/map_grid.h"
+#include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/ports.h"
 #include "units/selection.h"
@@ -83,6 +84,25 @@ TEST_F(ExchangeGuard, ACasterOffTheMapGuardsNobodyAndNoOtherGuardIsSought) {
     EXPECT_EQ(target.HP(), 5000 - 1800);
     EXPECT_EQ(guard.HP(), 8000);
     EXPECT_EQ(caster.HP(), 5000);
+}
+
+TEST_F(ExchangeGuard, AGuardOfTheSecondStrikeStandsWhereTheTargetWasKnocked) {
+    // In the enemy's phase, so that the player's side guards without weighing the hit.
+    Qel::Phase = u"敵";
+    Unit& striker = Make(u"標準機", Side::Enemy, 2, 1, u"再攻撃者(ザコ)");
+    Unit& pushed = Make(u"標準機", Side::Ally, 2, 2);
+    // Next to the square the first strike knocks the target onto, not to the one it stood on.
+    Unit& cover = Make(u"大型機", Side::Ally, 3, 3, u"守護者(ザコ)");
+    // A weapon of special effects rolls no critical: the hit, then the knock-back's own chance.
+    Rolls({1}, {2, 8});
+    Attack(striker, Blower, pushed, u"", u"", false);
+    ASSERT_EQ(cover.UsedSupportGuard, 1) << "the second strike was guarded";
+    EXPECT_EQ(pushed.X, 2);
+    EXPECT_EQ(pushed.Y, 3);
+    EXPECT_EQ(Map::UnitGrid(2, 3), &pushed);
+    EXPECT_EQ(Map::UnitGrid(2, 2), nullptr) << "nobody is left on the square the target was knocked from";
+    EXPECT_EQ(Map::UnitGrid(3, 3), &cover);
+    EXPECT_EQ(cover.X, 3);
 }
 
 TEST_F(ExchangeGuard, NobodyGuardsInAnEventAttackOrWhenSupportGuardIsOff) {
