@@ -11,6 +11,7 @@
 #include "data/item_data.h"
 #include "data/weapon_data.h"
 #include "map/map_grid.h"
+#include "rules/form_fit.h"
 #include "rules/shot.h"
 #include "rules/weapon_availability.h"
 #include "script/expression.h"
@@ -55,11 +56,7 @@ bool RollsReattack(AttackState& s) {
 
 // Forms a unit changes into after its own weapon: "a form that is not defined cannot stand there".
 
-bool CanEnterAsForm(Unit& unit, TextView form) {
-    if (form.empty()) return false;
-    Unit* other = unit.OtherForm(form);
-    return other && other->IsAbleToEnter(unit.X, unit.Y);
-}
+bool CanEnterAsForm(Unit& unit, TextView form) { return CanFormStandHere(unit, form); }
 
 bool CanSeparate(Unit& unit) {
     return unit.IsFeatureAvailable(u"パーツ分離") && CanEnterAsForm(unit, LIndex(unit.FeatureData(u"パーツ分離"), 2));

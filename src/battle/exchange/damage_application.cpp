@@ -15,6 +15,7 @@
 #include "map/map_grid.h"
 #include "platform/clock.h"
 #include "rules/attribute_defences.h"
+#include "rules/form_fit.h"
 #include "rules/shot.h"
 #include "rules/weapon_power.h"
 #include "script/events.h"
@@ -100,8 +101,7 @@ void DisplayDamage(AttackState& s) {
 Text SurvivingPart(Unit& unit) {
     if (!unit.IsFeatureAvailable(u"パーツ分離")) return {};
     const Text form{LIndex(unit.FeatureData(u"パーツ分離"), 2)};
-    Unit* other = form.empty() ? nullptr : unit.OtherForm(form);
-    return other && other->IsAbleToEnter(unit.X, unit.Y) ? form : Text{};
+    return CanFormStandHere(unit, form) ? form : Text{};
 }
 
 void RollSeparation(AttackState& s) {
