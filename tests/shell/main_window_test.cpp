@@ -111,5 +111,38 @@ TEST_F(MainWindow, ClicksOnTheScrollBarsMoveTheViewOnlyWhileTheGUIIsFree) {
     EXPECT_EQ(GUI::MapX, 4);
 }
 
+TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {
+    SetUpWith(u"Off");
+    DrawMap({u"....................", u"....................", u"...................."});
+    GUI::SetupBackground(u"", u"非同期");
+    GUI::ShowMainForm();
+    GUI::UnlockGUI();
+    GUI::MapX = 8;
+    GUI::RedrawScreen();
+    Window& window = *GUI::MainForm();
+    const auto step = [&](auto action) {
+        action();
+        DoEvents();
+    };
+    // Column 8 of 20 puts the thumb 175 pixels along the bar, which starts 4 pixels in.
+    step([&] { Simulate::MouseDown(window, {4 + 175 + 8, 490}); });
+    EXPECT_EQ(GUI::MapX, 8) << "taking hold of the thumb moves nothing";
+    step([&] { Simulate::MouseMove(window, {4 + 275 + 8, 470}); });
+    EXPECT_EQ(GUI::MapX, 12) << "the nearest column to where the thumb is, off the bar too";
+    EXPECT_EQ(GUI::HScroll().value, 12);
+    step([&] { Simulate::MouseMove(window, {700, 490}); });
+    EXPECT_EQ(GUI::MapX, 20);
+    step([&] { Simulate::MouseMove(window, {0, 490}); });
+    EXPECT_EQ(GUI::MapX, 1);
+    step([&] { Simulate::MouseUp(window, {4 + 100, 490}); });
+    const int released = GUI::MapX;
+    step([&] { Simulate::MouseMove(window, {400, 490}); });
+    EXPECT_EQ(GUI::MapX, released) << "let go, the thumb stays";
+
+    // A press on the view is no press on the bar below it.
+    step([&] { Simulate::Click(window, {100, 100}); });
+    EXPECT_EQ(GUI::HScroll().value, released);
+}
+
 }  // namespace
 }  // namespace qel
