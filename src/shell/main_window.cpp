@@ -98,7 +98,9 @@ private:
     bool HandleScrollBars(const WindowEvent& event) {
         const Point at{static_cast<int>(event.position.x), static_cast<int>(event.position.y)};
         switch (event.kind) {
-            case EventKind::MouseDown: return Press(at);
+            // The second press of a quick pair on an arrow scrolls again, as the first did.
+            case EventKind::MouseDown:
+            case EventKind::DoubleClick: return event.button == Key::LeftButton ? Press(at) : IsOnEitherBar(at);
             case EventKind::MouseMove:
                 if (drag_) DragTo(at);
                 return drag_.has_value();
@@ -123,9 +125,11 @@ private:
             }
             return true;
         }
-        // The rest of a bar, such as its frame, does nothing.
-        return kClassic.hScroll.Contains(at) || kClassic.vScroll.Contains(at);
+        // A bar that is locked does nothing.
+        return IsOnEitherBar(at);
     }
+
+    static bool IsOnEitherBar(Point at) { return kClassic.hScroll.Contains(at) || kClassic.vScroll.Contains(at); }
 
     void Click(const Bar& bar, int along) {
         const ScrollBarModel& model = bar.model;

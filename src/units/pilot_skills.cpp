@@ -22,15 +22,6 @@ namespace qel {
 
 // The list.
 
-const PilotSkillList::Entry* PilotSkillList::FindEntry(const NameOrPosition& index) const {
-    if (index.IsPosition()) {
-        const int position = index.Position();
-        return position >= 1 && position <= Count() ? &entries_[static_cast<std::size_t>(position - 1)] : nullptr;
-    }
-    const int found = keys_.FindIgnoringCase(index.Name());
-    return found == SymbolIndex::kAbsent ? nullptr : &entries_[static_cast<std::size_t>(found)];
-}
-
 const SkillData& PilotSkillList::At(int position) const {
     if (position < 1 || position > Count()) throw RangeError{u"no such skill"};
     return *entries_[static_cast<std::size_t>(position - 1)].record;

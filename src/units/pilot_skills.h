@@ -26,8 +26,15 @@ public:
         std::uint32_t nameHash;
     };
 
-    /// By 1-based position or key; null when absent.
-    const Entry* FindEntry(const NameOrPosition& index) const;
+    /// By 1-based position or key; null when absent. Inline: a skill's level asks it every time.
+    const Entry* FindEntry(const NameOrPosition& index) const {
+        if (index.IsPosition()) {
+            const int position = index.Position();
+            return position >= 1 && position <= Count() ? &entries_[static_cast<std::size_t>(position - 1)] : nullptr;
+        }
+        const int found = keys_.FindIgnoringCase(index.Name());
+        return found == SymbolIndex::kAbsent ? nullptr : &entries_[static_cast<std::size_t>(found)];
+    }
     const struct SkillData* Find(const NameOrPosition& index) const {
         const Entry* entry = FindEntry(index);
         return entry ? entry->record : nullptr;
