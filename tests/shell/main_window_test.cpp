@@ -92,8 +92,8 @@ TEST_F(MainWindow, ClicksOnTheScrollBarsMoveTheViewOnlyWhileTheGUIIsFree) {
     GUI::MapX = 8;
     GUI::RedrawScreen();
     Window& window = *GUI::MainForm();
-    const auto click = [&](Point at) {
-        Simulate::Click(window, at);
+    const auto click = [&](Point at, int button = Key::LeftButton) {
+        Simulate::Click(window, at, button);
         DoEvents();
     };
     click({490, 8});    // the vertical bar's top arrow, while locked
@@ -109,6 +109,11 @@ TEST_F(MainWindow, ClicksOnTheScrollBarsMoveTheViewOnlyWhileTheGUIIsFree) {
     EXPECT_EQ(GUI::HScroll().value, 5);
     click({8, 490});
     EXPECT_EQ(GUI::MapX, 4);
+    Simulate::DoubleClick(window, {480, 490});  // a quick pair on the arrow is two steps
+    DoEvents();
+    EXPECT_EQ(GUI::MapX, 6);
+    click({480, 490}, Key::RightButton);
+    EXPECT_EQ(GUI::MapX, 6) << "only the left button moves a bar";
 }
 
 TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {
