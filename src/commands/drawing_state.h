@@ -1,25 +1,13 @@
-// The colours, pen and fill that scripts choose for their shapes, and how they read a colour.
+// How scripts read a colour, and the drawing defaults that a new event finds.
 #pragma once
 
 #include <optional>
 
-#include "base/scope.h"
 #include "base/text.h"
 #include "platform/drawing.h"
+#include "shell/script_drawing_state.h"
 
-namespace qel {
-
-namespace Event {
-inline Colour DrawColor = Rgb(255, 255, 255);
-inline Colour FillColor = Rgb(255, 255, 255);
-inline qel::FillStyle FillStyle = qel::FillStyle::Transparent;
-inline int DrawWidth = 1;
-/// "背景" draws on the map background, "保持" on the view and its saved copy; anything else on
-/// the view alone.
-inline Text DrawOption;
-}  // namespace Event
-
-namespace Commands {
+namespace qel::Commands {
 
 /// "#RRGGBB"; nullopt for any other form.
 std::optional<Colour> ParseColour(TextView text);
@@ -29,19 +17,4 @@ Colour ColourArgument(TextView text);
 /// The drawing state, the view's text settings and the string modes as a new event finds them.
 void ResetDrawingDefaults();
 
-/// Keeps the scripts' drawing state through the scripts of an animation, which start from the
-/// defaults and must not leave theirs behind.
-class [[nodiscard]] KeptDrawingState {
-public:
-    KeptDrawingState() = default;
-
-private:
-    ScopedValue<Colour> drawColour_{Event::DrawColor};
-    ScopedValue<Colour> fillColour_{Event::FillColor};
-    ScopedValue<FillStyle> fillStyle_{Event::FillStyle};
-    ScopedValue<int> drawWidth_{Event::DrawWidth};
-    ScopedValue<Text> drawOption_{Event::DrawOption};
-};
-
-}  // namespace Commands
-}  // namespace qel
+}  // namespace qel::Commands
