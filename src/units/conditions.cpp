@@ -35,13 +35,13 @@ bool ConditionList::Remove(NameOrPosition index) {
 void ConditionList::Clear() {
     entries_.clear();
     index_.Clear();
-    skillGrants_.clear();
+    skillEntries_.clear();
     skillFilter_ = 0;
 }
 
 void ConditionList::Reindex() {
     index_.Clear();
-    skillGrants_.clear();
+    skillEntries_.clear();
     skillFilter_ = 0;
     for (int position = 0; position < Count(); ++position) {
         const Symbol name = entries_[static_cast<std::size_t>(position)].Name;
@@ -65,7 +65,7 @@ void ConditionList::NoteSkillCondition(Symbol name, int position) {
     }
     skill.remove_suffix(2);
     const std::uint32_t hash = HashIgnoringCase(skill);
-    skillGrants_.push_back({hash, static_cast<std::uint32_t>(skill.size()), ending, position});
+    skillEntries_.push_back({hash, static_cast<std::uint32_t>(skill.size()), ending, position});
     skillFilter_ |= SkillBit(hash);
 }
 

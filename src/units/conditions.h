@@ -34,7 +34,7 @@ enum class SkillEnding : std::uint8_t { Granted, Granted2, Raised, Raised2 };
 
 /// A condition that grants or raises a skill: the skill's name as its hash and length, the ending,
 /// and the condition's 0-based position in its list.
-struct SkillGrant {
+struct SkillConditionEntry {
     std::uint32_t skillHash;
     std::uint32_t skillSize;
     SkillEnding ending;
@@ -71,7 +71,7 @@ public:
     bool MayNameSkill(std::uint32_t skillHash) const { return (skillFilter_ & SkillBit(skillHash)) != 0; }
     /// The conditions that grant or raise a skill ("…付加", "…強化" and their "２" forms), in list
     /// order, so that a question about a skill looks at these few and builds no name.
-    const std::vector<SkillGrant>& SkillGrants() const { return skillGrants_; }
+    const std::vector<SkillConditionEntry>& SkillConditionEntries() const { return skillEntries_; }
 
 private:
     void Reindex();
@@ -81,7 +81,7 @@ private:
     std::vector<UnitCondition> entries_;
     SymbolIndex index_;
     // What the conditions that grant or raise a skill name; rebuilt on every removal.
-    std::vector<SkillGrant> skillGrants_;
+    std::vector<SkillConditionEntry> skillEntries_;
     std::uint64_t skillFilter_ = 0;
 };
 

@@ -106,7 +106,7 @@ SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill, std::
     const UnitCondition* granted2 = nullptr;
     const UnitCondition* raised = nullptr;
     const UnitCondition* raised2 = nullptr;
-    for (const SkillGrant& grant : conditions.SkillGrants()) {
+    for (const SkillConditionEntry& grant : conditions.SkillConditionEntries()) {
         if (grant.skillHash != hash || grant.skillSize != skill.size()) continue;
         const UnitCondition& condition = conditions.Entries()[static_cast<std::size_t>(grant.position)];
         const TextView named = condition.Name.text().substr(0, skill.size());
@@ -342,7 +342,7 @@ double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, do
     const ConditionList& conditions = unit->Conditions();
     const UnitCondition* seen[4] = {};
     bool any = false;
-    for (const SkillGrant& grant : conditions.SkillGrants()) {
+    for (const SkillConditionEntry& grant : conditions.SkillConditionEntries()) {
         if (grant.skillHash != hash || grant.skillSize != skill.size()) continue;
         const UnitCondition*& slot = seen[static_cast<int>(grant.ending)];
         if (slot) continue;
