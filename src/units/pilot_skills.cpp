@@ -95,29 +95,35 @@ SkillConditions LeadConditions(const Pilot& pilot, TextView skill, std::uint32_t
     return found.Any() && LeadUnit(pilot) ? found : SkillConditions{};
 }
 
-/// `hash` is `HashIgnoringCase`(skill). The unit's list keeps the few conditions that name a skill,
-/// so this compares hashes and builds no name; the first condition of each ending wins.
+/// Calls `take`(ending, condition) for each condition of the list that grants or raises the skill,
+/// in list order. `hash` is `HashIgnoringCase`(skill): the list keeps the few conditions that name
+/// a skill, so this compares hashes and builds no name.
+template <class Take>
+void ForEachSkillCondition(const ConditionList& conditions, TextView skill, std::uint32_t hash, Take take) {
+    for (const SkillConditionEntry& entry : conditions.SkillConditionEntries()) {
+        if (entry.skillHash != hash || entry.skillSize != skill.size()) continue;
+        const UnitCondition& condition = conditions.Entries()[static_cast<std::size_t>(entry.position)];
+        const TextView named = condition.Name.text().substr(0, skill.size());
+        if (named == skill || EqualsIgnoringCase(named, skill)) take(entry.ending, condition);
+    }
+}
+
+/// The first condition of each ending wins.
 SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill, std::uint32_t hash) {
-    if (!unit) return {};
-    const ConditionList& conditions = unit->Conditions();
-    if (!conditions.MayNameSkill(hash)) return {};
+    if (!unit || !unit->Conditions().MayNameSkill(hash)) return {};
     // Kept in locals rather than in the struct being built, so that they can stay in registers.
     const UnitCondition* granted = nullptr;
     const UnitCondition* granted2 = nullptr;
     const UnitCondition* raised = nullptr;
     const UnitCondition* raised2 = nullptr;
-    for (const SkillConditionEntry& grant : conditions.SkillConditionEntries()) {
-        if (grant.skillHash != hash || grant.skillSize != skill.size()) continue;
-        const UnitCondition& condition = conditions.Entries()[static_cast<std::size_t>(grant.position)];
-        const TextView named = condition.Name.text().substr(0, skill.size());
-        if (named != skill && !EqualsIgnoringCase(named, skill)) continue;
-        switch (grant.ending) {
+    ForEachSkillCondition(unit->Conditions(), skill, hash, [&](SkillEnding ending, const UnitCondition& condition) {
+        switch (ending) {
             case SkillEnding::Granted: granted = granted ? granted : &condition; break;
             case SkillEnding::Granted2: granted2 = granted2 ? granted2 : &condition; break;
             case SkillEnding::Raised: raised = raised ? raised : &condition; break;
             case SkillEnding::Raised2: raised2 = raised2 ? raised2 : &condition; break;
         }
-    }
+    });
     return {granted, granted2, raised, raised2};
 }
 
@@ -339,19 +345,16 @@ double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, do
     const qel::Unit* unit = pilot.Unit;
     // Most units have no condition for the skill asked: one bit says so.
     if (!unit || !unit->Conditions().MayNameSkill(hash)) return level;
-    const ConditionList& conditions = unit->Conditions();
+    // Gathered here rather than through FindSkillConditions: a struct handed back costs more than
+    // the rest of the question.
     const UnitCondition* seen[4] = {};
     bool any = false;
-    for (const SkillConditionEntry& grant : conditions.SkillConditionEntries()) {
-        if (grant.skillHash != hash || grant.skillSize != skill.size()) continue;
-        const UnitCondition*& slot = seen[static_cast<int>(grant.ending)];
-        if (slot) continue;
-        const UnitCondition& condition = conditions.Entries()[static_cast<std::size_t>(grant.position)];
-        const TextView named = condition.Name.text().substr(0, skill.size());
-        if (named != skill && !EqualsIgnoringCase(named, skill)) continue;
+    ForEachSkillCondition(unit->Conditions(), skill, hash, [&](SkillEnding ending, const UnitCondition& condition) {
+        const UnitCondition*& slot = seen[static_cast<int>(ending)];
+        if (slot) return;
         slot = &condition;
         any = true;
-    }
+    });
     if (!any || !LeadUnit(pilot)) return level;
     const auto [granted, granted2, raised, raised2] = seen;
     if (granted) {
