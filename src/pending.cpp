@@ -2,6 +2,7 @@
 #include "battle/attack.h"
 #include "battle/defence/defences.h"
 #include "battle/effects/hit_effects.h"
+#include "battle_fx/auto_effects.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/system_messages.h"
@@ -84,8 +85,17 @@ void CriticalEffect(TextView, int, bool) {}
 void AbsorbEffect(Unit&, int, Unit&) {}
 void ShieldDefenseEffect(Unit&) {}
 void NegateEffect(Unit&, Unit&, int, TextView, int, TextView, TextView, int, TextView, bool) {}
+// The automatic animations and classic sounds: until they come, nothing is shown or heard.
+void PrepareWeaponAnimation(Unit&, int) {}
+void AttackAnimation(Unit&, int) {}
+void HitAnimation(Unit&, int, Unit&, int) {}
+void PrepareWeaponSound(Unit&, int) {}
+void AttackSound(Unit&, int) {}
+void HitSound(Unit&, int, Unit&, int) {}
 void DodgeEffect(Unit&, int) {}
 void ParryEffect(Unit&, int, Unit&) {}
+bool BeamColor(TextView, TextView, Text&) { return false; }
+Text ElementColor(TextView, TextView) { return {}; }
 void DieAnimation(Unit&) {}
 void ExplodeAnimation(TextView, int, int) {}
 }  // namespace Effect

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/text.h"
+#include "battle_fx/auto_effects.h"
 
 namespace qel {
 
@@ -28,9 +29,7 @@ void ShieldDefenseEffect(Unit& unit);
 void NegateEffect(Unit& attacker, Unit& defender, int w, TextView weaponNickname, int damage, TextView defenceName,
                   TextView defenceData, int enCost, TextView messageSoFar, bool beQuiet);
 
-// Classic sounds.
-void DodgeEffect(Unit& unit, int w);
-void ParryEffect(Unit& unit, int w, Unit& defender);
+// The classic dodge and parry effects are declared with the other automatic effects.
 
 // Destruction.
 void DieAnimation(Unit& unit);
