@@ -63,21 +63,7 @@ namespace Help {
 Text AttributeName(const Unit*, TextView, bool) { return {}; }
 }  // namespace Help
 
-// The battle's presentation comes with the battle messages: until then nothing is said or shown.
-void PilotMessage(Unit&, TextView, TextView) {}
-bool IsMessageDefined(Unit&, TextView, bool) { return false; }
-void PlayMessage(Unit&, Pilot*, Text&, TextView) {}
-void PlayDialog(Unit&, const Dialog&, TextView) {}
-bool IsSysMessageDefined(Unit&, TextView, TextView) { return false; }
-void SysMessage(Unit&, TextView, TextView, TextView) {}
-Text SpecialEffectData(Unit&, TextView, TextView) { return {}; }
-bool IsSpecialEffectDefined(Unit&, TextView, TextView) { return false; }
-Text AnimationData(Unit&, TextView, TextView, bool) { return {}; }
-bool IsAnimationDefined(Unit&, TextView, TextView, bool) { return false; }
-void PlayAnimation(Unit&, TextView, TextView, bool) {}
-void SpecialEffect(Unit&, TextView, TextView, bool) {}
 namespace Effect {
-void ShowAnimation(TextView) {}
 void PrepareWeaponEffect(Unit&, int) {}
 void AttackEffect(Unit&, int) {}
 void HitEffect(Unit&, int, Unit&, int) {}

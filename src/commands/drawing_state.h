@@ -1,4 +1,4 @@
-// The colours, pen and fill that scripts choose for their shapes, and how they read a colour.
+// How scripts read a colour, and the drawing state kept across an animation.
 #pragma once
 
 #include <optional>
@@ -6,18 +6,9 @@
 #include "base/scope.h"
 #include "base/text.h"
 #include "platform/drawing.h"
+#include "script/drawing_settings.h"
 
 namespace qel {
-
-namespace Event {
-inline Colour DrawColor = Rgb(255, 255, 255);
-inline Colour FillColor = Rgb(255, 255, 255);
-inline qel::FillStyle FillStyle = qel::FillStyle::Transparent;
-inline int DrawWidth = 1;
-/// "背景" draws on the map background, "保持" on the view and its saved copy; anything else on
-/// the view alone.
-inline Text DrawOption;
-}  // namespace Event
 
 namespace Commands {
 
