@@ -163,6 +163,8 @@ void FxTest::DefineAnimations(std::initializer_list<TextView> names, TextView mo
     const Text path = scenario.Write(u"test.eve", script);
     Event::InitEventData();
     Event::LoadEventData(path);
+    // The labels stand in for the library, whose absence the load has just noted.
+    Qel::BattleAnimation = true;
     Expression::DefineGlobalVariable(u"calls");
 }
 
