@@ -3,10 +3,6 @@
 #include "battle/defence/defences.h"
 #include "battle/effects/hit_effects.h"
 #include "battle_fx/auto_effects.h"
-#include "battle_fx/effect.h"
-#include "battle_fx/pilot_messages.h"
-#include "battle_fx/system_messages.h"
-#include "battle_fx/unit_animations.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -64,13 +60,6 @@ Text AttributeName(const Unit*, TextView, bool) { return {}; }
 }  // namespace Help
 
 namespace Effect {
-void PrepareWeaponEffect(Unit&, int) {}
-void AttackEffect(Unit&, int) {}
-void HitEffect(Unit&, int, Unit&, int) {}
-void CriticalEffect(TextView, int, bool) {}
-void AbsorbEffect(Unit&, int, Unit&) {}
-void ShieldDefenseEffect(Unit&) {}
-void NegateEffect(Unit&, Unit&, int, TextView, int, TextView, TextView, int, TextView, bool) {}
 // The automatic animations and classic sounds: until they come, nothing is shown or heard.
 void PrepareWeaponAnimation(Unit&, int) {}
 void AttackAnimation(Unit&, int) {}
@@ -82,8 +71,6 @@ void DodgeEffect(Unit&, int) {}
 void ParryEffect(Unit&, int, Unit&) {}
 bool BeamColor(TextView, TextView, Text&) { return false; }
 Text ElementColor(TextView, TextView) { return {}; }
-void DieAnimation(Unit&) {}
-void ExplodeAnimation(TextView, int, int) {}
 }  // namespace Effect
 
 // The attack exchange and its defences and effects.
