@@ -9,6 +9,7 @@
 #include "data/pilot_data_list.h"
 #include "data/unit_data.h"
 #include "map/map_grid.h"
+#include "platform/images.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/line_table.h"
@@ -36,13 +37,14 @@ constexpr TextView kArmament =
     u"ランス, 1000, 1, 1, +0, -, -, -, AAAA, +0, 突\n";
 
 Text UnitDefinitions() {
-    const auto unit = [](TextView name, TextView nickname, TextView features) {
-        return Concat(name, u"\n", nickname, u", ", name, u", 演出汎用, 1, 2\n陸, 3, M, 1000, 100\n", features,
+    const auto unit = [](TextView name, TextView nickname, TextView features, TextView unitClass = u"演出汎用") {
+        return Concat(name, u"\n", nickname, u", ", name, u", ", unitClass, u", 1, 2\n陸, 3, M, 1000, 100\n", features,
                       u"\n3000, 100, 1000, 60\nAAAA, ", name, u".bmp\n", kArmament, u"\n");
     };
     return Concat(unit(u"演出機", u"演出機", u"特殊能力なし"),
                   unit(u"演出専用機", u"量産型アキラ専用カスタム改(仮)", u"特殊能力なし"),
-                  unit(u"演出盾機", u"演出盾機", u"特殊能力\n小型シールド"));
+                  unit(u"演出盾機", u"演出盾機", u"特殊能力\n小型シールド"),
+                  unit(u"演出人", u"演出人", u"特殊能力なし", u"(演出)"));
 }
 
 Text PilotDefinition(TextView name, TextView sex) {
@@ -197,7 +199,9 @@ void FxTest::AddSound(TextView name) {
     Sound::ResetSoundFolderCache();
 }
 
-void FxTest::AddPicture(TextView relativePath) { scenario.Write(relativePath, u"-"); }
+void FxTest::AddPicture(const TempFolder& folder, TextView relativePath) {
+    folder.WriteBytes(relativePath, EncodePng(Surface{8, 8, Rgb(255, 128, 0)}));
+}
 
 void FxTest::FixDice(std::vector<int> rolls) {
     LoadDice([rolls = std::move(rolls), next = std::size_t{0}](int sides) mutable {

@@ -43,8 +43,8 @@ protected:
     static std::vector<Text> Played();
     /// A sound file of the scenario, so that playing it is heard.
     void AddSound(TextView name);
-    /// Picture files of the scenario, relative to it.
-    void AddPicture(TextView relativePath);
+    /// A small picture in the folder.
+    static void AddPicture(const TempFolder& folder, TextView relativePath);
 
     /// The next rolls of the dice; a roll beyond them fails the test.
     static void FixDice(std::vector<int> rolls);
