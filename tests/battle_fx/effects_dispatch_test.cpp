@@ -1,11 +1,13 @@
 // Animation requests, critical hits, and what is shown when a defence stops or absorbs an attack.
 #include <gtest/gtest.h>
 
+#include "battle_fx/animation_calls.h"
 #include "battle_fx/effect.h"
 #include "data/message_data.h"
 #include "fx_fixture.h"
 #include "harness/printers.h"
 #include "script/variables.h"
+#include "shell/battle_message.h"
 #include "shell/sound.h"
 #include "support/settings.h"
 #include "units/selection.h"
@@ -22,6 +24,14 @@ TEST_F(Effects, ARequestCallsItsLabelWithEveryWordAsALiteral) {
     Effect::ShowAnimation(u"バリア発動 - 攻撃無効化");
     Effect::ShowAnimation(u"戦闘アニメ_バリア発動 $(x) 1+1");
     EXPECT_EQ(Calls(), u"バリア発動(-,攻撃無効化)；バリア発動($(x),1+1)；");
+}
+
+TEST_F(Effects, AnAnimationPartOfABattleLinePlaysThroughTheRequests) {
+    DefineAnimations({u"爆発命中"});
+    GUI::SetBattleAnimationPort(&Effect::AnimationPort());
+    GUI::DisplayBattleMessage(u"システム", u"@爆発命中 大");
+    GUI::SetBattleAnimationPort(nullptr);
+    EXPECT_EQ(Calls(), u"爆発命中(大)；");
 }
 
 TEST_F(Effects, NothingIsCalledInSoundModeOrWhileMessagesDoNotWait) {

@@ -2,6 +2,7 @@
 // silence or change the speech, dialogs, and the placeholders of a line.
 #include <gtest/gtest.h>
 
+#include "battle_fx/battle_view.h"
 #include "battle_fx/pilot_messages.h"
 #include "data/message_data.h"
 #include "fx_fixture.h"
@@ -186,6 +187,25 @@ TEST_F(PilotMessages, WithoutAnOpponentItsPlaceholdersStay) {
     Text line{u"$(パイロット)対$(相手パイロット)、$(損傷率)"};
     PlayMessage(unit, unit.MainPilot(), line, {});
     EXPECT_EQ(line, u"アキラ対$(相手パイロット)、0");
+}
+
+TEST_F(PilotMessages, AskingWhetherALineIsDefinedRollsAsTheChoiceDoes) {
+    LoadMessages(u"アキラ\n回避, 一\n回避, 二\n");
+    Unit& unit = Make(u"演出機", u"アキラ");
+    FixDice({2, 1});
+    EXPECT_TRUE(IsMessageDefined(unit, u"回避"));
+    PilotMessage(unit, u"回避");
+    EXPECT_EQ(Said(), (Lines{u"アキラ:一"}));
+}
+
+TEST_F(PilotMessages, TheUnitsSpeakThroughTheBattleView) {
+    LoadMessages(u"アキラ\n脱出, さらばだ\n");
+    Unit& unit = Make(u"演出機", u"アキラ");
+    BattleUnitView view;
+    const ScopedUnitView installed{view};
+    EXPECT_TRUE(View().IsMessageDefined(unit, u"脱出"));
+    View().PilotMessage(unit, u"脱出");
+    EXPECT_EQ(Said(), (Lines{u"アキラ:さらばだ"}));
 }
 
 }  // namespace
