@@ -120,6 +120,7 @@ FxTest::FxTest() {
 }
 
 FxTest::~FxTest() {
+    ExpectDiceUsed();
     LoadDice({});
     GUI::CloseMessageForm();
     Transcript::Clear();
@@ -204,13 +205,22 @@ void FxTest::AddPicture(const TempFolder& folder, TextView relativePath) {
 }
 
 void FxTest::FixDice(std::vector<int> rolls) {
-    LoadDice([rolls = std::move(rolls), next = std::size_t{0}](int sides) mutable {
-        if (next == rolls.size()) {
+    ExpectDiceUsed();
+    dice_ = std::make_shared<FixedDice>(FixedDice{std::move(rolls), 0});
+    LoadDice([dice = dice_](int sides) {
+        if (dice->next == dice->rolls.size()) {
             ADD_FAILURE() << "An unexpected roll of a die of " << sides << " sides";
             return 1;
         }
-        return rolls[next++];
+        return dice->rolls[dice->next++];
     });
+}
+
+void FxTest::ExpectDiceUsed() {
+    if (dice_ && dice_->next != dice_->rolls.size()) {
+        ADD_FAILURE() << "Only " << dice_->next << " of " << dice_->rolls.size() << " fixed rolls were made";
+    }
+    dice_.reset();
 }
 
 void FxTest::DefineOption(TextView name) { Expression::DefineGlobalVariable(Concat(u"Option(", name, u")")); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "base/text.h"
@@ -46,12 +47,21 @@ protected:
     /// A small picture in the folder.
     static void AddPicture(const TempFolder& folder, TextView relativePath);
 
-    /// The next rolls of the dice; a roll beyond them fails the test.
-    static void FixDice(std::vector<int> rolls);
+    /// The next rolls of the dice; a roll beyond them fails the test, and so does one left unmade
+    /// at the next FixDice or at the end.
+    void FixDice(std::vector<int> rolls);
     static void DefineOption(TextView name);
     static void SetLocal(TextView name, TextView value);
 
     TempFolder scenario;
+
+private:
+    struct FixedDice {
+        std::vector<int> rolls;
+        std::size_t next;
+    };
+    void ExpectDiceUsed();
+    std::shared_ptr<FixedDice> dice_;
 };
 
 }  // namespace qel::fx_tests
