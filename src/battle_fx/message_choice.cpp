@@ -99,7 +99,7 @@ bool IsStrongOpponent(Unit& speaker, Unit& opponent, Pilot& opponentPilot) {
     return own == nullptr || opponentPilot.Technique >= own->Technique;
 }
 
-void AddPilotQualifiers(std::vector<Text>& q, Unit& speaker, Unit& opponent, Pilot& pilot) {
+void AddPilotQualifiers(std::vector<Text>& q, Pilot& pilot) {
     const Text sex = pilot.Sex();
     if (sex == u"男性") q.push_back(u"(対男性)");
     if (sex == u"女性") q.push_back(u"(対女性)");
@@ -108,8 +108,6 @@ void AddPilotQualifiers(std::vector<Text>& q, Unit& speaker, Unit& opponent, Pil
         if (name == u"非表示") name = pilot.Skill(i);
         q.push_back(Concat(u"(対", name, u")"));
     }
-    (void)speaker;
-    (void)opponent;
 }
 
 void AddWeaponQualifiers(std::vector<Text>& q, Unit& speaker, Unit& opponent, AttributeCut cut) {
@@ -157,7 +155,7 @@ std::vector<Text> OpponentQualifiers(Unit& speaker, Unit& opponent, AttributeCut
     }
     add(ToWord(opponent.Area));
     if (opponent.IsFeatureAvailable(u"メッセージクラス")) add(opponent.FeatureData(u"メッセージクラス"));
-    if (pilot != nullptr) AddPilotQualifiers(q, speaker, opponent, *pilot);
+    if (pilot != nullptr) AddPilotQualifiers(q, *pilot);
     for (int i = 1; i <= opponent.CountFeature(); ++i) {
         Text name = opponent.FeatureName0(i);
         if (name.empty()) name = opponent.Feature(i);
