@@ -138,6 +138,8 @@ public:
         const ScopedValue<FillStyle> fillStyle{Event::FillStyle, FillStyle::Transparent};
         const ScopedValue<int> drawWidth{Event::DrawWidth, 1};
         const ScopedValue<Text> drawOption{Event::DrawOption, Text{}};
+        // The event's subject too: a script that fails half way must not leave its choice behind.
+        const ScopedValue<Unit*> subject{Event::SelectedUnitForEvent};
         const ScopedValue<Unit*> target{Event::SelectedTargetForEvent};
         if (!weaponAttack_ && !abilityUse_ && Event::SelectedTargetForEvent == nullptr) {
             Event::SelectedTargetForEvent = &unit_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fx/unit_animations.h"
+#include "commands/unit_foreach_world.h"
 #include "data/message_data.h"
 #include "fx_fixture.h"
 #include "harness/printers.h"
@@ -93,18 +94,20 @@ TEST_F(UnitAnimations, WithoutMessageWaitsOnlyEndingScriptsPlay) {
 }
 
 TEST_F(UnitAnimations, AFailingScriptPutsBackTheDrawingStateAndTheEventsUnits) {
-    DefineAnimations({}, u"戦闘アニメ_壊れ発動:\nColor #FF0000\nGoto どこにもない\nReturn\n");
+    DefineAnimations({}, u"戦闘アニメ_壊れ発動:\nColor #FF0000\nForEach 味方\nGoto どこにもない\nNext\nReturn\n");
     Unit& unit = Make(u"演出機", u"アキラ");
     LoadAnimations(u"演出機\n回避, 壊れ\n");
     Event::DrawColor = Rgb(1, 2, 3);
     Event::DrawWidth = 7;
     Event::SelectedTargetForEvent = nullptr;
+    Commands::InstallRosterForEachWorld();
     ScriptedAnswers answers{scripted::CloseErrorWindow()};
     PlayAnimation(unit, u"回避");
     EXPECT_TRUE(answers.finished());
     EXPECT_EQ(Event::DrawColor, Rgb(1, 2, 3));
     EXPECT_EQ(Event::DrawWidth, 7);
     EXPECT_EQ(Event::SelectedTargetForEvent, nullptr);
+    EXPECT_EQ(Event::SelectedUnitForEvent, nullptr);
 }
 
 TEST_F(UnitAnimations, ClassicSoundsOfEffectsGiveWayToTheLibrarysAnimations) {
