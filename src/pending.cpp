@@ -1,8 +1,5 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "battle/attack.h"
-#include "battle/defence/defences.h"
-#include "battle/effects/hit_effects.h"
-#include "battle_fx/auto_effects.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -24,11 +21,7 @@ void RunMainLoop() {}
 Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
 
-// The abilities and support attacks come with the battle: until then every ability can be used,
-// and nobody joins an attack.
-bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
-bool IsAbilityUseful(Unit&, int, TextView) { return true; }
-bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
+// The support attacks come with the battle: until then nobody joins an attack.
 Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
@@ -51,44 +44,12 @@ void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
 
-// Combination attacks come with the battle: until then nobody joins one.
-std::vector<Unit*> CombinationPartner(Unit&, TextView, int, int, int, bool) { return {}; }
-bool IsCombinationAttackAvailable(Unit&, int, bool) { return false; }
-
 namespace Help {
 Text AttributeName(const Unit*, TextView, bool) { return {}; }
 }  // namespace Help
 
-namespace Effect {
-// The automatic animations and classic sounds: until they come, nothing is shown or heard.
-void PrepareWeaponAnimation(Unit&, int) {}
-void AttackAnimation(Unit&, int) {}
-void HitAnimation(Unit&, int, Unit&, int) {}
-void PrepareWeaponSound(Unit&, int) {}
-void AttackSound(Unit&, int) {}
-void HitSound(Unit&, int, Unit&, int) {}
-void DodgeEffect(Unit&, int) {}
-void ParryEffect(Unit&, int, Unit&) {}
-bool BeamColor(TextView, TextView, Text&) { return false; }
-Text ElementColor(TextView, TextView) { return {}; }
-}  // namespace Effect
-
 // The attack exchange and its defences and effects.
 void Attack(Unit&, int, Unit&, TextView, TextView, bool) {}
-bool CheckDodgeFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int, bool) { return false; }
-bool CheckParryFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int, Text&, bool) { return false; }
-bool CheckDefenseFeature(Unit&, int, Unit*&, int, int, TextView, TextView, int&, Text&, bool, bool&) { return false; }
-bool CheckDummyFeature(Unit&, int, Unit&, bool) { return false; }
-void CheckShieldFeature(Unit&, int, Unit&, int, bool, bool&, bool&) {}
-bool IsSameFeatureKind(TextView, TextView) { return false; }
-bool CauseEffect(Unit&, int, Unit&, Text&, Text&, TextView, bool) { return false; }
-bool CheckBlowAttack(Unit&, int, Unit&, int, Text&, TextView, TextView, Text&) { return false; }
-bool CheckDrawAttack(Unit&, int, Unit&, Text&, TextView, Text&) { return false; }
-bool CheckTeleportAwayAttack(Unit&, int, Unit&, Text&, TextView, Text&) { return false; }
-bool CheckMetamorphAttack(Unit&, int, Unit&, TextView) { return false; }
-void CheckAutoAttack(Unit&, int, Unit*&, TextView, TextView, int, bool) {}
-void CheckAdditionalAttack(Unit&, int, Unit*&, bool, TextView, TextView, int) {}
-void SuicidalExplosion(Unit&, bool) {}
 int MaxSupportAttack(Unit&) { return 0; }
 int MaxSupportGuard(Unit&) { return 0; }
 int MaxSyncAttack(Unit&) { return 0; }

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "battle/special_powers/special_powers.h"
 
 #include <chrono>
 #include <exception>
@@ -214,6 +215,7 @@ void Main(TextView commandLine) {
     Commands::RegisterScriptCommands();
     App::InstallScreenPorts();
     App::InstallWorldView();
+    SpecialPowers::InstallActions();
     // The units answer the script's questions about them and give ForEach its sets.
     InstallUnitScriptWorld();
     RegisterUnitSystemVariables();

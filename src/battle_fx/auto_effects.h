@@ -3,6 +3,8 @@
 #pragma once
 
 #include "base/text.h"
+// The classifiers of a weapon by its shown name and attribute letters.
+#include "battle_fx/weapon_classes.h"
 
 namespace qel {
 
@@ -20,19 +22,13 @@ void PrepareWeaponSound(Unit& unit, int w);
 void AttackSound(Unit& unit, int w);
 void HitSound(Unit& attacker, int w, Unit& target, int hits);
 
+/// How many times a strike's sound is repeated; `hits` is the number of strikes that landed, 0 when
+/// the caller counts none.
+int CountAttackEffect(Unit& unit, int w, int hits);
+
 // Both modes: an attack that missed, and one that was parried.
 void DodgeEffect(Unit& unit, int w);
 void ParryEffect(Unit& unit, int w, Unit& defender);
-
-// Classifiers of a weapon by its display name and attribute string.
-/// The held-weapon type, or empty.
-Text WeaponType(TextView name, TextView weaponClass);
-/// The number of strikes shown for the weapon.
-int CountAttack(Unit& unit, int w);
-/// The weapon is drawn as a beam; `colour` receives its colour word when one is found.
-bool BeamColor(TextView name, TextView weaponClass, Text& colour);
-/// One colour kanji, or empty.
-Text ElementColor(TextView name, TextView weaponClass);
 
 }  // namespace Effect
 }  // namespace qel

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/text.h"
-#include "battle_fx/auto_effects.h"
 
 namespace qel {
 
@@ -29,7 +28,9 @@ void ShieldDefenseEffect(Unit& unit);
 void NegateEffect(Unit& attacker, Unit& defender, int w, TextView weaponNickname, int damage, TextView defenceName,
                   TextView defenceData, int enCost, TextView messageSoFar, bool beQuiet);
 
-// The classic dodge and parry effects are declared with the other automatic effects.
+// Classic sounds.
+void DodgeEffect(Unit& unit, int w);
+void ParryEffect(Unit& unit, int w, Unit& defender);
 
 // Destruction.
 void DieAnimation(Unit& unit);

@@ -14,12 +14,12 @@
 #include "data/message_data.h"
 #include "data/weapon_data.h"
 #include "platform/clock.h"
-#include "script/drawing_settings.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "shell/battle_message.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
+#include "shell/script_drawing_state.h"
 #include "shell/sound.h"
 #include "shell/view_pictures.h"
 #include "support/settings.h"
@@ -133,11 +133,12 @@ public:
     /// event's opponent are put back however the script ends.
     void Play(const Text& script, bool keepMessageForm) {
         const bool windowWasHidden = !GUI::IsMessageFormVisible();
-        const ScopedValue<Colour> drawColour{Event::DrawColor, Rgb(255, 255, 255)};
-        const ScopedValue<Colour> fillColour{Event::FillColor, Rgb(255, 255, 255)};
-        const ScopedValue<FillStyle> fillStyle{Event::FillStyle, FillStyle::Transparent};
-        const ScopedValue<int> drawWidth{Event::DrawWidth, 1};
-        const ScopedValue<Text> drawOption{Event::DrawOption, Text{}};
+        const Commands::KeptDrawingState drawing;
+        Event::DrawColor = Rgb(255, 255, 255);
+        Event::FillColor = Rgb(255, 255, 255);
+        Event::FillStyle = FillStyle::Transparent;
+        Event::DrawWidth = 1;
+        Event::DrawOption.clear();
         // The event's subject too: a script that fails half way must not leave its choice behind.
         const ScopedValue<Unit*> subject{Event::SelectedUnitForEvent};
         const ScopedValue<Unit*> target{Event::SelectedTargetForEvent};

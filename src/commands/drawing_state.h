@@ -1,16 +1,13 @@
-// How scripts read a colour, and the drawing state kept across an animation.
+// How scripts read a colour, and the drawing defaults that a new event finds.
 #pragma once
 
 #include <optional>
 
-#include "base/scope.h"
 #include "base/text.h"
 #include "platform/drawing.h"
-#include "script/drawing_settings.h"
+#include "shell/script_drawing_state.h"
 
-namespace qel {
-
-namespace Commands {
+namespace qel::Commands {
 
 /// "#RRGGBB"; nullopt for any other form.
 std::optional<Colour> ParseColour(TextView text);
@@ -20,19 +17,4 @@ Colour ColourArgument(TextView text);
 /// The drawing state, the view's text settings and the string modes as a new event finds them.
 void ResetDrawingDefaults();
 
-/// Keeps the scripts' drawing state through the scripts of an animation, which start from the
-/// defaults and must not leave theirs behind.
-class [[nodiscard]] KeptDrawingState {
-public:
-    KeptDrawingState() = default;
-
-private:
-    ScopedValue<Colour> drawColour_{Event::DrawColor};
-    ScopedValue<Colour> fillColour_{Event::FillColor};
-    ScopedValue<FillStyle> fillStyle_{Event::FillStyle};
-    ScopedValue<int> drawWidth_{Event::DrawWidth};
-    ScopedValue<Text> drawOption_{Event::DrawOption};
-};
-
-}  // namespace Commands
-}  // namespace qel
+}  // namespace qel::Commands

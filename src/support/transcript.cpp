@@ -11,7 +11,7 @@ void Watch(bool on) { watching = on; }
 bool IsWatching() { return watching; }
 
 void Record(Channel channel, TextView who, TextView text) {
-    if (watching) entries.push_back({channel, Text{who}, Text{text}});
+    if (watching) entries.push_back({channel, Text{who}, Text{text}, Now()});
 }
 
 const std::vector<Entry>& Entries() { return entries; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "platform/clock.h"
 
 namespace qel::Transcript {
 
@@ -16,6 +17,8 @@ struct Entry {
     Text who;
     /// The message, the file played, the line printed or the error shown.
     Text text;
+    /// When it happened, so that the rhythm of sounds and pauses can be followed.
+    Millis at = 0;
 };
 
 void Watch(bool on);

@@ -8,9 +8,9 @@
 #include "fx_fixture.h"
 #include "harness/printers.h"
 #include "platform/clock.h"
-#include "script/drawing_settings.h"
 #include "script/events.h"
 #include "script/variables.h"
+#include "shell/script_drawing_state.h"
 #include "support/settings.h"
 #include "units/selection.h"
 

@@ -78,7 +78,7 @@ TEST_F(Effects, ShieldsAreShownByTheirKind) {
 class Negation : public FxTest {
 protected:
     Negation() {
-        DefineAnimations({u"バリア発動", u"ビームコート発動", u"粒子集中発動"});
+        DefineAnimations({u"バリア発動", u"ビームコート発動", u"粒子集中発動", u"銃弾命中"});
         AddSound(u"Charge.wav");
         AddSound(u"BeamCoat.wav");
     }
@@ -97,8 +97,10 @@ TEST_F(Negation, ABarrierIsShownByItsName) {
 }
 
 TEST_F(Negation, ABarrierThatCostNothingAndCannotBeCancelledIsNotShown) {
+    // The attack is then seen to land.
     Negate(0, u"バリア", u"バリア 全 1000 バリア無効化無効", 0);
-    EXPECT_EQ(Calls(), u"");
+    EXPECT_EQ(Calls(), u"銃弾命中()；");
+    Expression::SetVariableAsString(u"calls", u"");
     Negate(0, u"バリア", u"バリア 全 1000 バリア無効化無効", 5);
     EXPECT_EQ(Calls(), u"バリア発動()；");
 }

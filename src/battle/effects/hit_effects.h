@@ -12,7 +12,8 @@ class Unit;
 /// The special effects of weapon `w` on `target`; true when any took hold.
 bool CauseEffect(Unit& attacker, int w, Unit& target, Text& msg, Text& criticalType, TextView defMode, bool willDie);
 
-bool CheckBlowAttack(Unit& attacker, int w, Unit& target, int dmg, Text& msg, TextView attackMode, TextView defMode,
+/// Knock-back raises `dmg` when the slide is stopped.
+bool CheckBlowAttack(Unit& attacker, int w, Unit& target, int& dmg, Text& msg, TextView attackMode, TextView defMode,
                      Text& criticalType);
 bool CheckDrawAttack(Unit& attacker, int w, Unit& target, Text& msg, TextView defMode, Text& criticalType);
 bool CheckTeleportAwayAttack(Unit& attacker, int w, Unit& target, Text& msg, TextView defMode, Text& criticalType);
