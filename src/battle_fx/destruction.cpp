@@ -1,6 +1,7 @@
 // The classic pictures of a unit's end: a machine explodes, a character falls.
 #include <optional>
 
+#include "base/errors.h"
 #include "base/text.h"
 #include "battle_fx/effect.h"
 #include "data/vocabulary.h"

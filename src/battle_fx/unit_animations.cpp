@@ -1,6 +1,5 @@
 #include "battle_fx/unit_animations.h"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
