@@ -9,7 +9,6 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
-#include "status/attribute_names.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
 
@@ -43,10 +42,6 @@ void DisplayGlobalStatus() {}
 void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
-
-namespace Help {
-Text AttributeName(const Unit*, TextView, bool) { return {}; }
-}  // namespace Help
 
 // The attack exchange and its defences and effects.
 void Attack(Unit&, int, Unit&, TextView, TextView, bool) {}
