@@ -6,9 +6,11 @@
 #include "data/unit_data.h"
 #include "map/map_grid.h"
 #include "script/events.h"
+#include "script/ports.h"
 #include "shell/view_pictures.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
+#include "units/script_world.h"
 #include "units/selection.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
@@ -91,12 +93,20 @@ void LoadDefinitionsOnce() {
     (void)loaded;
 }
 
-void ResetWorld() {
+// The grid points into the roster, so it is emptied with it.
+void ClearRosters() {
+    for (int y = 1; y <= Map::MapHeight; ++y) {
+        for (int x = 1; x <= Map::MapWidth; ++x) Map::UnitGrid(x, y) = nullptr;
+    }
     Units::Clear();
     Units::ReleaseRetired();
     Units::IDCount = 0;
     Pilots::Clear();
     Pilots::ReleaseRetired();
+}
+
+void ResetWorld() {
+    ClearRosters();
     Event::SelectedUnitForEvent = nullptr;
     Event::SelectedTargetForEvent = nullptr;
     Event::EventQueue.clear();
@@ -112,17 +122,28 @@ void ResetWorld() {
 
 UnitCommandsTest::UnitCommandsTest() {
     LoadDefinitionsOnce();
+    InstallUnitScriptWorld();
     ResetWorld();
 }
 
-UnitCommandsTest::~UnitCommandsTest() { ResetWorld(); }
+UnitCommandsTest::~UnitCommandsTest() {
+    ResetWorld();
+    Script::SetWorldPort(nullptr);
+}
 
 std::string UnitCommandsTest::Run(TextView lines) { return RunScript(Concat(u"プロローグ:\n", lines, u"\nExit\n")); }
 
 std::string UnitCommandsTest::RunScript(TextView script) {
+    ClearRosters();
     run_ = std::make_unique<ScriptRun>(script);
     EXPECT_TRUE(run_->Run());
     return run_->errors();
+}
+
+std::string UnitCommandsTest::Raise(TextView kind, const std::vector<Text>& parameters) {
+    testing::internal::CaptureStderr();
+    Event::HandleEvent(kind, parameters);
+    return testing::internal::GetCapturedStderr();
 }
 
 Unit& UnitCommandsTest::UnitOf(TextView pilot) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "harness/script_run.h"
@@ -28,10 +29,15 @@ protected:
     UnitCommandsTest();
     ~UnitCommandsTest() override;
 
+    // Each run starts from empty rosters; the map and its terrain stay as the test made them.
+
     /// Runs the lines as the prologue and answers what the error windows showed.
     std::string Run(TextView lines);
     /// Runs a whole event file: the prologue and any other labels.
     std::string RunScript(TextView script);
+    /// Raises an event after the run, as the phase cycle would, and answers what the error windows
+    /// showed meanwhile.
+    std::string Raise(TextView kind, const std::vector<Text>& parameters = {});
     /// The value of an expression after the run.
     Text Value(TextView expression) { return run_->Value(expression); }
 
