@@ -25,7 +25,7 @@ constexpr TextView kUnits =
     u"2000, 100, 600, 60\nAAAA, mass.bmp\n"
     u"\n"
     u"小型機\n小型機, こがたき, 汎用, 1, 1\n陸, 3, S, 1000, 100\n特殊能力なし\n"
-    u"1500, 100, 600, 60\nAAAA, small.bmp\n"
+    u"1500, 100, 600, 60\nAAA-, small.bmp\n"
     u"\n"
     u"飛行機\n飛行機, ひこうき, 汎用, 1, 1\n空陸, 5, L, 1000, 100\n特殊能力なし\n"
     u"1800, 100, 500, 70\nAAAA, plane.bmp\n"
@@ -137,6 +137,15 @@ std::string UnitCommandsTest::RunScript(TextView script) {
     ClearRosters();
     run_ = std::make_unique<ScriptRun>(script);
     EXPECT_TRUE(run_->Run());
+    return run_->errors();
+}
+
+std::string UnitCommandsTest::RunAnswered(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps) {
+    ClearRosters();
+    run_ = std::make_unique<ScriptRun>(Concat(u"プロローグ:\n", lines, u"\nExit\n"));
+    ScriptedAnswers answers{steps};
+    EXPECT_TRUE(run_->Run());
+    EXPECT_TRUE(answers.finished());
     return run_->errors();
 }
 

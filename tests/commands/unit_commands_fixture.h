@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
+#include "harness/answers.h"
 #include "harness/script_run.h"
 
 namespace qel {
@@ -35,6 +37,8 @@ protected:
     std::string Run(TextView lines);
     /// Runs a whole event file: the prologue and any other labels.
     std::string RunScript(TextView script);
+    /// Runs the lines as the prologue with the player's answers to what it asks.
+    std::string RunAnswered(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps);
     /// Raises an event after the run, as the phase cycle would, and answers what the error windows
     /// showed meanwhile.
     std::string Raise(TextView kind, const std::vector<Text>& parameters = {});
