@@ -102,7 +102,7 @@ int ExecLand(CmdData& line) {
     if (count != 2 && count != 3) ThrowArgumentCount(CmdId::Land);
     Unit* unit = UnitOrSubject(line, count, 3);
     Unit* carrier = line.GetArgAsUnit(count);
-    if (unit == nullptr) return NextLine(line);
+    if (unit == nullptr || carrier == nullptr) return NextLine(line);
     if (unit->IsFeatureAvailable(u"母艦")) throw ScriptError{Concat(unit->Name(), u"は母艦なので格納出来ません")};
     if (!carrier->IsFeatureAvailable(u"母艦"))
         throw ScriptError{Concat(carrier->Name(), u"は母艦能力を持っていません")};
