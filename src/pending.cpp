@@ -13,7 +13,6 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
-#include "status/attribute_names.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
 
@@ -47,11 +46,6 @@ void DisplayGlobalStatus() {}
 void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
-
-
-namespace Help {
-Text AttributeName(const Unit*, TextView, bool) { return {}; }
-}  // namespace Help
 
 // The battle's presentation comes with the battle messages: until then nothing is said or shown.
 void PilotMessage(Unit&, TextView, TextView) {}
