@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/printers.h"
+#include "map/map_grid.h"
 #include "script/events.h"
 #include "unit_commands_fixture.h"
 #include "units/pilot.h"
@@ -26,6 +27,14 @@ TEST_F(UnitCreation, CreateBringsTheLevelAndTheSquareIntoRange) {
     EXPECT_EQ(PilotNamed(u"新兵").Party, Side::Enemy);
     EXPECT_EQ(unit.HP(), unit.MaxHP());
     EXPECT_EQ(unit.StoredMode(), u"目印");
+}
+
+TEST_F(UnitCreation, AUnitThatEntersInItsHyperFormIsTheSubjectInThatForm) {
+    EXPECT_EQ(Run(u"Create 味方 ハイパー機 0 新兵 1 3 3\nChangeMode 目印"), "");
+    Unit& unit = UnitOf(u"新兵");
+    EXPECT_EQ(unit.Name(), u"ハイパー体");
+    EXPECT_EQ(unit.StoredMode(), u"目印");
+    EXPECT_EQ(Map::UnitAtPoint(3, 3), &unit);
 }
 
 TEST_F(UnitCreation, LevelsOutsideTheLimitAreBroughtIn) {
