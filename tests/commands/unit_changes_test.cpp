@@ -130,5 +130,30 @@ TEST_F(UnitChanges, ChangePartyMovesAUnitOrOnlyAPilotWithoutOne) {
     EXPECT_TRUE(Has(errors, "「敵」というパイロットが見つかりません")) << errors;
 }
 
+TEST_F(UnitChanges, AWrongCountEndsTheLabelWithTheCommandsMessage) {
+    const std::pair<TextView, const char*> cases[] = {
+        {u"Launch 新兵 1 2 3", "Launchコマンドの引数の数が違います"},
+        {u"Escape 新兵 古兵", "Escapeコマンドの引数の数が違います"},
+        {u"Land", "Landコマンドの引数の数が違います"},
+        {u"ChangeArea 新兵 地上 空中", "ChangeAreaコマンドの引数の数が違います"},
+        {u"Ride", "Rideコマンドの引数の数が違います"},
+        {u"GetOff 新兵 古兵", "GetOffコマンドの引数の数が違います"},
+        {u"Select", "Selectコマンドの引数の数が違います"},
+        {u"SelectTarget 新兵 古兵", "SelectTargetコマンドの引数の数が違います"},
+        {u"Transform", "Transformコマンドの引数の数が違います"},
+        {u"Combine 新兵 合体後 余分", "Combineコマンドの引数の数が違います"},
+        {u"Split 新兵 余分", "Splitコマンドの引数の数が違います"},
+        {u"ChangeMode", "ChangeModeコマンドの引数の数が違います"},
+        {u"ChangeUnitBitmap", "ChangeUnitBitmapコマンドの引数の数が違います"},
+        {u"ChangeParty 新兵 敵 余分", "ChangePartyコマンドの引数の数が違います"},
+        {u"Organize 3 10", "Organizeコマンドの引数の数が違います"},
+    };
+    for (const auto& [line, message] : cases) {
+        const std::string errors = Run(Concat(u"Create 味方 量産機 0 新兵 1 3 3\n", line, u"\nMove 新兵 9 9"));
+        EXPECT_TRUE(Has(errors, message)) << ToUtf8(line) << "\n" << errors;
+        EXPECT_EQ(UnitOf(u"新兵").X, 3) << ToUtf8(line);
+    }
+}
+
 }  // namespace
 }  // namespace qel::unit_commands_tests
