@@ -9,6 +9,7 @@
 #include "script/call_frames.h"
 #include "script/evaluation.h"
 #include "script/expression.h"
+#include "script/expression_tree.h"
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script/ports.h"
@@ -94,6 +95,22 @@ Event::LoopState& EnterLoop(int forLine) {
     return loop;
 }
 
+// Adds the step to a For loop's counter and answers its new value. A stored plain variable is
+// found once for both the reading and the writing.
+double StepCounter(const Script::VariableName& name, int step) {
+    VarData* stored = name.isElement || name.assignsElsewhere ? nullptr : Script::FindStoredPlain(name);
+    if (stored == nullptr) {
+        const double value = Script::ReadVariable(name, ValueType::Numeric).AsNumber() + step;
+        Script::AssignVariable(name, Value::Number(value));
+        return value;
+    }
+    const double value = stored->value.AsNumber() + step;
+    // A local or global variable takes the name as spelled now, as any assignment gives it.
+    if (stored->Name != name.written) stored->Name = name.written;
+    stored->value = Value::Number(value);
+    return value;
+}
+
 int Direction(CmdData& forLine) { return forLine.ArgNum() == 8 && forLine.GetArgAsLong(8) < 0 ? -1 : 1; }
 
 [[noreturn]] void ThrowNoNext() { throw ScriptError{u"ForまたはForEachとNextが対応していません"}; }
@@ -112,6 +129,62 @@ void AssignElement(CmdData& forEachLine, const Text& element) {
     }
 }
 
+// --- Branch chains ----------------------------------------------------------------------------
+
+// The partners that one search after another finds from an If or Switch line (its ElseIf, Else
+// and EndIf lines, its Case lines), kept on the line in the order they were found, each with its
+// command. A chain grows only as far as runs have walked it, so lines are read as the walk reads
+// them; while the table's version stays the same, every answer is what the search would give.
+struct BranchChain : LineForm {
+    struct Partner {
+        int line;
+        CmdId command;
+    };
+    std::vector<Partner> partners;
+};
+
+class BranchWalk {
+public:
+    BranchWalk(CmdData& opener, Blocks::Line (*search)(int))
+        : search_(search), version_(Event::LineTableVersion()), chain_(ChainOf(opener)), branch_(opener.LineNum()) {}
+
+    // The next partner: its line, 0 when the search reached the end of the table.
+    int Next() {
+        // Script run by a condition may have changed the table: then each step searches anew.
+        if (Event::LineTableVersion() != version_) return Step();
+        if (index_ < chain_.partners.size()) {
+            const BranchChain::Partner& partner = chain_.partners[index_++];
+            command_ = partner.command;
+            return branch_ = partner.line;
+        }
+        Step();
+        if (Event::LineTableVersion() == version_) {
+            chain_.partners.push_back({branch_, command_});
+            ++index_;
+        }
+        return branch_;
+    }
+    CmdId Command() const { return command_; }
+
+private:
+    static BranchChain& ChainOf(CmdData& opener) {
+        if (LineForm* form = opener.Form()) return static_cast<BranchChain&>(*form);
+        return static_cast<BranchChain&>(opener.KeepForm(std::make_unique<BranchChain>()));
+    }
+    int Step() {
+        branch_ = search_(branch_);
+        command_ = branch_ == 0 ? CmdId::Nop : Blocks::CommandAt(branch_);
+        return branch_;
+    }
+
+    Blocks::Line (*search_)(int);
+    std::uint64_t version_;
+    BranchChain& chain_;
+    std::size_t index_ = 0;
+    int branch_;
+    CmdId command_ = CmdId::Nop;
+};
+
 // --- Executors --------------------------------------------------------------------------------
 
 int ExecIf(CmdData& line) {
@@ -127,9 +200,10 @@ int ExecIf(CmdData& line) {
     }
     if (form != u"then") throw ScriptError{u"If行には Goto, Exit, Then のいずれかを指定して下さい"};
     if (Holds(line)) return NextLine(line);
-    for (int branch = Blocks::NextBranch(line.LineNum());; branch = Blocks::NextBranch(branch)) {
+    for (BranchWalk walk{line, Blocks::NextBranch};;) {
+        const int branch = walk.Next();
         if (branch == 0) throw ScriptError{u"IfとEndIfが対応していません"};
-        if (Blocks::CommandAt(branch) != CmdId::ElseIf || Holds(Event::EventCmd(branch))) return branch + 1;
+        if (walk.Command() != CmdId::ElseIf || Holds(Event::EventCmd(branch))) return branch + 1;
     }
 }
 
@@ -171,7 +245,7 @@ int ExecLoop(CmdData& line) {
 int ExecFor(CmdData& line) {
     if (line.ArgNum() != 6 && line.ArgNum() != 8) ThrowArgumentCount(CmdId::For);
     const int start = line.GetArgAsLong(4);
-    Expression::SetVariableAsLong(line.GetArg(2), start);
+    Script::AssignVariable(line.GetArgName(2), Value::Number(start));
     const int end = line.GetArgAsLong(6);
     const std::int64_t direction = Direction(line);
     if (end * direction < start * direction) return AfterNext(line.LineNum());
@@ -197,10 +271,8 @@ int ExecNext(CmdData& line) {
     if (running < 0) return NextLine(line);
     CmdData& opener = Event::EventCmd(forLine);
     if (Blocks::CommandAt(forLine) == CmdId::For) {
-        const Text& name = opener.GetArg(2);
         const int step = opener.ArgNum() == 8 ? opener.GetArgAsLong(8) : 1;
-        const double value = Expression::GetVariable(name, ValueType::Numeric).AsNumber() + step;
-        Expression::SetVariableAsDouble(name, value);
+        const double value = StepCounter(opener.GetArgName(2), step);
         const double direction = Direction(opener);
         const int limit = Event::Loops[static_cast<std::size_t>(running)].limit;
         if (value * direction <= limit * direction) return forLine + 1;
@@ -254,9 +326,10 @@ bool CaseMatches(CmdData& caseLine, const Text& value) {
 int ExecSwitch(CmdData& line) {
     if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Switch);
     const Text value = line.GetArgAsString(2);
-    for (int branch = Blocks::NextCase(line.LineNum());; branch = Blocks::NextCase(branch)) {
+    for (BranchWalk walk{line, Blocks::NextCase};;) {
+        const int branch = walk.Next();
         if (branch == 0) ThrowNoEndSw();
-        if (Blocks::CommandAt(branch) != CmdId::Case || CaseMatches(Event::EventCmd(branch), value)) return branch + 1;
+        if (walk.Command() != CmdId::Case || CaseMatches(Event::EventCmd(branch), value)) return branch + 1;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "script/expression_tree.h"
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script/ports.h"
@@ -346,6 +347,14 @@ const Script::Node& CmdData::TreeOf(Argument& argument) {
     return *argument.tree;
 }
 
+const Script::VariableName& CmdData::GetArgName(int n) {
+    static const Script::VariableName kNoName{TextView{}};
+    Argument* argument = Arg(n);
+    if (argument == nullptr) return kNoName;
+    if (!argument->name) argument->name.reset(new Script::VariableName{argument->text});
+    return *argument->name;
+}
+
 Value CmdData::GetArgValue(int n) {
     Argument* argument = Arg(n);
     if (argument == nullptr) return Value::String({});
@@ -382,6 +391,14 @@ double CmdData::GetArgAsDouble(int n) {
 Unit* CmdData::GetArgAsUnit(int n, bool quiet) { return Script::World().UnitOfArgument(GetArgAsString(n), quiet); }
 
 Pilot* CmdData::GetArgAsPilot(int n) { return Script::World().PilotOfArgument(GetArgAsString(n)); }
+
+LineForm* CmdData::Form() const { return formVersion_ == Event::LineTableVersion() ? form_.get() : nullptr; }
+
+LineForm& CmdData::KeepForm(std::unique_ptr<LineForm> form) {
+    form_ = std::move(form);
+    formVersion_ = Event::LineTableVersion();
+    return *form_;
+}
 
 int CmdData::CachedJump(int slot) const {
     if (slot < 0 || slot >= kJumpSlots || jumpVersion_ != Event::LineTableVersion()) return -1;

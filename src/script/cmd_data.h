@@ -26,6 +26,13 @@ enum class ArgKind : std::uint8_t {
     Number = 2,
 };
 
+/// What an executor prepared for the next runs of its line, such as the chain of a Switch's
+/// cases. A line's form is made by the executor of the line's command alone.
+class LineForm {
+public:
+    virtual ~LineForm() = default;
+};
+
 class CmdData {
 public:
     explicit CmdData(int lineNumber) : lineNum_(lineNumber) {}
@@ -65,6 +72,8 @@ public:
         const Argument* argument = Arg(n);
         return argument == nullptr ? ArgKind::Literal : argument->kind;
     }
+    /// The argument's text read once as a variable's name, for the executors that assign to it.
+    const Script::VariableName& GetArgName(int n);
     /// Once a term proves to be its own text, the executor may make it a literal.
     void SetArgType(int n, ArgKind kind);
     Text GetArgAsString(int n);
@@ -82,6 +91,12 @@ public:
     /// ScriptError when no pilot has that name.
     Pilot* GetArgAsPilot(int n);
 
+    /// The form kept for the line, null when none was made since the line table last changed.
+    LineForm* Form() const;
+    /// Keeps a form until the line table changes, freeing the one it replaces. So an executor that
+    /// has run script touches the form it holds only while the table's version is the same.
+    LineForm& KeepForm(std::unique_ptr<LineForm> form);
+
     static constexpr int kJumpSlots = 2;
     /// What an executor found by scanning the table from this line, such as a block partner, kept
     /// until the line table changes. -1 when the slot holds nothing current.
@@ -96,6 +111,8 @@ private:
         double number = 0;
         /// The term's tree, made on first evaluation.
         Script::NodeHandle tree;
+        /// The text read as a variable's name, made on first assignment.
+        Script::VariableNameHandle name;
     };
 
     // Inline, since every executor reads its arguments through them many times a line.
@@ -119,6 +136,8 @@ private:
     int argNum_ = 0;
     std::uint64_t jumpVersion_ = 0;
     int jumps_[kJumpSlots] = {-1, -1};
+    std::uint64_t formVersion_ = 0;
+    std::unique_ptr<LineForm> form_;
     /// Index 0 is the keyword; argument n is at n - 1.
     std::vector<Argument> args_;
 };

@@ -258,10 +258,21 @@ bool OnNumbers(const Node& node) {
     }
 }
 
+/// Numbers written in the text and stored plain variables, the leaves of most arithmetic, are
+/// read here without a call; anything else as NumberOf reads it.
+inline double OperandNumber(const LazyTree& side) {
+    const Node& node = side.get();
+    if (node.kind == Node::Kind::NumberLiteral) return node.constant.AsNumber();
+    if (node.kind == Node::Kind::Name && !node.call && !node.variable->isElement) {
+        if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+    }
+    return NumberOf(node);
+}
+
 /// An operator of OnNumbers(), without making a Value for its answer.
 double ApplyToNumbers(const Node& node) {
-    const double left = NumberOf(node.left.get());
-    const double right = NumberOf(node.right.get());
+    const double left = OperandNumber(node.left);
+    const double right = OperandNumber(node.right);
     const auto truth = [](bool holds) { return holds ? 1.0 : 0.0; };
     switch (node.op) {
         case Operator::Equal: return truth(left == right);
@@ -336,10 +347,7 @@ AddressCache<Node> g_recentExpressions;
 
 void NodeDeleter::operator()(Node* node) const { delete node; }
 
-const Node& LazyTree::get() const {
-    if (!tree_) tree_ = MakeTree(text_, isTerm_);
-    return *tree_;
-}
+void LazyTree::Make() const { tree_ = MakeTree(text_, isTerm_); }
 
 DepthGuard::DepthGuard() {
     if (g_depth >= kMaxEvaluationDepth) throw ScriptError{u"式の評価の階層が深すぎます"};

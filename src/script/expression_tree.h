@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "base/text.h"
+#include "script/call_frames.h"
 #include "script/evaluation.h"
 #include "script/functions.h"
 #include "script/value.h"
+#include "script/variables.h"
 
 namespace qel {
 struct VarData;
@@ -44,10 +46,15 @@ class LazyTree {
 public:
     LazyTree() = default;
     LazyTree(Text text, bool isTerm) : text_(std::move(text)), isTerm_(isTerm) {}
-    const Node& get() const;
+    const Node& get() const {
+        if (!tree_) Make();
+        return *tree_;
+    }
     const Text& text() const { return text_; }
 
 private:
+    void Make() const;
+
     Text text_;
     bool isTerm_ = true;
     mutable NodeHandle tree_;
@@ -59,6 +66,9 @@ struct VariableName {
     Text written;
     std::uint32_t hash = 0;
     bool isElement = false;
+    /// hp(…), eval(…) and the like: names whose assignment goes elsewhere than to a variable of
+    /// that name, so that they are always assigned through their text.
+    bool assignsElsewhere = false;
     /// Up to and including the first "[".
     Text head;
     std::vector<LazyTree> indexParts;
@@ -171,10 +181,20 @@ public:
     DepthGuard& operator=(const DepthGuard&) = delete;
 };
 
+/// The look-up behind FindStoredPlain, which fills the name's cache.
+VarData* FindStoredPlainAnew(const VariableName& name);
 /// The stored record of a plain name, through its cache; null when no scope has it.
-VarData* FindStoredPlain(const VariableName& name);
+inline VarData* FindStoredPlain(const VariableName& name) {
+    if (name.cachedEpoch == VariableEpoch && name.cachedDepth == Event::CallDepth &&
+        name.cachedVarIndex == Event::VarIndex) {
+        return name.cached;
+    }
+    return FindStoredPlainAnew(name);
+}
 /// The stored, system or formula variable's value, else the name itself (nothing for an element).
 Value ReadVariable(const VariableName& name, ValueType wanted);
+/// Assigns as Expression::SetVariable does to the text of `name`, without reading the text again.
+void AssignVariable(const VariableName& name, Value value);
 /// The call that a term is written as; null when it has no call's form.
 std::unique_ptr<CallSyntax> RecognizeCall(TextView term);
 /// The whole value of a term that is a name: a call when it is one, else a variable.

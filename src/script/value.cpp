@@ -27,19 +27,15 @@ Value Value::NumericText(double number) {
     return value;
 }
 
-double Value::AsNumber() const {
-    if (!hasNumber_) {
-        number_ = StrToDbl(text_);
-        hasNumber_ = true;
-    }
+double Value::ReadNumber() const {
+    number_ = StrToDbl(text_);
+    hasNumber_ = true;
     return number_;
 }
 
-const Text& Value::AsText() const {
-    if (!hasText_) {
-        text_ = IsShortWhole(number_) ? ToText(static_cast<std::int64_t>(number_)) : FormatNum(number_);
-        hasText_ = true;
-    }
+const Text& Value::WriteText() const {
+    text_ = IsShortWhole(number_) ? ToText(static_cast<std::int64_t>(number_)) : FormatNum(number_);
+    hasText_ = true;
     return text_;
 }
 

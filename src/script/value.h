@@ -50,9 +50,9 @@ public:
     bool IsEmpty() const { return type_ == ValueType::Undefined; }
 
     /// The number itself, or the number that the text reads as (0 when it is none).
-    double AsNumber() const;
+    double AsNumber() const { return hasNumber_ ? number_ : ReadNumber(); }
     /// The text itself, or the number in its plain form ("3", "0.5").
-    const Text& AsText() const;
+    const Text& AsText() const { return hasText_ ? text_ : WriteText(); }
     Text TakeText() &&;
 
     /// The same value, produced as the wanted type asks: a number for Numeric, a text for String.
@@ -61,6 +61,9 @@ public:
 private:
     Value(ValueType type, double number, bool hasNumber)
         : type_(type), hasNumber_(hasNumber), hasText_(type != ValueType::Numeric), number_(number) {}
+
+    double ReadNumber() const;
+    const Text& WriteText() const;
 
     ValueType type_ = ValueType::Undefined;
     // Whichever form was not given is made on first demand and kept.

@@ -32,8 +32,29 @@ bool PushSubLocal(TextView name, Value value) {
 }  // namespace Event
 
 namespace Script {
+namespace {
+
+bool IsAssignmentHead(TextView name, TextView head) {
+    return StartsWithIgnoringCase(name, head) && name.size() > head.size() && name[head.size()] == u'(';
+}
+
+/// The head of hp(…) and of the other names whose assignment changes the game; empty for any
+/// other name.
+Text GameAssignmentHead(TextView name) {
+    if (name.empty() || name.back() != u')') return {};
+    const std::size_t open = name.find(u'(');
+    if (open == 0 || open == TextView::npos) return {};
+    Text head = ToLower(name.substr(0, open));
+    if (!IsOneOf(head, {u"hp", u"en", u"action", u"sp", u"plana"})) return {};
+    return head;
+}
+
+bool IsEvalName(TextView name) { return !name.empty() && name.back() == u')' && IsAssignmentHead(name, u"eval"); }
+
+}  // namespace
 
 VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase(name)) {
+    assignsElsewhere = !GameAssignmentHead(name).empty() || IsEvalName(name);
     isElement = IsElementName(name);
     if (!isElement) return;
     const std::size_t bracket = name.find(u'[');
@@ -177,23 +198,15 @@ Value ReadSystem(TextView name, ValueType wanted, TextView preset) {
     return Value::String(Text{preset});
 }
 
-bool IsAssignmentHead(TextView name, TextView head) {
-    return StartsWithIgnoringCase(name, head) && name.size() > head.size() && name[head.size()] == u'(';
-}
-
 /// hp(…) and the other names whose assignment changes the game; false for an ordinary name.
 bool AssignsToGame(TextView name, const Value& value) {
-    if (name.empty() || name.back() != u')') return false;
+    const Text head = GameAssignmentHead(name);
+    if (head.empty()) return false;
     const std::size_t open = name.find(u'(');
-    if (open == 0 || open == TextView::npos) return false;
-    const Text head = ToLower(name.substr(0, open));
-    if (!IsOneOf(head, {u"hp", u"en", u"action", u"sp", u"plana"})) return false;
     const Text target = Expression::GetValueAsString(name.substr(open + 1, name.size() - open - 2));
     World().AssignUnitValue(head, target, value);
     return true;
 }
-
-bool IsEvalName(TextView name) { return !name.empty() && name.back() == u')' && IsAssignmentHead(name, u"eval"); }
 
 /// The name that an "eval(…)" name stands for; the name itself otherwise.
 Text ResolveEvalName(TextView name) {
@@ -220,11 +233,7 @@ void CreateVariable(const Text& name, const VariableName& reading, Value value) 
 
 }  // namespace
 
-VarData* FindStoredPlain(const VariableName& reading) {
-    if (reading.cachedEpoch == VariableEpoch && reading.cachedDepth == Event::CallDepth &&
-        reading.cachedVarIndex == Event::VarIndex) {
-        return reading.cached;
-    }
+VarData* FindStoredPlainAnew(const VariableName& reading) {
     reading.cached = FindStored(reading.written, reading.hash);
     reading.cachedEpoch = VariableEpoch;
     reading.cachedDepth = Event::CallDepth;
@@ -245,38 +254,9 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
     return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
 }
 
-}  // namespace Script
+namespace {
 
-namespace Expression {
-
-Text CanonicalName(TextView name) {
-    std::unique_ptr<Script::VariableName> temporary;
-    return Script::NameOf(name, temporary).Canonical();
-}
-
-Value GetVariable(TextView name, ValueType wanted) {
-    std::unique_ptr<Script::VariableName> temporary;
-    return Script::ReadVariable(Script::NameOf(name, temporary), wanted);
-}
-
-ValueType GetVariable(TextView name, ValueType wanted, Text& text, double& number) {
-    Value value = GetVariable(name, wanted);
-    const ValueType type = value.type();
-    if (type == ValueType::Numeric) number = value.AsNumber();
-    if (type == ValueType::String) {
-        number = value.AsNumber();
-        text = std::move(value).TakeText();
-    }
-    return type;
-}
-
-void SetVariable(TextView writtenName, Value value) {
-    if (Script::AssignsToGame(writtenName, value)) return;
-    std::optional<Text> evaluatedName;
-    if (Script::IsEvalName(writtenName)) evaluatedName = Script::ResolveEvalName(writtenName);
-    const TextView resolved = evaluatedName ? TextView{*evaluatedName} : writtenName;
-    std::unique_ptr<Script::VariableName> temporary;
-    const Script::VariableName& reading = Script::NameOf(resolved, temporary);
+void AssignStored(const VariableName& reading, Value value) {
     if (!reading.isElement) {
         if (VarData* stored = Script::FindStoredPlain(reading)) {
             // A local or global variable takes the name as spelled now.
@@ -322,6 +302,49 @@ void SetVariable(TextView writtenName, Value value) {
         }
     }
     Script::CreateVariable(name, reading, std::move(value));
+}
+
+}  // namespace
+
+void VariableNameDeleter::operator()(VariableName* name) const { delete name; }
+
+void AssignVariable(const VariableName& reading, Value value) {
+    if (reading.assignsElsewhere) return Expression::SetVariable(reading.written, std::move(value));
+    AssignStored(reading, std::move(value));
+}
+
+}  // namespace Script
+
+namespace Expression {
+
+Text CanonicalName(TextView name) {
+    std::unique_ptr<Script::VariableName> temporary;
+    return Script::NameOf(name, temporary).Canonical();
+}
+
+Value GetVariable(TextView name, ValueType wanted) {
+    std::unique_ptr<Script::VariableName> temporary;
+    return Script::ReadVariable(Script::NameOf(name, temporary), wanted);
+}
+
+ValueType GetVariable(TextView name, ValueType wanted, Text& text, double& number) {
+    Value value = GetVariable(name, wanted);
+    const ValueType type = value.type();
+    if (type == ValueType::Numeric) number = value.AsNumber();
+    if (type == ValueType::String) {
+        number = value.AsNumber();
+        text = std::move(value).TakeText();
+    }
+    return type;
+}
+
+void SetVariable(TextView writtenName, Value value) {
+    if (Script::AssignsToGame(writtenName, value)) return;
+    std::optional<Text> evaluatedName;
+    if (Script::IsEvalName(writtenName)) evaluatedName = Script::ResolveEvalName(writtenName);
+    const TextView resolved = evaluatedName ? TextView{*evaluatedName} : writtenName;
+    std::unique_ptr<Script::VariableName> temporary;
+    Script::AssignStored(Script::NameOf(resolved, temporary), std::move(value));
 }
 
 void SetVariable(TextView name, ValueType type, TextView text, double number) {
