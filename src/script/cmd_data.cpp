@@ -14,10 +14,9 @@
 namespace qel {
 namespace {
 
-std::array<Executor, kCommandIdCount>& Executors() {
-    static std::array<Executor, kCommandIdCount> executors{};
-    return executors;
-}
+// Filled at start-up; constant-initialised, so that reading it needs no guard.
+std::array<Executor, kCommandIdCount> g_executors{};
+std::array<Executor, kCommandIdCount>& Executors() { return g_executors; }
 
 const Text kNoText;
 
@@ -347,11 +346,10 @@ const Script::Node& CmdData::TreeOf(Argument& argument) {
     return *argument.tree;
 }
 
-const Script::VariableName& CmdData::GetArgName(int n) {
+const Script::VariableName& CmdData::MakeArgName(Argument* argument) {
     static const Script::VariableName kNoName{TextView{}};
-    Argument* argument = Arg(n);
     if (argument == nullptr) return kNoName;
-    if (!argument->name) argument->name.reset(new Script::VariableName{argument->text});
+    argument->name.reset(new Script::VariableName{argument->text});
     return *argument->name;
 }
 
@@ -392,17 +390,10 @@ Unit* CmdData::GetArgAsUnit(int n, bool quiet) { return Script::World().UnitOfAr
 
 Pilot* CmdData::GetArgAsPilot(int n) { return Script::World().PilotOfArgument(GetArgAsString(n)); }
 
-LineForm* CmdData::Form() const { return formVersion_ == Event::LineTableVersion() ? form_.get() : nullptr; }
-
 LineForm& CmdData::KeepForm(std::unique_ptr<LineForm> form) {
     form_ = std::move(form);
     formVersion_ = Event::LineTableVersion();
     return *form_;
-}
-
-int CmdData::CachedJump(int slot) const {
-    if (slot < 0 || slot >= kJumpSlots || jumpVersion_ != Event::LineTableVersion()) return -1;
-    return jumps_[slot];
 }
 
 void CmdData::CacheJump(int slot, int line) {

@@ -13,6 +13,12 @@
 
 namespace qel {
 
+namespace Event::detail {
+/// The line table's version (see Event::LineTableVersion), here so that a line's caches are
+/// checked inline. Only the table changes it.
+inline std::uint64_t TableVersion = 1;
+}  // namespace Event::detail
+
 class Unit;
 class Pilot;
 
@@ -73,7 +79,11 @@ public:
         return argument == nullptr ? ArgKind::Literal : argument->kind;
     }
     /// The argument's text read once as a variable's name, for the executors that assign to it.
-    const Script::VariableName& GetArgName(int n);
+    const Script::VariableName& GetArgName(int n) {
+        Argument* argument = Arg(n);
+        if (argument != nullptr && argument->name) return *argument->name;
+        return MakeArgName(argument);
+    }
     /// Once a term proves to be its own text, the executor may make it a literal.
     void SetArgType(int n, ArgKind kind);
     Text GetArgAsString(int n);
@@ -92,7 +102,7 @@ public:
     Pilot* GetArgAsPilot(int n);
 
     /// The form kept for the line, null when none was made since the line table last changed.
-    LineForm* Form() const;
+    LineForm* Form() const { return formVersion_ == Event::detail::TableVersion ? form_.get() : nullptr; }
     /// Keeps a form until the line table changes, freeing the one it replaces. So an executor that
     /// has run script touches the form it holds only while the table's version is the same.
     LineForm& KeepForm(std::unique_ptr<LineForm> form);
@@ -100,7 +110,10 @@ public:
     static constexpr int kJumpSlots = 2;
     /// What an executor found by scanning the table from this line, such as a block partner, kept
     /// until the line table changes. -1 when the slot holds nothing current.
-    int CachedJump(int slot) const;
+    int CachedJump(int slot) const {
+        if (slot < 0 || slot >= kJumpSlots || jumpVersion_ != Event::detail::TableVersion) return -1;
+        return jumps_[slot];
+    }
     void CacheJump(int slot, int line);
 
 private:
@@ -128,6 +141,7 @@ private:
         return &args_[static_cast<std::size_t>(n - 1)];
     }
     static const Text& NoText();
+    const Script::VariableName& MakeArgName(Argument* argument);
     const Script::Node& TreeOf(Argument& argument);
     friend class CommandParser;
 

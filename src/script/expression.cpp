@@ -131,6 +131,8 @@ NodeHandle MakeTerm(TextView term) {
         if (const auto number = ParseNumber(term)) {
             NodeHandle node = MakeNode(Node::Kind::NumberLiteral, term);
             node->constant = Value::Number(*number);
+            node->writtenText = Value::String(Text{term});
+            node->writtenText.AsNumber();
             return node;
         }
     }
@@ -365,7 +367,7 @@ Value Evaluate(const Node& node, ValueType wanted) {
         case Node::Kind::Constant: return node.constant;
         case Node::Kind::Nothing: return Nothing(wanted);
         case Node::Kind::Unbalanced: return wanted == ValueType::Numeric ? Value::Number(0) : Value::String(node.text);
-        case Node::Kind::NumberLiteral: return wanted == ValueType::String ? Value::String(node.text) : node.constant;
+        case Node::Kind::NumberLiteral: return wanted == ValueType::String ? node.writtenText : node.constant;
         case Node::Kind::Substituted: {
             Text text = node.text;
             Expression::ReplaceSubExpression(text);

@@ -129,6 +129,8 @@ public:
     Kind kind;
     Text text;
     Value constant;
+    /// A number literal as a text: the text as written, its number read once.
+    Value writtenText;
     // Operation.
     Operator op = Operator::Or;
     LazyTree left;

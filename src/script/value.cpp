@@ -44,7 +44,7 @@ Text Value::TakeText() && {
     return std::move(text_);
 }
 
-Value Value::As(ValueType wanted) && {
+Value Value::Converted(ValueType wanted) && {
     switch (wanted) {
         case ValueType::Numeric: return type_ == ValueType::Numeric ? std::move(*this) : Number(AsNumber());
         case ValueType::String:

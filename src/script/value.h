@@ -56,12 +56,16 @@ public:
     Text TakeText() &&;
 
     /// The same value, produced as the wanted type asks: a number for Numeric, a text for String.
-    Value As(ValueType wanted) &&;
+    Value As(ValueType wanted) && {
+        if (wanted == type_ || wanted == ValueType::Undefined) return std::move(*this);
+        return std::move(*this).Converted(wanted);
+    }
 
 private:
     Value(ValueType type, double number, bool hasNumber)
         : type_(type), hasNumber_(hasNumber), hasText_(type != ValueType::Numeric), number_(number) {}
 
+    Value Converted(ValueType wanted) &&;
     double ReadNumber() const;
     const Text& WriteText() const;
 

@@ -231,6 +231,33 @@ void CreateVariable(const Text& name, const VariableName& reading, Value value) 
     }
 }
 
+/// Sub-local variables shadow every array element of the same name; when the running call has
+/// none, an element is looked for in the local and the global variables alone.
+bool NoSubLocalsHere() { return Event::CallDepth <= 0 || Event::CurrentSubLocals().empty(); }
+
+TextView ArrayOf(const VariableName& element) { return TextView{element.head}.substr(0, element.head.size() - 1); }
+
+/// The index of an element written with one plain variable holding a short whole number: the
+/// element is then found by that number, its name never made. None for any other index.
+std::optional<std::int64_t> StoredWholeIndex(const VariableName& element) {
+    if (element.indexParts.size() != 1) return std::nullopt;
+    const Node& index = element.indexParts.front().get();
+    if (index.kind != Node::Kind::Name || index.call || index.variable->isElement) return std::nullopt;
+    const DepthGuard depth;  // as evaluating the index would take
+    const VarData* stored = FindStoredPlain(*index.variable);
+    if (stored == nullptr || !stored->value.IsNumber() || !IsShortWhole(stored->value.AsNumber())) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(stored->value.AsNumber());
+}
+
+/// The stored element of such an index, when no sub-local can shadow it.
+VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
+    const TextView array = ArrayOf(element);
+    if (VarData* local = Event::LocalVariableList.FindElement(array, index)) return local;
+    return Event::GlobalVariableList.FindElement(array, index);
+}
+
 }  // namespace
 
 VarData* FindStoredPlainAnew(const VariableName& reading) {
@@ -245,6 +272,12 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
     if (!reading.isElement) {
         if (const VarData* stored = FindStoredPlain(reading)) return ReadStored(*stored, wanted);
         return ReadSystem(reading.written, wanted, reading.written);
+    }
+    if (NoSubLocalsHere()) {
+        if (const auto index = StoredWholeIndex(reading)) {
+            if (const VarData* stored = FindWholeElement(reading, *index)) return ReadStored(*stored, wanted);
+            return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
+        }
     }
     ScratchText scratch;
     const Text& name = scratch.get();
@@ -263,6 +296,15 @@ void AssignStored(const VariableName& reading, Value value) {
             if (stored->Name != reading.written) stored->Name = reading.written;
             stored->value = std::move(value);
             return;
+        }
+    } else if (NoSubLocalsHere()) {
+        if (const auto index = StoredWholeIndex(reading)) {
+            if (VarData* stored = FindWholeElement(reading, *index)) {
+                // Only the array's part of the name can be spelled otherwise than the index.
+                if (!TextView{stored->Name}.starts_with(reading.head)) stored->Name = reading.Canonical();
+                stored->value = std::move(value);
+                return;
+            }
         }
     }
     Script::ScratchText scratch;

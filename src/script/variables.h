@@ -39,10 +39,12 @@ public:
     VariableScope& operator=(const VariableScope&) = delete;
     ~VariableScope();
 
-    int Count() const { return static_cast<int>(index_.size()); }
+    int Count() const { return count_; }
     VarData* Find(TextView name) const;
     /// The same with the name's hash (HashIgnoringCase) already known.
     VarData* Find(TextView name, std::uint32_t hash) const;
+    /// The element base[index] of an index written as a whole number in its plain form ("12", "-3").
+    VarData* FindElement(TextView base, std::int64_t index) const;
     /// Appends; the caller has made sure that the name is free.
     VarData& Add(TextView name, Value value);
     /// False when absent.
@@ -90,10 +92,12 @@ private:
     };
     void Unlink(Entry* entry);
 
+    /// The variables whose names have no "[". The others are kept by their arrays.
     std::unordered_map<TextView, std::unique_ptr<Entry>, NameHash, NameEqual> index_;
     std::unordered_map<TextView, std::unique_ptr<ArrayList>, NameHash, NameEqual> arrays_;
     Entry* first_ = nullptr;
     Entry* last_ = nullptr;
+    int count_ = 0;
 };
 
 namespace Script {
