@@ -1,5 +1,6 @@
 // If, Do, For, ForEach, Switch, Goto, Call, Return and Exit: the commands that choose the next line.
 #include <cstdint>
+#include <optional>
 
 #include "base/numbers.h"
 #include "commands/blocks.h"
@@ -43,24 +44,43 @@ const Script::Node& ConditionTree(int line, TextView text, bool isTerm) {
     return *trees[slot];
 }
 
-int IntegerValue(CmdData& line, TextView text, bool isTerm) {
-    return WholeNumber(Script::EvaluateNumber(ConditionTree(line.LineNum(), text, isTerm)));
+// A condition as its If or ElseIf line gives it, read once: the form the parser chose, the text
+// that form judges and, once made, that text's tree.
+struct Condition {
+    int line = 0;
+    int form = 0;
+    Text text;
+    const Script::Node* tree = nullptr;
+};
+
+Condition ConditionOf(CmdData& line) {
+    Condition condition{line.LineNum(), line.GetArgAsLong(3), line.GetArg(2)};
+    if (condition.form == 2) condition.text = Text{TrimBlanks(After(condition.text, u" "))};
+    return condition;
+}
+
+// Nothing of the condition is read once its tree runs: the script it runs may free it.
+int IntegerValue(Condition& condition) {
+    if (condition.tree == nullptr) condition.tree = &ConditionTree(condition.line, condition.text, condition.form != 0);
+    return WholeNumber(Script::EvaluateNumber(*condition.tree));
 }
 
 // The condition of an If or ElseIf line, in the form the parser chose for it.
-bool Holds(CmdData& line) {
-    const Text& condition = line.GetArg(2);
-    switch (line.GetArgAsLong(3)) {
+bool Holds(Condition& condition) {
+    switch (condition.form) {
         case 1:
-            if (const auto inPlay = Script::World().IsPilotInPlay(condition)) return *inPlay;
-            return IntegerValue(line, condition, true) != 0;
-        case 2: {
-            const TextView word = TrimBlanks(After(condition, u" "));
-            if (const auto inPlay = Script::World().IsPilotInPlay(word)) return !*inPlay;
-            return IntegerValue(line, word, true) == 0;
-        }
-        default: return IntegerValue(line, condition, false) != 0;
+            if (const auto inPlay = Script::World().IsPilotInPlay(condition.text)) return *inPlay;
+            return IntegerValue(condition) != 0;
+        case 2:
+            if (const auto inPlay = Script::World().IsPilotInPlay(condition.text)) return !*inPlay;
+            return IntegerValue(condition) == 0;
+        default: return IntegerValue(condition) != 0;
     }
+}
+
+bool Holds(CmdData& line) {
+    Condition condition = ConditionOf(line);
+    return Holds(condition);
 }
 
 // --- Loops ------------------------------------------------------------------------------------
@@ -139,9 +159,25 @@ struct BranchChain : LineForm {
     struct Partner {
         int line;
         CmdId command;
+        /// An ElseIf's.
+        Condition condition;
     };
     std::vector<Partner> partners;
+    /// An If line's own condition, read when first judged.
+    std::optional<Condition> own;
 };
+
+BranchChain& ChainOf(CmdData& opener) {
+    if (LineForm* form = opener.Form()) return static_cast<BranchChain&>(*form);
+    return static_cast<BranchChain&>(opener.KeepForm(std::make_unique<BranchChain>()));
+}
+
+// Whether an If line's own condition holds, read through its chain.
+bool OwnConditionHolds(CmdData& ifLine) {
+    BranchChain& chain = ChainOf(ifLine);
+    if (!chain.own) chain.own = ConditionOf(ifLine);
+    return Holds(*chain.own);
+}
 
 class BranchWalk {
 public:
@@ -153,27 +189,31 @@ public:
         // Script run by a condition may have changed the table: then each step searches anew.
         if (Event::LineTableVersion() != version_) return Step();
         if (index_ < chain_.partners.size()) {
-            const BranchChain::Partner& partner = chain_.partners[index_++];
+            BranchChain::Partner& partner = chain_.partners[index_++];
             command_ = partner.command;
+            condition_ = &partner.condition;
             return branch_ = partner.line;
         }
         Step();
         if (Event::LineTableVersion() == version_) {
-            chain_.partners.push_back({branch_, command_});
-            ++index_;
+            Condition condition;
+            if (command_ == CmdId::ElseIf) condition = ConditionOf(Event::EventCmd(branch_));
+            chain_.partners.push_back({branch_, command_, std::move(condition)});
+            condition_ = &chain_.partners[index_++].condition;
         }
         return branch_;
     }
     CmdId Command() const { return command_; }
+    // Whether the ElseIf line just reached holds.
+    bool Holds() {
+        return condition_ != nullptr ? Commands::Holds(*condition_) : Commands::Holds(Event::EventCmd(branch_));
+    }
 
 private:
-    static BranchChain& ChainOf(CmdData& opener) {
-        if (LineForm* form = opener.Form()) return static_cast<BranchChain&>(*form);
-        return static_cast<BranchChain&>(opener.KeepForm(std::make_unique<BranchChain>()));
-    }
     int Step() {
         branch_ = search_(branch_);
         command_ = branch_ == 0 ? CmdId::Nop : Blocks::CommandAt(branch_);
+        condition_ = nullptr;
         return branch_;
     }
 
@@ -183,15 +223,16 @@ private:
     std::size_t index_ = 0;
     int branch_;
     CmdId command_ = CmdId::Nop;
+    Condition* condition_ = nullptr;
 };
 
 // --- Executors --------------------------------------------------------------------------------
 
 int ExecIf(CmdData& line) {
     const Text& form = line.GetArg(4);
-    if (form == u"exit") return Holds(line) ? 0 : NextLine(line);
+    if (form == u"exit") return OwnConditionHolds(line) ? 0 : NextLine(line);
     if (form == u"goto") {
-        if (!Holds(line)) return NextLine(line);
+        if (!OwnConditionHolds(line)) return NextLine(line);
         const Text& label = line.GetArg(5);
         int target = Event::FindLabel(label);
         if (target == 0) target = Event::FindLabel(Expression::GetValueAsString(label, true));
@@ -199,11 +240,11 @@ int ExecIf(CmdData& line) {
         return target + 1;
     }
     if (form != u"then") throw ScriptError{u"If行には Goto, Exit, Then のいずれかを指定して下さい"};
-    if (Holds(line)) return NextLine(line);
+    if (OwnConditionHolds(line)) return NextLine(line);
     for (BranchWalk walk{line, Blocks::NextBranch};;) {
         const int branch = walk.Next();
         if (branch == 0) throw ScriptError{u"IfとEndIfが対応していません"};
-        if (walk.Command() != CmdId::ElseIf || Holds(Event::EventCmd(branch))) return branch + 1;
+        if (walk.Command() != CmdId::ElseIf || walk.Holds()) return branch + 1;
     }
 }
 

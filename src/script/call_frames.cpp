@@ -30,7 +30,8 @@ Value Argument(int n) {
 }
 
 void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int savedUpVarLevel) {
-    CallStack[static_cast<std::size_t>(CallDepth)] = {kind, returnLine, ArgIndex, VarIndex, ForIndex, savedUpVarLevel};
+    CallStack[static_cast<std::size_t>(CallDepth)] = {kind,     returnLine,      ArgIndex,         VarIndex,
+                                                      ForIndex, savedUpVarLevel, ++LastFrameSerial};
     const int count = static_cast<int>(arguments.size());
     for (int k = 1; k <= count; ++k) {
         ArgStack[static_cast<std::size_t>(ArgIndex + count - k + 1)] =
@@ -39,6 +40,7 @@ void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int s
     ArgIndex += count;
     UpVarLevel = 0;
     ++CallDepth;
+    detail::RunningFrameSerial = LastFrameSerial;
 }
 
 void PopFrame() {
@@ -49,6 +51,7 @@ void PopFrame() {
     VarIndex = frame.varIndex;
     ForIndex = frame.forIndex;
     UpVarLevel = frame.upVarLevel;
+    detail::RunningFrameSerial = CallDepth > 0 ? CallStack[static_cast<std::size_t>(CallDepth - 1)].serial : 0;
     if (Loops.size() > static_cast<std::size_t>(ForIndex)) Loops.resize(static_cast<std::size_t>(ForIndex));
 }
 
@@ -62,6 +65,7 @@ void ResetCallState() {
     VarIndex = 0;
     ForIndex = 0;
     UpVarLevel = 0;
+    detail::RunningFrameSerial = 0;
     Loops.clear();
 }
 

@@ -27,6 +27,9 @@ struct CallFrame {
     int varIndex = 0;
     int forIndex = 0;
     int upVarLevel = 0;
+    /// Different for every level ever entered, so that what was found in one level's variables is
+    /// never taken for another's.
+    std::uint64_t serial = 0;
 };
 
 /// One running For or ForEach loop. Each loop has its own set and position, so loops nest.
@@ -47,6 +50,14 @@ inline std::array<CallFrame, kMaxCallDepth + 1> CallStack{};
 inline std::array<Value, kMaxArguments + 1> ArgStack{};
 inline int ArgIndex = 0;
 inline int UpVarLevel = 0;
+/// The serial of the last level entered.
+inline std::uint64_t LastFrameSerial = 0;
+namespace detail {
+/// Kept by PushFrame, PopFrame and ResetCallState; read at every variable look-up.
+inline std::uint64_t RunningFrameSerial = 0;
+}  // namespace detail
+/// The serial of the running level; 0 outside any.
+inline std::uint64_t CurrentFrameSerial() { return detail::RunningFrameSerial; }
 /// The loops running at every level; ForIndex of them.
 inline std::vector<LoopState> Loops;
 inline int ForIndex = 0;

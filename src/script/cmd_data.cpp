@@ -361,7 +361,10 @@ Value CmdData::GetArgValue(int n) {
         case ArgKind::Number: return Value::Number(argument->number);
         case ArgKind::Term: break;
     }
-    return Script::Evaluate(TreeOf(*argument), ValueType::Undefined);
+    const Script::Node& tree = TreeOf(*argument);
+    // Arithmetic answers its number without passing a value through every level of the tree.
+    if (Script::IsArithmetic(tree)) return Value::Number(Script::EvaluateNumber(tree));
+    return Script::Evaluate(tree, ValueType::Undefined);
 }
 
 Text CmdData::GetArgAsString(int n) {
@@ -372,7 +375,7 @@ Text CmdData::GetArgAsString(int n) {
         case ArgKind::Number: return FormatGeneral(argument->number);
         case ArgKind::Term: break;
     }
-    return Script::Evaluate(TreeOf(*argument), ValueType::String).As(ValueType::String).TakeText();
+    return Script::EvaluateText(TreeOf(*argument));
 }
 
 double CmdData::GetArgAsDouble(int n) {

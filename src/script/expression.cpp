@@ -41,8 +41,6 @@ const OperatorWord* FindOperator(TextView element) {
     return nullptr;
 }
 
-int g_depth = 0;
-
 Text JoinElements(const std::vector<TextView>& elements, std::size_t from, std::size_t to) {
     Text joined;
     for (std::size_t i = from; i < to; ++i) {
@@ -351,11 +349,26 @@ void NodeDeleter::operator()(Node* node) const { delete node; }
 
 void LazyTree::Make() const { tree_ = MakeTree(text_, isTerm_); }
 
-DepthGuard::DepthGuard() {
-    if (g_depth >= kMaxEvaluationDepth) throw ScriptError{u"式の評価の階層が深すぎます"};
-    ++g_depth;
+bool IsArithmetic(const Node& tree) {
+    const Node* node = &tree;
+    while (node->kind == Node::Kind::Inner) node = &node->inner.get();
+    return node->kind == Node::Kind::NumberLiteral || (node->kind == Node::Kind::Operation && OnNumbers(*node));
 }
-DepthGuard::~DepthGuard() { --g_depth; }
+
+void DepthGuard::Refuse() { throw ScriptError{u"式の評価の階層が深すぎます"}; }
+
+Text EvaluateText(const Node& node) {
+    if (node.kind == Node::Kind::Name && !node.call && !node.variable->isElement) {
+        if (const VarData* stored = FindStoredPlain(*node.variable)) {
+            const DepthGuard depth;  // as Evaluate takes
+            const Value& value = stored->value;
+            // A whole number reads back as written, so its text is the one that a number read
+            // through a text would give.
+            if (value.IsText() || (value.IsNumber() && IsShortWhole(value.AsNumber()))) return value.AsText();
+        }
+    }
+    return Evaluate(node, ValueType::String).As(ValueType::String).TakeText();
+}
 
 double EvaluateNumber(const Node& tree) { return NumberOf(tree); }
 

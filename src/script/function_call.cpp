@@ -188,7 +188,10 @@ Value FunctionCall::Evaluate(int n, ValueType wanted) const {
     return Script::Evaluate(arguments_[static_cast<std::size_t>(n - 1)].tree->get(), wanted);
 }
 
-Text FunctionCall::String(int n) const { return Evaluate(n, ValueType::String).As(ValueType::String).TakeText(); }
+Text FunctionCall::String(int n) const {
+    if (n < 1 || n > Count()) return {};
+    return Script::EvaluateText(arguments_[static_cast<std::size_t>(n - 1)].tree->get());
+}
 double FunctionCall::Double(int n) const {
     if (n < 1 || n > Count()) return 0;
     return Script::EvaluateNumber(arguments_[static_cast<std::size_t>(n - 1)].tree->get());

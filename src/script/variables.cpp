@@ -21,8 +21,8 @@ std::span<VarData> CurrentSubLocals() {
 }
 
 bool PushSubLocal(TextView name, Value value) {
+    // No epoch to change: the count of sub-locals is part of what a cached look-up was made for.
     if (VarIndex >= kMaxSubLocals) return false;
-    if (!Script::IsElementName(name)) ++Script::VariableEpoch;
     VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
     slot.Name = Text{name};
     slot.value = std::move(value);
@@ -263,6 +263,7 @@ VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
 VarData* FindStoredPlainAnew(const VariableName& reading) {
     reading.cached = FindStored(reading.written, reading.hash);
     reading.cachedEpoch = VariableEpoch;
+    reading.cachedFrame = Event::CurrentFrameSerial();
     reading.cachedDepth = Event::CallDepth;
     reading.cachedVarIndex = Event::VarIndex;
     return reading.cached;
@@ -289,7 +290,7 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
 
 namespace {
 
-void AssignStored(const VariableName& reading, Value value) {
+void AssignStored(const VariableName& reading, Value&& value) {
     if (!reading.isElement) {
         if (VarData* stored = Script::FindStoredPlain(reading)) {
             // A local or global variable takes the name as spelled now.
@@ -350,8 +351,16 @@ void AssignStored(const VariableName& reading, Value value) {
 
 void VariableNameDeleter::operator()(VariableName* name) const { delete name; }
 
-void AssignVariable(const VariableName& reading, Value value) {
+void AssignVariable(const VariableName& reading, Value&& value) {
     if (reading.assignsElsewhere) return Expression::SetVariable(reading.written, std::move(value));
+    if (!reading.isElement) {
+        if (VarData* stored = FindStoredPlain(reading)) {
+            // A local or global variable takes the name as spelled now.
+            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->value = std::move(value);
+            return;
+        }
+    }
     AssignStored(reading, std::move(value));
 }
 

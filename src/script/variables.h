@@ -101,8 +101,8 @@ private:
 };
 
 namespace Script {
-/// Changes whenever a variable is removed from any scope or a plain one is added, so that a plain
-/// name's cached record is known to be stale. Adding an array element leaves it alone: no plain
+/// Changes whenever a variable is removed from any scope or a plain local or global one is added,
+/// so that a plain name's cached record is known to be stale. Adding an array element leaves it alone: no plain
 /// name can be spelled as an element, so no cached record is shadowed by one.
 inline std::uint64_t VariableEpoch = 1;
 
