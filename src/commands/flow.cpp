@@ -149,27 +149,68 @@ void AssignElement(CmdData& forEachLine, const Text& element) {
     }
 }
 
+bool CaseMatches(CmdData& caseLine, const Text& value) {
+    for (int n = 2; n <= caseLine.ArgNum(); ++n) {
+        if (caseLine.ArgType(n) != ArgKind::Term) {
+            if (caseLine.GetArg(n) == value) return true;
+            continue;
+        }
+        const Text candidate = caseLine.GetArgAsString(n);
+        // A word that is its own text never needs evaluating again.
+        if (candidate == caseLine.GetArg(n)) caseLine.SetArgType(n, ArgKind::Literal);
+        if (candidate == value) return true;
+    }
+    return false;
+}
+
 // --- Branch chains ----------------------------------------------------------------------------
 
 // The partners that one search after another finds from an If or Switch line (its ElseIf, Else
 // and EndIf lines, its Case lines), kept on the line in the order they were found, each with its
 // command. A chain grows only as far as runs have walked it, so lines are read as the walk reads
 // them; while the table's version stays the same, every answer is what the search would give.
+enum class IfForm : std::uint8_t { Unread, Exit, Goto, Then, Other };
+
 struct BranchChain : LineForm {
     struct Partner {
         int line;
         CmdId command;
         /// An ElseIf's.
         Condition condition;
+        /// A Case line's values when none of them is evaluated: a literal stays one.
+        std::optional<std::vector<Text>> literals;
     };
     std::vector<Partner> partners;
-    /// An If line's own condition, read when first judged.
+    /// An If line's own condition, read when first judged, and its form word.
     std::optional<Condition> own;
+    IfForm form = IfForm::Unread;
 };
 
 BranchChain& ChainOf(CmdData& opener) {
     if (LineForm* form = opener.Form()) return static_cast<BranchChain&>(*form);
     return static_cast<BranchChain&>(opener.KeepForm(std::make_unique<BranchChain>()));
+}
+
+IfForm FormOf(CmdData& ifLine) {
+    BranchChain& chain = ChainOf(ifLine);
+    if (chain.form == IfForm::Unread) {
+        const Text& word = ifLine.GetArg(4);
+        chain.form = word == u"exit"   ? IfForm::Exit
+                     : word == u"goto" ? IfForm::Goto
+                     : word == u"then" ? IfForm::Then
+                                       : IfForm::Other;
+    }
+    return chain.form;
+}
+
+// The values of a Case line that has only literals; none when one of them is evaluated.
+std::optional<std::vector<Text>> CaseLiterals(CmdData& caseLine) {
+    std::vector<Text> literals;
+    for (int n = 2; n <= caseLine.ArgNum(); ++n) {
+        if (caseLine.ArgType(n) == ArgKind::Term) return std::nullopt;
+        literals.push_back(caseLine.GetArg(n));
+    }
+    return literals;
 }
 
 // Whether an If line's own condition holds, read through its chain.
@@ -192,14 +233,17 @@ public:
             BranchChain::Partner& partner = chain_.partners[index_++];
             command_ = partner.command;
             condition_ = &partner.condition;
+            literals_ = &partner.literals;
             return branch_ = partner.line;
         }
         Step();
         if (Event::LineTableVersion() == version_) {
-            Condition condition;
-            if (command_ == CmdId::ElseIf) condition = ConditionOf(Event::EventCmd(branch_));
-            chain_.partners.push_back({branch_, command_, std::move(condition)});
-            condition_ = &chain_.partners[index_++].condition;
+            BranchChain::Partner partner{branch_, command_, {}, std::nullopt};
+            if (command_ == CmdId::ElseIf) partner.condition = ConditionOf(Event::EventCmd(branch_));
+            if (command_ == CmdId::Case) partner.literals = CaseLiterals(Event::EventCmd(branch_));
+            chain_.partners.push_back(std::move(partner));
+            condition_ = &chain_.partners[index_].condition;
+            literals_ = &chain_.partners[index_++].literals;
         }
         return branch_;
     }
@@ -208,12 +252,21 @@ public:
     bool Holds() {
         return condition_ != nullptr ? Commands::Holds(*condition_) : Commands::Holds(Event::EventCmd(branch_));
     }
+    // Whether the Case line just reached has the value.
+    bool Matches(const Text& value) {
+        if (literals_ == nullptr || !*literals_) return CaseMatches(Event::EventCmd(branch_), value);
+        for (const Text& literal : **literals_) {
+            if (literal == value) return true;
+        }
+        return false;
+    }
 
 private:
     int Step() {
         branch_ = search_(branch_);
         command_ = branch_ == 0 ? CmdId::Nop : Blocks::CommandAt(branch_);
         condition_ = nullptr;
+        literals_ = nullptr;
         return branch_;
     }
 
@@ -224,14 +277,15 @@ private:
     int branch_;
     CmdId command_ = CmdId::Nop;
     Condition* condition_ = nullptr;
+    std::optional<std::vector<Text>>* literals_ = nullptr;
 };
 
 // --- Executors --------------------------------------------------------------------------------
 
 int ExecIf(CmdData& line) {
-    const Text& form = line.GetArg(4);
-    if (form == u"exit") return OwnConditionHolds(line) ? 0 : NextLine(line);
-    if (form == u"goto") {
+    const IfForm form = FormOf(line);
+    if (form == IfForm::Exit) return OwnConditionHolds(line) ? 0 : NextLine(line);
+    if (form == IfForm::Goto) {
         if (!OwnConditionHolds(line)) return NextLine(line);
         const Text& label = line.GetArg(5);
         int target = Event::FindLabel(label);
@@ -239,7 +293,7 @@ int ExecIf(CmdData& line) {
         if (target == 0) ThrowLabelNotFound(label);
         return target + 1;
     }
-    if (form != u"then") throw ScriptError{u"If行には Goto, Exit, Then のいずれかを指定して下さい"};
+    if (form != IfForm::Then) throw ScriptError{u"If行には Goto, Exit, Then のいずれかを指定して下さい"};
     if (OwnConditionHolds(line)) return NextLine(line);
     for (BranchWalk walk{line, Blocks::NextBranch};;) {
         const int branch = walk.Next();
@@ -350,27 +404,13 @@ int ExecSkip(CmdData& line) { return LoopEnd(line, u"Skip"); }
 
 [[noreturn]] void ThrowNoEndSw() { throw ScriptError{u"SwitchとEndSwが対応していません"}; }
 
-bool CaseMatches(CmdData& caseLine, const Text& value) {
-    for (int n = 2; n <= caseLine.ArgNum(); ++n) {
-        if (caseLine.ArgType(n) != ArgKind::Term) {
-            if (caseLine.GetArg(n) == value) return true;
-            continue;
-        }
-        const Text candidate = caseLine.GetArgAsString(n);
-        // A word that is its own text never needs evaluating again.
-        if (candidate == caseLine.GetArg(n)) caseLine.SetArgType(n, ArgKind::Literal);
-        if (candidate == value) return true;
-    }
-    return false;
-}
-
 int ExecSwitch(CmdData& line) {
     if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Switch);
     const Text value = line.GetArgAsString(2);
     for (BranchWalk walk{line, Blocks::NextCase};;) {
         const int branch = walk.Next();
         if (branch == 0) ThrowNoEndSw();
-        if (walk.Command() != CmdId::Case || CaseMatches(Event::EventCmd(branch), value)) return branch + 1;
+        if (walk.Command() != CmdId::Case || walk.Matches(value)) return branch + 1;
     }
 }
 

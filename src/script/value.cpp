@@ -34,7 +34,12 @@ double Value::ReadNumber() const {
 }
 
 const Text& Value::WriteText() const {
-    text_ = IsShortWhole(number_) ? ToText(static_cast<std::int64_t>(number_)) : FormatNum(number_);
+    if (IsShortWhole(number_)) {
+        text_.clear();
+        AppendPiece(text_, static_cast<std::int64_t>(number_));
+    } else {
+        text_ = FormatNum(number_);
+    }
     hasText_ = true;
     return text_;
 }
