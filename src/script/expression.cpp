@@ -219,7 +219,7 @@ double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
 // Both sides of a binary operator are read left first, as the text is read.
 Value Apply(const Node& node) {
     const auto number = [](const LazyTree& side) { return NumberOf(side.get()); };
-    const auto text = [](const LazyTree& side) { return Evaluate(side.get(), ValueType::String).TakeText(); };
+    const auto text = [](const LazyTree& side) { return EvaluateText(side.get()); };
     switch (node.op) {
         case Operator::Or: return Truth(number(node.left) != 0 || number(node.right) != 0);
         case Operator::And: return Truth(number(node.left) != 0 && number(node.right) != 0);
@@ -358,6 +358,14 @@ bool IsArithmetic(const Node& tree) {
 void DepthGuard::Refuse() { throw ScriptError{u"式の評価の階層が深すぎます"}; }
 
 Text EvaluateText(const Node& node) {
+    if (node.kind == Node::Kind::Constant && (node.constant.IsText() || node.constant.IsEmpty())) {
+        const DepthGuard depth;  // as Evaluate takes
+        return node.constant.IsEmpty() ? Text{} : node.constant.AsText();
+    }
+    if (node.kind == Node::Kind::NumberLiteral) {
+        const DepthGuard depth;
+        return node.writtenText.AsText();
+    }
     if (node.kind == Node::Kind::Name && !node.call && !node.variable->isElement) {
         if (const VarData* stored = FindStoredPlain(*node.variable)) {
             const DepthGuard depth;  // as Evaluate takes

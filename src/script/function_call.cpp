@@ -45,7 +45,7 @@ Value CallBuiltinWith(Function function, const Node& node, ValueType wanted,
 Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
     // Trees are made only for the arguments that the built-in evaluates. Most calls take few,
     // which are kept on the stack.
-    constexpr std::size_t kFew = 8;
+    constexpr std::size_t kFew = 4;
     const std::size_t count = node.call->arguments.size();
     if (count > kFew) {
         std::vector<FunctionCall::Argument> many(count);

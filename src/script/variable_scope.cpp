@@ -6,7 +6,8 @@
 namespace qel {
 
 struct VariableScope::Entry {
-    /// The key as first added; the variable's own name may later change its letter case.
+    /// The name as first added, which the maps of texts view (the variable's own name may later
+    /// change its letter case); empty for an element kept by its number.
     Text key;
     VarData data;
     Entry* previous = nullptr;
@@ -108,13 +109,15 @@ VarData* VariableScope::FindElement(TextView base, std::int64_t index) const {
 
 VarData& VariableScope::Add(TextView name, Value value) {
     if (!Script::IsElementName(name)) ++Script::VariableEpoch;
+    const auto parts = PartsOf(name);
+    const auto whole = parts ? WholeIndexOf(parts->rest) : std::nullopt;
     auto entry = std::make_unique<Entry>();
-    entry->key = Text{name};
+    // An element kept by its number needs no key of text.
+    if (!whole) entry->key = Text{name};
     entry->data.Name = Text{name};
     entry->data.value = std::move(value);
     Entry* added = entry.get();
 
-    const auto parts = PartsOf(name);
     if (!parts) {
         if (!index_.emplace(TextView{added->key}, std::move(entry)).second) {
             throw RangeError{u"the variable exists already"};
@@ -129,10 +132,9 @@ VarData& VariableScope::Add(TextView name, Value value) {
             found = arrays_.emplace(key, std::move(made)).first;
         }
         ArrayList& list = *found->second;
-        const TextView rest = TextView{added->key}.substr(parts->base.size() + 1);
-        const auto whole = WholeIndexOf(rest);
-        const bool inserted = whole ? list.wholes.emplace(*whole, std::move(entry)).second
-                                    : list.others.emplace(rest, std::move(entry)).second;
+        const bool inserted =
+            whole ? list.wholes.emplace(*whole, std::move(entry)).second
+                  : list.others.emplace(TextView{added->key}.substr(parts->base.size() + 1), std::move(entry)).second;
         if (!inserted) throw RangeError{u"the variable exists already"};
         added->array = &list;
         added->previousInArray = list.last;

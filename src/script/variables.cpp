@@ -24,7 +24,7 @@ bool PushSubLocal(TextView name, Value value) {
     // No epoch to change: the count of sub-locals is part of what a cached look-up was made for.
     if (VarIndex >= kMaxSubLocals) return false;
     VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
-    slot.Name = Text{name};
+    slot.Name.assign(name);
     slot.value = std::move(value);
     return true;
 }
@@ -306,6 +306,10 @@ void AssignStored(const VariableName& reading, Value&& value) {
                 stored->value = std::move(value);
                 return;
             }
+            // Neither scope has it, and no system variable has an index: a new element.
+            ScratchText scratch;
+            reading.CanonicalInto(scratch.get());
+            return CreateVariable(scratch.get(), reading, std::move(value));
         }
     }
     Script::ScratchText scratch;
