@@ -179,6 +179,8 @@ struct BranchChain : LineForm {
         Condition condition;
         /// A Case line's values when none of them is evaluated: a literal stays one.
         std::optional<std::vector<Text>> literals;
+        /// The same values as numbers, when each is a whole number written plainly.
+        std::optional<std::vector<std::int64_t>> wholes;
     };
     std::vector<Partner> partners;
     /// An If line's own condition, read when first judged, and its form word.
@@ -213,6 +215,63 @@ std::optional<std::vector<Text>> CaseLiterals(CmdData& caseLine) {
     return literals;
 }
 
+// The number that a text writes plainly, as a short whole number's own text writes it ("12",
+// "-3"); none for any other text, such as "03", "-0" or "1.0".
+std::optional<std::int64_t> PlainWhole(TextView text) {
+    constexpr std::size_t kMostDigits = 15;
+    const bool negative = !text.empty() && text.front() == u'-';
+    const TextView digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > kMostDigits) return std::nullopt;
+    if (digits.front() == u'0' && (digits.size() > 1 || negative)) return std::nullopt;
+    std::int64_t number = 0;
+    for (const char16_t c : digits) {
+        if (!IsDigit(c)) return std::nullopt;
+        number = number * 10 + (c - u'0');
+    }
+    return negative ? -number : number;
+}
+
+std::optional<std::vector<std::int64_t>> PlainWholes(const std::optional<std::vector<Text>>& literals) {
+    if (!literals) return std::nullopt;
+    std::vector<std::int64_t> wholes;
+    for (const Text& literal : *literals) {
+        const auto whole = PlainWhole(literal);
+        if (!whole) return std::nullopt;
+        wholes.push_back(*whole);
+    }
+    return wholes;
+}
+
+// The value that a Switch line compares with its cases, as a text. A plain variable holding a
+// short whole number is kept as that number until a text is wanted: its text is its plain digits,
+// so it equals a case's text exactly when the case writes the same number plainly.
+class SwitchValue {
+public:
+    explicit SwitchValue(CmdData& line) {
+        if (const Script::Node* tree = line.ArgTree(2)) {
+            if (tree->kind == Script::Node::Kind::Name && !tree->call && !tree->variable->isElement) {
+                if (const VarData* stored = Script::FindStoredPlain(*tree->variable)) {
+                    const Script::DepthGuard depth;  // as reading its text takes
+                    if (stored->value.IsNumber() && IsShortWhole(stored->value.AsNumber())) {
+                        whole_ = static_cast<std::int64_t>(stored->value.AsNumber());
+                        return;
+                    }
+                }
+            }
+        }
+        text_ = line.GetArgAsString(2);
+    }
+    const std::optional<std::int64_t>& Whole() const { return whole_; }
+    const Text& AsText() {
+        if (whole_ && !text_) text_ = ToText(*whole_);
+        return *text_;
+    }
+
+private:
+    std::optional<std::int64_t> whole_;
+    std::optional<Text> text_;
+};
+
 // Whether an If line's own condition holds, read through its chain.
 bool OwnConditionHolds(CmdData& ifLine) {
     BranchChain& chain = ChainOf(ifLine);
@@ -234,16 +293,21 @@ public:
             command_ = partner.command;
             condition_ = &partner.condition;
             literals_ = &partner.literals;
+            wholes_ = &partner.wholes;
             return branch_ = partner.line;
         }
         Step();
         if (Event::LineTableVersion() == version_) {
             BranchChain::Partner partner{branch_, command_, {}, std::nullopt};
             if (command_ == CmdId::ElseIf) partner.condition = ConditionOf(Event::EventCmd(branch_));
-            if (command_ == CmdId::Case) partner.literals = CaseLiterals(Event::EventCmd(branch_));
+            if (command_ == CmdId::Case) {
+                partner.literals = CaseLiterals(Event::EventCmd(branch_));
+                partner.wholes = PlainWholes(partner.literals);
+            }
             chain_.partners.push_back(std::move(partner));
             condition_ = &chain_.partners[index_].condition;
-            literals_ = &chain_.partners[index_++].literals;
+            literals_ = &chain_.partners[index_].literals;
+            wholes_ = &chain_.partners[index_++].wholes;
         }
         return branch_;
     }
@@ -253,10 +317,16 @@ public:
         return condition_ != nullptr ? Commands::Holds(*condition_) : Commands::Holds(Event::EventCmd(branch_));
     }
     // Whether the Case line just reached has the value.
-    bool Matches(const Text& value) {
-        if (literals_ == nullptr || !*literals_) return CaseMatches(Event::EventCmd(branch_), value);
+    bool Matches(SwitchValue& value) {
+        if (value.Whole() && wholes_ != nullptr && *wholes_) {
+            for (const std::int64_t whole : **wholes_) {
+                if (whole == *value.Whole()) return true;
+            }
+            return false;
+        }
+        if (literals_ == nullptr || !*literals_) return CaseMatches(Event::EventCmd(branch_), value.AsText());
         for (const Text& literal : **literals_) {
-            if (literal == value) return true;
+            if (literal == value.AsText()) return true;
         }
         return false;
     }
@@ -267,6 +337,7 @@ private:
         command_ = branch_ == 0 ? CmdId::Nop : Blocks::CommandAt(branch_);
         condition_ = nullptr;
         literals_ = nullptr;
+        wholes_ = nullptr;
         return branch_;
     }
 
@@ -278,6 +349,7 @@ private:
     CmdId command_ = CmdId::Nop;
     Condition* condition_ = nullptr;
     std::optional<std::vector<Text>>* literals_ = nullptr;
+    std::optional<std::vector<std::int64_t>>* wholes_ = nullptr;
 };
 
 // --- Executors --------------------------------------------------------------------------------
@@ -406,7 +478,7 @@ int ExecSkip(CmdData& line) { return LoopEnd(line, u"Skip"); }
 
 int ExecSwitch(CmdData& line) {
     if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Switch);
-    const Text value = line.GetArgAsString(2);
+    SwitchValue value{line};
     for (BranchWalk walk{line, Blocks::NextCase};;) {
         const int branch = walk.Next();
         if (branch == 0) ThrowNoEndSw();

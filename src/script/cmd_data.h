@@ -84,6 +84,11 @@ public:
         if (argument != nullptr && argument->name) return *argument->name;
         return MakeArgName(argument);
     }
+    /// The tree of an argument read as a term, made on first use; null for any other argument.
+    const Script::Node* ArgTree(int n) {
+        Argument* argument = Arg(n);
+        return argument != nullptr && argument->kind == ArgKind::Term ? &TreeOf(*argument) : nullptr;
+    }
     /// Once a term proves to be its own text, the executor may make it a literal.
     void SetArgType(int n, ArgKind kind);
     Text GetArgAsString(int n);

@@ -130,4 +130,27 @@ TEST(Smoke, BranchesAfterAConditionThatLoadsAFileAreJudgedAsWritten) {
     EXPECT_EQ(script.Value(u"Extra()"), u"5");
 }
 
+// A Switch compares texts: a number written otherwise than plainly is another case.
+TEST(Smoke, ASwitchOnANumberMatchesOnlyCasesThatWriteItPlainly) {
+    ScriptFixture script{
+        u"プロローグ:\n"
+        u"r = \"\"\n"
+        u"For i = -1 To 3\n"
+        u"  Switch i\n"
+        u"  Case 03 -0 1.0\n"
+        u"    r = r & \"x\"\n"
+        u"  Case 3 -1\n"
+        u"    r = r & \"a\"\n"
+        u"  Case 0\n"
+        u"    r = r & \"z\"\n"
+        u"  Case Else\n"
+        u"    r = r & \".\"\n"
+        u"  EndSw\n"
+        u"Next\n"
+        u"Exit\n"};
+    ASSERT_EQ(script.loadErrors, "");
+    EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_EQ(script.Value(u"r"), u"az..a");
+}
+
 }  // namespace qel
