@@ -363,7 +363,8 @@ Value CmdData::GetArgValue(int n) {
     }
     const Script::Node& tree = TreeOf(*argument);
     // Arithmetic answers its number without passing a value through every level of the tree.
-    if (Script::IsArithmetic(tree)) return Value::Number(Script::EvaluateNumber(tree));
+    if (argument->arithmetic < 0) argument->arithmetic = Script::IsArithmetic(tree) ? 1 : 0;
+    if (argument->arithmetic == 1) return Value::Number(Script::EvaluateNumber(tree));
     return Script::Evaluate(tree, ValueType::Undefined);
 }
 

@@ -131,6 +131,8 @@ private:
         Script::NodeHandle tree;
         /// The text read as a variable's name, made on first assignment.
         Script::VariableNameHandle name;
+        /// Whether the term's tree is arithmetic (Script::IsArithmetic): -1 until it is known.
+        std::int8_t arithmetic = -1;
     };
 
     // Inline, since every executor reads its arguments through them many times a line.
