@@ -127,7 +127,7 @@ double StepCounter(const Script::VariableName& name, int step) {
     const double value = stored->value.AsNumber() + step;
     // A local or global variable takes the name as spelled now, as any assignment gives it.
     if (stored->Name != name.written) stored->Name = name.written;
-    stored->value = Value::Number(value);
+    stored->value.SetNumber(value);
     return value;
 }
 
@@ -284,60 +284,50 @@ public:
     BranchWalk(CmdData& opener, Blocks::Line (*search)(int))
         : search_(search), version_(Event::LineTableVersion()), chain_(ChainOf(opener)), branch_(opener.LineNum()) {}
 
-    // The next partner: its line, 0 when the search reached the end of the table.
+    // The next partner: its line, 0 when the search reached the end of the table. A partner
+    // already in the chain is taken inline; finding a new one is the rare case.
     int Next() {
         // Script run by a condition may have changed the table: then each step searches anew.
-        if (Event::LineTableVersion() != version_) return Step();
-        if (index_ < chain_.partners.size()) {
-            BranchChain::Partner& partner = chain_.partners[index_++];
-            command_ = partner.command;
-            condition_ = &partner.condition;
-            literals_ = &partner.literals;
-            wholes_ = &partner.wholes;
-            return branch_ = partner.line;
+        if (Event::LineTableVersion() == version_ && index_ < chain_.partners.size()) {
+            partner_ = &chain_.partners[index_++];
+            return branch_ = partner_->line;
         }
-        Step();
-        if (Event::LineTableVersion() == version_) {
-            BranchChain::Partner partner{branch_, command_, {}, std::nullopt};
-            if (command_ == CmdId::ElseIf) partner.condition = ConditionOf(Event::EventCmd(branch_));
-            if (command_ == CmdId::Case) {
-                partner.literals = CaseLiterals(Event::EventCmd(branch_));
-                partner.wholes = PlainWholes(partner.literals);
-            }
-            chain_.partners.push_back(std::move(partner));
-            condition_ = &chain_.partners[index_].condition;
-            literals_ = &chain_.partners[index_].literals;
-            wholes_ = &chain_.partners[index_++].wholes;
-        }
-        return branch_;
+        return Advance();
     }
-    CmdId Command() const { return command_; }
+    CmdId Command() const { return partner_ != nullptr ? partner_->command : command_; }
     // Whether the ElseIf line just reached holds.
     bool Holds() {
-        return condition_ != nullptr ? Commands::Holds(*condition_) : Commands::Holds(Event::EventCmd(branch_));
+        return partner_ != nullptr ? Commands::Holds(partner_->condition) : Commands::Holds(Event::EventCmd(branch_));
     }
     // Whether the Case line just reached has the value.
     bool Matches(SwitchValue& value) {
-        if (value.Whole() && wholes_ != nullptr && *wholes_) {
-            for (const std::int64_t whole : **wholes_) {
+        if (partner_ == nullptr || !partner_->literals) return CaseMatches(Event::EventCmd(branch_), value.AsText());
+        if (value.Whole() && partner_->wholes) {
+            for (const std::int64_t whole : *partner_->wholes) {
                 if (whole == *value.Whole()) return true;
             }
             return false;
         }
-        if (literals_ == nullptr || !*literals_) return CaseMatches(Event::EventCmd(branch_), value.AsText());
-        for (const Text& literal : **literals_) {
+        for (const Text& literal : *partner_->literals) {
             if (literal == value.AsText()) return true;
         }
         return false;
     }
 
 private:
-    int Step() {
+    [[gnu::noinline]] int Advance() {
         branch_ = search_(branch_);
         command_ = branch_ == 0 ? CmdId::Nop : Blocks::CommandAt(branch_);
-        condition_ = nullptr;
-        literals_ = nullptr;
-        wholes_ = nullptr;
+        partner_ = nullptr;
+        if (Event::LineTableVersion() != version_) return branch_;
+        BranchChain::Partner partner{branch_, command_, {}, std::nullopt, std::nullopt};
+        if (command_ == CmdId::ElseIf) partner.condition = ConditionOf(Event::EventCmd(branch_));
+        if (command_ == CmdId::Case) {
+            partner.literals = CaseLiterals(Event::EventCmd(branch_));
+            partner.wholes = PlainWholes(partner.literals);
+        }
+        chain_.partners.push_back(std::move(partner));
+        partner_ = &chain_.partners[index_++];
         return branch_;
     }
 
@@ -346,10 +336,9 @@ private:
     BranchChain& chain_;
     std::size_t index_ = 0;
     int branch_;
+    // The partner reached, when it is in the chain; else its command.
+    BranchChain::Partner* partner_ = nullptr;
     CmdId command_ = CmdId::Nop;
-    Condition* condition_ = nullptr;
-    std::optional<std::vector<Text>>* literals_ = nullptr;
-    std::optional<std::vector<std::int64_t>>* wholes_ = nullptr;
 };
 
 // --- Executors --------------------------------------------------------------------------------

@@ -55,6 +55,14 @@ public:
     const Text& AsText() const { return hasText_ ? text_ : WriteText(); }
     Text TakeText() &&;
 
+    /// Makes the value the number, as assigning Number(number) does.
+    void SetNumber(double number) {
+        type_ = ValueType::Numeric;
+        hasNumber_ = true;
+        hasText_ = false;
+        number_ = number;
+    }
+
     /// The same value, produced as the wanted type asks: a number for Numeric, a text for String.
     Value As(ValueType wanted) && {
         if (wanted == type_ || wanted == ValueType::Undefined) return std::move(*this);
