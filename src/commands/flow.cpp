@@ -419,6 +419,19 @@ int ExecForEach(CmdData& line) {
     return NextLine(line);
 }
 
+// Apart from ExecNext, so that a For's step does not pay for the texts of a ForEach.
+[[gnu::noinline]] int NextOfForEach(CmdData& line, CmdData& opener, int running) {
+    Event::LoopState& loop = Event::Loops[static_cast<std::size_t>(running)];
+    ++loop.position;
+    if (loop.position > static_cast<int>(loop.set.size())) {
+        LeaveLoop(running);
+        return NextLine(line);
+    }
+    const Text element = loop.set[static_cast<std::size_t>(loop.position - 1)];
+    AssignElement(opener, element);
+    return opener.LineNum() + 1;
+}
+
 int ExecNext(CmdData& line) {
     const int forLine = Blocks::ForOf(line.LineNum());
     if (forLine == 0) ThrowNoNext();
@@ -435,15 +448,7 @@ int ExecNext(CmdData& line) {
         LeaveLoop(running);
         return NextLine(line);
     }
-    Event::LoopState& loop = Event::Loops[static_cast<std::size_t>(running)];
-    ++loop.position;
-    if (loop.position > static_cast<int>(loop.set.size())) {
-        LeaveLoop(running);
-        return NextLine(line);
-    }
-    const Text element = loop.set[static_cast<std::size_t>(loop.position - 1)];
-    AssignElement(opener, element);
-    return forLine + 1;
+    return NextOfForEach(line, opener, running);
 }
 
 int LoopEnd(CmdData& line, TextView command) {

@@ -310,6 +310,22 @@ Text UnexpectedFailureMessage(TextView line) {
     return Text{u"イベントデータが不正です"};
 }
 
+// The ways a line fails, kept out of Exec so that running a line costs no more than its call.
+[[gnu::noinline]] int ReportUnknownCommand(int line) {
+    Event::DisplayEventErrorMessage(line, Concat(FirstWord(Event::LineText(line)), u"というコマンドは存在しません"));
+    return -1;
+}
+
+[[gnu::noinline]] int ReportFailure(int line, const ScriptError& error) {
+    Event::DisplayEventErrorMessage(line, error.message());
+    return -1;
+}
+
+[[gnu::noinline]] int ReportUnexpectedFailure(int line) {
+    Event::DisplayEventErrorMessage(line, UnexpectedFailureMessage(Event::LineText(line)));
+    return -1;
+}
+
 }  // namespace
 
 int CmdData::Exec() {
@@ -322,19 +338,14 @@ int CmdData::Exec() {
         default: break;
     }
     const Executor executor = Script::FindExecutor(id);
-    if (executor == nullptr || id == CmdId::End || id == CmdId::Suspend) {
-        Event::DisplayEventErrorMessage(lineNum_,
-                                        Concat(FirstWord(Event::LineText(lineNum_)), u"というコマンドは存在しません"));
-        return -1;
-    }
+    if (executor == nullptr || id == CmdId::End || id == CmdId::Suspend) return ReportUnknownCommand(lineNum_);
     try {
         return executor(*this);
     } catch (const ScriptError& error) {
-        Event::DisplayEventErrorMessage(lineNum_, error.message());
+        return ReportFailure(lineNum_, error);
     } catch (const std::exception&) {
-        Event::DisplayEventErrorMessage(lineNum_, UnexpectedFailureMessage(Event::LineText(lineNum_)));
+        return ReportUnexpectedFailure(lineNum_);
     }
-    return -1;
 }
 
 void CmdData::SetArgType(int n, ArgKind kind) {
