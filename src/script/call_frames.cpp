@@ -7,28 +7,6 @@
 
 namespace qel::Event {
 
-int EffectiveArgumentLevel() {
-    int level = CallDepth;
-    int up = UpVarLevel;
-    while (up > 0) {
-        level -= up;
-        if (level < 1) return 1;
-        up = CallStack[static_cast<std::size_t>(level)].upVarLevel;
-    }
-    return level;
-}
-
-int ArgumentCount() {
-    if (CallDepth <= 0) return 0;
-    const int level = EffectiveArgumentLevel();
-    return ArgIndex - CallStack[static_cast<std::size_t>(level - 1)].argIndex;
-}
-
-Value Argument(int n) {
-    if (n < 1 || n > ArgumentCount()) return Value::String({});
-    return ArgStack[static_cast<std::size_t>(ArgIndex - n + 1)];
-}
-
 void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int savedUpVarLevel) {
     CallStack[static_cast<std::size_t>(CallDepth)] = {kind,     returnLine,      ArgIndex,         VarIndex,
                                                       ForIndex, savedUpVarLevel, ++LastFrameSerial};

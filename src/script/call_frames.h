@@ -64,11 +64,27 @@ inline int ForIndex = 0;
 
 /// The argument level after UpVar has lifted the current one: the level whose arguments args()
 /// and argnum begin at counting.
-int EffectiveArgumentLevel();
+inline int EffectiveArgumentLevel() {
+    int level = CallDepth;
+    int up = UpVarLevel;
+    while (up > 0) {
+        level -= up;
+        if (level < 1) return 1;
+        up = CallStack[static_cast<std::size_t>(level)].upVarLevel;
+    }
+    return level;
+}
 /// The number of arguments that args() reaches (argnum).
-int ArgumentCount();
+inline int ArgumentCount() {
+    if (CallDepth <= 0) return 0;
+    const int level = EffectiveArgumentLevel();
+    return ArgIndex - CallStack[static_cast<std::size_t>(level - 1)].argIndex;
+}
 /// Argument n of the current call as args(n) gives it; empty beyond ArgumentCount().
-Value Argument(int n);
+inline Value Argument(int n) {
+    if (n < 1 || n > ArgumentCount()) return Value::String({});
+    return ArgStack[static_cast<std::size_t>(ArgIndex - n + 1)];
+}
 
 /// Enters a call level, saving the caller's state, and pushes the arguments with the first on top.
 /// The caller has checked the depth and the number of arguments.
