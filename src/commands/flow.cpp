@@ -343,18 +343,21 @@ private:
 
 // --- Executors --------------------------------------------------------------------------------
 
+// The one-line forms, apart from the block's, which runs most.
+[[gnu::noinline]] int ExecOneLineIf(CmdData& line, IfForm form) {
+    if (form == IfForm::Exit) return OwnConditionHolds(line) ? 0 : NextLine(line);
+    if (form != IfForm::Goto) throw ScriptError{u"If行には Goto, Exit, Then のいずれかを指定して下さい"};
+    if (!OwnConditionHolds(line)) return NextLine(line);
+    const Text& label = line.GetArg(5);
+    int target = Event::FindLabel(label);
+    if (target == 0) target = Event::FindLabel(Expression::GetValueAsString(label, true));
+    if (target == 0) ThrowLabelNotFound(label);
+    return target + 1;
+}
+
 int ExecIf(CmdData& line) {
     const IfForm form = FormOf(line);
-    if (form == IfForm::Exit) return OwnConditionHolds(line) ? 0 : NextLine(line);
-    if (form == IfForm::Goto) {
-        if (!OwnConditionHolds(line)) return NextLine(line);
-        const Text& label = line.GetArg(5);
-        int target = Event::FindLabel(label);
-        if (target == 0) target = Event::FindLabel(Expression::GetValueAsString(label, true));
-        if (target == 0) ThrowLabelNotFound(label);
-        return target + 1;
-    }
-    if (form != IfForm::Then) throw ScriptError{u"If行には Goto, Exit, Then のいずれかを指定して下さい"};
+    if (form != IfForm::Then) return ExecOneLineIf(line, form);
     if (OwnConditionHolds(line)) return NextLine(line);
     for (BranchWalk walk{line, Blocks::NextBranch};;) {
         const int branch = walk.Next();
