@@ -1,5 +1,7 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
+#include "battle/abilities/map_ability.h"
 #include "battle/attack.h"
+#include "battle/map_attack.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/system_messages.h"
@@ -9,6 +11,7 @@
 #include "map/map_grid.h"
 #include "rules/availability.h"
 #include "rules/support_attack.h"
+#include "rules/weapon_choice.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -83,5 +86,14 @@ Unit* LookForSupportGuard(Unit&, Unit&, int) { return nullptr; }
 Unit* LookForAttackHelp(Unit&, int, int) { return nullptr; }
 Unit* LookForGuardHelp(Unit&, Unit&, int, bool) { return nullptr; }
 int LookForSupport(Unit&, int, int, bool) { return 0; }
+
+// Map weapons and map abilities come with the battle: until then they reach nobody.
+void MapAttack(Unit&, int, int, int, bool) {}
+void ExecuteMapAbility(Unit&, int, int, int, bool) {}
+
+// The computer's choice of weapon comes with the computer side: until then it finds none.
+namespace COM {
+WeaponChoice SelectWeapon(Unit&, Unit&, TextView) { return {}; }
+}  // namespace COM
 
 }  // namespace qel
