@@ -25,7 +25,8 @@ TEST_F(BattleCommandsTest, AnAttackNamesOnlyOrdinaryWeaponsAndPutsTheSelectionBa
     Unit& defender = Deployed(u"試作機", 2, 1, Side::Enemy, {u"ハル"});
     const Text head = Concat(u"Attack ", attacker.ID, u" ");
     const Text tail = Concat(u" ", defender.ID, u" ");
-    EXPECT_EQ(ErrorOf(Concat(head, u"マップ砲", tail, u"防御")), Concat(u"ユニット「試作機」には武装「マップ砲」は存在しません"));
+    EXPECT_EQ(ErrorOf(Concat(head, u"マップ砲", tail, u"防御")),
+              Concat(u"ユニット「試作機」には武装「マップ砲」は存在しません"));
     EXPECT_EQ(ErrorOf(Concat(head, u"ビーム", tail, u"光線")), u"ユニット「試作機」には武装「光線」は存在しません");
     EXPECT_EQ(ErrorOf(Concat(head, u"ビーム", tail, u"防御 本気")), u"Attackコマンドのオプションが不正です");
     EXPECT_EQ(ErrorOf(Concat(head, u"ビーム")), u"Attackコマンドの引数の数が違います");
@@ -89,7 +90,8 @@ TEST_F(BattleCommandsTest, ALastingPowerGoesOnTheTargetInTheNameOfTheUsersComman
 TEST_F(BattleCommandsTest, APowerWithoutAPilotOrDefinitionIsAnOrdinaryError) {
     Event::SelectedUnitForEvent = &Deployed(u"試作機", 1, 1, Side::Ally, {});
     EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"指定されたユニットにパイロットが乗っていません");
-    EXPECT_EQ(ErrorOf(u"SpecialPower 奇跡"), u"SpecialPowerコマンドで指定されたスペシャルパワー「奇跡」が見つかりません");
+    EXPECT_EQ(ErrorOf(u"SpecialPower 奇跡"),
+              u"SpecialPowerコマンドで指定されたスペシャルパワー「奇跡」が見つかりません");
     EXPECT_EQ(ErrorOf(u"SpecialPower"), u"SpecialPowerコマンドの引数の数が違います");
     EXPECT_EQ(ErrorOf(u"StopSummoning a b"), u"StopSummoningコマンドの引数の数が違います");
 }
