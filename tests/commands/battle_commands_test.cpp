@@ -1,5 +1,6 @@
 // Attack, MapAttack, MapAbility, UseAbility, SpecialPower and StopSummoning: the participants,
 // weapons and selections that they hand to the battle, and their errors.
+#include "base/dice.h"
 #include "harness/printers.h"
 #include "script/events.h"
 #include "support/game_state.h"
@@ -94,6 +95,34 @@ TEST_F(BattleCommandsTest, APowerWithoutAPilotOrDefinitionIsAnOrdinaryError) {
               u"SpecialPowerコマンドで指定されたスペシャルパワー「奇跡」が見つかりません");
     EXPECT_EQ(ErrorOf(u"SpecialPower"), u"SpecialPowerコマンドの引数の数が違います");
     EXPECT_EQ(ErrorOf(u"StopSummoning a b"), u"StopSummoningコマンドの引数の数が違います");
+}
+
+// With every roll at its lowest, every shot hits.
+class SureHits {
+public:
+    SureHits() {
+        LoadDice([](int) { return 1; });
+    }
+    ~SureHits() { LoadDice({}); }
+};
+
+TEST_F(BattleCommandsTest, TheDefenderCountersOnlyWhenItsReactionAllows) {
+    const SureHits hits;
+    Unit& attacker = Deployed(u"試作機", 1, 1);
+    Unit& defender = Deployed(u"試作機", 2, 1, Side::Enemy, {u"ハル"});
+    const Text head = Concat(u"Attack ", attacker.ID, u" ビーム ", defender.ID, u" ");
+    Run(Concat(head, u"反撃不能"));
+    EXPECT_LT(defender.HP(), defender.MaxHP());
+    EXPECT_EQ(attacker.HP(), attacker.MaxHP());
+
+    Run(Concat(head, u"ビーム"));
+    EXPECT_LT(attacker.HP(), attacker.MaxHP());
+    const int hpAfterCounter = attacker.HP();
+
+    defender.SetHP(1);
+    Run(Concat(head, u"ビーム"));
+    EXPECT_NE(defender.Status, UnitStatus::Deployed);
+    EXPECT_EQ(attacker.HP(), hpAfterCounter);
 }
 
 }  // namespace
