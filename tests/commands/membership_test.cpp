@@ -1,5 +1,6 @@
 // Leaving and joining the party, removal from play, replacing pilots and destruction by script.
 #include "harness/printers.h"
+#include "harness/script_run.h"
 #include "map/map_grid.h"
 #include "script/events.h"
 #include "unit_world_fixture.h"
@@ -137,6 +138,19 @@ TEST_F(MembershipTest, DestroyQueuesNothingDuringTheOpeningOrForAPossessedSurviv
     Run(u"Destroy");
     EXPECT_EQ(Event::EventQueue, std::vector<Text>{u"全滅 敵"});
     EXPECT_EQ(ErrorOf(u"Destroy a b"), u"Destroyコマンドの引数の数が違います");
+}
+
+TEST_F(MembershipTest, DestroyingTheLastEnemyInsideATurnEventRunsAnnihilationOnceAfterIt) {
+    ScriptRun run{
+        u"プロローグ:\n全滅回数 = 0\nExit\n"
+        u"ターン 1 敵:\nDestroy アキ\n途中 = 全滅回数\nExit\n"
+        u"全滅 敵:\nIncr 全滅回数\nExit\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    Deployed(u"試作機", 4, 4, Side::Enemy, {u"アキ"});
+    Event::HandleEvent(u"ターン", {u"1", u"敵"});
+    EXPECT_EQ(run.Value(u"途中"), u"0");
+    EXPECT_EQ(run.Value(u"全滅回数"), u"1");
+    EXPECT_EQ(run.errors(), "");
 }
 
 }  // namespace
