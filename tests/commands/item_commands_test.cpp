@@ -89,5 +89,19 @@ TEST_F(ItemCommandsTest, OneItemRemovedIsDestroyedAndTheInventoryGoesFirst) {
     EXPECT_EQ(ErrorOf(u"RemoveItem a b c"), u"RemoveItemコマンドの引数の数が違います");
 }
 
+TEST_F(ItemCommandsTest, AnItemThatChangesThePictureRenewsItOnTheMap) {
+    Unit& unit = Deployed(u"試作機", 3, 3);
+    const int made = view.picturesMade;
+    Run(Concat(u"Equip ", unit.ID, u" 迷彩布"));
+    EXPECT_EQ(unit.Bitmap(), u"camouflage.bmp");
+    EXPECT_GT(view.picturesMade, made);
+    EXPECT_EQ(unit.BitmapID, view.picturesMade);
+    const int paints = view.paints;
+    Run(Concat(u"RemoveItem ", unit.ID, u" 迷彩布"));
+    EXPECT_EQ(unit.Bitmap(), u"試作機.bmp");
+    EXPECT_EQ(unit.BitmapID, view.picturesMade);
+    EXPECT_GT(view.paints, paints);
+}
+
 }  // namespace
 }  // namespace qel

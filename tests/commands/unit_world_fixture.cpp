@@ -64,7 +64,10 @@ Text PilotDefinitions() {
                   PilotDefinition(u"闘士", u"闘士", u"特殊能力\n闘争本能Lv2, 1"));
 }
 
-constexpr TextView kItems = u"増加装甲\n増加装甲, 汎用, 強化パーツ\n特殊能力なし\n2000, 0, 0, 0, 0\n";
+constexpr TextView kItems =
+    u"増加装甲\n増加装甲, 汎用, 強化パーツ\n特殊能力なし\n2000, 0, 0, 0, 0\n"
+    u"\n"
+    u"迷彩布\n迷彩布, 汎用, 強化パーツ\n特殊能力, ユニット画像=camouflage.bmp\n0, 0, 0, 0, 0\n";
 constexpr TextView kSpeakers = u"村人\n村人, villager.bmp\n";
 constexpr TextView kAliases = u"守護\n底力Lv+1=守 a\n根性\n";
 constexpr TextView kPowers =
