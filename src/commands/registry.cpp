@@ -24,6 +24,13 @@ void RegisterScriptCommands() {
     RegisterScreenEffectCommands();
     RegisterMapChangeCommands();
     RegisterWindowStylingCommands();
+    RegisterUnitCreationCommands();
+    RegisterUnitMoveCommands();
+    RegisterEscapeCommand();
+    RegisterBoardingCommands();
+    RegisterSelectionCommands();
+    RegisterOrganizeCommand();
+    RegisterUnitChangeCommands();
     Script::RegisterLibraryFunctions();
 }
 

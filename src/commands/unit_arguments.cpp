@@ -5,6 +5,8 @@
 #include "base/errors.h"
 #include "map/map_grid.h"
 #include "script/events.h"
+#include "shell/main_window.h"
+#include "shell/view_pictures.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
@@ -41,12 +43,29 @@ TrailingOptions TakeTrailingOption(CmdData& line, std::initializer_list<TextView
     return {count, -1};
 }
 
+AppearanceOption TakeAppearanceOption(CmdData& line) {
+    const TrailingOptions option = TakeTrailingOption(line, {u"非同期", u"アニメ非表示"});
+    if (!option.Found()) return {option.count, Text{u"出撃"}};
+    return {option.count, option.word == 0 ? Text{u"非同期"} : Text{}};
+}
+
+void CentreOnAppearance(Square square, TextView mode) {
+    if (mode == u"非同期" || !GUI::IsMainFormVisible() || GUI::IsPictureDrawn) return;
+    GUI::Center(square.x, square.y);
+    GUI::RefreshScreen();
+}
+
 Square ClampToMap(Square square) {
     // std::clamp would misbehave on a map of no size; max after min keeps 1 as the floor.
     return {std::max(1, std::min(square.x, Map::MapWidth)), std::max(1, std::min(square.y, Map::MapHeight))};
 }
 
 Square ClampedSquare(CmdData& line, int n) { return ClampToMap({line.GetArgAsLong(n), line.GetArgAsLong(n + 1)}); }
+
+std::optional<Square> SquareInPlay(const Unit& unit) {
+    if (!IsOnMapOrStored(unit) || !Map::IsInside(unit.X, unit.Y)) return std::nullopt;
+    return Square{unit.X, unit.Y};
+}
 
 Who ReadWho(TextView text, SideWords sides) {
     if (sides == SideWords::Accepted) {

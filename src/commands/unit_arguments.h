@@ -45,10 +45,24 @@ struct TrailingOptions {
 /// not pair included) is handed back unchanged. Chain calls for lines that take several options.
 TrailingOptions TakeTrailingOption(CmdData& line, std::initializer_list<TextView> words, int count = -1);
 
+/// The last word of the lines that bring a unit into play: "非同期" places it without the
+/// immediate repaint, "アニメ非表示" without the appearance; otherwise it appears ("出撃").
+struct AppearanceOption {
+    int count = 0;
+    Text mode;
+};
+AppearanceOption TakeAppearanceOption(CmdData& line);
+/// The view follows a unit that appears, unless the script drew over it or asked for no repaint.
+void CentreOnAppearance(Square square, TextView mode);
+
 /// Each coordinate brought into the map: 0 or less becomes 1, beyond the edge the edge.
 Square ClampToMap(Square square);
 /// Arguments n and n + 1 read as numbers and brought into the map.
 Square ClampedSquare(CmdData& line, int n);
+
+/// The square a unit stands on, or is stowed on with its carrier. None for a unit off the map,
+/// whose X and Y only remember where it last stood, and for a position outside the grid.
+std::optional<Square> SquareInPlay(const Unit& unit);
 
 /// What a "who" argument names: every unit of a side, one unit by its exact identifier, or a
 /// pilot (with or without a unit), tried in that order.
