@@ -3,6 +3,7 @@
 #include "map/map_grid.h"
 #include "script/events.h"
 #include "unit_world_fixture.h"
+#include "units/item.h"
 #include "units/pilot.h"
 #include "units/selection.h"
 #include "units/unit.h"
@@ -139,6 +140,25 @@ TEST_F(UpgradeTest, RankUpReachesTheOtherPartsAndACombinedUnitLiftsItsParts) {
     EXPECT_EQ(first.Rank(), 3);
     EXPECT_EQ(second.Rank(), 3);
     EXPECT_EQ(second.HP(), second.MaxHP());
+}
+
+TEST_F(UpgradeTest, ItemsServantsAndCarriedUnitsPassToTheNewUnit) {
+    Unit& carrier = Deployed(u"母艦機", 5, 5, Side::Ally, {u"ハル"});
+    Unit& carried = Make(u"試作機");
+    carried.Land(carrier, true, true);
+    Unit& servant = Make(u"試作機", Side::Ally, {u"ナツ"});
+    carrier.AddServant(servant);
+    servant.Summoner = &carrier;
+    Run(Concat(u"Equip ", carrier.ID, u" 増加装甲"));
+    Run(Concat(u"Upgrade ", carrier.ID, u" 母艦機"));
+    Unit& upgraded = *PilotNamed(u"ハル").Unit;
+    ASSERT_NE(&upgraded, &carrier);
+    EXPECT_EQ(upgraded.CountItem(), 1);
+    EXPECT_EQ(carrier.CountItem(), 0);
+    EXPECT_EQ(upgraded.Servant(1), &servant);
+    EXPECT_EQ(carrier.CountServant(), 0);
+    EXPECT_EQ(upgraded.UnitOnBoard(1), &carried);
+    EXPECT_EQ(carrier.CountUnitOnBoard(), 0);
 }
 
 }  // namespace
