@@ -5,6 +5,12 @@
 namespace qel::Commands {
 
 void RegisterScriptCommands() {
+    RegisterMembershipCommands();
+    RegisterUpgradeCommands();
+    RegisterBattleCommands();
+    RegisterUnitDataCommands();
+    RegisterFlagCommands();
+    RegisterItemCommands();
     RegisterFlowCommands();
     RegisterVariableCommands();
     RegisterFileCommands();
