@@ -1,0 +1,21 @@
+// Units for the weapon and defence choices. Their weapons hit for their power (固), so that a
+// test's figures follow from the data; every unit stands on the ground with 3000 HP and 100 EN.
+#pragma once
+
+#include "rules_fixture.h"
+
+namespace qel::rules_tests {
+
+class ChoiceTest : public RulesTest {
+protected:
+    ChoiceTest();
+
+    /// A unit of that definition at (x, y) on `side`, with a generic pilot.
+    static Unit& Put(TextView name, Side side, int x, int y);
+    /// The same with a named pilot who reads the battle well (tactics 199).
+    static Unit& PutVeteran(TextView name, Side side, int x, int y);
+    /// Off the map again, so that the next case of a table starts on a clear field.
+    static void TakeOff(Unit& unit);
+};
+
+}  // namespace qel::rules_tests
