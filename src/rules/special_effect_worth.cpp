@@ -18,6 +18,8 @@
 namespace qel {
 namespace {
 
+constexpr bool IsClassPrefix(char16_t c) { return c == u'弱' || c == u'効' || c == u'剋'; }
+
 bool IsBoss(const Unit& unit) { return unit.BossRank() >= 0; }
 bool HasWeapon(const Unit& unit) { return unit.CountWeapon() > 0; }
 bool CanMove(const Unit& unit) { return unit.Speed() >= 1; }
@@ -215,27 +217,31 @@ class EffectTally {
 public:
     EffectTally(Unit& unit, int w, Unit& target) : unit_(unit), w_(w), target_(target) {}
 
+    /// One element of the weapon's class; letters that are no effect cost a short scan.
     void Add(TextView element) {
-        if (element.size() >= 2 && element.front() == u'弱') return AddWeakening(element.substr(1));
-        if (element.size() >= 2 && element.front() == u'効') return AddEffectiveness(element.substr(1));
-        if (element.size() >= 2 && element.front() == u'剋') {
-            sum_ += CounterWeight(element.substr(1), target_);
+        if (element.size() >= 2 && IsClassPrefix(element.front())) {
+            if (IsImmune(element)) return;
+            const TextView attribute = element.substr(1);
+            if (element.front() == u'弱') return AddWeakening(attribute);
+            if (element.front() == u'効') return AddEffectiveness(attribute);
+            sum_ += CounterWeight(attribute, target_);
             return;
         }
         for (const PlainEffect& effect : kPlainEffects) {
-            if (effect.element == element) {
-                if (effect.counts(unit_, target_)) sum_ += effect.weight;
-                return;
-            }
+            if (effect.element != element) continue;
+            if (!IsImmune(element) && effect.counts(unit_, target_)) sum_ += effect.weight;
+            return;
         }
         for (const LevelledEffect& effect : kLevelledEffects) {
-            if (effect.element == element) sum_ += LevelledWeight(effect, unit_, w_, target_);
+            if (effect.element == element && !IsImmune(element)) sum_ += LevelledWeight(effect, unit_, w_, target_);
         }
     }
 
     double Sum() const { return sum_; }
 
 private:
+    bool IsImmune(TextView element) const { return SpecialEffectImmune(target_, element); }
+
     void AddWeakening(TextView attribute) {
         if (weakeningCounted_ || Weakness(target_, attribute)) return;
         if (!SomeoneStrikesWith(attribute, target_, std::nullopt)) return;
@@ -265,9 +271,7 @@ double SpecialEffectWeight(Unit& unit, int w, Unit& target) {
     EffectTally tally{unit, w, target};
     for (int position = 1; position <= Length(classes); ++position) {
         const TextView element = GetClassBundle(classes, position);
-        if (element.empty() || element == u"|") continue;
-        if (SpecialEffectImmune(target, element)) continue;
-        tally.Add(element);
+        if (!element.empty()) tally.Add(element);
     }
     return tally.Sum();
 }

@@ -257,10 +257,10 @@ struct Chooser {
     Best best;
 
     void Try(int i) {
-        if (!IsWeaponAvailable(unit, i, availability)) return;
         if (Carries(unit, i, u"Ｍ")) return;
         if ((situation.counter || situation.support) && Carries(unit, i, u"合")) return;
-
+        // Reach is asked before availability: both are plain questions, and most targets of a
+        // search are out of reach, which the distance alone tells.
         bool fromHere;
         if (situation.mayMove && MayFireAfterMoving(unit, i)) {
             if (!IsTargetReachable(unit, i, target)) return;
@@ -269,6 +269,7 @@ struct Chooser {
             if (!IsTargetWithinRange(unit, i, target)) return;
             fromHere = true;
         }
+        if (!IsWeaponAvailable(unit, i, availability)) return;
         if (IsSparedByAlly(unit, i, situation) || IsSparedByBoss(unit, i, situation)) return;
         if (IsKeptForOrderedTarget(unit, i, target)) return;
 
