@@ -65,7 +65,8 @@ Duel& TheDuel() {
 }
 
 void Measure(benchmark::State& state, TextView situation, bool targetAttacks) {
-    SetTarget(state, 5us);
+    // A search weighs every target within reach: some twenty of them keep a decision well within 1 ms.
+    SetTarget(state, 25us);
     Duel& duel = TheDuel();
     Unit& unit = targetAttacks ? *duel.target : *duel.attacker;
     Unit& target = targetAttacks ? *duel.attacker : *duel.target;

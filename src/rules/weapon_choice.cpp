@@ -150,8 +150,13 @@ int ParryingLoss(Unit& unit, int w, Unit& target) {
 }
 
 /// A pilot who reads the battle well expects the target's parries, images and evasion.
-int ExpectedHit(Unit& unit, int w, Unit& target, int h) {
-    if ((Carries(unit, w, u"武") || Carries(unit, w, u"突") || Carries(unit, w, u"実")) && CanParry(target)) {
+bool MayBeParried(const Unit& unit, int w) {
+    return Carries(unit, w, u"武") || Carries(unit, w, u"突") || Carries(unit, w, u"実");
+}
+
+/// `parried`: the weapon is one that the target can parry.
+int ExpectedHit(Unit& unit, int w, Unit& target, int h, bool parried) {
+    if (parried) {
         const int p = ParryingLoss(unit, w, target);
         if (p > 0) h = MulDiv(h, 32 - p, 32);
     }
@@ -254,7 +259,15 @@ struct Chooser {
     TextView availability;
     double damageFactor;
     const SupportAttacker* support;
+    bool readsDefences;
     Best best;
+    /// Asked of the target once, for the first weapon that a parry could stop.
+    std::optional<bool> targetParries;
+
+    bool TargetParries() {
+        if (!targetParries) targetParries = CanParry(target);
+        return *targetParries;
+    }
 
     void Try(int i) {
         if (Carries(unit, i, u"Ｍ")) return;
@@ -279,7 +292,7 @@ struct Chooser {
         if (!ApplyReattack(i, d)) return;
 
         int h = HitProbability(unit, i, target, isTrueValue);
-        if (ReadsDefences(unit)) h = ExpectedHit(unit, i, target, h);
+        if (readsDefences) h = ExpectedHit(unit, i, target, h, MayBeParried(unit, i) && TargetParries());
         const int c = CriticalProbability(unit, i, target);
         const double s = EffectWorth(unit, i, target, situation, d, c);
         if (d == 0 && s == 0) return;
@@ -329,7 +342,9 @@ WeaponChoice SelectWeapon(Unit& unit, Unit& target, TextView situationWord) {
                     situation.afterMove ? TextView{u"移動後"} : TextView{u"移動前"},
                     SupportDamageFactor(situation),
                     support ? &*support : nullptr,
-                    {}};
+                    ReadsDefences(unit),
+                    {},
+                    std::nullopt};
     for (int i = 1; i <= unit.CountWeapon(); ++i) chooser.Try(i);
 
     const Best& best = chooser.best;

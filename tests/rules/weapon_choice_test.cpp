@@ -202,6 +202,27 @@ TEST_F(WeaponChoiceTest, ACounterThatStrikesFirstIsWorthMore) {
     }
 }
 
+// Against images (分身 with morale above 129) a pilot who reads the battle expects half the hits:
+// 50 % no longer destroys, and the 4000 is worth more (nearest(4020 × 0.5) = 2010 against 1508).
+TEST_F(WeaponChoiceTest, AnAllyExpectsTheTargetsImages) {
+    struct Case {
+        Side side;
+        int morale;
+        int weapon;
+        int destroyChance;
+    };
+    for (const Case c : {Case{Side::Ally, 130, 2, 0}, Case{Side::Ally, 129, 1, 100}, Case{Side::Enemy, 130, 2, 100}}) {
+        Unit& unit = Put(u"二択機", c.side, 5, 5);
+        Unit& target = Put(u"分身機", c.side == Side::Ally ? Side::Enemy : Side::Neutral, 5, 6);
+        target.MainPilot()->SetMoraleRaw(c.morale);
+        const WeaponChoice choice = SelectWeapon(unit, target, u"移動後");
+        EXPECT_EQ(choice.weapon, c.weapon) << ToUtf8(ToWord(c.side)) << " " << c.morale;
+        EXPECT_EQ(choice.destroyChance, c.destroyChance) << ToUtf8(ToWord(c.side)) << " " << c.morale;
+        TakeOff(unit);
+        TakeOff(target);
+    }
+}
+
 class EffectWeightTest : public WeaponChoiceTest {
 protected:
     EffectWeightTest() {
