@@ -13,7 +13,6 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
-#include "status/attribute_names.h"
 #include "status/status_panel.h"
 #include "units/unit.h"
 
@@ -25,11 +24,7 @@ void RunMainLoop() {}
 Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
 
-// The abilities and support attacks come with the battle: until then every ability can be used,
-// and nobody joins an attack.
-bool IsAbilityAvailable(Unit&, int, TextView) { return true; }
-bool IsAbilityUseful(Unit&, int, TextView) { return true; }
-bool IsCombinationAbilityAvailable(Unit&, int, bool) { return true; }
+// The support attacks come with the battle: until then nobody joins an attack.
 Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
@@ -51,11 +46,6 @@ void DisplayGlobalStatus() {}
 void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
-
-
-namespace Help {
-Text AttributeName(const Unit*, TextView, bool) { return {}; }
-}  // namespace Help
 
 // The battle's presentation comes with the battle messages: until then nothing is said or shown.
 void PilotMessage(Unit&, TextView, TextView) {}

@@ -10,6 +10,7 @@
 #include "rules/combination.h"
 #include "rules/critical.h"
 #include "rules/damage.h"
+#include "rules/form_fit.h"
 #include "rules/terrain_adaption.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
@@ -63,21 +64,16 @@ bool IsBannedByConditions(const Unit& unit, int w) {
 }
 
 /// A form that is not defined cannot stand anywhere.
-bool FormCanStandHere(Unit& unit, TextView formName) {
-    const Unit* form = unit.OtherForm(Symbol{formName});
-    return form && form->IsAbleToEnter(unit.X, unit.Y);
-}
-
 bool TransformationAllowed(Unit& unit, int w) {
     if (unit.IsFeatureAvailable(u"変形技")) {
         const Text& weaponName = unit.Weapon(w).Name;
         for (int i = 1; i <= unit.CountFeature(); ++i) {
             if (unit.Feature(i) != u"変形技") continue;
             const Text& data = unit.FeatureData(i);
-            if (ListIndex(data, 1) == weaponName && !FormCanStandHere(unit, ListIndex(data, 2))) return false;
+            if (ListIndex(data, 1) == weaponName && !CanFormStandHere(unit, ListIndex(data, 2))) return false;
         }
     } else if (unit.IsFeatureAvailable(u"ノーマルモード")) {
-        if (!FormCanStandHere(unit, ListIndex(unit.FeatureData(u"ノーマルモード"), 1))) return false;
+        if (!CanFormStandHere(unit, ListIndex(unit.FeatureData(u"ノーマルモード"), 1))) return false;
     }
     return !unit.IsConditionSatisfied(u"形態固定") && !unit.IsConditionSatisfied(u"機体固定");
 }

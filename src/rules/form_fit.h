@@ -1,0 +1,14 @@
+// Whether a unit could change into one of its forms where it stands.
+#pragma once
+
+#include "base/text.h"
+
+namespace qel {
+
+class Unit;
+
+/// The form of that name may stand on the unit's square. A form that no definition describes
+/// counts as one that cannot, and asking shows no message.
+bool CanFormStandHere(Unit& unit, TextView formName);
+
+}  // namespace qel
