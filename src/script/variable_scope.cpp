@@ -50,7 +50,6 @@ VarData* VariableScope::Find(TextView name, std::uint32_t hash) const {
 }
 
 VarData& VariableScope::Add(TextView name, Value value) {
-    ++changes_;
     if (!Script::IsElementName(name)) ++Script::VariableEpoch;
     auto entry = std::make_unique<Entry>();
     entry->key = Text{name};
@@ -96,7 +95,6 @@ void VariableScope::Unlink(Entry* entry) {
 bool VariableScope::Remove(TextView name) {
     const auto found = index_.find(name);
     if (found == index_.end()) return false;
-    ++changes_;
     ++Script::VariableEpoch;
     Unlink(found->second.get());
     index_.erase(found);
@@ -110,7 +108,6 @@ bool VariableScope::RemoveWithElements(TextView name) {
 }
 
 void VariableScope::Clear() {
-    ++changes_;
     ++Script::VariableEpoch;
     index_.clear();
     arrays_.clear();

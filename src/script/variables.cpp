@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <unordered_map>
-#include <vector>
 
 #include "base/errors.h"
 #include "script/call_frames.h"
@@ -346,34 +345,15 @@ bool IsSubLocalVariableDefined(TextView name) { return Event::CallDepth > 0 && S
 bool IsLocalVariableDefined(TextView name) { return Event::LocalVariableList.Find(name) != nullptr; }
 bool IsGlobalVariableDefined(TextView name) { return Event::GlobalVariableList.Find(name) != nullptr; }
 
-namespace {
-
-/// The names between "Option(" and ")" of the global variables, gathered again whenever the global
-/// scope changes: the rules ask for options many times in every estimate, and scenarios define
-/// only a few.
-const std::vector<Text>& DefinedOptions() {
-    static std::vector<Text> options;
-    static std::uint64_t seen = ~std::uint64_t{0};
-    if (seen == Event::GlobalVariableList.Changes()) return options;
-    seen = Event::GlobalVariableList.Changes();
-    options.clear();
-    constexpr TextView kOpen = u"Option(";
-    for (const VarData& variable : Event::GlobalVariableList) {
-        const TextView name = variable.Name;
-        if (name.size() <= kOpen.size() || name.back() != u')') continue;
-        if (!StartsWithIgnoringCase(name, kOpen)) continue;
-        options.emplace_back(name.substr(kOpen.size(), name.size() - kOpen.size() - 1));
-    }
-    return options;
-}
-
-}  // namespace
-
 bool IsOptionDefined(TextView name) {
-    for (const Text& option : DefinedOptions()) {
-        if (option.size() == name.size() && EqualsIgnoringCase(option, name)) return true;
-    }
-    return false;
+    // Asked throughout the rules: a buffer on the stack for the usual short names spares an allocation.
+    char16_t buffer[64];
+    constexpr TextView kOpen = u"Option(";
+    if (name.size() + kOpen.size() + 1 > std::size(buffer)) return IsGlobalVariableDefined(Concat(kOpen, name, u")"));
+    std::size_t length = kOpen.copy(buffer, kOpen.size());
+    length += name.copy(buffer + length, name.size());
+    buffer[length++] = u')';
+    return IsGlobalVariableDefined(TextView{buffer, length});
 }
 
 void DefineLocalVariable(TextView name) { Event::LocalVariableList.Add(name, Value::String({})); }

@@ -50,9 +50,6 @@ public:
     /// Removes the variable and every element name[…]; false when `name` itself is absent.
     bool RemoveWithElements(TextView name);
     void Clear();
-    /// Rises with every addition, removal and clearing, so that a summary of the names can tell
-    /// that it is stale.
-    std::uint64_t Changes() const { return changes_; }
 
     /// The elements base[…] in their order of insertion.
     std::vector<VarData*> ElementsOf(TextView base) const;
@@ -94,7 +91,6 @@ private:
     void Unlink(Entry* entry);
 
     std::unordered_map<TextView, std::unique_ptr<Entry>, NameHash, NameEqual> index_;
-    std::uint64_t changes_ = 0;
     std::unordered_map<TextView, std::unique_ptr<ArrayList>, NameHash, NameEqual> arrays_;
     Entry* first_ = nullptr;
     Entry* last_ = nullptr;
