@@ -26,19 +26,7 @@ constexpr TextView kEffectLetters =
 /// Further letters that the status window counts as effects.
 constexpr TextView kFurtherEffectLetters = u"先再忍貫固殺無浸破間浄吸減奪";
 
-/// 弱, 効 and 剋 take the attribute after them as their object.
-constexpr bool IsNestingPrefix(char16_t c) { return c == u'弱' || c == u'効' || c == u'剋'; }
-
-/// InStrNotNest(classes, attribute) > 0, written out: every estimate asks it dozens of times.
-bool Carries(TextView classes, TextView attribute) {
-    if (classes.empty()) return false;
-    for (std::size_t at = classes.find(attribute); at != TextView::npos; at = classes.find(attribute, at + 1)) {
-        if (at == 0) return true;
-        if (!IsNestingPrefix(classes[at - 1])) return true;
-        if (at + 1 >= classes.size()) break;
-    }
-    return false;
-}
+bool Carries(TextView classes, TextView attribute) { return InStrNotNest(classes, attribute) > 0; }
 
 bool IsLevelCharacter(char16_t c) { return IsDigit(c) || c == u'-' || c == u'.'; }
 
@@ -118,7 +106,7 @@ Text UnitWeapons::WeaponNickname(int w) const {
 bool UnitWeapons::IsWeaponClassifiedAs(int w, TextView attribute) const {
     const WeaponSlot& slot = Slot(w);
     const TextView classes = slot.weaponClass;
-    if (attribute.size() <= 2 || IsNestingPrefix(attribute.front())) {
+    if (Length(attribute) <= 2 || ContainsAny(attribute.substr(0, 1), {u"弱", u"効", u"剋"})) {
         return Carries(classes, attribute);
     }
     const bool closeByRange = slot.data->MaxRange == 1;

@@ -223,70 +223,52 @@ TEST_F(WeaponChoiceTest, AnAllyExpectsTheTargetsImages) {
     }
 }
 
-class EffectWeightTest : public WeaponChoiceTest {
-protected:
-    EffectWeightTest() {
-        Place(unit, 5, 5);
-        Place(target, 5, 6);
-    }
+// The weapons of 効果機, one effect each.
+enum EffectWeapon { Sleep = 1, BindAndNumb, Stone, Decay, Ruin, LowerAttackAndMove, Copy, Dispel, Weaken, Counter };
 
-    double WeightOf(TextView weaponClass) {
-        unit.WeaponSlots()[0].weaponClass = Text{weaponClass};
-        return SpecialEffectWeight(unit, 1, target);
-    }
-
-    Unit& unit = Make(u"標準機");
-    Unit& target = Make(u"標準機");
-};
-
-TEST_F(EffectWeightTest, EachEffectCountsOnlyWhereItChangesSomething) {
+TEST_F(WeaponChoiceTest, EachEffectCountsOnlyWhereItChangesSomething) {
     struct Case {
-        TextView weaponClass;
-        void (*setUp)(Unit& unit, Unit& target);
+        int weapon;
+        TextView target;
+        bool fireNearby;  // a unit with a fire weapon stands within reach of the target
+        void (*setUp)(Unit& target);
         double weight;
     };
-    const auto none = [](Unit&, Unit&) {};
+    const auto none = [](Unit&) {};
+    const auto boss = [](Unit& t) { t.SetBossRank(0); };
     const Case cases[] = {
-        {u"眠", none, 0.3},
-        {u"眠", [](Unit&, Unit& t) { t.AddCondition(u"睡眠", 1); }, 0},
-        {u"眠", [](Unit&, Unit& t) { t.strSpecialEffectImmune = u"眠"; }, 0},
-        {u"縛痺", none, 1.2},
-        {u"石", [](Unit&, Unit& t) { t.SetBossRank(0); }, 0},
-        {u"衰L2", none, 0.5},
-        {u"衰L2", [](Unit&, Unit& t) { t.SetBossRank(0); }, 0.25},
-        {u"滅L3", none, 0.5},
-        {u"低攻低移", none, 0.3},
-        {u"化", none, 1},
+        {Sleep, u"二択機", false, none, 0.3},
+        {Sleep, u"二択機", false, [](Unit& t) { t.AddCondition(u"睡眠", 1); }, 0},
+        {Sleep, u"二択機", false, [](Unit& t) { t.strSpecialEffectImmune = u"眠"; }, 0},
+        {BindAndNumb, u"二択機", false, none, 1.2},
+        {Stone, u"二択機", false, boss, 0},
+        {Decay, u"二択機", false, none, 0.5},
+        {Decay, u"二択機", false, boss, 0.25},
+        {Ruin, u"二択機", false, none, 0.5},
+        {LowerAttackAndMove, u"二択機", false, none, 0.3},
+        {Copy, u"二択機", false, none, 1},
         // Only boosts with turns left can be removed.
-        {u"除", [](Unit&, Unit& t) { t.AddCondition(u"攻撃力ＵＰ", 2); }, 0.3},
-        {u"除", [](Unit&, Unit& t) { t.AddCondition(u"攻撃力ＵＰ", UnitCondition::kPermanent); }, 0},
-        // Weakening is worth something when somebody can strike with the attribute, once.
-        {u"弱火", none, 0},
-        {u"弱火弱火", [](Unit& u, Unit&) { u.WeaponSlots()[1].weaponClass = u"火"; }, 0.2},
-        {u"弱火",
-         [](Unit& u, Unit& t) {
-             u.WeaponSlots()[1].weaponClass = u"火";
-             t.strWeakness = u"火";
-         },
-         0},
-        // Countering an attribute the target uses; sealed, it is worth nothing.
-        {u"剋火", [](Unit&, Unit& t) { t.WeaponSlots()[1].weaponClass = u"火"; }, 0.3},
-        {u"剋火",
-         [](Unit&, Unit& t) {
-             t.WeaponSlots()[1].weaponClass = u"火";
-             t.AddCondition(u"火属性使用不能", 1);
-         },
-         0},
+        {Dispel, u"二択機", false, [](Unit& t) { t.AddCondition(u"攻撃力ＵＰ", 2); }, 0.3},
+        {Dispel, u"二択機", false, [](Unit& t) { t.AddCondition(u"攻撃力ＵＰ", UnitCondition::kPermanent); }, 0},
+        // Weakening is worth something when somebody can strike with the attribute, and once.
+        {Weaken, u"二択機", false, none, 0},
+        {Weaken, u"二択機", true, none, 0.2},
+        {Weaken, u"二択機", true, [](Unit& t) { t.strWeakness = u"火"; }, 0},
+        // Countering an attribute that the target uses; sealed, it is worth nothing.
+        {Counter, u"二択機", false, none, 0},
+        {Counter, u"火炎機", false, none, 0.3},
+        {Counter, u"火炎機", false, [](Unit& t) { t.AddCondition(u"火属性使用不能", 1); }, 0},
     };
     for (const Case& c : cases) {
-        unit.WeaponSlots()[1].weaponClass = u"武";
-        target.WeaponSlots()[1].weaponClass = u"武";
-        target.strWeakness.clear();
-        target.strSpecialEffectImmune.clear();
-        target.SetBossRank(-1);
-        while (target.CountCondition() > 0) target.DeleteCondition0(1);
-        c.setUp(unit, target);
-        EXPECT_DOUBLE_EQ(WeightOf(c.weaponClass), c.weight) << ToUtf8(c.weaponClass);
+        Unit& unit = Put(u"効果機", Side::Enemy, 5, 5);
+        Unit& target = Put(c.target, Side::Ally, 5, 6);
+        Unit* fire = c.fireNearby ? &Put(u"火炎機", Side::Enemy, 6, 6) : nullptr;
+        c.setUp(target);
+        EXPECT_DOUBLE_EQ(SpecialEffectWeight(unit, c.weapon, target), c.weight)
+            << c.weapon << " " << ToUtf8(c.target) << " " << c.fireNearby;
+        for (Unit* placed : {&unit, &target, fire}) {
+            if (placed) TakeOff(*placed);
+        }
     }
 }
 
