@@ -8,7 +8,6 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "rules/availability.h"
-#include "rules/support_attack.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -23,9 +22,6 @@ void RunMainLoop() {}
 // The menu as the main window lays it out before any unit changes it.
 Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
 }  // namespace GUI
-
-// The support attacks come with the battle: until then nobody joins an attack.
-Unit* LookForSupportAttack(Unit&, Unit*) { return nullptr; }
 
 namespace Qel {
 // The phase cycle comes with the units that take part in it.
@@ -72,16 +68,5 @@ void NegateEffect(Unit&, Unit&, int, TextView, int, TextView, TextView, int, Tex
 void DieAnimation(Unit&) {}
 void ExplodeAnimation(TextView, int, int) {}
 }  // namespace Effect
-
-// The attack exchange and its defences and effects.
-void Attack(Unit&, int, Unit&, TextView, TextView, bool) {}
-int MaxSupportAttack(Unit&) { return 0; }
-int MaxSupportGuard(Unit&) { return 0; }
-int MaxSyncAttack(Unit&) { return 0; }
-int MaxCounterAttack(Unit&) { return 0; }
-Unit* LookForSupportGuard(Unit&, Unit&, int) { return nullptr; }
-Unit* LookForAttackHelp(Unit&, int, int) { return nullptr; }
-Unit* LookForGuardHelp(Unit&, Unit&, int, bool) { return nullptr; }
-int LookForSupport(Unit&, int, int, bool) { return 0; }
 
 }  // namespace qel

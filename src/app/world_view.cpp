@@ -1,5 +1,6 @@
 #include "app/world_view.h"
 
+#include "battle_fx/effect.h"
 #include "map/view_port.h"
 #include "script/saved_variables.h"
 #include "shell/main_window.h"
@@ -41,6 +42,8 @@ public:
     void RefreshScreen() override { GUI::RefreshScreen(); }
     void ClearPicture() override { GUI::ClearPicture(); }
     bool IsPictureDrawn() override { return GUI::IsPictureDrawn; }
+    void DieAnimation(Unit& unit) override { Effect::DieAnimation(unit); }
+    void ExplodeAnimation(TextView size, int x, int y) override { Effect::ExplodeAnimation(size, x, y); }
 };
 
 // Options live among the global variables: a save that defines 新ＧＵＩ widens the window.
