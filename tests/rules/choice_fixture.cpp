@@ -64,9 +64,12 @@ Text Definitions() {
     return text;
 }
 
-constexpr TextView kVeteran =
+constexpr TextView kPilots =
     u"隊長\n隊長, たいちょう, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40\ncaptain.bmp, -\n";
+    u"ＳＰ, 40\ncaptain.bmp, -\n"
+    u"\n"
+    u"援護兵(ザコ)\n援護兵, えんごへい, 男性, 汎用, AAAA, 10\n特殊能力\n援護攻撃Lv1, 1\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nsupporter.bmp, -\n";
 
 class Quiet : public DataReporter {
 public:
@@ -79,14 +82,14 @@ ChoiceTest::ChoiceTest() {
     static const bool loaded = [] {
         Quiet quiet;
         Qel::UnitDefList().LoadText(u"choice.txt", Definitions(), quiet);
-        Qel::PilotDefList().LoadText(u"choice_pilot.txt", Text{kVeteran}, quiet);
+        Qel::PilotDefList().LoadText(u"choice_pilot.txt", Text{kPilots}, quiet);
         return true;
     }();
     (void)loaded;
 }
 
-Unit& ChoiceTest::Put(TextView name, Side side, int x, int y) {
-    Unit& unit = Make(name);
+Unit& ChoiceTest::Put(TextView name, Side side, int x, int y, TextView pilot) {
+    Unit& unit = Make(name, pilot);
     unit.SetParty(side);
     Place(unit, x, y);
     return unit;

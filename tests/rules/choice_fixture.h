@@ -10,8 +10,9 @@ class ChoiceTest : public RulesTest {
 protected:
     ChoiceTest();
 
-    /// A unit of that definition at (x, y) on `side`, with a generic pilot.
-    static Unit& Put(TextView name, Side side, int x, int y);
+    /// A unit of that definition at (x, y) on `side`, with a generic pilot (or one of "援護兵(ザコ)",
+    /// who joins the attacks of units beside him).
+    static Unit& Put(TextView name, Side side, int x, int y, TextView pilot = u"一般兵(ザコ)");
     /// The same with a named pilot who reads the battle well (tactics 199).
     static Unit& PutVeteran(TextView name, Side side, int x, int y);
     /// Off the map again, so that the next case of a table starts on a clear field.

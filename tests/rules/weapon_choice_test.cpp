@@ -181,6 +181,27 @@ TEST_F(WeaponChoiceTest, ASpecialEffectAddsWorthWhereItCanTakeHold) {
     EXPECT_EQ(choice.value, 38);
 }
 
+// The supporter beside the attacker takes its 4000 (sure, worth 134 % of its HP) and destroys alone:
+// every weapon fired from here then destroys, and the better worth of the 2900 (3048 against
+// 1642) decides. Alone, the 3000 destroys only half the time, and the 2900 is taken for its worth.
+TEST_F(WeaponChoiceTest, ASupportAttackerAddsItsWorthAndItsChanceToDestroy) {
+    LoadFormulas(u"最終命中率\n最終値 - 50 * (2 - 武器番号)\n");
+    Unit& unit = Put(u"命中機", Side::Enemy, 5, 5);
+    Unit& target = Put(u"二択機", Side::Neutral, 5, 6);
+    WeaponChoice choice = SelectWeapon(unit, target, u"移動後");
+    EXPECT_EQ(choice.weapon, 2);
+    EXPECT_EQ(choice.destroyChance, 0);
+    EXPECT_EQ(choice.value, 97);
+
+    Put(u"二択機", Side::Enemy, 4, 5, u"援護兵(ザコ)");
+    choice = SelectWeapon(unit, target, u"移動後");
+    EXPECT_EQ(choice.weapon, 2);
+    EXPECT_EQ(choice.destroyChance, 100);
+    EXPECT_EQ(choice.value, 102);
+    // A counter goes without support.
+    EXPECT_EQ(SelectWeapon(unit, target, u"反撃").destroyChance, 0);
+}
+
 // 1600 with 再L2 deals 1600 + 3200 \ 16 = 1800 and beats a plain 1700, but not in a support attack.
 TEST_F(WeaponChoiceTest, ARepeatingWeaponCountsItsSecondHitOutsideSupport) {
     EXPECT_EQ(Choose(u"再攻機", Side::Enemy, u"移動後").weapon, 2);
