@@ -52,7 +52,7 @@ struct Situation {
 struct SupportAttacker {
     int hit = 0;
     std::int64_t value = 0;
-    std::int64_t damage = 0;
+    double damage = 0;
 };
 
 /// The figures of the best weapon so far.
@@ -90,7 +90,7 @@ std::optional<SupportAttacker> FindSupportAttacker(Unit& unit, Unit& target, boo
                pilot && pilot->IsSkillAvailable(u"統率") && supporter->IsNormalWeapon(w)) {
         damage *= 1.5;
     }
-    found.damage = static_cast<std::int64_t>(damage);
+    found.damage = damage;
     return found;
 }
 
@@ -231,9 +231,9 @@ int DestroyChance(Unit& unit, int w, Unit& target, const Situation& situation, s
     if (target.Party() == Side::Ally && !target.IsFeatureAvailable(u"防御不可")) need *= 2;
     std::int64_t chance = d < need ? 0 : std::min(h, 100);
     if (support) {
-        if (support->damage >= need) {
+        if (support->damage >= static_cast<double>(need)) {
             chance += (100 - chance) * support->hit / 100;
-        } else if (support->damage + d >= need) {
+        } else if (support->damage + static_cast<double>(d) >= static_cast<double>(need)) {
             chance += (100 - chance) * h * support->hit / 10000;
         }
     }
