@@ -51,6 +51,8 @@ Unit& Deploy(Side side, int x, int y) {
 struct Duel {
     Unit* attacker;
     Unit* target;
+    /// Beyond the reach of every weapon, as most candidates of a search on a large map are.
+    Unit* farTarget;
 };
 
 Duel& TheDuel() {
@@ -59,17 +61,22 @@ Duel& TheDuel() {
         Qel::UnitDefList().LoadText(u"unit.txt", Text{kUnit}, quiet);
         Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilot}, quiet);
         Map::SetMapSize(20, 20);
-        return Duel{&Deploy(Side::Enemy, 5, 5), &Deploy(Side::Ally, 5, 7)};
+        return Duel{&Deploy(Side::Enemy, 5, 5), &Deploy(Side::Ally, 5, 7), &Deploy(Side::Ally, 15, 15)};
     }();
     return duel;
 }
 
-void Measure(benchmark::State& state, TextView situation, bool targetAttacks) {
-    // A search weighs every target within reach: some twenty of them keep a decision well within 1 ms.
-    SetTarget(state, 25us);
+enum class Pair { AttackerOnTarget, TargetOnAttacker, AttackerOnFarTarget };
+
+void Measure(benchmark::State& state, TextView situation, Pair pair) {
+    // A search weighs every target within reach: some twenty of them keep a decision well within
+    // 1 ms. A target out of reach must cost next to nothing.
+    SetTarget(state, pair == Pair::AttackerOnFarTarget ? 1us : 25us);
     Duel& duel = TheDuel();
-    Unit& unit = targetAttacks ? *duel.target : *duel.attacker;
-    Unit& target = targetAttacks ? *duel.attacker : *duel.target;
+    Unit& unit = pair == Pair::TargetOnAttacker ? *duel.target : *duel.attacker;
+    Unit& target = pair == Pair::TargetOnAttacker      ? *duel.attacker
+                   : pair == Pair::AttackerOnFarTarget ? *duel.farTarget
+                                                       : *duel.target;
     const std::uint64_t before = AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(COM::SelectWeapon(unit, target, situation));
     state.counters["allocations"] =
@@ -77,13 +84,15 @@ void Measure(benchmark::State& state, TextView situation, bool targetAttacks) {
     state.counters["weapon"] = COM::SelectWeapon(unit, target, situation).weapon;
 }
 
-void ChooseAfterMoving(benchmark::State& state) { Measure(state, u"移動後", false); }
-void ChooseWhileFreeToMove(benchmark::State& state) { Measure(state, u"移動可能", false); }
-void ChooseAnAlliedCounter(benchmark::State& state) { Measure(state, u"反撃", true); }
+void ChooseAfterMoving(benchmark::State& state) { Measure(state, u"移動後", Pair::AttackerOnTarget); }
+void ChooseWhileFreeToMove(benchmark::State& state) { Measure(state, u"移動可能", Pair::AttackerOnTarget); }
+void ChooseAnAlliedCounter(benchmark::State& state) { Measure(state, u"反撃", Pair::TargetOnAttacker); }
+void ChooseAgainstAFarTarget(benchmark::State& state) { Measure(state, u"移動後", Pair::AttackerOnFarTarget); }
 
 BENCHMARK(ChooseAfterMoving);
 BENCHMARK(ChooseWhileFreeToMove);
 BENCHMARK(ChooseAnAlliedCounter);
+BENCHMARK(ChooseAgainstAFarTarget);
 
 }  // namespace
 }  // namespace qel

@@ -258,15 +258,27 @@ struct Chooser {
     bool isTrueValue;
     TextView availability;
     double damageFactor;
-    const SupportAttacker* support;
+    /// Counters and support attacks go without a supporter.
+    bool mayHaveSupport;
     bool readsDefences;
     Best best;
     /// Asked of the target once, for the first weapon that a parry could stop.
     std::optional<bool> targetParries;
 
+    std::optional<std::optional<SupportAttacker>> support;
+
     bool TargetParries() {
         if (!targetParries) targetParries = CanParry(target);
         return *targetParries;
+    }
+
+    /// Looked for when the first weapon fired from here is weighed, so that a target out of reach
+    /// costs no second choice. Nothing in between rolls dice: a unit with a supporter is not
+    /// confused, and the estimates roll none.
+    const SupportAttacker* Support() {
+        if (!mayHaveSupport) return nullptr;
+        if (!support) support = FindSupportAttacker(unit, target, isTrueValue);
+        return *support ? &**support : nullptr;
     }
 
     void Try(int i) {
@@ -297,7 +309,7 @@ struct Chooser {
         const double s = EffectWorth(unit, i, target, situation, d, c);
         if (d == 0 && s == 0) return;
 
-        const SupportAttacker* joining = fromHere ? support : nullptr;
+        const SupportAttacker* joining = fromHere ? Support() : nullptr;
         std::int64_t v = ExpectedValue(unit, i, target, d, h, c, s);
         if (joining) v += joining->value;
         const int w = DestroyChance(unit, i, target, situation, d, h, joining);
@@ -332,18 +344,16 @@ WeaponChoice SelectWeapon(Unit& unit, Unit& target, TextView situationWord) {
     const Situation situation{situationWord};
     const bool isTrueValue = unit.Party() == Side::Ally;
 
-    std::optional<SupportAttacker> support;
-    if (!situation.counter && !situation.support) support = FindSupportAttacker(unit, target, isTrueValue);
-
     Chooser chooser{unit,
                     target,
                     situation,
                     isTrueValue,
                     situation.afterMove ? TextView{u"移動後"} : TextView{u"移動前"},
                     SupportDamageFactor(situation),
-                    support ? &*support : nullptr,
+                    !situation.counter && !situation.support,
                     ReadsDefences(unit),
                     {},
+                    std::nullopt,
                     std::nullopt};
     for (int i = 1; i <= unit.CountWeapon(); ++i) chooser.Try(i);
 
