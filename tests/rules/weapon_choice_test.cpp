@@ -151,6 +151,36 @@ TEST_F(WeaponChoiceTest, ABossSelfDestructsOnlyInItsLastQuarter) {
     }
 }
 
+// The 3000 against an allied target of 3000 HP, which is taken to defend, cannot destroy it.
+TEST_F(WeaponChoiceTest, AnExhaustingWeaponIsFiredOnlyWhereItPays) {
+    struct Case {
+        Side side;
+        int bossRank;
+        bool autoDefense;
+        int weapon;
+    };
+    for (const Case c : {Case{Side::Enemy, -1, false, 0}, Case{Side::Enemy, 0, false, 1},
+                         Case{Side::Ally, -1, false, 1}, Case{Side::Ally, -1, true, 0}}) {
+        Qel::AutoDefense = c.autoDefense;
+        Unit& unit = Put(u"消耗機", c.side, 5, 5);
+        unit.SetBossRank(c.bossRank);
+        Unit& target = Put(u"二択機", c.side == Side::Ally ? Side::Npc : Side::Ally, 5, 6);
+        EXPECT_EQ(SelectWeapon(unit, target, u"イベント").weapon, c.weapon)
+            << ToUtf8(ToWord(c.side)) << " " << c.bossRank << " " << c.autoDefense;
+        TakeOff(unit);
+        TakeOff(target);
+    }
+}
+
+TEST_F(WeaponChoiceTest, AUnitUnderOrdersKeepsItsSelfDestructionForItsTarget) {
+    Unit& unit = Put(u"自爆機", Side::Enemy, 5, 5);
+    Unit& ordered = Put(u"二択機", Side::Ally, 6, 5);
+    Unit& other = Put(u"二択機", Side::Ally, 5, 6);
+    unit.SetMode(ordered.MainPilot()->ID);
+    EXPECT_EQ(SelectWeapon(unit, other, u"移動後").weapon, 1);
+    EXPECT_EQ(SelectWeapon(unit, ordered, u"移動後").weapon, 2);
+}
+
 // 10 damage against an allied target of 10 HP counts as 20, which is what destroying one that
 // defends takes; against 11 HP it stays 10.
 TEST_F(WeaponChoiceTest, AWeakWeaponFinishesAnAlmostDestroyedTarget) {
