@@ -149,12 +149,12 @@ int ParryingLoss(Unit& unit, int w, Unit& target) {
     return p;
 }
 
-/// A pilot who reads the battle well expects the target's parries, images and evasion.
 bool MayBeParried(const Unit& unit, int w) {
     return Carries(unit, w, u"武") || Carries(unit, w, u"突") || Carries(unit, w, u"実");
 }
 
-/// `parried`: the weapon is one that the target can parry.
+/// A pilot who reads the battle well expects the target's parries, images and evasion. `parried`:
+/// the weapon is one that the target can parry.
 int ExpectedHit(Unit& unit, int w, Unit& target, int h, bool parried) {
     if (parried) {
         const int p = ParryingLoss(unit, w, target);
@@ -188,7 +188,7 @@ bool StrikesFirst(Unit& unit, int w, const Situation& situation) {
 }
 
 /// The worth of the weapon's special effects, in percent of the target's HP left after the hit.
-double EffectWorth(Unit& unit, int w, Unit& target, const Situation& situation, std::int64_t d, int c) {
+double EffectWorth(Unit& unit, int w, Unit& target, bool strikesFirst, std::int64_t d, int c) {
     double s = SpecialEffectWeight(unit, w, target);
     if (s > 1) s = std::sqrt(s);
     s *= c;
@@ -197,7 +197,7 @@ double EffectWorth(Unit& unit, int w, Unit& target, const Situation& situation, 
     if (Carries(unit, w, u"吸") && unit.HP() < unit.MaxHP()) s += static_cast<double>(25 * d / targetMaxHP);
     if (Carries(unit, w, u"減")) s += static_cast<double>(50 * d / targetMaxHP);
     if (Carries(unit, w, u"奪")) s += static_cast<double>(50 * d / targetMaxHP);
-    if (StrikesFirst(unit, w, situation)) s *= 1.5;
+    if (strikesFirst) s *= 1.5;
     s = std::min(s, 100.0);
     if (d == 0 && c < 30) s /= 5;
     return s;
@@ -224,8 +224,7 @@ std::int64_t ExpectedValue(Unit& unit, int w, Unit& target, std::int64_t d, int&
     return Nearest(static_cast<double>(d + bonus / 100) * 0.01 * std::min(h, 100));
 }
 
-int DestroyChance(Unit& unit, int w, Unit& target, const Situation& situation, std::int64_t d, int h,
-                  const SupportAttacker* support) {
+int DestroyChance(Unit& target, bool strikesFirst, std::int64_t d, int h, const SupportAttacker* support) {
     std::int64_t need = target.HP();
     // An allied target is taken to defend.
     if (target.Party() == Side::Ally && !target.IsFeatureAvailable(u"防御不可")) need *= 2;
@@ -237,7 +236,7 @@ int DestroyChance(Unit& unit, int w, Unit& target, const Situation& situation, s
             chance += (100 - chance) * h * support->hit / 10000;
         }
     }
-    if (StrikesFirst(unit, w, situation)) chance = Nearest(1.5 * static_cast<double>(chance));
+    if (strikesFirst) chance = Nearest(1.5 * static_cast<double>(chance));
     return ClampToInt(chance);
 }
 
@@ -306,13 +305,14 @@ struct Chooser {
         int h = HitProbability(unit, i, target, isTrueValue);
         if (readsDefences) h = ExpectedHit(unit, i, target, h, MayBeParried(unit, i) && TargetParries());
         const int c = CriticalProbability(unit, i, target);
-        const double s = EffectWorth(unit, i, target, situation, d, c);
+        const bool strikesFirst = StrikesFirst(unit, i, situation);
+        const double s = EffectWorth(unit, i, target, strikesFirst, d, c);
         if (d == 0 && s == 0) return;
 
         const SupportAttacker* joining = fromHere ? Support() : nullptr;
         std::int64_t v = ExpectedValue(unit, i, target, d, h, c, s);
         if (joining) v += joining->value;
-        const int w = DestroyChance(unit, i, target, situation, d, h, joining);
+        const int w = DestroyChance(target, strikesFirst, d, h, joining);
 
         if (Carries(unit, i, u"消")) {
             if (unit.Party() == Side::Ally ? Qel::AutoDefense : w == 0 && !IsBoss(unit)) return;
