@@ -10,8 +10,8 @@ class ChoiceTest : public RulesTest {
 protected:
     ChoiceTest();
 
-    /// A unit of that definition at (x, y) on `side`, with a generic pilot (or one of "援護兵(ザコ)",
-    /// who joins the attacks of units beside him).
+    /// A unit of that definition at (x, y) on `side`, with a generic pilot, or "援護兵(ザコ)" (joins
+    /// the attacks of units beside him) or "剣士(ザコ)" (parries at level 4).
     static Unit& Put(TextView name, Side side, int x, int y, TextView pilot = u"一般兵(ザコ)");
     /// The same with a named pilot who reads the battle well (tactics 199).
     static Unit& PutVeteran(TextView name, Side side, int x, int y);

@@ -274,6 +274,19 @@ TEST_F(WeaponChoiceTest, AnAllyExpectsTheTargetsImages) {
     }
 }
 
+// A parry of level 4 takes 2 × 4 of 32 parts of the hit chance of a blade: 100 × 24 \ 32 = 75.
+TEST_F(WeaponChoiceTest, AnAllyExpectsTheTargetToParryItsBlade) {
+    for (const TextView pilot : {u"一般兵(ザコ)", u"剣士(ザコ)"}) {
+        Unit& unit = Put(u"斬撃機", Side::Ally, 5, 5);
+        Unit& target = Put(u"剣士機", Side::Enemy, 5, 6, pilot);
+        const WeaponChoice choice = SelectWeapon(unit, target, u"移動後");
+        EXPECT_EQ(choice.weapon, 1) << ToUtf8(pilot);
+        EXPECT_EQ(choice.destroyChance, pilot == u"剣士(ザコ)" ? 75 : 100) << ToUtf8(pilot);
+        TakeOff(unit);
+        TakeOff(target);
+    }
+}
+
 // The weapons of 効果機, one effect each.
 enum EffectWeapon { Sleep = 1, BindAndNumb, Stone, Decay, Ruin, LowerAttackAndMove, Copy, Dispel, Weaken, Counter };
 
