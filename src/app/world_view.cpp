@@ -1,8 +1,10 @@
 #include "app/world_view.h"
 
-#include "battle_fx/effect.h"
+#include "battle_fx/animation_calls.h"
+#include "battle_fx/battle_view.h"
 #include "map/view_port.h"
 #include "script/saved_variables.h"
+#include "shell/battle_message.h"
 #include "shell/main_window.h"
 #include "shell/main_window_chrome.h"
 #include "shell/unit_images.h"
@@ -30,7 +32,8 @@ public:
 constexpr int kMoveTime = 20;
 constexpr int kMoveSteps = 2;
 
-class UnitPictures final : public UnitView {
+// The crew's lines and the animations come from the battle presentation.
+class UnitPictures final : public BattleUnitView {
 public:
     int MakeUnitBitmap(Unit& unit) override { return GUI::MakeUnitBitmap(unit); }
     void PaintUnitBitmap(Unit& unit, TextView option) override { GUI::PaintUnitBitmap(unit, option); }
@@ -42,8 +45,6 @@ public:
     void RefreshScreen() override { GUI::RefreshScreen(); }
     void ClearPicture() override { GUI::ClearPicture(); }
     bool IsPictureDrawn() override { return GUI::IsPictureDrawn; }
-    void DieAnimation(Unit& unit) override { Effect::DieAnimation(unit); }
-    void ExplodeAnimation(TextView size, int x, int y) override { Effect::ExplodeAnimation(size, x, y); }
 };
 
 // Options live among the global variables: a save that defines 新ＧＵＩ widens the window.
@@ -67,6 +68,7 @@ void InstallWorldView() {
     static UnitPictures pictures;
     Map::SetViewPort(&background);
     SetUnitView(&pictures);
+    GUI::SetBattleAnimationPort(&Effect::AnimationPort());
     static OptionsFromSaves options;
     Script::SetSavedVariablesPort(&options);
     static ActingUnitPhrases phrases;

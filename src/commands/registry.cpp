@@ -18,6 +18,13 @@ void RegisterScriptCommands() {
     RegisterScreenEffectCommands();
     RegisterMapChangeCommands();
     RegisterWindowStylingCommands();
+    RegisterUnitCreationCommands();
+    RegisterUnitMoveCommands();
+    RegisterEscapeCommand();
+    RegisterBoardingCommands();
+    RegisterSelectionCommands();
+    RegisterOrganizeCommand();
+    RegisterUnitChangeCommands();
     Script::RegisterLibraryFunctions();
 }
 
