@@ -6,7 +6,6 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "rules/availability.h"
-#include "rules/weapon_choice.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -45,10 +44,5 @@ void ClearUnitStatus() {}
 // Map weapons and map abilities come with the battle: until then they reach nobody.
 void MapAttack(Unit&, int, int, int, bool) {}
 void ExecuteMapAbility(Unit&, int, int, int, bool) {}
-
-// The computer's choice of weapon comes with the computer side: until then it finds none.
-namespace COM {
-WeaponChoice SelectWeapon(Unit&, Unit&, TextView) { return {}; }
-}  // namespace COM
 
 }  // namespace qel
