@@ -1,5 +1,7 @@
 #include "commands/registry.h"
 
+#include "commands/unit_functions.h"
+
 #include "script/functions/library.h"
 
 namespace qel::Commands {
@@ -18,6 +20,7 @@ void RegisterScriptCommands() {
     RegisterScreenEffectCommands();
     RegisterMapChangeCommands();
     RegisterWindowStylingCommands();
+    RegisterUnitFunctions();
     Script::RegisterLibraryFunctions();
 }
 
