@@ -33,7 +33,10 @@ constexpr TextView kUnits =
     u"修理装置, 回復Lv1.5 補給, 1, 3, -, -, 術L1.5\n"
     u"\n"
     u"ボール\nボール, ぼーる, 汎用, (1), 1\n陸, 2, S, 500, 50\n特殊能力\nシールド\n"
-    u"1000, 50, 300, 40\nAAAA, ball.bmp\n";
+    u"1000, 50, 300, 40\nAAAA, ball.bmp\n"
+    u"\n"
+    u"指揮機\n指揮機, しきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加パイロット=ミナ\n"
+    u"2000, 100, 600, 60\nAAAA, command.bmp\n";
 
 constexpr TextView kPilots =
     u"ケイ\nケイ, けい, 男性, 汎用, AABA, 10\n特殊能力\n底力Lv2, 1, 底力Lv3, 10, 援護, 20\n"
@@ -68,11 +71,11 @@ void LoadDefinitionsOnce() {
     static const bool loaded = [] {
         Quiet quiet;
         Qel::AliasList().LoadText(u"alias.txt", Text{kAliases}, quiet);
+        Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{kPowers}, quiet);
         Qel::UnitDefList().LoadText(u"unit.txt", Text{kUnits}, quiet);
         Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilots}, quiet);
         Qel::NonPilotDefList().LoadText(u"non_pilot.txt", Text{kNonPilots}, quiet);
         Qel::ItemDefList().LoadText(u"item.txt", Text{kItems}, quiet);
-        Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{kPowers}, quiet);
         return true;
     }();
     (void)loaded;
@@ -110,7 +113,7 @@ InfoWorldTest::~InfoWorldTest() {
 Unit& InfoWorldTest::Crewed(TextView name, std::vector<TextView> pilots, int level) {
     Unit* unit = Units::Add(name, 0, Side::Ally);
     if (!unit) throw RangeError{Concat(u"no unit ", name)};
-    for (const TextView pilot : pilots) Pilots::Add(pilot, level, Side::Ally)->Ride(*unit);
+    for (const TextView pilot : pilots) Walker(pilot, level).Ride(*unit);
     return *unit;
 }
 

@@ -120,10 +120,12 @@ Text Personality(const Query& query) {
     return {};
 }
 
-/// A main pilot without SP of its own answers with its unit's first pilot.
+/// A main pilot without SP of its own answers with its unit's first pilot. Its own maximum is asked
+/// of its definition, as MaxSP already answers with the first pilot's pool in that case.
 Pilot& PoolOwner(Pilot& pilot) {
     Unit* unit = pilot.Unit;
-    if (pilot.MaxSP() != 0 || !unit || unit->CountPilot() == 0 || !pilot.IsMainPilotOf(*unit)) return pilot;
+    const bool hasOwnPool = pilot.Data && pilot.Data->SP > 0;
+    if (hasOwnPool || !unit || unit->CountPilot() == 0 || !pilot.IsMainPilotOf(*unit)) return pilot;
     return unit->Pilot(1);
 }
 
