@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "commands/info/info_frame.h"
 #include "harness/script_run.h"
 #include "units/ports.h"
 

@@ -115,11 +115,11 @@ TEST_F(UnitFunctions, IsDefinedTriesPilotsThenUnitsThenItems) {
 
 TEST_F(UnitFunctions, AFeatureAliasIsAskedAsTheFeatureItStandsFor) {
     Unit& ball = Crewed(u"ボール");
-    // The alias 盾 is its entry バリア for a named unit, but its first entry シールド alone.
-    EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", 盾)")), u"0");
+    // The alias 守り is its entry バリア for a named unit, but its first entry シールド alone.
+    EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", 守り)")), u"0");
     EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", シールド)")), u"1");
     Event::SelectedUnitForEvent = &ball;
-    EXPECT_EQ(Eval(u"IsAvailable(盾)"), u"1");
+    EXPECT_EQ(Eval(u"IsAvailable(守り)"), u"1");
     EXPECT_EQ(Eval(u"Condition(行動不能)"), u"0");
 }
 
