@@ -118,6 +118,13 @@ TEST_F(InfoFrame, AnIndexBeyondSixteenBitsFailsTheQuery) {
     EXPECT_THROW(Info({u"ジム", u"特殊能力", u"9"}), RangeError);
 }
 
+TEST_F(InfoFrame, AFailedQueryEndsTheLineAsBadData) {
+    ScriptRun run{u"プロローグ:\nx = Info(ユニットデータ, ジム, 特殊能力, 9)\ny = 1\nExit\n"};
+    run.Run();
+    EXPECT_NE(run.errors().find("イベントデータが不正です"), std::string::npos) << run.errors();
+    EXPECT_NE(run.Value(u"y"), u"1");
+}
+
 TEST_F(InfoFrame, ScriptsAskThroughTheInfoFunction) {
     Unit& gm = Crewed(u"ジム", {u"ケイ"});
     EXPECT_EQ(Eval(Concat(u"Info(ユニット, ", gm.ID, u", 最大ＨＰ)")), u"3000");

@@ -41,10 +41,17 @@ using Info::Objects;
 
 Item* OwnedItem(TextView name) { return Items::IsDefined(name) ? Items::Item(name) : nullptr; }
 
+/// Every unit is made from a definition, so a text that names none is only looked up as an ID,
+/// which spares a walk of the roster for every pilot's or item's name.
+Unit* RuntimeUnit(TextView name) {
+    if (Unit* unit = Units::Item2(name)) return unit;
+    return Qel::UnitDefList().IsDefined(name) ? Units::Item(name) : nullptr;
+}
+
 /// Every kind of object asked with the bare name.
 Objects EveryObjectNamed(TextView name) {
     Objects found;
-    found.unit = Units::Item(name);
+    found.unit = RuntimeUnit(name);
     found.unitData = Qel::UnitDefList().Item(name);
     found.pilot = Pilots::Item(name);
     found.pilotData = Qel::PilotDefList().Item(name);
@@ -59,7 +66,7 @@ Objects EveryObjectNamed(TextView name) {
 std::optional<Objects> ObjectOfKind(TextView kind, TextView name) {
     Objects found;
     if (kind == u"ユニット") {
-        found.unit = Units::Item(name);
+        found.unit = RuntimeUnit(name);
     } else if (kind == u"ユニットデータ") {
         found.unitData = Qel::UnitDefList().Item(name);
     } else if (kind == u"パイロット") {
