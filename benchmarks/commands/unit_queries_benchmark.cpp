@@ -76,11 +76,19 @@ void InfoOfAWeapon(benchmark::State& state) {
     Evaluate(state, expression);
 }
 
+/// The answerer alone, given arguments already evaluated.
+void AnswerOfAWeapon(benchmark::State& state) {
+    SetTarget(state, 1us);
+    const std::vector<Text> arguments{u"ユニット", CrowdedRoster().ID, u"武器", u"サーベル", u"射程"};
+    for (auto _ : state) benchmark::DoNotOptimize(Commands::AnswerInfo(arguments));
+}
+
 }  // namespace
 
 BENCHMARK(HPOfAPilotsUnit);
 BENCHMARK(InfoOfAUnitByID);
 BENCHMARK(InfoOfABareName);
 BENCHMARK(InfoOfAWeapon);
+BENCHMARK(AnswerOfAWeapon);
 
 }  // namespace qel
