@@ -7,6 +7,7 @@ Exits with failure when a benchmark crashes, hangs or misses its target. Each li
 its benchmark ends, and a benchmark that runs past TIMEOUT_S is stopped, so that one that waits for ever
 cannot hide the others' results. The target is compared with the
 iteration's time, or with a counter named "..._ns" (such as processor_ns) when the benchmark gives one.
+A benchmark of memory gives "target_bytes" instead, compared with its counter named "..._bytes".
 """
 import json
 import os
@@ -42,12 +43,25 @@ def run_alone(program, name):
     return [run for run in json.loads(stdout)["benchmarks"] if run.get("run_type") != "aggregate"]
 
 
+def shown_bytes(count):
+    return f"{count / (1 << 20):10.3f} MB"
+
+
 def shown(nanoseconds):
     """A time in the largest unit that keeps it above 1, so that fast and slow figures both read."""
     for unit in ("s", "ms", "us"):
         if nanoseconds >= UNITS[unit]:
             return f"{nanoseconds / UNITS[unit]:10.3f} {unit:2}"
     return f"{nanoseconds:10.3f} ns"
+
+
+def report_bytes(run):
+    """Prints a benchmark of memory; answers 1 when it missed its target."""
+    measured = next((value for key, value in run.items() if key.endswith("_bytes") and key != "target_bytes"), 0)
+    missed = measured > run["target_bytes"]
+    verdict = "MISSED" if missed else "ok"
+    print(f"{run['name']:60} {shown_bytes(measured)}  target {shown_bytes(run['target_bytes'])}  {verdict}", flush=True)
+    return 1 if missed else 0
 
 
 def main(program, pattern="."):
@@ -59,6 +73,9 @@ def main(program, pattern="."):
             failures += 1
             continue
         for run in runs:
+            if "target_bytes" in run:
+                failures += report_bytes(run)
+                continue
             measured = run["real_time"] * UNITS[run["time_unit"]]
             measured = next((value for key, value in run.items() if key.endswith("_ns") and key != "target_ns"),
                             measured)

@@ -1,7 +1,10 @@
 #include "app/world_view.h"
 
+#include "battle_fx/animation_calls.h"
+#include "battle_fx/battle_view.h"
 #include "map/view_port.h"
 #include "script/saved_variables.h"
+#include "shell/battle_message.h"
 #include "shell/main_window.h"
 #include "shell/main_window_chrome.h"
 #include "shell/unit_images.h"
@@ -29,7 +32,8 @@ public:
 constexpr int kMoveTime = 20;
 constexpr int kMoveSteps = 2;
 
-class UnitPictures final : public UnitView {
+// The crew's lines and the animations come from the battle presentation.
+class UnitPictures final : public BattleUnitView {
 public:
     int MakeUnitBitmap(Unit& unit) override { return GUI::MakeUnitBitmap(unit); }
     void PaintUnitBitmap(Unit& unit, TextView option) override { GUI::PaintUnitBitmap(unit, option); }
@@ -64,6 +68,7 @@ void InstallWorldView() {
     static UnitPictures pictures;
     Map::SetViewPort(&background);
     SetUnitView(&pictures);
+    GUI::SetBattleAnimationPort(&Effect::AnimationPort());
     static OptionsFromSaves options;
     Script::SetSavedVariablesPort(&options);
     static ActingUnitPhrases phrases;

@@ -3,7 +3,8 @@
 
 namespace qel::App {
 
-/// Installs the map's and the units' ports: the main window, the speakers' names, the ability phrases.
+/// Installs the map's and the units' ports: the main window, the speakers' names, the ability
+/// phrases, the crew's lines and the battle animations.
 void InstallWorldView();
 
 }  // namespace qel::App

@@ -159,6 +159,23 @@ TextView ListTail(TextView list, int position) {
     return start == TextView::npos ? TextView{} : list.substr(start);
 }
 
+ListReader::ListReader(TextView list) : list_(list) {
+    GroupScanner scanner{list};
+    for (Element element; scanner.Next(element);) {
+        ++count_;
+        if (count_ <= kKept) kept_[static_cast<std::size_t>(count_ - 1)] = Piece(list, element);
+        if (element.underflow || element.open) balanced_ = false;
+        if (element.underflow && underflowAt_ == 0) underflowAt_ = count_;
+    }
+}
+
+TextView ListReader::Index(int position) const {
+    if (position <= 0 || position > count_) return {};
+    if (underflowAt_ != 0 && underflowAt_ <= position) return {};
+    if (position <= kKept) return kept_[static_cast<std::size_t>(position - 1)];
+    return ListIndex(list_, position);
+}
+
 SplitList ListSplit(TextView list) {
     SplitList split;
     GroupScanner scanner{list};

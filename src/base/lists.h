@@ -1,6 +1,7 @@
 // The two list notations of data files and scripts. Results view the text that was passed in.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "base/text.h"
@@ -27,6 +28,24 @@ struct SplitList {
     bool balanced = true;
 };
 SplitList ListSplit(TextView list);
+
+/// A grouped list read once, for callers that ask for many of its elements: Length and Index
+/// answer as ListLength and ListIndex do. Allocates nothing.
+class ListReader {
+public:
+    explicit ListReader(TextView list);
+    int Length() const { return balanced_ ? count_ : -1; }
+    TextView Index(int position) const;
+
+private:
+    static constexpr int kKept = 16;
+    TextView list_;
+    std::array<TextView, kKept> kept_{};
+    int count_ = 0;
+    bool balanced_ = true;
+    /// The position of the element at which a closing bracket ended the scan; 0 for none.
+    int underflowAt_ = 0;
+};
 
 }  // namespace GeneralLib
 }  // namespace qel

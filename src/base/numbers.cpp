@@ -113,12 +113,11 @@ std::string FixedNotation(double value, const std::string& digits, int exponent)
 }  // namespace
 
 double RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    if (fraction > 0.5) return below + 1;
-    if (fraction < 0.5) return below;
-    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+    // The processor's rounding to nearest, ties to even, is the rule itself (nothing changes the
+    // rounding mode). Adding zero turns a negative zero from a small negative value into zero,
+    // while a zero keeps its sign.
+    if (value == 0) return value;
+    return std::nearbyint(value) + 0.0;
 }
 
 int ToInt32(double value) {

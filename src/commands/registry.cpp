@@ -1,7 +1,6 @@
 #include "commands/registry.h"
 
 #include "commands/unit_functions.h"
-
 #include "script/functions/library.h"
 
 namespace qel::Commands {
@@ -20,6 +19,13 @@ void RegisterScriptCommands() {
     RegisterScreenEffectCommands();
     RegisterMapChangeCommands();
     RegisterWindowStylingCommands();
+    RegisterUnitCreationCommands();
+    RegisterUnitMoveCommands();
+    RegisterEscapeCommand();
+    RegisterBoardingCommands();
+    RegisterSelectionCommands();
+    RegisterOrganizeCommand();
+    RegisterUnitChangeCommands();
     RegisterUnitFunctions();
     Script::RegisterLibraryFunctions();
 }

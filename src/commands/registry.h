@@ -16,6 +16,13 @@ void RegisterMusicCommands();
 void RegisterScreenEffectCommands();
 void RegisterMapChangeCommands();
 void RegisterWindowStylingCommands();
+void RegisterUnitCreationCommands();
+void RegisterUnitMoveCommands();
+void RegisterEscapeCommand();
+void RegisterBoardingCommands();
+void RegisterSelectionCommands();
+void RegisterOrganizeCommand();
+void RegisterUnitChangeCommands();
 
 /// Every executor above, and the script library's built-in functions.
 void RegisterScriptCommands();

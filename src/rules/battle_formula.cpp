@@ -6,6 +6,8 @@
 namespace qel {
 
 std::optional<int> BattleFormula(TextView step, const FormulaValues& values) {
+    // Most scenarios replace no step at all.
+    if (Qel::BattleConfigList().Count() == 0) return std::nullopt;
     const BattleConfigData* formula = Qel::BattleConfigList().Item(step);
     if (!formula) return std::nullopt;
     BCVariable::InitBCVariable();

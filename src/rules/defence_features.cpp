@@ -35,19 +35,19 @@ double SkillBonus(Unit& target, const Pilot* pilot, TextView word, bool armour) 
 
 /// The feature's bonus from its option words: the last skill word counts. None when the feature
 /// needs an ability ("能力必要") that gives nothing.
-std::optional<double> FeatureBonus(Unit& target, const Pilot* pilot, const Text& data, bool armour) {
+std::optional<double> FeatureBonus(Unit& target, const Pilot* pilot, const ListReader& data, bool armour) {
     bool needsAbility = false;
     std::optional<double> bonus;
-    for (int k = 4; k <= ListLength(data); ++k) {
-        const TextView word = ListIndex(data, k);
+    for (int k = 4; k <= data.Length(); ++k) {
+        const TextView word = data.Index(k);
         if (word == u"能力必要") {
             needsAbility = true;
         } else if (!word.empty()) {
             bonus = SkillBonus(target, pilot, word, armour);
         }
     }
-    for (int k = 1; k <= ListLength(data); ++k) {
-        if (ListIndex(data, k) == u"能力必要") needsAbility = true;
+    for (int k = 1; k <= data.Length(); ++k) {
+        if (data.Index(k) == u"能力必要") needsAbility = true;
     }
     if (needsAbility && bonus.value_or(0) == 0) return std::nullopt;
     return bonus.value_or(0);
@@ -55,16 +55,18 @@ std::optional<double> FeatureBonus(Unit& target, const Pilot* pilot, const Text&
 
 }  // namespace
 
-int DefenceFeatureSum(Unit& target, TextView feature, TextView weaponClass, int perLevel) {
+int DefenceFeatureSum(Unit& target, Symbol feature, TextView weaponClass, int perLevel) {
+    // Most units have neither: one bit answers.
+    if (!target.IsFeatureAvailable(feature)) return 0;
     const Pilot* pilot = CommanderOf(target);
     const int morale = pilot ? pilot->Morale() : 0;
-    const bool armour = feature == u"アーマー";
+    const bool armour = feature.text() == u"アーマー";
     int sum = 0;
     for (int i = 1; i <= target.CountFeature(); ++i) {
-        if (target.Feature(i) != feature) continue;
-        const Text& data = target.FeatureData(i);
-        if (!target.IsAttributeClassified(ListIndex(data, 2), weaponClass)) continue;
-        if (StrToLng(ListIndex(data, 3)) > morale) continue;
+        if (target.FeatureAt(i) != feature.text()) continue;
+        const ListReader data{target.FeatureData(i)};
+        if (!target.IsAttributeClassified(data.Index(2), weaponClass)) continue;
+        if (StrToLng(data.Index(3)) > morale) continue;
         const auto bonus = FeatureBonus(target, pilot, data, armour);
         if (!bonus) continue;
         sum = RoundToInt(sum + perLevel * target.FeatureLevel(i) + *bonus);

@@ -1,6 +1,7 @@
 // The armour and resistance features of a defending unit: what covers a hit, and how much.
 #pragma once
 
+#include "base/symbol.h"
 #include "base/text.h"
 
 namespace qel {
@@ -10,6 +11,6 @@ class Unit;
 /// The sum over the target's features of that name ("アーマー" or "レジスト") that cover the
 /// weapon's attributes and whose morale is met: `perLevel` × level plus the skill bonus of each,
 /// rounded at each addition.
-int DefenceFeatureSum(Unit& target, TextView feature, TextView weaponClass, int perLevel);
+int DefenceFeatureSum(Unit& target, Symbol feature, TextView weaponClass, int perLevel);
 
 }  // namespace qel

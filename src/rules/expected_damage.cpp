@@ -34,8 +34,9 @@ TextView KindWord(TextView data) {
 /// The same feature of the attacker, when it stands beside the target; its level, else none.
 std::optional<double> NeighboursLevel(Unit& attacker, Unit& target, Symbol feature, TextView data) {
     if (std::abs(attacker.X - target.X) + std::abs(attacker.Y - target.Y) != 1) return std::nullopt;
+    if (!attacker.IsFeatureAvailable(feature)) return std::nullopt;
     for (int i = 1; i <= attacker.CountFeature(); ++i) {
-        if (attacker.Feature(i) == feature.text() && KindWord(attacker.FeatureData(i)) == KindWord(data)) {
+        if (attacker.FeatureAt(i) == feature.text() && KindWord(attacker.FeatureData(i)) == KindWord(data)) {
             return attacker.FeatureLevel(i);
         }
     }
@@ -70,18 +71,19 @@ std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, con
     const Text& data = target.FeatureData(i);
     if (target.IsConditionSatisfied(u"バリア無効化") && data.find(u"バリア無効化無効") == Text::npos)
         return std::nullopt;
-    if (!target.IsAttributeClassified(ListIndex(data, 2), attacker.WeaponClass(w))) return std::nullopt;
-    const TextView enWord = ListIndex(data, 3);
+    const ListReader words{data};
+    if (!target.IsAttributeClassified(words.Index(2), attacker.WeaponClass(w))) return std::nullopt;
+    const TextView enWord = words.Index(3);
     const int en = IsNumber(enWord) ? StrToLng(enWord) : stopper.enIfUnwritten;
     if (target.EN() < en) return std::nullopt;
     const Pilot* pilot = CommanderOf(target);
-    if ((pilot ? pilot->Morale() : 0) < StrToLng(ListIndex(data, 4))) return std::nullopt;
+    if ((pilot ? pilot->Morale() : 0) < StrToLng(words.Index(4))) return std::nullopt;
 
     Strength strength{target.FeatureLevel(i), 0};
     bool needsAbility = false;
     std::optional<double> bonus;
-    for (int k = 5; k <= ListLength(data); ++k) {
-        const TextView word = ListIndex(data, k);
+    for (int k = 5; k <= words.Length(); ++k) {
+        const TextView word = words.Index(k);
         if (word == u"手動") return std::nullopt;
         if (word == u"近接無効") {
             for (const TextView blow : {u"武", u"突", u"接"}) {
@@ -107,8 +109,9 @@ std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, con
 
 template <typename Each>
 std::optional<int> ForEachWorking(Unit& attacker, int w, Unit& target, const Stopper& stopper, Each each) {
+    if (!target.IsFeatureAvailable(stopper.feature)) return std::nullopt;
     for (int i = 1; i <= target.CountFeature(); ++i) {
-        if (target.Feature(i) != stopper.feature.text()) continue;
+        if (target.FeatureAt(i) != stopper.feature.text()) continue;
         if (const auto strength = WorkingStrength(attacker, w, target, stopper, i)) {
             if (const auto result = each(*strength)) return result;
         }
@@ -117,9 +120,10 @@ std::optional<int> ForEachWorking(Unit& attacker, int w, Unit& target, const Sto
 }
 
 bool ShieldHolds(Unit& attacker, int w, Unit& target) {
+    // The feature first: it is one bit, and most units lack it.
+    if (!target.IsFeatureAvailable(u"盾")) return false;
     const Pilot* q = CommanderOf(target);
-    if (target.MaxAction() <= 0 || !target.IsFeatureAvailable(u"盾") || !q || !q->IsSkillAvailable(u"Ｓ防御"))
-        return false;
+    if (target.MaxAction() <= 0 || !q || !q->IsSkillAvailable(u"Ｓ防御")) return false;
     for (const TextView pierce : {u"精", u"浸", u"殺"}) {
         if (attacker.IsWeaponClassifiedAs(w, pierce)) return false;
     }

@@ -171,9 +171,10 @@ int WithAltitude(const Shot& shot, int r) {
 int WithTerrainExperts(const Shot& shot, int r) {
     const Unit& t = shot.target;
     if (!Map::IsInside(t.X, t.Y)) return r;
+    if (!t.IsFeatureAvailable(u"地形適応")) return r;
     const Text& terrain = Map::TerrainName(t.X, t.Y);
     for (int i = 1; i <= t.CountFeature(); ++i) {
-        if (t.Feature(i) != u"地形適応") continue;
+        if (t.FeatureAt(i) != u"地形適応") continue;
         const Text& data = t.FeatureData(i);
         for (int k = 2; k <= ListLength(data); ++k) {
             if (ListIndex(data, k) == terrain) {
@@ -187,11 +188,12 @@ int WithTerrainExperts(const Shot& shot, int r) {
 
 int WithDodgeFeatures(const Shot& shot, int r) {
     Unit& t = shot.target;
+    if (!t.IsFeatureAvailable(u"攻撃回避")) return r;
     const Pilot* pilot = shot.TargetPilot();
     const int morale = pilot ? pilot->Morale() : 0;
     double sum = 0;
     for (int i = 1; i <= t.CountFeature(); ++i) {
-        if (t.Feature(i) != u"攻撃回避") continue;
+        if (t.FeatureAt(i) != u"攻撃回避") continue;
         const Text& data = t.FeatureData(i);
         if (!t.IsAttributeClassified(ListIndex(data, 2), shot.attacker.WeaponClass(shot.w))) continue;
         if (StrToLng(ListIndex(data, 3)) > morale) continue;

@@ -1,5 +1,8 @@
 #include "script/variables.h"
 
+#include <array>
+#include <optional>
+
 #include <charconv>
 #include <unordered_map>
 
@@ -345,7 +348,59 @@ bool IsSubLocalVariableDefined(TextView name) { return Event::CallDepth > 0 && S
 bool IsLocalVariableDefined(TextView name) { return Event::LocalVariableList.Find(name) != nullptr; }
 bool IsGlobalVariableDefined(TextView name) { return Event::GlobalVariableList.Find(name) != nullptr; }
 
+namespace {
+
+/// The answers for the option names asked since the variables last changed. The rules ask the
+/// same few names thousands of times between two changes.
+class OptionAnswers {
+public:
+    std::optional<bool> Find(TextView name) const {
+        const Slot& slot = slots_[SlotOf(name)];
+        if (slot.epoch != Script::VariableEpoch || TextView{slot.name, slot.size} != name) return std::nullopt;
+        return slot.defined;
+    }
+    void Keep(TextView name, bool defined) {
+        if (name.size() > kLongest) return;
+        Slot& slot = slots_[SlotOf(name)];
+        slot.epoch = Script::VariableEpoch;
+        slot.size = name.size();
+        name.copy(slot.name, name.size());
+        slot.defined = defined;
+    }
+
+private:
+    static constexpr std::size_t kLongest = 24;
+    static constexpr std::size_t kSlots = 128;
+    struct Slot {
+        std::uint64_t epoch = 0;
+        std::size_t size = 0;
+        char16_t name[kLongest] = {};
+        bool defined = false;
+    };
+    // Nearly every caller passes a literal, whose address picks its slot at no cost; the name is
+    // compared in full all the same, as a text elsewhere may come to lie at that address.
+    static std::size_t SlotOf(TextView name) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(name.data()) * 0x9E3779B97F4A7C15U) >> 57);
+    }
+    std::array<Slot, kSlots> slots_{};
+};
+
+OptionAnswers optionAnswers;
+
+bool LookUpOption(TextView name);
+
+}  // namespace
+
 bool IsOptionDefined(TextView name) {
+    if (const auto known = optionAnswers.Find(name)) return *known;
+    const bool defined = LookUpOption(name);
+    optionAnswers.Keep(name, defined);
+    return defined;
+}
+
+namespace {
+
+bool LookUpOption(TextView name) {
     // Asked throughout the rules: a buffer on the stack for the usual short names spares an allocation.
     char16_t buffer[64];
     constexpr TextView kOpen = u"Option(";
@@ -355,6 +410,8 @@ bool IsOptionDefined(TextView name) {
     buffer[length++] = u')';
     return IsGlobalVariableDefined(TextView{buffer, length});
 }
+
+}  // namespace
 
 void DefineLocalVariable(TextView name) { Event::LocalVariableList.Add(name, Value::String({})); }
 void DefineGlobalVariable(TextView name) { Event::GlobalVariableList.Add(name, Value::String({})); }

@@ -253,11 +253,13 @@ std::optional<int> LoadIntoSlot(Text& name) {
     if (!folder) return std::nullopt;
     std::optional<Surface> picture = LoadPictureFile(Concat(*folder, name));
     if (!picture) return std::nullopt;
-    // The size is known only once the file is read; the budget sees it at the next allocation.
+    // The size is known only once the file is read, so the cache is brought back within its
+    // budget then, rather than left over it until the next allocation.
     const int slot = GetPicBuf(0);
     PicBuf(slot).key = PictureKey{name};
     PicBuf(slot).bytes = std::int64_t{kBytesPerPixel} * picture->width() * picture->height();
     PicBuf(slot).picture = std::move(*picture);
+    FitPicBuf(slot);
     return slot;
 }
 

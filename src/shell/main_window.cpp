@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "map/map_grid.h"
 #include "platform/input.h"
@@ -48,44 +50,124 @@ int ThumbStartOf(const ScrollBarModel& bar, int length) {
     return kBar + (length - 3 * kBar) * (bar.value - bar.min) / span;
 }
 
-// Clicks on the scroll bars move them; everything else goes to the view's handlers.
+/// The value whose thumb starts at `start` along a bar of that length: the inverse of ThumbStartOf,
+/// to the nearest value, so that the thumb lands where the pointer left it.
+int ValueAtThumb(const ScrollBarModel& bar, int length, int start) {
+    const int track = std::max(1, length - 3 * kBar);
+    const int span = std::max(1, bar.max - bar.min);
+    const int along = std::clamp(start - kBar, 0, track);
+    return bar.min + (2 * along * span + track) / (2 * track);
+}
+
+bool IsOnThumb(const ScrollBarModel& bar, int length, int along) {
+    if (bar.max <= bar.min) return false;
+    const int start = ThumbStartOf(bar, length);
+    return along >= start && along < start + kBar;
+}
+
+// Clicks on the scroll bars move them, and their thumbs may be dragged; everything else goes to the
+// view's handlers.
 class MainWindowListener final : public WindowListener {
 public:
     void OnEvent(Window& window, const WindowEvent& event) override {
-        if (event.kind == EventKind::MouseDown && !NewGUIMode) {
-            const Point at{static_cast<int>(event.position.x), static_cast<int>(event.position.y)};
-            if (ClickBar(HScroll(), kClassic.hScroll, at.x - kClassic.hScroll.left, true)) return;
-            if (ClickBar(VScroll(), kClassic.vScroll, at.y - kClassic.vScroll.top, false)) return;
-            if (kClassic.hScroll.Contains(at) || kClassic.vScroll.Contains(at)) return;
-        }
+        if (!NewGUIMode && HandleScrollBars(event)) return;
         input.OnEvent(window, event);
     }
     MainWindowInput input;
 
 private:
-    bool ClickBar(ScrollBarModel& bar, Rect area, int along, bool isHorizontal) {
-        const Point probe = isHorizontal ? Point{area.left + along, area.top} : Point{area.left, area.top + along};
-        if (!bar.visible || !bar.enabled || !area.Contains(probe)) return false;
-        const int length = isHorizontal ? area.width() : area.height();
-        int value = bar.value;
+    struct Bar {
+        ScrollBarModel& model;
+        Rect area;
+        bool isHorizontal;
+
+        int Length() const { return isHorizontal ? area.width() : area.height(); }
+        int Along(Point at) const { return isHorizontal ? at.x - area.left : at.y - area.top; }
+        /// Whether the bar takes a press: shown, free, and under the pointer.
+        bool Takes(Point at) const { return model.visible && model.enabled && area.Contains(at); }
+    };
+    static Bar Horizontal() { return {HScroll(), kClassic.hScroll, true}; }
+    static Bar Vertical() { return {VScroll(), kClassic.vScroll, false}; }
+
+    struct Drag {
+        bool isHorizontal;
+        /// Where the pointer held the thumb, from the thumb's start.
+        int grip;
+    };
+
+    bool HandleScrollBars(const WindowEvent& event) {
+        const Point at{static_cast<int>(event.position.x), static_cast<int>(event.position.y)};
+        switch (event.kind) {
+            // The second press of a quick pair on an arrow scrolls again, as the first did.
+            case EventKind::MouseDown:
+            case EventKind::DoubleClick: return event.button == Key::LeftButton ? Press(at) : IsOnEitherBar(at);
+            case EventKind::MouseMove:
+                if (drag_) DragTo(at);
+                return drag_.has_value();
+            case EventKind::MouseUp: {
+                const bool dragging = drag_.has_value();
+                if (dragging) DragTo(at);
+                drag_.reset();
+                return dragging;
+            }
+            default: return false;
+        }
+    }
+
+    bool Press(Point at) {
+        for (const Bar& bar : {Horizontal(), Vertical()}) {
+            if (!bar.Takes(at)) continue;
+            const int along = bar.Along(at);
+            if (IsOnThumb(bar.model, bar.Length(), along)) {
+                drag_ = Drag{bar.isHorizontal, along - ThumbStartOf(bar.model, bar.Length())};
+            } else {
+                Click(bar, along);
+            }
+            return true;
+        }
+        // A bar that is locked does nothing.
+        return IsOnEitherBar(at);
+    }
+
+    static bool IsOnEitherBar(Point at) { return kClassic.hScroll.Contains(at) || kClassic.vScroll.Contains(at); }
+
+    void Click(const Bar& bar, int along) {
+        const ScrollBarModel& model = bar.model;
+        int value = model.value;
         if (along < kBar) {
             value -= 1;
-        } else if (along >= length - kBar) {
+        } else if (along >= bar.Length() - kBar) {
             value += 1;
         } else {
-            value += along < ThumbStartOf(bar, length) ? -bar.largeChange : bar.largeChange;
+            value += along < ThumbStartOf(model, bar.Length()) ? -model.largeChange : model.largeChange;
         }
-        value = std::clamp(value, bar.min, std::max(bar.min, bar.max));
-        if (value != bar.value) {
-            bar.value = value;
-            if (isHorizontal) {
-                input.HorizontalScroll(value);
-            } else {
-                input.VerticalScroll(value);
-            }
-        }
-        return true;
+        MoveTo(bar, value);
     }
+
+    /// The thumb follows the pointer along its bar, wherever the pointer strays across it.
+    void DragTo(Point at) {
+        const Bar bar = drag_->isHorizontal ? Horizontal() : Vertical();
+        // A lock that came during the drag ends it.
+        if (!bar.model.enabled) {
+            drag_.reset();
+            return;
+        }
+        MoveTo(bar, ValueAtThumb(bar.model, bar.Length(), bar.Along(at) - drag_->grip));
+    }
+
+    void MoveTo(const Bar& bar, int value) {
+        ScrollBarModel& model = bar.model;
+        value = std::clamp(value, model.min, std::max(model.min, model.max));
+        if (value == model.value) return;
+        model.value = value;
+        if (bar.isHorizontal) {
+            input.HorizontalScroll(value);
+        } else {
+            input.VerticalScroll(value);
+        }
+    }
+
+    std::optional<Drag> drag_;
 };
 
 struct MainWindowParts {

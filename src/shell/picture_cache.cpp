@@ -21,16 +21,32 @@ Cache& TheCache() {
 
 bool IsUsed(const PictureSlot& slot) { return !slot.key.file.empty(); }
 
-/// The slot with the smallest stamp, the lowest number on a tie; only used slots when asked.
-int LeastRecentlyUsed(bool usedOnly) {
+/// The slot with the smallest stamp, the lowest number on a tie; only used slots when asked, and
+/// never the slot spared.
+int LeastRecentlyUsed(bool usedOnly, int spared = -1) {
     const auto& slots = TheCache().slots;
     int best = -1;
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
         const PictureSlot& slot = slots[static_cast<std::size_t>(i)];
-        if (usedOnly && !IsUsed(slot)) continue;
+        if ((usedOnly && !IsUsed(slot)) || i == spared) continue;
         if (best < 0 || slot.usage < slots[static_cast<std::size_t>(best)].usage) best = i;
     }
     return best;
+}
+
+/// Releases the least recently used pictures while `total` is over the budget, always keeping four
+/// besides the one spared.
+void MakeRoom(std::int64_t total, int spared = -1) {
+    const auto& slots = TheCache().slots;
+    int used = static_cast<int>(std::count_if(slots.begin(), slots.end(), IsUsed));
+    if (spared >= 0 && IsUsed(PicBuf(spared))) --used;
+    while (total > Qel::MaxImageBufferSize && used > 4) {
+        const int victim = LeastRecentlyUsed(true, spared);
+        if (victim < 0) break;
+        total -= PicBuf(victim).bytes;
+        ClearPicBuf(victim);
+        --used;
+    }
 }
 
 }  // namespace
@@ -52,20 +68,14 @@ std::int64_t PicBufBytes() {
 }
 
 int GetPicBuf(std::int64_t bytes) {
-    const auto& slots = TheCache().slots;
-    std::int64_t total = bytes + PicBufBytes();
-    int used = static_cast<int>(std::count_if(slots.begin(), slots.end(), IsUsed));
-    while (total > Qel::MaxImageBufferSize && used > 4) {
-        const int victim = LeastRecentlyUsed(true);
-        total -= PicBuf(victim).bytes;
-        ClearPicBuf(victim);
-        --used;
-    }
+    MakeRoom(bytes + PicBufBytes());
     const int chosen = LeastRecentlyUsed(false);
     PicBuf(chosen).bytes = bytes;
     UpdatePicBufUsage(chosen);
     return chosen;
 }
+
+void FitPicBuf(int slot) { MakeRoom(PicBufBytes(), slot); }
 
 void UpdatePicBufUsage(int slot) { PicBuf(slot).usage = ++TheCache().counter; }
 

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/image_size.h"
 #include "platform/images.h"
+#include "platform/paths.h"
 #include "support/error_report.h"
 #include "support/folders.h"
 
@@ -229,7 +230,7 @@ std::optional<Text> FindPictureFolder(Text& name) {
         finder.lastFound = folder.has_value();
         return folder;
     };
-    if (name.size() >= 2 && name[1] == u':') {
+    if (IsAbsolutePath(name)) {
         finder.lastFolder.clear();
         return remember(Text{});
     }

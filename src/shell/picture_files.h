@@ -11,8 +11,8 @@ namespace qel::GUI {
 /// The previous search was for this name and found nothing: it is missing without a look.
 bool IsKnownMissing(TextView name);
 
-/// The folder (with a closing backslash) in which the picture lies, empty for a name with a drive
-/// letter, which is used as it stands; nullopt when it is found nowhere. A map tile written without
+/// The folder (with a closing backslash) in which the picture lies, empty for a full path (from the
+/// root or a drive letter), which is used as it stands; nullopt when it is found nowhere. A map tile written without
 /// leading zeros may be found under its four-digit name, and `name` then becomes that name.
 /// Each name is searched once a run, and the folders are probed at the first search.
 std::optional<Text> FindPictureFolder(Text& name);

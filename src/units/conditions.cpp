@@ -20,7 +20,7 @@ namespace qel {
 
 UnitCondition& ConditionList::Append(UnitCondition condition) {
     index_.Add(condition.Name);
-    NoteSkillCondition(condition.Name);
+    NoteSkillCondition(condition.Name, Count());
     return entries_.emplace_back(std::move(condition));
 }
 
@@ -35,25 +35,38 @@ bool ConditionList::Remove(NameOrPosition index) {
 void ConditionList::Clear() {
     entries_.clear();
     index_.Clear();
+    skillEntries_.clear();
     skillFilter_ = 0;
 }
 
 void ConditionList::Reindex() {
     index_.Clear();
+    skillEntries_.clear();
     skillFilter_ = 0;
-    for (const UnitCondition& entry : entries_) {
-        index_.Add(entry.Name);
-        NoteSkillCondition(entry.Name);
+    for (int position = 0; position < Count(); ++position) {
+        const Symbol name = entries_[static_cast<std::size_t>(position)].Name;
+        index_.Add(name);
+        NoteSkillCondition(name, position);
     }
 }
 
-void ConditionList::NoteSkillCondition(Symbol name) {
+void ConditionList::NoteSkillCondition(Symbol name, int position) {
     // A name ends in at most one of the four endings, so it names at most one skill.
-    TextView text = name.text();
-    if (text.ends_with(u'２')) text.remove_suffix(1);
-    if (!text.ends_with(u"付加") && !text.ends_with(u"強化")) return;
-    text.remove_suffix(2);
-    skillFilter_ |= SkillBit(text);
+    TextView skill = name.text();
+    const bool second = skill.ends_with(u'２');
+    if (second) skill.remove_suffix(1);
+    SkillEnding ending;
+    if (skill.ends_with(u"付加")) {
+        ending = second ? SkillEnding::Granted2 : SkillEnding::Granted;
+    } else if (skill.ends_with(u"強化")) {
+        ending = second ? SkillEnding::Raised2 : SkillEnding::Raised;
+    } else {
+        return;
+    }
+    skill.remove_suffix(2);
+    const std::uint32_t hash = HashIgnoringCase(skill);
+    skillEntries_.push_back({hash, static_cast<std::uint32_t>(skill.size()), ending, position});
+    skillFilter_ |= SkillBit(hash);
 }
 
 // Conditions.

@@ -29,6 +29,18 @@ struct UnitCondition {
     static constexpr int kPermanent = -1;
 };
 
+/// The ending of a condition that grants or raises a skill: 付加, 付加２, 強化 or 強化２.
+enum class SkillEnding : std::uint8_t { Granted, Granted2, Raised, Raised2 };
+
+/// A condition that grants or raises a skill: the skill's name as its hash and length, the ending,
+/// and the condition's 0-based position in its list.
+struct SkillConditionEntry {
+    std::uint32_t skillHash;
+    std::uint32_t skillSize;
+    SkillEnding ending;
+    int position;
+};
+
 /// An ordered list of conditions, at most one per name, names matched ignoring letter case.
 /// Answering "absent" is the common case and costs one bit test.
 class ConditionList {
@@ -54,23 +66,22 @@ public:
     /// A copy, for walks that may remove entries.
     std::vector<UnitCondition> Snapshot() const { return entries_; }
     const std::vector<UnitCondition>& Entries() const { return entries_; }
-    /// False when no condition grants or raises that skill ("…付加", "…強化" and their "２"
-    /// forms); true means only that one may. Asking costs a few character reads and no allocation.
-    bool MayNameSkill(TextView skill) const { return (skillFilter_ & SkillBit(skill)) != 0; }
+    /// False when no condition grants or raises the skill of that hash (`HashIgnoringCase` of its
+    /// name); true means only that one may. One bit test.
+    bool MayNameSkill(std::uint32_t skillHash) const { return (skillFilter_ & SkillBit(skillHash)) != 0; }
+    /// The conditions that grant or raise a skill ("…付加", "…強化" and their "２" forms), in list
+    /// order, so that a question about a skill looks at these few and builds no name.
+    const std::vector<SkillConditionEntry>& SkillConditionEntries() const { return skillEntries_; }
 
 private:
     void Reindex();
-    void NoteSkillCondition(Symbol name);
-    /// One of 64 bits, the same for texts that differ only in letter case.
-    static std::uint64_t SkillBit(TextView skill) {
-        std::uint64_t hash = skill.size();
-        if (!skill.empty()) hash = (hash * 0x10001U + FoldCase(skill.front())) * 0x10001U + FoldCase(skill.back());
-        return std::uint64_t{1} << ((hash * 0x9E3779B97F4A7C15U) >> 58);
-    }
+    void NoteSkillCondition(Symbol name, int position);
+    static constexpr std::uint64_t SkillBit(std::uint32_t skillHash) { return std::uint64_t{1} << (skillHash % 64); }
 
     std::vector<UnitCondition> entries_;
     SymbolIndex index_;
-    // The skills named by the conditions that grant or raise one, as bits; rebuilt on every removal.
+    // What the conditions that grant or raise a skill name; rebuilt on every removal.
+    std::vector<SkillConditionEntry> skillEntries_;
     std::uint64_t skillFilter_ = 0;
 };
 

@@ -22,15 +22,6 @@ namespace qel {
 
 // The list.
 
-const SkillData* PilotSkillList::Find(const NameOrPosition& index) const {
-    if (index.IsPosition()) {
-        const int position = index.Position();
-        return position >= 1 && position <= Count() ? entries_[static_cast<std::size_t>(position - 1)].record : nullptr;
-    }
-    const int found = keys_.FindIgnoringCase(index.Name());
-    return found == SymbolIndex::kAbsent ? nullptr : entries_[static_cast<std::size_t>(found)].record;
-}
-
 const SkillData& PilotSkillList::At(int position) const {
     if (position < 1 || position > Count()) throw RangeError{u"no such skill"};
     return *entries_[static_cast<std::size_t>(position - 1)].record;
@@ -42,7 +33,7 @@ Symbol PilotSkillList::KeyAt(int position) const {
 }
 
 void PilotSkillList::Append(Symbol key, const SkillData& record) {
-    entries_.push_back({key, &record});
+    entries_.push_back({key, &record, HashIgnoringCase(record.Name)});
     keys_.Add(key);
 }
 
@@ -95,41 +86,49 @@ struct SkillConditions {
     }
 };
 
-SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill);
-
-/// Where a condition with this ending after the skill's name belongs; null for any other ending.
-/// Compared character by character, since this runs for every condition of every question.
-const UnitCondition** SlotFor(SkillConditions& found, TextView ending) {
-    if (ending.size() < 2 || ending.size() > 3) return nullptr;
-    if (ending.size() == 3 && ending[2] != u'２') return nullptr;
-    const bool second = ending.size() == 3;
-    if (ending[0] == u'付' && ending[1] == u'加') return second ? &found.granted2 : &found.granted;
-    if (ending[0] == u'強' && ending[1] == u'化') return second ? &found.raised2 : &found.raised;
-    return nullptr;
-}
+SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill, std::uint32_t hash);
 
 /// The conditions for a skill, when the pilot is one that sees them. The conditions are looked at
 /// first: most units have none for the skill asked, and then who leads does not matter.
-SkillConditions LeadConditions(const Pilot& pilot, TextView skill) {
-    const SkillConditions found = FindSkillConditions(pilot.Unit, skill);
+SkillConditions LeadConditions(const Pilot& pilot, TextView skill, std::uint32_t hash) {
+    const SkillConditions found = FindSkillConditions(pilot.Unit, skill, hash);
     return found.Any() && LeadUnit(pilot) ? found : SkillConditions{};
 }
 
-SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill) {
-    SkillConditions found;
-    if (!unit || !unit->Conditions().MayNameSkill(skill)) return found;
-    for (const UnitCondition& condition : unit->Conditions().Entries()) {
-        const TextView name = condition.Name.text();
-        // The endings are two or three characters long.
-        if (name.size() < skill.size() + 2 || name.size() > skill.size() + 3) continue;
-        const UnitCondition** slot = SlotFor(found, name.substr(skill.size()));
-        if (slot && !*slot && EqualsIgnoringCase(name.substr(0, skill.size()), skill)) *slot = &condition;
+/// Calls `take`(ending, condition) for each condition of the list that grants or raises the skill,
+/// in list order. `hash` is `HashIgnoringCase`(skill): the list keeps the few conditions that name
+/// a skill, so this compares hashes and builds no name.
+template <class Take>
+void ForEachSkillCondition(const ConditionList& conditions, TextView skill, std::uint32_t hash, Take take) {
+    for (const SkillConditionEntry& entry : conditions.SkillConditionEntries()) {
+        if (entry.skillHash != hash || entry.skillSize != skill.size()) continue;
+        const UnitCondition& condition = conditions.Entries()[static_cast<std::size_t>(entry.position)];
+        const TextView named = condition.Name.text().substr(0, skill.size());
+        if (named == skill || EqualsIgnoringCase(named, skill)) take(entry.ending, condition);
     }
-    return found;
+}
+
+/// The first condition of each ending wins.
+SkillConditions FindSkillConditions(const qel::Unit* unit, TextView skill, std::uint32_t hash) {
+    if (!unit || !unit->Conditions().MayNameSkill(hash)) return {};
+    // Kept in locals rather than in the struct being built, so that they can stay in registers.
+    const UnitCondition* granted = nullptr;
+    const UnitCondition* granted2 = nullptr;
+    const UnitCondition* raised = nullptr;
+    const UnitCondition* raised2 = nullptr;
+    ForEachSkillCondition(unit->Conditions(), skill, hash, [&](SkillEnding ending, const UnitCondition& condition) {
+        switch (ending) {
+            case SkillEnding::Granted: granted = granted ? granted : &condition; break;
+            case SkillEnding::Granted2: granted2 = granted2 ? granted2 : &condition; break;
+            case SkillEnding::Raised: raised = raised ? raised : &condition; break;
+            case SkillEnding::Raised2: raised2 = raised2 ? raised2 : &condition; break;
+        }
+    });
+    return {granted, granted2, raised, raised2};
 }
 
 const UnitCondition* SkillCondition(const qel::Unit* unit, TextView skill, TextView suffix) {
-    return FindSkillConditions(unit, skill).Of(suffix);
+    return FindSkillConditions(unit, skill, HashIgnoringCase(skill)).Of(suffix);
 }
 
 bool IsHiddenKind(TextView name) {
@@ -311,7 +310,7 @@ Text Pilot::Skill(const NameOrPosition& index) const {
 
 bool Pilot::IsSkillAvailable(Symbol name) const {
     if (skills_.ContainsKey(name)) return true;
-    const SkillConditions found = LeadConditions(*this, name.text());
+    const SkillConditions found = LeadConditions(*this, name.text(), name.hash());
     if (!found.Any()) return false;
     if (found.granted || found.granted2) return true;
     return (found.raised && found.raised->Level > 0) || (found.raised2 && found.raised2->Level > 0);
@@ -323,18 +322,60 @@ namespace {
 struct SkillQuery {
     const SkillData* record;
     TextView name;
+    std::uint32_t hash;
     bool repeatableByNumber;
 };
 
 SkillQuery Lookup(const PilotSkillList& skills, const NameOrPosition& index) {
-    const SkillData* record = skills.Find(index);
-    if (record) return {record, record->Name, index.IsPosition() && IsRepeatable(record->Name)};
-    return {nullptr, index.IsPosition() ? TextView{} : index.Name().text(), false};
+    if (const PilotSkillList::Entry* entry = skills.FindEntry(index)) {
+        const SkillData* record = entry->record;
+        return {record, record->Name, entry->nameHash, index.IsPosition() && IsRepeatable(record->Name)};
+    }
+    if (index.IsPosition()) return {nullptr, TextView{}, HashIgnoringCase({}), false};
+    return {nullptr, index.Name().text(), index.Name().hash(), false};
+}
+
+}  // namespace
+
+namespace {
+
+/// What the lead unit's conditions make of a level: one that grants the skill replaces it (付加
+/// before 付加２), and those that raise it add to it. The first condition of each ending counts.
+double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, double level) {
+    const qel::Unit* unit = pilot.Unit;
+    // Most units have no condition for the skill asked: one bit says so.
+    if (!unit || !unit->Conditions().MayNameSkill(hash)) return level;
+    // Gathered here rather than through FindSkillConditions: a struct handed back costs more than
+    // the rest of the question.
+    const UnitCondition* seen[4] = {};
+    bool any = false;
+    ForEachSkillCondition(unit->Conditions(), skill, hash, [&](SkillEnding ending, const UnitCondition& condition) {
+        const UnitCondition*& slot = seen[static_cast<int>(ending)];
+        if (slot) return;
+        slot = &condition;
+        any = true;
+    });
+    if (!any || !LeadUnit(pilot)) return level;
+    const auto [granted, granted2, raised, raised2] = seen;
+    if (granted) {
+        level = ReadLevel(granted->Level);
+    } else if (granted2) {
+        level = ReadLevel(granted2->Level);
+    }
+    if (raised) level += ReadLevel(raised->Level);
+    if (raised2) level += ReadLevel(raised2->Level);
+    return level;
 }
 
 }  // namespace
 
 double Pilot::SkillLevel(const NameOrPosition& index, TextView mode) const {
+    // The question asked most, by name and with no mode, goes the short way.
+    if (!index.IsPosition() && mode.empty()) {
+        const PilotSkillList::Entry* entry = skills_.FindEntry(index);
+        if (!entry) return WithConditions(*this, index.Name().text(), index.Name().hash(), 0);
+        return WithConditions(*this, entry->record->Name, entry->nameHash, ReadLevel(entry->record->Level));
+    }
     const SkillQuery query = Lookup(skills_, index);
     if (!query.record && index.IsPosition()) return 0;
     double level = query.record ? ReadLevel(query.record->Level) : 0;
@@ -344,23 +385,14 @@ double Pilot::SkillLevel(const NameOrPosition& index, TextView mode) const {
         return level;
     }
     if (query.repeatableByNumber) return level;
-    const SkillConditions found = LeadConditions(*this, query.name);
-    if (!found.Any()) return level;
-    if (found.granted) {
-        level = ReadLevel(found.granted->Level);
-    } else if (found.granted2) {
-        level = ReadLevel(found.granted2->Level);
-    }
-    if (found.raised) level += ReadLevel(found.raised->Level);
-    if (found.raised2) level += ReadLevel(found.raised2->Level);
-    return level;
+    return WithConditions(*this, query.name, query.hash, level);
 }
 
 bool Pilot::IsSkillLevelSpecified(const NameOrPosition& index) const {
     const SkillQuery query = Lookup(skills_, index);
     if (query.record) return query.record->Level != kDefaultLevel;
     if (index.IsPosition()) return false;
-    const SkillConditions found = LeadConditions(*this, query.name);
+    const SkillConditions found = LeadConditions(*this, query.name, query.hash);
     if (!found.Any()) return false;
     if (found.granted) {
         if (found.granted->Level != kDefaultLevel) return true;
@@ -375,7 +407,7 @@ Text Pilot::SkillData(const NameOrPosition& index) const {
     if (!query.record && index.IsPosition()) return {};
     Text data = query.record ? query.record->StrData : Text{};
     if (query.repeatableByNumber) return data;
-    const SkillConditions found = LeadConditions(*this, query.name);
+    const SkillConditions found = LeadConditions(*this, query.name, query.hash);
     if (!found.Any()) return data;
     if (found.granted) {
         data = found.granted->StrData;

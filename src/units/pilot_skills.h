@@ -2,6 +2,7 @@
 // less those that its unit disables. Pilot::Update rebuilds the list.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,26 @@ struct SkillData;
 class PilotSkillList {
 public:
     int Count() const { return static_cast<int>(entries_.size()); }
-    /// By 1-based position or key; null when absent.
-    const struct SkillData* Find(const NameOrPosition& index) const;
+    struct Entry {
+        Symbol key;
+        const struct SkillData* record;
+        /// `HashIgnoringCase` of the record's name, which the unit's skill conditions are keyed by.
+        std::uint32_t nameHash;
+    };
+
+    /// By 1-based position or key; null when absent. Inline: a skill's level asks it every time.
+    const Entry* FindEntry(const NameOrPosition& index) const {
+        if (index.IsPosition()) {
+            const int position = index.Position();
+            return position >= 1 && position <= Count() ? &entries_[static_cast<std::size_t>(position - 1)] : nullptr;
+        }
+        const int found = keys_.FindIgnoringCase(index.Name());
+        return found == SymbolIndex::kAbsent ? nullptr : &entries_[static_cast<std::size_t>(found)];
+    }
+    const struct SkillData* Find(const NameOrPosition& index) const {
+        const Entry* entry = FindEntry(index);
+        return entry ? entry->record : nullptr;
+    }
     bool ContainsKey(Symbol key) const { return keys_.FindIgnoringCase(key) != SymbolIndex::kAbsent; }
     const struct SkillData& At(int position) const;
     Symbol KeyAt(int position) const;
@@ -30,10 +49,6 @@ public:
     void Clear();
 
 private:
-    struct Entry {
-        Symbol key;
-        const struct SkillData* record;
-    };
     std::vector<Entry> entries_;
     SymbolIndex keys_;
     std::vector<std::unique_ptr<struct SkillData>> owned_;

@@ -20,10 +20,7 @@ bool UnitFeatureList::ContainsRecord(const FeatureData& record) const {
     return std::ranges::any_of(entries_, [&record](const Entry& entry) { return entry.record == &record; });
 }
 
-const FeatureData& UnitFeatureList::At(int position) const {
-    if (position < 1 || position > Count()) throw RangeError{u"no such feature"};
-    return *entries_[position - 1].record;
-}
+void UnitFeatureList::ThrowNoSuchFeature() { throw RangeError{u"no such feature"}; }
 
 Symbol UnitFeatureList::KeyAt(int position) const {
     if (position < 1 || position > Count()) throw RangeError{u"no such feature"};

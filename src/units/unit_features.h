@@ -39,7 +39,12 @@ public:
     }
     bool ContainsKey(Symbol key) const { return FindName(keys_, key) != SymbolIndex::kAbsent; }
     bool ContainsRecord(const struct FeatureData& record) const;
-    const struct FeatureData& At(int position) const;
+    /// RangeError outside 1..Count(). Inline, as the walks over one name's records ask it for
+    /// every feature.
+    const struct FeatureData& At(int position) const {
+        if (position < 1 || position > Count()) ThrowNoSuchFeature();
+        return *entries_[static_cast<std::size_t>(position - 1)].record;
+    }
     Symbol KeyAt(int position) const;
     void Append(const struct FeatureData& record, DuplicateKey rule);
     void Clear();
@@ -47,6 +52,7 @@ public:
     void Rekey();
 
 private:
+    [[noreturn]] static void ThrowNoSuchFeature();
     struct Entry {
         Symbol key;
         const struct FeatureData* record;
@@ -64,6 +70,9 @@ public:
     int CountFeature() const { return features_.Count(); }
     /// The name. RangeError when absent.
     Text Feature(NameOrPosition index) const;
+    /// The name at a position, without a copy, for the walks over every record of one name.
+    /// RangeError outside the list.
+    const Text& FeatureAt(int position) const { return features_.At(position).Name; }
     /// The display name; the index itself when absent; empty for internal features.
     Text FeatureName(NameOrPosition index) const;
     /// FeatureName cut before its first "Lv".

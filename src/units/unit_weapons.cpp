@@ -103,10 +103,18 @@ Text UnitWeapons::WeaponNickname(int w) const {
     return weapon.Nickname();
 }
 
-bool UnitWeapons::IsWeaponClassifiedAs(int w, TextView attribute) const {
-    const WeaponSlot& slot = Slot(w);
+void WeaponSlot::SetClass(Text classes) {
+    weaponClass = std::move(classes);
+    classCharacters = 0;
+    for (const char16_t c : weaponClass) classCharacters |= CharacterBit(c);
+    isNormal = std::ranges::none_of(weaponClass, [](char16_t c) { return Contains(kEffectLetters, c); });
+    classIndexed = true;
+}
+
+bool UnitWeapons::IsWeaponClassifiedAsSlowly(const WeaponSlot& slot, TextView attribute) const {
     const TextView classes = slot.weaponClass;
     if (Length(attribute) <= 2 || ContainsAny(attribute.substr(0, 1), {u"弱", u"効", u"剋"})) {
+        if (!attribute.empty() && !slot.MayContain(attribute)) return false;
         return Carries(classes, attribute);
     }
     const bool closeByRange = slot.data->MaxRange == 1;
@@ -124,11 +132,14 @@ bool UnitWeapons::IsWeaponClassifiedAs(int w, TextView attribute) const {
 }
 
 bool UnitWeapons::IsWeaponLevelSpecified(int w, TextView attribute) const {
-    return Contains(Slot(w).weaponClass, Concat(attribute, u"L"));
+    const WeaponSlot& slot = Slot(w);
+    if (!slot.MayContain(attribute) || !slot.MayContain(u"L")) return false;
+    return Contains(slot.weaponClass, Concat(attribute, u"L"));
 }
 
 double UnitWeapons::WeaponLevel(int w, TextView attribute) const {
     const WeaponSlot& slot = Slot(w);
+    if (!slot.MayContain(attribute) || !slot.MayContain(u"L")) return 0;
     const Text marked = Concat(attribute, u"L");
     const int at = InStrNotNest(slot.weaponClass, marked);
     if (at == 0) return 0;
@@ -139,7 +150,9 @@ double UnitWeapons::WeaponLevel(int w, TextView attribute) const {
 }
 
 bool UnitWeapons::IsNormalWeapon(int w) const {
-    return std::ranges::none_of(Slot(w).weaponClass, [](char16_t c) { return Contains(kEffectLetters, c); });
+    const WeaponSlot& slot = Slot(w);
+    if (slot.classIndexed) return slot.isNormal;
+    return std::ranges::none_of(slot.weaponClass, [](char16_t c) { return Contains(kEffectLetters, c); });
 }
 
 bool UnitWeapons::IsSpellWeapon(int w) const {

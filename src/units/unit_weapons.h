@@ -3,6 +3,7 @@
 // and what is left of their bullets and uses.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "base/errors.h"
@@ -18,7 +19,24 @@ class AbilityData;
 struct WeaponSlot {
     const WeaponData* data = nullptr;
     /// Attribute letters with those added by features; a "|" parts the shown from the hidden.
+    /// Set through SetClass, which also indexes it.
     Text weaponClass;
+    /// One bit for every character of weaponClass (by its low six bits): an attribute with a
+    /// character whose bit is clear is not carried, which answers most questions without a scan.
+    /// All bits are set until SetClass indexes the text.
+    std::uint64_t classCharacters = ~std::uint64_t{0};
+    /// The class has no letter of a special effect; known once SetClass has run.
+    bool isNormal = false;
+    bool classIndexed = false;
+    void SetClass(Text classes);
+    static constexpr std::uint64_t CharacterBit(char16_t c) { return std::uint64_t{1} << (c & 63); }
+    /// Every character of `text` occurs in the class, as far as the index can tell.
+    bool MayContain(TextView text) const {
+        for (const char16_t c : text) {
+            if ((classCharacters & CharacterBit(c)) == 0) return false;
+        }
+        return true;
+    }
     int power = 0;
     int maxRange = 0;
     int precision = 0;
@@ -47,7 +65,12 @@ public:
     const Text& WeaponClass(int w) const { return Slot(w).weaponClass; }
     int WeaponPrecision(int w) const { return Slot(w).precision; }
     int WeaponCritical(int w) const { return Slot(w).critical; }
-    bool IsWeaponClassifiedAs(int w, TextView attribute) const;
+    /// Asked many times for every estimate; an attribute the weapon lacks is answered here.
+    bool IsWeaponClassifiedAs(int w, TextView attribute) const {
+        const WeaponSlot& slot = Slot(w);
+        if (!attribute.empty() && attribute.size() <= 2 && !slot.MayContain(attribute)) return false;
+        return IsWeaponClassifiedAsSlowly(slot, attribute);
+    }
     bool IsWeaponLevelSpecified(int w, TextView attribute) const;
     /// The level written after the attribute and "L"; 0 when none.
     double WeaponLevel(int w, TextView attribute) const;
@@ -117,6 +140,7 @@ public:
 private:
     Unit& AsUnit();
     const Unit& AsUnit() const;
+    bool IsWeaponClassifiedAsSlowly(const WeaponSlot& slot, TextView attribute) const;
 
     std::vector<WeaponSlot> weapons_;
     std::vector<AbilitySlot> abilities_;

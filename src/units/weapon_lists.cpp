@@ -350,9 +350,9 @@ void RebuildArmament(Unit& unit) {
             const WeaponData& weapon = source->Weapon(i);
             WeaponSlot slot;
             slot.data = &weapon;
-            slot.weaponClass = rebuild.Features().attributes.empty()
-                                   ? weapon.Class
-                                   : WithAddedAttributes(unit, weapon, rebuild.Features().attributes);
+            slot.SetClass(rebuild.Features().attributes.empty()
+                              ? weapon.Class
+                              : WithAddedAttributes(unit, weapon, rebuild.Features().attributes));
             slot.bullet = ClaimShare(oldWeapons, claimedWeapons, &weapon, &WeaponSlot::bullet);
             weapons.push_back(std::move(slot));
         }

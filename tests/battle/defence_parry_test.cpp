@@ -15,6 +15,11 @@ constexpr TextView kSwords = u"サーベル, 2000, 1, 1, +0, -, -, -, AAAA, +0, 
 
 class DefenceParry : public DefenceTest {
 protected:
+    /// Any narration so far reads so.
+    static bool WasSaid(const Text& text) {
+        const std::vector<Text> said = Narration();
+        return std::find(said.begin(), said.end(), text) != said.end();
+    }
     bool Stops(Unit& attacker, Unit& defender, int w, int dmg = 1000, TextView attackMode = {}, TextView defMode = {}) {
         Unit* target = &defender;
         return CheckParryFeature(attacker, w, target, defender.X, defender.Y, attackMode, defMode, dmg, msg, false);
@@ -81,7 +86,8 @@ TEST_F(DefenceParry, ACounterTechniqueNeedsItsWeaponAndNeverAnswersACounterOrRef
     Unit& attacker = Attacker();
     Unit& counter = Make({.features = u"当て身技=当て身技 サーベル 全 100 0 0", .weapons = kSwords});
     EXPECT_TRUE(Stops(attacker, counter, BeamGun));
-    EXPECT_EQ(Narration().back(), Concat(counter.Nickname(), u"は[当て身技]で[ビーム砲]を受け止めた。"));
+    // The counter-technique's own strike follows its narration.
+    EXPECT_TRUE(WasSaid(Concat(counter.Nickname(), u"は[当て身技]で[ビーム砲]を受け止めた。")));
     EXPECT_FALSE(Stops(attacker, counter, BeamGun, 1000, u"反射"));
     EXPECT_FALSE(Stops(attacker, counter, BeamGun, 1000, u"当て身技"));
     EXPECT_FALSE(Stops(attacker, counter, MapGun)) << "no counter to a map weapon";
@@ -136,7 +142,8 @@ TEST_F(DefenceParry, AReflectionComesBackAtHalfTheChance) {
     Unit& mirror = Make({.features = u"反射Lv2=反射 全 60 0 0"});
     Roll({60});
     EXPECT_TRUE(Stops(attacker, mirror, BeamGun));
-    EXPECT_EQ(Narration().back(), Concat(mirror.Nickname(), u"は[ビーム砲]を弾き返した。"));
+    // The reflected strike follows the narration.
+    EXPECT_TRUE(WasSaid(Concat(mirror.Nickname(), u"は[ビーム砲]を弾き返した。")));
     Roll({31});
     EXPECT_FALSE(Stops(attacker, mirror, BeamGun, 1000, u"反射"));
     Roll({30});

@@ -2,6 +2,7 @@
 // it draws, and the depth at which strikes that set each other off stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,20 +27,30 @@ protected:
 
     /// Whether the defender's counter fired: it is narrated.
     bool Countered(Unit& defender, int dmg, TextView attackMode = {}, TextView defMode = {}, int w = Plain) {
-        const std::size_t said = Said().size();
+        said_ = Said().size();
+        rolled_ = Rolls().size();
         Unit* target = &defender;
         CheckAutoAttack(attacker, w, target, attackMode, defMode, dmg, false);
-        return Said().size() > said;
+        return Said().size() > said_;
     }
     /// Whether the chaser made its additional attack on the attacker: it is narrated.
     bool Chased(Unit& chaser, int dmg, TextView attackMode = {}) {
-        const std::size_t said = Said().size();
+        said_ = Said().size();
+        rolled_ = Rolls().size();
         Unit* target = &attacker;
         CheckAdditionalAttack(chaser, kCounterGun, target, false, attackMode, {}, dmg);
-        return Said().size() > said;
+        return Said().size() > said_;
     }
+    /// The first narration of the last strike; the strike's own exchange follows it.
+    Text FirstSaid() const { return Said().at(said_); }
+    /// The rolls of the last strike, its own exchange's included.
+    std::size_t RolledSince() const { return Rolls().size() - rolled_; }
+    /// The feature's own chance is the first roll of the strike.
+    int FirstRollSides() const { return Rolls().at(rolled_).sides; }
 
     Unit& attacker;
+    std::size_t said_ = 0;
+    std::size_t rolled_ = 0;
 };
 
 TEST_F(Strikes, ACounterFiresWithItsWeaponAndSaysSo) {
@@ -47,8 +58,8 @@ TEST_F(Strikes, ACounterFiresWithItsWeaponAndSaysSo) {
     FixDice({}, 100);
     EXPECT_TRUE(Countered(defender, 1000));
     EXPECT_EQ(defender.EN(), 190);
-    EXPECT_EQ(Said().back(), u"反撃機は反撃砲で反撃した。");
-    EXPECT_EQ(Rolls().size(), 1U);
+    EXPECT_EQ(FirstSaid(), u"反撃機は反撃砲で反撃した。");
+    EXPECT_EQ(FirstRollSides(), 100);
 }
 
 TEST_F(Strikes, ACounterOfLevelTwoStandsAThousandDamage) {
@@ -57,7 +68,7 @@ TEST_F(Strikes, ACounterOfLevelTwoStandsAThousandDamage) {
     EXPECT_TRUE(Countered(defender, 1000));
     EXPECT_FALSE(Countered(defender, 1001));
     // The die is drawn all the same.
-    EXPECT_EQ(Rolls().size(), 2U);
+    EXPECT_EQ(RolledSince(), 1U);
     // Written without a level it stands anything.
     Unit& unlimited = Make(u"全自動反撃機", 4, 4, Side::Enemy);
     EXPECT_TRUE(Countered(unlimited, 4'000'000));
@@ -103,8 +114,10 @@ TEST_F(Strikes, EachCounterFeatureFiresOnItsOwn) {
     const std::size_t said = Said().size();
     Unit* target = &defender;
     CheckAutoAttack(attacker, Plain, target, {}, {}, 0, false);
-    EXPECT_EQ(Said().size(), said + 2);
-    EXPECT_EQ(Rolls().size(), 2U);
+    const std::vector<Text> all = Said();
+    const auto counters = std::count_if(all.begin() + static_cast<std::ptrdiff_t>(said), all.end(),
+                                        [](const Text& text) { return text.ends_with(u"で反撃した。"); });
+    EXPECT_EQ(counters, 2);
     EXPECT_EQ(target, &defender);
 }
 
@@ -133,7 +146,12 @@ TEST_F(Strikes, WhatACounterAsksOfTheAttackAndTheDefender) {
         Unit& defender = Make(c.unit, 5, 5, Side::Enemy);
         FixDice({}, 1);
         EXPECT_EQ(Countered(defender, c.dmg, {}, {}, c.w), c.fires) << ToUtf8(c.unit) << " " << c.w << " " << c.dmg;
-        EXPECT_EQ(Rolls().size(), 1U);
+        // One die for the feature; a counter that fires goes on to its own exchange.
+        if (c.fires) {
+            EXPECT_EQ(FirstRollSides(), 100);
+        } else {
+            EXPECT_EQ(RolledSince(), 1U);
+        }
         Map::UnitGrid(5, 5) = nullptr;
         defender.Status = UnitStatus::Waiting;
     }
@@ -163,8 +181,9 @@ TEST_F(Strikes, AnAdditionalAttackFiresWithItsWeaponAndSaysSo) {
     Unit& chaser = Make(u"追撃機", 5, 5, Side::Enemy);
     FixDice({}, 100);
     EXPECT_TRUE(Chased(chaser, 0));
-    EXPECT_EQ(chaser.EN(), 180);
-    EXPECT_EQ(Said().back(), u"追撃機はさらに[追撃砲]で攻撃を加えた。");
+    // Each additional attack may set off another, for 20 EN each, until the EN runs out.
+    EXPECT_EQ(chaser.EN(), 0);
+    EXPECT_EQ(FirstSaid(), u"追撃機はさらに[追撃砲]で攻撃を加えた。");
 }
 
 TEST_F(Strikes, AdditionalAttacksThatAreLimited) {
@@ -185,7 +204,11 @@ TEST_F(Strikes, AdditionalAttacksThatAreLimited) {
     for (const Case& c : cases) {
         FixDice({}, 1);
         EXPECT_EQ(Chased(*c.chaser, c.dmg, c.mode), c.fires) << ToUtf8(c.chaser->Name()) << " " << c.dmg;
-        EXPECT_EQ(Rolls().size(), 1U);
+        if (c.fires) {
+            EXPECT_EQ(FirstRollSides(), 100);
+        } else {
+            EXPECT_EQ(RolledSince(), 1U);
+        }
     }
 }
 
@@ -197,7 +220,8 @@ TEST_F(Strikes, TheTriggerOfAnAdditionalAttack) {
         Unit* target = &attacker;
         const std::size_t said = Said().size();
         CheckAdditionalAttack(*chaser, kCounterGun, target, false, {}, {}, 0);
-        EXPECT_EQ(Said().size(), said + 1) << ToUtf8(chaser->Name());
+        ASSERT_GT(Said().size(), said) << ToUtf8(chaser->Name());
+        EXPECT_TRUE(Said().at(said).ends_with(u"]で攻撃を加えた。")) << ToUtf8(chaser->Name());
     }
     // Named for another weapon, the first does not follow the chase gun.
     Unit* target = &attacker;

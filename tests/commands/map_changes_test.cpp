@@ -2,8 +2,13 @@
 // the status panel and lay hot points on the view.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "data/data_file.h"
+#include "data/pilot_data_list.h"
 #include "data/terrain.h"
+#include "data/unit_data.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "map/map_grid.h"
@@ -14,6 +19,10 @@
 #include "shell/map_view.h"
 #include "shell/view_pictures.h"
 #include "status/status_panel.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/unit.h"
+#include "units/units_roster.h"
 
 namespace qel {
 namespace {
@@ -32,17 +41,19 @@ class MapCommands : public testing::Test {
 protected:
     explicit MapCommands() = default;
 
-    std::string Run(TextView lines) {
+    /// `beforeRun` sets up what the script finds on the map.
+    std::string Run(TextView lines, const std::function<void()>& beforeRun = {}) {
         ScriptRun run{Concat(u"プロローグ:\n", lines, u"\nExit\n")};
         Quiet quiet;
         Qel::TerrainList().LoadText(u"terrain.txt",
                                     Text{u"0\n平地, plain\n陸, 1, 0, 0\n\n1\n海, sea\n水, 1, 0, 0\n\n"
-                                         u"2\n道路, road\n陸, 1, 0, 0\n\n"},
+                                         u"2\n道路, road\n陸, 1, 0, 0\n\n3\n深海, deep\n深水, 1, 0, 0\n\n"},
                                     quiet);
         run.folder().WriteBytes(u"Bitmap\\Map\\plain0.bmp", EncodePng(Surface{32, 32, kGreen}));
         run.folder().WriteBytes(u"Bitmap\\Map\\plain1.bmp", EncodePng(Surface{32, 32, kGreen}));
         run.folder().WriteBytes(u"Bitmap\\Map\\sea0.bmp", EncodePng(Surface{32, 32, kBlue}));
         run.folder().WriteBytes(u"Bitmap\\Map\\sea-3.bmp", EncodePng(Surface{32, 32, kBlue}));
+        run.folder().WriteBytes(u"Bitmap\\Map\\deep0.bmp", EncodePng(Surface{32, 32, kBlue}));
         Surface road{32, 32, Rgb(255, 255, 255)};
         road.Fill({0, 0, 16, 32}, kGrey);
         run.folder().WriteBytes(u"Bitmap\\Map\\road0.bmp", EncodePng(road));
@@ -53,6 +64,7 @@ protected:
         Map::MapDrawMode.clear();
         Map::IsMapOnlyFilter = false;
         GUI::SetupBackground(u"", u"非同期");
+        if (beforeRun) beforeRun();
         EXPECT_TRUE(run.Run());
         return run.errors();
     }
@@ -94,6 +106,45 @@ TEST_F(MapCommands, ChangeTerrainRepaintsTheSquareAndALocalChipIsStoredNegated) 
     EXPECT_EQ(Back(2, 3), kBlue);
     EXPECT_EQ(Back(3, 3), kBlue);
     EXPECT_EQ(Back(1, 3), kGreen);
+}
+
+TEST_F(MapCommands, ChangeTerrainUnderAUnitPlacesItAgainWhereItCanStand) {
+    Unit* stays = nullptr;
+    Unit* moves = nullptr;
+    const auto deploy = [](Square at) {
+        Unit& unit = *Units::Add(u"陸戦機", 0, Side::Ally);
+        Pilot& pilot = *Pilots::Add(u"操縦士", 1, Side::Ally, Concat(u"操縦士", at.x));
+        pilot.Unit = &unit;
+        unit.AddPilot(pilot);
+        unit.StandBy(at.x, at.y);
+        return &unit;
+    };
+    const std::string errors = Run(u"ChangeTerrain 1 1 海 0\nChangeTerrain 2 2 深海 0", [&] {
+        Quiet quiet;
+        Qel::UnitDefList().LoadText(u"unit.txt",
+                                    Text{u"陸戦機\n陸戦機, りくせんき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n"
+                                         u"2000, 100, 600, 60\nAAAA, land.bmp\n"},
+                                    quiet);
+        Qel::PilotDefList().LoadText(u"pilot.txt",
+                                     Text{u"操縦士\n操縦士, そうじゅうし, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
+                                          u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 0\npilot.bmp, -\n"},
+                                     quiet);
+        stays = deploy({1, 1});
+        moves = deploy({2, 2});
+    });
+    EXPECT_EQ(errors, "");
+    ASSERT_NE(moves, nullptr);
+    // Shallow water still holds a ground unit, which goes under it.
+    EXPECT_EQ((Square{stays->X, stays->Y}), (Square{1, 1}));
+    EXPECT_EQ(stays->Area, Area::Underwater);
+    EXPECT_EQ(Map::UnitGrid(1, 1), stays);
+    // Deep water does not: the unit goes to the nearest free square of land.
+    EXPECT_EQ(Map::MapData(2, 2).terrain, 3);
+    EXPECT_EQ(Map::UnitGrid(2, 2), nullptr);
+    EXPECT_EQ(std::abs(moves->X - 2) + std::abs(moves->Y - 2), 1);
+    EXPECT_EQ(Map::UnitGrid(moves->X, moves->Y), moves);
+    EXPECT_EQ(moves->Status, UnitStatus::Deployed);
+    EXPECT_EQ(moves->Area, Area::Ground);
 }
 
 TEST_F(MapCommands, LayersShowKeyedAndAnInformationLayerChangesOnlyTheTerrain) {

@@ -92,8 +92,8 @@ TEST_F(MainWindow, ClicksOnTheScrollBarsMoveTheViewOnlyWhileTheGUIIsFree) {
     GUI::MapX = 8;
     GUI::RedrawScreen();
     Window& window = *GUI::MainForm();
-    const auto click = [&](Point at) {
-        Simulate::Click(window, at);
+    const auto click = [&](Point at, int button = Key::LeftButton) {
+        Simulate::Click(window, at, button);
         DoEvents();
     };
     click({490, 8});    // the vertical bar's top arrow, while locked
@@ -109,6 +109,44 @@ TEST_F(MainWindow, ClicksOnTheScrollBarsMoveTheViewOnlyWhileTheGUIIsFree) {
     EXPECT_EQ(GUI::HScroll().value, 5);
     click({8, 490});
     EXPECT_EQ(GUI::MapX, 4);
+    Simulate::DoubleClick(window, {480, 490});  // a quick pair on the arrow is two steps
+    DoEvents();
+    EXPECT_EQ(GUI::MapX, 6);
+    click({480, 490}, Key::RightButton);
+    EXPECT_EQ(GUI::MapX, 6) << "only the left button moves a bar";
+}
+
+TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {
+    SetUpWith(u"Off");
+    DrawMap({u"....................", u"....................", u"...................."});
+    GUI::SetupBackground(u"", u"非同期");
+    GUI::ShowMainForm();
+    GUI::UnlockGUI();
+    GUI::MapX = 8;
+    GUI::RedrawScreen();
+    Window& window = *GUI::MainForm();
+    const auto step = [&](auto action) {
+        action();
+        DoEvents();
+    };
+    // Column 8 of 20 puts the thumb 175 pixels along the bar, which starts 4 pixels in.
+    step([&] { Simulate::MouseDown(window, {4 + 175 + 8, 490}); });
+    EXPECT_EQ(GUI::MapX, 8) << "taking hold of the thumb moves nothing";
+    step([&] { Simulate::MouseMove(window, {4 + 275 + 8, 470}); });
+    EXPECT_EQ(GUI::MapX, 12) << "the nearest column to where the thumb is, off the bar too";
+    EXPECT_EQ(GUI::HScroll().value, 12);
+    step([&] { Simulate::MouseMove(window, {700, 490}); });
+    EXPECT_EQ(GUI::MapX, 20);
+    step([&] { Simulate::MouseMove(window, {0, 490}); });
+    EXPECT_EQ(GUI::MapX, 1);
+    step([&] { Simulate::MouseUp(window, {4 + 100, 490}); });
+    const int released = GUI::MapX;
+    step([&] { Simulate::MouseMove(window, {400, 490}); });
+    EXPECT_EQ(GUI::MapX, released) << "let go, the thumb stays";
+
+    // A press on the view is no press on the bar below it.
+    step([&] { Simulate::Click(window, {100, 100}); });
+    EXPECT_EQ(GUI::HScroll().value, released);
 }
 
 }  // namespace

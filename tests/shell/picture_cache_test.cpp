@@ -47,6 +47,20 @@ TEST_F(PictureCache, TheBudgetEvictsDownToFourUsedSlots) {
     EXPECT_FALSE(GUI::FindPicBuf({u"p0.png"}).has_value());
 }
 
+TEST_F(PictureCache, APictureReadFromItsFileIsCountedAtOnce) {
+    Qel::MaxImageBufferSize = 1 << 20;
+    // An eighth of the budget each: eight fit, and the ninth makes room as soon as it is read.
+    for (int i = 0; i < 10; ++i) AddPicture(Concat(u"Bitmap\\q", i, u".png"), Plain(128, 256, Rgb(0, 128, 0)));
+    for (int i = 0; i < 10; ++i) {
+        Text name = Concat(u"q", i, u".png");
+        ASSERT_TRUE(GUI::DrawPicture(name, 0, 0, -1000, -1000, 0, 0, 0, 0, u""));
+        EXPECT_LE(GUI::PicBufBytes(), Qel::MaxImageBufferSize) << "after picture " << i;
+        EXPECT_TRUE(GUI::FindPicBuf({name}).has_value());
+    }
+    EXPECT_EQ(UsedSlots(), 8);
+    EXPECT_FALSE(GUI::FindPicBuf({u"q1.png"}).has_value()) << "the least recently used went";
+}
+
 TEST_F(PictureCache, KeysCoverEveryOptionSoAFilteredCopyNeverStandsInForThePlainOne) {
     AddPicture(u"Bitmap\\a.png", Plain(4, 4, Rgb(255, 0, 0)));
     Text name = u"a.png";

@@ -90,6 +90,22 @@ TEST_F(PilotSkillsTest, TheUnitsSkillConditionsAreFoundInAnyLetterCaseUntilRemov
     EXPECT_EQ(main.SkillLevel(u"見切り"), 1);
 }
 
+TEST_F(PilotSkillsTest, AGrantReplacesTheLevelAndEveryRaiseAddsToIt) {
+    Pilot& main = Make(u"ケン", 1, 40, {{u"見切り", 1}});
+    Unit& unit = Seat(u"ジム", main);
+    unit.AddCondition(u"見切り改強化", UnitCondition::kPermanent, 7);  // another skill's
+    unit.AddCondition(u"見切り付加２", UnitCondition::kPermanent, 5);
+    EXPECT_EQ(main.SkillLevel(u"見切り"), 5);
+    unit.AddCondition(u"見切り付加", UnitCondition::kPermanent, 2);
+    EXPECT_EQ(main.SkillLevel(u"見切り"), 2) << "付加 goes before 付加２";
+    unit.AddCondition(u"見切り強化２", UnitCondition::kPermanent, 0.5);
+    unit.AddCondition(u"見切り強化", UnitCondition::kPermanent, 1);
+    EXPECT_EQ(main.SkillLevel(u"見切り"), 3.5);
+    EXPECT_EQ(main.SkillLevel(u"見切り", u"基本値"), 1);
+    EXPECT_EQ(main.SkillLevel(u"見切り改"), 7);
+    EXPECT_EQ(main.SkillLevel(1), 3.5) << "asked by position, the same";
+}
+
 TEST_F(PilotSkillsTest, DisplayNames) {
     Pilot& pilot = Make(u"ケン", 1, 40,
                         {{u"超反応", 2}, {u"格闘ＵＰ", 5}, {u"階級", 3, u"少佐"}, {u"底力", kDefaultLevel, u"(根性)"}});

@@ -1,0 +1,78 @@
+// What follows the last pass: a second strike, and what the weapon costs the attacker.
+#include <algorithm>
+
+#include "battle/attack.h"
+#include "data/weapon_data.h"
+#include "exchange_fixture.h"
+#include "units/item.h"
+#include "units/items_roster.h"
+#include "units/pilot.h"
+
+namespace qel::exchange_tests {
+namespace {
+
+class ExchangeAfter : public ExchangeTest {
+protected:
+    Unit& target = Make(u"大型機", Side::Enemy, 5, 6);
+};
+
+TEST_F(ExchangeAfter, AReattackSkillRollsOfThirtyTwoBeforeTheWeaponsOwnRoll) {
+    Unit& attacker = Make(u"標準機", Side::Ally, 5, 5, u"再攻撃者(ザコ)");
+    // Level 4 doubles against a target whose pilot is not sharper: 8 of 32. The other rolls are
+    // the dodge's (2 sides) before each pass's hit.
+    Rolls({100, 1, 100, 1}, {2, 8});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    EXPECT_EQ(CountAsked(32), 1);
+    EXPECT_EQ(CountAsked(16), 0) << "the weapon's own roll is made only when the skill fails";
+    EXPECT_LT(target.HP(), 8000 - 1800);
+    bool again = false;
+    for (const Text& said : Said()) again = again || said.starts_with(u"標準機は再度[ライフル]で攻撃をかけた。;");
+    EXPECT_TRUE(again);
+
+    target.SetHP(8000);
+    Rolls({100, 1}, {2, 9});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    ASSERT_EQ(CountAsked(32), 1);
+    const auto skill = std::find(sidesAsked.begin(), sidesAsked.end(), 32);
+    EXPECT_EQ(*(skill + 1), 16);
+    EXPECT_GT(target.HP(), 8000 - 2 * 1800);
+}
+
+TEST_F(ExchangeAfter, ASacrificeDestroysTheAttackerUnlessItCanShedAPart) {
+    Unit& plain = Make(u"標準機", Side::Ally, 5, 5);
+    Rolls({100, 1});
+    Attack(plain, Sacrifice, target, u"", u"", false);
+    EXPECT_GT(target.HP(), 0);
+    EXPECT_EQ(plain.Status, UnitStatus::Destroyed);
+
+    Unit& parted = Make(u"分離機", Side::Ally, 4, 6);
+    Rolls({100, 1});
+    Attack(parted, Sacrifice, target, u"", u"", false);
+    Unit& core = parted.CurrentForm();
+    ASSERT_NE(&core, &parted);
+    EXPECT_EQ(core.Name(), u"コア機");
+    EXPECT_EQ(core.Status, UnitStatus::Deployed);
+    EXPECT_EQ(core.HP(), core.MaxHP());
+    EXPECT_EQ(core.UsedAction, core.MaxAction());
+    EXPECT_EQ(LastSaid(), u"分離機は破壊されたパーツを分離させた。");
+}
+
+TEST_F(ExchangeAfter, TheLastShotOfAnItemsWeaponUsesUpThatItemAlone) {
+    Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
+    Item& grenade = *Items::Add(u"投擲弾");
+    Item& spear = *Items::Add(u"投擲槍");
+    attacker.AddItem(grenade);
+    attacker.AddItem(spear);
+    const int w = attacker.CountWeapon();
+    ASSERT_EQ(attacker.Weapon(w).Name, u"投擲槍");
+    ASSERT_EQ(attacker.Bullet(w), 1);
+    Rolls({100, 1});
+    Attack(attacker, w, target, u"", u"", false);
+    EXPECT_FALSE(spear.Exist);
+    EXPECT_TRUE(grenade.Exist);
+    ASSERT_EQ(attacker.CountItem(), 1);
+    EXPECT_EQ(attacker.Item(1), &grenade);
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests

@@ -1,0 +1,151 @@
+// One attack from the roll to the damage: the figures, the number of hits, the narration of the
+// result and the order in which the dice are drawn.
+#include "battle/attack.h"
+#include "exchange_fixture.h"
+#include "units/pilot.h"
+
+namespace qel::exchange_tests {
+namespace {
+
+class ExchangeDamage : public ExchangeTest {
+protected:
+    Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
+    Unit& target = Make(u"標準機", Side::Enemy, 5, 6);
+    // Hit at 60 %.
+    Unit& quick = Make(u"高速機", Side::Enemy, 6, 5);
+};
+
+void Calm(Unit& unit) { unit.MainPilot()->SetMoraleRaw(100); }
+
+// The hundred-sided rolls: the critical, then one per hit. The critical is drawn before anything
+// else, the hits after the dodges' own rolls, and the roll of the attribute 再 for a re-attack
+// last of all.
+constexpr int kMissCritical = 100;
+constexpr int kLand = 1;
+constexpr int kMiss = 100;
+
+TEST_F(ExchangeDamage, TheWorkedExampleTakes1800AndHalfWhenGuarding) {
+    // Power 2000 × 1.2 on open ground against armour 500 × 1.2.
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    EXPECT_EQ(target.HP(), 3200);
+    EXPECT_EQ(LastSaid(), u"標準機は[1800]のダメージを受けた。;残りＨＰは3200（損傷率 = 36％）");
+    ASSERT_FALSE(sidesAsked.empty());
+    EXPECT_EQ(sidesAsked.front(), 100);
+    EXPECT_EQ(sidesAsked.back(), 16);
+    EXPECT_EQ(CountAsked(16), 1);
+    const int hundredsForOneHit = CountAsked(100);
+    // Being hit raises the target's morale, which strengthens its armour.
+    EXPECT_EQ(target.MainPilot()->Morale(), 101);
+
+    Calm(target);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, target, u"", u"防御", false);
+    EXPECT_EQ(CountAsked(100), hundredsForOneHit);
+    EXPECT_EQ(target.HP(), 2300);
+    EXPECT_EQ(LastSaid(),
+              u"標準機は防御行動をとった。;標準機は[900]のダメージを受けた。;残りＨＰは2300（損傷率 = 54％）");
+}
+
+TEST_F(ExchangeDamage, ALeaderlyAttackIsCriticalWhateverTheRoll) {
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, target, u"統率", u"", false);
+    EXPECT_EQ(target.HP(), 5000 - 2700);
+    EXPECT_EQ(LastSaid(), u"クリティカル！;標準機は[2700]のダメージを受けた。;残りＨＰは2300（損傷率 = 54％）");
+    DefineOption(u"ダメージ倍率低下");
+    Calm(target);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, target, u"統率", u"", false);
+    EXPECT_EQ(target.HP(), 2300 - 2160);
+}
+
+TEST_F(ExchangeDamage, EachHitOfAMultiHitWeaponIsRolledAndAtLeastOneIsMade) {
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, quick, u"", u"", false);
+    const int hundredsForOneHit = CountAsked(100);
+    Calm(quick);
+    quick.SetHP(5000);
+    Rolls({kMissCritical, kLand, kMiss, kLand});
+    Attack(attacker, Triple, quick, u"", u"", false);
+    EXPECT_EQ(CountAsked(100), hundredsForOneHit + 2);
+    EXPECT_EQ(quick.HP(), 5000 - 1200);
+    EXPECT_EQ(LastSaid(), u"2回命中し、高速機は[1200]のダメージを受けた。;残りＨＰは3800（損傷率 = 24％）");
+
+    // A level that rounds to nothing still strikes once, and lands its whole damage.
+    Calm(quick);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Glancing, quick, u"", u"", false);
+    EXPECT_EQ(CountAsked(100), hundredsForOneHit);
+    EXPECT_EQ(quick.HP(), 3800 - 1800);
+}
+
+TEST_F(ExchangeDamage, AMissShowsItsOwnTextAndDropsTheReaction) {
+    struct Case {
+        TextView defMode;
+        TextView text;
+    };
+    for (const Case& c :
+         {Case{u"", u"高速機は攻撃をかわした。"}, Case{u"回避", u"高速機は回避運動をとり、攻撃をかわした。"},
+          Case{u"防御", u"高速機は防御行動をとったが、攻撃は外れた。"}}) {
+        Rolls({kMissCritical, kMiss});
+        Attack(attacker, Rifle, quick, u"", c.defMode, false);
+        EXPECT_EQ(quick.HP(), 5000) << ToUtf8(c.defMode);
+        EXPECT_EQ(LastSaid(), c.text);
+    }
+    for (const Text& said : Said()) EXPECT_FALSE(Contains(said, u"回避運動をとった。")) << ToUtf8(said);
+}
+
+TEST_F(ExchangeDamage, ADestroyedTargetRollsForAHeroUnlessAnEventStrikes) {
+    target.SetHP(1000);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    EXPECT_EQ(target.Status, UnitStatus::Destroyed);
+    ASSERT_FALSE(sidesAsked.empty());
+    EXPECT_EQ(sidesAsked.back(), 16) << "the hero's roll, made for a pilot without the skill too";
+    EXPECT_EQ(CountAsked(16), 1);
+    EXPECT_EQ(LastSaid(), u"標準機は[1000]のダメージを受け破壊された。");
+    // 3 for the kill and 1 as a pilot of the winning side; the other side's ordinary pilot keeps its own.
+    EXPECT_EQ(attacker.MainPilot()->Morale(), 104);
+
+    Unit& other = Make(u"標準機", Side::Enemy, 6, 5);
+    other.SetHP(1000);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, other, u"", u"", true);
+    EXPECT_EQ(other.Status, UnitStatus::Destroyed);
+    EXPECT_EQ(CountAsked(16), 0);
+}
+
+TEST_F(ExchangeDamage, NearDeathLeavesALittleWithoutRollingAHit) {
+    attacker.MakeSpecialPowerInEffect(u"瀕死");
+    target.SetHP(10);
+    Rolls({kMissCritical});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    EXPECT_EQ(target.HP(), 10);
+    // The critical and the re-attack only: no hit is rolled, no dodge or effect is tried.
+    EXPECT_EQ(sidesAsked, (std::vector<int>{100, 16}));
+    DefineOption(u"ダメージ下限１");
+    target.SetHP(2);
+    Attack(attacker, Rifle, target, u"", u"", false);
+    EXPECT_EQ(target.HP(), 1);
+}
+
+TEST_F(ExchangeDamage, DrainAndKillOnlyWeapons) {
+    attacker.SetHP(3000);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Bleeder, target, u"", u"", false);
+    EXPECT_EQ(target.HP(), 3200);
+    EXPECT_EQ(attacker.HP(), 3000 + 1800 / 4);
+
+    // A weapon that only kills leaves a target it cannot destroy untouched.
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Killer, target, u"", u"", false);
+    EXPECT_EQ(target.HP(), 3200);
+    EXPECT_EQ(LastSaid(), u"標準機は攻撃による影響を受けなかった。");
+    target.SetHP(1500);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Killer, target, u"", u"防御", false);
+    EXPECT_EQ(target.Status, UnitStatus::Destroyed) << "a kill-only weapon is not halved by a guard";
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests

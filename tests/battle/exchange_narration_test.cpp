@@ -1,0 +1,65 @@
+// The sentence that opens an attack and the line of its rates.
+#include "battle/attack.h"
+#include "exchange_fixture.h"
+#include "support/transcript.h"
+
+namespace qel::exchange_tests {
+namespace {
+
+class ExchangeNarration : public ExchangeTest {
+protected:
+    /// The first narration of a missed attack on a target hit at 60 %.
+    Text Opening(int weapon, TextView attackMode = {}) {
+        Transcript::Clear();
+        Rolls({100, 100});
+        Attack(attacker, weapon, quick, attackMode, u"", false);
+        const std::vector<Text> said = Said();
+        return said.empty() ? Text{} : said.front();
+    }
+
+    Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
+    Unit& quick = Make(u"高速機", Side::Enemy, 5, 6);
+};
+
+TEST_F(ExchangeNarration, TheWeaponsNameChoosesTheVerb) {
+    struct Case {
+        Weapon weapon;
+        TextView sentence;
+    };
+    const Case cases[] = {
+        {Rifle, u"標準機は[ライフル]で攻撃をかけた。;"},
+        {Charge, u"標準機は[突撃]をかけた。;"},
+        {Missile, u"標準機は[ミサイル]を発射した。;"},
+        {MegaBeam, u"標準機は[メガビーム]を放った。;"},
+        // Containing a beam is not ending in one.
+        {BeamGun, u"標準機は[ビーム砲]で攻撃をかけた。;"},
+        {FireStaff, u"標準機は[火炎]の呪文を唱えた。;"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Opening(c.weapon), Concat(c.sentence, u"命中率 = 60％（1％）")) << ToUtf8(c.sentence);
+    }
+}
+
+TEST_F(ExchangeNarration, AFirstStrikeSaysSoAndAHighRateShowsAsAHundred) {
+    EXPECT_EQ(Opening(Rifle, u"先制攻撃"),
+              u"先制攻撃！;標準機は先手を取り[ライフル]で攻撃をかけた。;命中率 = 60％（1％）");
+    Unit& slow = Make(u"標準機", Side::Enemy, 6, 5);
+    Transcript::Clear();
+    Rolls({100, 100});
+    Attack(attacker, Rifle, slow, u"", u"", false);
+    EXPECT_EQ(Said().front(), u"標準機は[ライフル]で攻撃をかけた。;命中率 = 100％（1％）");
+}
+
+TEST_F(ExchangeNarration, QuietModesSayNothingBeforeTheHit) {
+    for (const TextView mode : {u"マップ攻撃", u"反射", u"当て身技", u"自動反撃"}) {
+        Transcript::Clear();
+        Rolls({100, 100});
+        Attack(attacker, Rifle, quick, mode, u"", false);
+        const std::vector<Text> said = Said();
+        ASSERT_EQ(said.size(), 1U) << ToUtf8(mode);
+        EXPECT_EQ(said.front(), u"高速機は攻撃をかわした。");
+    }
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests
