@@ -158,5 +158,24 @@ TEST_F(UnitFunctions, PartnersCountFromOneAndZeroIsTheSubject) {
     EXPECT_EQ(Eval(u"Partner(2)"), u"");
 }
 
+TEST_F(UnitFunctions, RelationReadsTheVariableOfBothDefinitions) {
+    Walker(u"ケイ");
+    Walker(u"リン");
+    ScriptRun run{
+        u"プロローグ:\n関係:ケイ:リン = 7\na = Relation(ケイ, リン)\nb = Relation(リン, ケイ)\n"
+        u"c = Relation(ケイ, 誰でもない)\nExit\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"a"), u"7");
+    EXPECT_EQ(run.Value(u"b"), u"0");
+    EXPECT_EQ(run.Value(u"c"), u"0");
+}
+
+TEST_F(UnitFunctions, TermTakesAtMostTwoArguments) {
+    Crewed(u"ボール");
+    EXPECT_EQ(Eval(u"Term(ＨＰ)"), Eval(u"Term(ＨＰ, 誰でもない)"));
+    EXPECT_NE(Eval(u"Term(ＨＰ)"), u"");
+    EXPECT_EQ(Eval(u"Term(ＨＰ, 1, 2)"), u"");
+}
+
 }  // namespace
 }  // namespace qel::commands_tests
