@@ -78,7 +78,9 @@ constexpr TextView kPilots =
 
 constexpr TextView kSpecialPowers =
     u"瀕死, ひんし\n瀕死, 10, 自分, ターン, -, -\n絶対瀕死\n説明\n\n"
-    u"身代わり, みがわり\n身代わり, 10, 味方, みがわり, -, -\nみがわり\n説明\n";
+    u"身代わり, みがわり\n身代わり, 10, 味方, みがわり, -, -\nみがわり\n説明\n\n"
+    u"構え, かまえ\n構え, 10, 自分, 防御, -, -\nてかげん\n説明\n\n"
+    u"覚悟, かくご\n覚悟, 10, 自分, 被弾, -, -\nてかげん\n説明\n";
 
 constexpr TextView kItems =
     u"投擲弾\n投擲弾, 汎用, 強化パーツ\n特殊能力なし\n0, 0, 0, 0, 0\n"
