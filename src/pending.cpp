@@ -1,6 +1,5 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "battle/attack.h"
-#include "battle/map_attack.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -33,10 +32,6 @@ void RunInterMission(bool) {}
 // Without the intermission there is no status screen to be in.
 bool InStatusCommand() { return false; }
 }  // namespace InterMission
-
-// Area weapons and abilities are being written.
-void MapAttack(Unit&, int, int, int, bool) {}
-void ExecuteMapAbility(Unit&, int, int, int, bool) {}
 
 namespace Status {
 void DisplayGlobalStatus() {}
