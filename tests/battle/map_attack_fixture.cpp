@@ -33,6 +33,12 @@ constexpr TextView kGunnerWeapons =
     u"連携砲, 2000, 1, 2, +0, -, 10, -, AAAA, +0, Ｍ全合失L5\n"
     u"線砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ線\n";
 
+// Name, effects, range, uses, EN, morale, attributes; in the order of the Ability enumeration.
+constexpr TextView kHealerAbilities =
+    u"全域修理, 回復Lv1, 2, -, -, -, Ｍ全\n"
+    u"周囲修理, 回復Lv1, 2, -, -, -, Ｍ全援\n"
+    u"難域修理, 回復Lv1, 2, -, -, -, Ｍ全難L10\n";
+
 Text Definition(TextView name, int value, TextView features, TextView weapons) {
     return Concat(name, u"\n", name, u", ", name, u", 汎用, 1, 2\n陸, 3, M, ", value, u", 100\n", features,
                   u"\n3000, 100, 500, 60\nAAAA, ", name, u".bmp\n", weapons, u"\n");
@@ -43,6 +49,7 @@ Text UnitDefinitions() {
     return Concat(
         Definition(u"広域機", 1000, u"特殊能力なし", kGunnerWeapons), Definition(u"的機", 1000, u"特殊能力なし", plain),
         Definition(u"高価機", 3001, u"特殊能力なし", plain),
+        Definition(u"修理機", 1000, u"特殊能力なし", Concat(plain, u"===\n", kHealerAbilities)),
         Definition(u"僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, 2, -, -, AAAA, +0, Ｍ全合\n"),
         Definition(u"捨身僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全合自\n"));
 }

@@ -15,6 +15,8 @@ namespace qel::map_attack_tests {
 
 /// The weapons of 広域機, in their order.
 enum Weapon { Line = 1, WideLine, Sector, Thrown, AllAround, Discerning, Joint, PointLine };
+/// The abilities of 修理機, in their order.
+enum Ability { HealAround = 1, HealOthers, HardHeal };
 
 class MapAttackTest : public OffscreenTest {
 protected:
