@@ -226,6 +226,7 @@ void Narrate(MapAttackState& s) {
 
 /// The one presentation of the attack; false when the weapon is gone from the user's form.
 bool Present(MapAttackState& s) {
+    if (!s.Refind()) return false;
     Unit& user = s.User();
     GUI::OpenMessageForm(&user);
     const Commands::SelectionsSaved saved;
@@ -402,7 +403,7 @@ bool ApplyAfterEffects(MapAttackState& s) {
 }
 
 /// Steps after the last exchange; false when an event ended the stage.
-bool CloseAttack(MapAttackState& s, const RewardSnapshot& before, bool armed) {
+bool CloseAttack(MapAttackState& s, const RewardSnapshot& before) {
     PlayFinish(s);
     DropPictures(s);
     s.user = &s.user->CurrentForm();
@@ -411,7 +412,7 @@ bool CloseAttack(MapAttackState& s, const RewardSnapshot& before, bool armed) {
         lastMoney = GiveMapAttackRewards(s.User(), TargetUnits(s), s.partners, before);
         if (Qel::IsScenarioFinished) return false;
     }
-    armed = armed && s.Refind();
+    const bool armed = s.Refind();
     EndPowersAndConditions(s, lastMoney);
     if (armed) EndStealth(s);
     if (armed) ChargeWeaponPartners(s.User(), s.w, s.name, s.partners);
@@ -488,12 +489,15 @@ void MapAttack(Unit& unit, int w, int tx, int ty, bool isEvent) {
     PrepareArea(s);
     if (!isEvent && !RaiseOpeningEvents(s)) return;
     RecordTargets(s);
-    bool armed = Present(s);
+    // A weapon that the presentation's script took away is never fired: as with a series broken
+    // off, only the closing events follow.
+    const bool armed = Present(s);
     const RewardSnapshot before = TakeRewardSnapshot(s.User());
-    bool closed = true;
-    if (armed) closed = RunExchanges(s);
-    armed = armed && closed;
-    if (closed && !CloseAttack(s, before, armed)) return;
+    if (!armed) {
+        GUI::CloseMessageForm();
+        s.Thaw();
+    }
+    if (armed && RunExchanges(s) && !CloseAttack(s, before)) return;
     if (!isEvent) RaiseClosingEvents(s);
     if (Qel::IsScenarioFinished) return;
     Units::CheckAutoHyperMode();

@@ -107,6 +107,7 @@ void ReportLevelUp(Unit& user, Pilot& pilot, int experience, const RewardSnapsho
     text += NewSpecialPowers(pilot, before);
     GUI::DisplaySysMessage(text);
     Event::HandleEvent(u"レベルアップ", {pilot.ID});
+    if (Qel::IsScenarioFinished) return;
     Pilots::UpdateSupportMod(&user);
 }
 

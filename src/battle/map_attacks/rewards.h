@@ -26,7 +26,8 @@ struct RewardSnapshot {
 RewardSnapshot TakeRewardSnapshot(Unit& user);
 
 /// Pays for the targets (each taken in its current form) and reports; answers the money paid for
-/// the last enemy destroyed, 0 when none was.
+/// the last enemy destroyed, 0 when none was. A level-up event that ends the stage leaves
+/// `Qel::IsScenarioFinished` set, and the caller stops.
 int GiveMapAttackRewards(Unit& user, const std::vector<Unit*>& targets, const std::vector<Unit*>& partners,
                          const RewardSnapshot& before);
 
