@@ -47,8 +47,8 @@ Text Definition(TextView name, int value, TextView features, TextView weapons) {
 Text UnitDefinitions() {
     constexpr TextView plain = u"射撃砲, 1000, 1, 1, +0, -, -, -, AAAA, +0, 射\n";
     return Concat(
-        Definition(u"広域機", 1000, u"特殊能力なし", kGunnerWeapons), Definition(u"的機", 1000, u"特殊能力なし", plain),
-        Definition(u"高価機", 3001, u"特殊能力なし", plain),
+        Definition(u"広域機", 1000, u"特殊能力\n合体技=連携砲 僚機", kGunnerWeapons),
+        Definition(u"的機", 1000, u"特殊能力なし", plain), Definition(u"高価機", 3001, u"特殊能力なし", plain),
         Definition(u"修理機", 1000, u"特殊能力なし", Concat(plain, u"===\n", kHealerAbilities)),
         Definition(u"僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, 2, -, -, AAAA, +0, Ｍ全合\n"),
         Definition(u"捨身僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全合自\n"));

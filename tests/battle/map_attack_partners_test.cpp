@@ -1,4 +1,5 @@
 // What the partners of a combination weapon pay after a map attack.
+#include "battle/map_attack.h"
 #include "battle/map_attacks/partner_spending.h"
 #include "map_attack_fixture.h"
 #include "units/unit.h"
@@ -40,6 +41,24 @@ TEST_F(MapPartners, AnOwnWeaponOfSelfDestructionDestroysAPartnerWithoutPartsToSh
     Unit& martyr = Make(u"捨身僚機", 4, 5, Side::Ally);
     ChargeWeaponPartners(gunner, Joint, u"連携砲", {&martyr});
     EXPECT_EQ(martyr.Status, UnitStatus::Destroyed);
+}
+
+}  // namespace
+}  // namespace qel::map_attack_tests
+
+namespace qel::map_attack_tests {
+namespace {
+
+TEST_F(MapPartners, APartnerInTheAreaIsLitButNotHitAndPaysAfterTheAttack) {
+    Unit& twin = Make(u"僚機", 4, 5, Side::Ally);
+    Unit& enemy = Make(u"的機", 6, 5);
+    MapAttack(gunner, Joint, 5, 5, true);
+    EXPECT_LT(enemy.HP(), enemy.MaxHP());
+    EXPECT_EQ(twin.HP(), twin.MaxHP());
+    EXPECT_EQ(twin.Bullet(1), 1);
+    // The user pays its own price: 10 EN and half its HP.
+    EXPECT_EQ(gunner.EN(), gunner.MaxEN() - 10);
+    EXPECT_EQ(gunner.HP(), 1500);
 }
 
 }  // namespace
