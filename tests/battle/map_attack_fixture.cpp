@@ -49,6 +49,9 @@ Text UnitDefinitions() {
     return Concat(
         Definition(u"広域機", 1000, u"特殊能力\n合体技=連携砲 僚機", kGunnerWeapons),
         Definition(u"的機", 1000, u"特殊能力なし", plain), Definition(u"高価機", 3001, u"特殊能力なし", plain),
+        Definition(u"変形砲機", 1000, u"特殊能力\n変形=変形 変形後機",
+                   u"全周砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全\n"),
+        Definition(u"変形後機", 1000, u"特殊能力なし", plain),
         Definition(u"修理機", 1000, u"特殊能力なし", Concat(plain, u"===\n", kHealerAbilities)),
         Definition(u"僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, 2, -, -, AAAA, +0, Ｍ全合\n"),
         Definition(u"捨身僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全合自\n"));

@@ -59,11 +59,19 @@ Value CancelCommand(const FunctionCall&) {
     return Value::String({});
 }
 
+// The unit that a script changes into another form.
+Unit* g_changing = nullptr;
+Value TransformUnit(const FunctionCall&) {
+    if (g_changing) g_changing->Transform(u"変形後機");
+    return Value::String({});
+}
+
 class MapAttackEvents : public MapAttackRun {
 protected:
     void Load(TextView labels) {
         Script::RegisterFunction(u"endstage", EndStage);
         Script::RegisterFunction(u"cancelcommand", CancelCommand);
+        Script::RegisterFunction(u"transformunit", TransformUnit);
         run = std::make_unique<ScriptRun>(Concat(u"プロローグ:\nExit\n", labels));
         ASSERT_TRUE(run->Run());
         Qel::Phase = u"味方";
@@ -121,6 +129,19 @@ TEST_F(MapAttackEvents, AnEventThatEndsTheStageStopsTheAttackAtOnce) {
     EXPECT_TRUE(Qel::IsScenarioFinished);
     EXPECT_EQ(Value(u"攻撃数"), u"攻撃数");
     EXPECT_EQ(enemy.HP(), enemy.MaxHP());
+}
+
+TEST_F(MapAttackEvents, AUserChangedByAnEventGoesOnInItsNewFormWithoutTheWeaponItLacks) {
+    Load(u"攻撃 全 全:\nx = transformunit()\nExit\n使用後 全 全:\nIncr 使用後数\nExit\n");
+    Unit& changing = Make(u"変形砲機", 2, 2, Side::Ally);
+    g_changing = &changing;
+    Unit& enemy = Make(u"的機", 2, 3);
+    MapAttack(changing, 1, 2, 2);
+    g_changing = nullptr;
+    EXPECT_EQ(changing.CurrentForm().Name(), u"変形後機");
+    // The new form has no such weapon: nothing is fired, and the closing events still come.
+    EXPECT_EQ(enemy.HP(), enemy.MaxHP());
+    EXPECT_EQ(Value(u"使用後数"), u"1");
 }
 
 TEST_F(MapAttackEvents, ACancelledUseIsClearedAndNothingIsFired) {
