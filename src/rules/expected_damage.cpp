@@ -71,7 +71,7 @@ std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, con
     const Text& data = target.FeatureData(i);
     if (target.IsConditionSatisfied(u"バリア無効化") && data.find(u"バリア無効化無効") == Text::npos)
         return std::nullopt;
-    const ListReader words{data};
+    const ListReader& words = target.ActiveFeatures().At(i).DataWords();
     if (!target.IsAttributeClassified(words.Index(2), attacker.WeaponClass(w))) return std::nullopt;
     const TextView enWord = words.Index(3);
     const int en = IsNumber(enWord) ? StrToLng(enWord) : stopper.enIfUnwritten;
