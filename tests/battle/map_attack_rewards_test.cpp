@@ -35,6 +35,17 @@ TEST_F(MapRewards, DestroyedEnemiesPayHalfTheirValueInOneLine) {
     EXPECT_GT(gunner.MainPilot()->Exp(), 0);
 }
 
+TEST_F(MapRewards, EnemiesHitButStandingGiveOneExperienceLineAndNoMoney) {
+    Make(u"的機", 6, 5);
+    Make(u"的機", 4, 5);
+    const int before = gunner.MainPilot()->Exp();
+    MapAttack(gunner, AllAround, 5, 5);
+    const int gained = gunner.MainPilot()->Exp() - before;
+    ASSERT_GT(gained, 0);
+    EXPECT_EQ(Qel::Money, 0);
+    EXPECT_TRUE(WasSaid(Concat(u"砲手は", gained, u"の経験値を得た。")));
+}
+
 TEST_F(MapRewards, AlliesHitGiveNeitherExperienceNorMoney) {
     Unit& ally = Make(u"的機", 6, 5, Side::Ally);
     ally.SetHP(1);
