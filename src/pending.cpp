@@ -1,7 +1,5 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-#include "battle/abilities/map_ability.h"
 #include "battle/attack.h"
-#include "battle/map_attack.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -43,9 +41,5 @@ void DisplayGlobalStatus() {}
 void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
-
-// Map weapons and map abilities come with the battle: until then they reach nobody.
-void MapAttack(Unit&, int, int, int, bool) {}
-void ExecuteMapAbility(Unit&, int, int, int, bool) {}
 
 }  // namespace qel
