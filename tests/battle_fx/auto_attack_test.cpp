@@ -138,6 +138,16 @@ TEST_F(Attacks, RangedAndEnergyAttacks) {
     });
 }
 
+// The words of the attack are spelt their own way, unlike those of the hit and the held weapon.
+TEST_F(Attacks, KeepTheirOwnSpellingOfWords) {
+    ExpectAttacks({
+        {u"三節棍", u"武", {u"三節棍攻撃"}},
+        {u"三節根", u"武", {u"白兵武器攻撃"}},
+        {u"ポテトマッシャー", u"実", {u"ポテトマッシャー攻撃"}},
+        {u"ポテトスマッシャー", u"実", {u"デフォルト攻撃"}},
+    });
+}
+
 TEST_F(Attacks, RecordsTheAttackTypeForTheHit) {
     Effect::AttackAnimation(Armed(u"ダブルビームライフル", u"Ｂ"), 1);
     EXPECT_EQ(Effect::AttackType, u"ダブルビームライフル");

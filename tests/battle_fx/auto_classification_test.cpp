@@ -51,6 +51,9 @@ TEST(HeldWeapon, NamesAreReadInTheirOrder) {
         {u"スタンロッド", u"武", u"スタンロッド"},
         {u"爆弾投げ", u"実", u"爆弾"},
         {u"時限爆弾", u"実", u""},
+        // The held weapon is spelt its own way; the thrown one of the attack differs by a letter.
+        {u"ポテトスマッシャー", u"実", u"ポテトスマッシャー"},
+        {u"ポテトマッシャー", u"実", u""},
     };
     for (const Case& c : cases) EXPECT_EQ(Effect::WeaponType(c.name, c.classes), c.type) << ToUtf8(c.name);
 }

@@ -127,6 +127,18 @@ TEST_F(Hits, BeamsFollowTheAttackShownOrTheirName) {
     ExpectHits({{u"落下物", u"", {u"爆撃命中"}}});
 }
 
+// The words of the hit are spelt their own way, unlike those of the attack: each table keeps its own.
+TEST_F(Hits, KeepTheirOwnSpellingOfWords) {
+    ExpectHits({
+        {u"三節根", u"武", {u"打撃命中"}},
+        {u"三節棍", u"武", {u"斬撃命中"}},
+        {u"ヘッドバッド", u"突", {u"強打命中"}},
+        {u"ヘッドバット", u"突", {u"打撃命中"}},
+        {u"ビックミサイル", u"実", {u"大爆発命中"}},
+        {u"ビッグミサイル", u"実", {u"爆発命中"}},
+    });
+}
+
 TEST_F(Hits, WithoutTheAutomaticChoiceEveryHitIsDamage) {
     DefineOption(u"戦闘アニメ非自動選択");
     ExpectHits(
