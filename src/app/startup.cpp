@@ -28,6 +28,7 @@
 #include "script/event_data.h"
 #include "script/events.h"
 #include "script/expression.h"
+#include "script/line_table.h"
 #include "script/open_files.h"
 #include "script/registration.h"
 #include "script/variables.h"
@@ -116,6 +117,8 @@ Text ChooseFile(TextView commandLine) {
 
 void ApplySettings() {
     ReadPlaySettings();
+    // The settings are read after the system scripts, which found no library to animate with.
+    if (!Event::IsBattleAnimationLibraryFound()) BattleAnimation = false;
     GUI::SetAutoDefenseMark(AutoDefense);
     GUI::SetupMainForm();
     ReadPictureSettings(&StretchBltIsSlow);

@@ -1,15 +1,26 @@
 #include "app/world_view.h"
 
+#include <algorithm>
+
 #include "battle_fx/animation_calls.h"
 #include "battle_fx/battle_view.h"
 #include "map/view_port.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "script/saved_variables.h"
 #include "shell/battle_message.h"
+#include "shell/draw_picture.h"
 #include "shell/main_window.h"
 #include "shell/main_window_chrome.h"
+#include "shell/message_text.h"
+#include "shell/message_window.h"
+#include "shell/music_files.h"
+#include "shell/sound.h"
 #include "shell/unit_images.h"
 #include "shell/view_pictures.h"
 #include "status/attribute_names.h"
+#include "status/status_panel.h"
+#include "support/folders.h"
 #include "units/acting_pilot_phrases.h"
 #include "units/pilot_naming.h"
 #include "units/ports.h"
@@ -32,6 +43,25 @@ public:
 constexpr int kMoveTime = 20;
 constexpr int kMoveSteps = 2;
 
+// A unit arriving on the map: its sound, then four frames on its square when the program has them.
+void PlayArrival(Unit& unit, TextView frameBase) {
+    if (GUI::IsRButtonPressed() || !GUI::IsMainFormVisible()) return;
+    Sound::PlayWave(u"UnitOn.wav");
+    if (!FileExists(Concat(Qel::AppPath, frameBase, u"1.bmp"))) return;
+    Millis previous = Now();
+    for (int n = 1; n <= 4; ++n) {
+        Text frame = Concat(frameBase, n, u".bmp");
+        if (!GUI::DrawPicture(frame, GUI::MapToPixelX(unit.X), GUI::MapToPixelY(unit.Y), 32, 32, 0, 0, 0, 0, u"透過")) {
+            break;
+        }
+        GUI::RefreshView();
+        Sleep(std::max<Millis>(0, previous + 15 - Now()));
+        previous = Now();
+    }
+    GUI::ClearPicture();
+    GUI::IsPictureDrawn = false;
+}
+
 // The crew's lines and the animations come from the battle presentation.
 class UnitPictures final : public BattleUnitView {
 public:
@@ -45,6 +75,24 @@ public:
     void RefreshScreen() override { GUI::RefreshScreen(); }
     void ClearPicture() override { GUI::ClearPicture(); }
     bool IsPictureDrawn() override { return GUI::IsPictureDrawn; }
+
+    // What the units say reaches the message window, and what they ask of the music the player.
+    void OpenMessageForm(Unit* first, Unit* second) override { GUI::OpenMessageForm(first, second); }
+    void CloseMessageForm() override { GUI::CloseMessageForm(); }
+    bool IsMessageFormVisible() override { return GUI::IsMessageFormVisible(); }
+    void DisplaySysMessage(TextView text) override { GUI::DisplaySysMessage(text); }
+    void DisplayMessage(TextView speaker, TextView message) override { GUI::DisplayMessage(speaker, message); }
+    void StopBGM() override { Sound::StopBGM(); }
+    void StartBGM(TextView name) override { Sound::StartBGM(name); }
+    bool ChangeBGM(TextView name) override {
+        if (Sound::SearchMusicFile(name).empty()) return false;
+        Sound::ChangeBGM(name);
+        return true;
+    }
+    void Pause(int milliseconds) override { Sleep(milliseconds); }
+    void DisplayUnitStatus(Unit& unit) override { Status::DisplayUnitStatus(unit); }
+    void ClearUnitStatus() override { Status::ClearUnitStatus(); }
+    void AppearanceAnimation(Unit& unit, TextView frameBase) override { PlayArrival(unit, frameBase); }
 };
 
 // Options live among the global variables: a save that defines 新ＧＵＩ widens the window.

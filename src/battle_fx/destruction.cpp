@@ -96,14 +96,18 @@ ExplosionSeries FindExplosionSeries() {
         {Concat(Qel::ScenarioPath, u"Bitmap\\Event\\Explode"), false},
         {Concat(Qel::AppPath, u"Bitmap\\Anime\\Explode\\EFFECT_Explode"), true},
     };
-    ExplosionSeries series{Concat(Qel::AppPath, u"Bitmap\\Event\\Explode"), false, 1};
+    // The program's own frames are the last resort; without them the explosion is only heard.
+    ExplosionSeries series{Concat(Qel::AppPath, u"Bitmap\\Event\\Explode"), false, 0};
     for (const auto& [base, animated] : candidates) {
         if (FileExists(Concat(base, u"01.bmp"))) {
             series = {base, animated, 1};
             break;
         }
     }
-    while (FileExists(Concat(series.base, TwoDigits(series.frames + 1), u".bmp"))) ++series.frames;
+    if (series.frames == 0 && FileExists(Concat(series.base, u"01.bmp"))) series.frames = 1;
+    while (series.frames > 0 && FileExists(Concat(series.base, TwoDigits(series.frames + 1), u".bmp"))) {
+        ++series.frames;
+    }
     return series;
 }
 

@@ -301,6 +301,12 @@ void PrepareAddedLines(int lastLine, bool parseNow) {
     }
 }
 
+bool IsBattleAnimationLibraryFound() {
+    return !FirstHolding({&Qel::ScenarioPath, &Qel::ExtDataPath, &Qel::ExtDataPath2, &Qel::AppPath},
+                         u"Lib\\汎用戦闘アニメ\\include.eve")
+                .empty();
+}
+
 void InitEventData() {
     Qel::LoadedDataNames.clear();
     g_table.CutTo(0);

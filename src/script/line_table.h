@@ -55,6 +55,9 @@ inline std::uint64_t LineTableVersion() { return detail::TableVersion; }
 
 /// Start-up: builds the system part from the engine's libraries.
 void InitEventData();
+/// The battle-animation library is in the scenario folder or under a data or program root. Without
+/// it battle animations cannot play, whatever the settings ask.
+bool IsBattleAnimationLibraryFound();
 /// Builds the table for an event file. `mode` is empty for a new scenario, else "リストア",
 /// "クイックロード", "リスタート" or "システム".
 void LoadEventData(TextView fileName, TextView mode = {});

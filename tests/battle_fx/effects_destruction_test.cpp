@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "support/folders.h"
 #include "support/settings.h"
+#include "support/transcript.h"
 
 namespace qel::fx_tests {
 namespace {
@@ -49,6 +50,17 @@ TEST_F(Destruction, TheScenariosOwnSeriesComesBeforeTheProgramsAnimatedOne) {
     EXPECT_EQ(Explode(u"L"), 6 * 70);
     for (int n : {1, 2, 3}) AddPicture(scenario, Concat(u"Bitmap\\Event\\Explode0", n, u".bmp"));
     EXPECT_EQ(Explode(u"L"), 3 * 70);
+}
+
+TEST_F(Destruction, WithoutAnyFramesTheExplosionIsOnlyHeard) {
+    // A folder of no pictures at all: nothing to draw, and no error window for a missing frame.
+    TempFolder bare;
+    const ScopedValue<Text> noPictures{Qel::AppPath, bare.path()};
+    EXPECT_EQ(Explode(u"M"), 0);
+    EXPECT_EQ(Played(), Lines{u"Explode.wav"});
+    for (const Transcript::Entry& entry : Transcript::Entries()) {
+        EXPECT_NE(entry.channel, Transcript::Channel::Error) << ToUtf8(entry.text);
+    }
 }
 
 TEST_F(Destruction, WithoutMessageWaitsAMachineIsHeardButNotSeen) {
