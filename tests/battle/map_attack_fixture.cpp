@@ -3,6 +3,7 @@
 #include "base/dice.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
+#include "data/special_power.h"
 #include "data/terrain.h"
 #include "data/unit_data.h"
 #include "map/map_grid.h"
@@ -62,7 +63,16 @@ constexpr TextView kPilots =
     u"ＳＰ, 40\ngunner.bmp, -\n"
     u"\n"
     u"商人(ザコ)\n商人, しょうにん, 男性, 汎用, AAAA, 10\n特殊能力\n資金獲得, 1\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40\nmerchant.bmp, -\n";
+    u"ＳＰ, 40\nmerchant.bmp, -\n"
+    u"\n"
+    // A pilot about to reach level 11, where a skill grows, another is learned and a power is gained.
+    u"新人(ザコ)\n新人, しんじん, 男性, 汎用, AAAA, 10\n特殊能力\n援護Lv1, 1\n援護Lv2, 11\n底力, 11\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40, 照準, 1, 閃光, 11\nrookie.bmp, -\n";
+
+constexpr TextView kSpecialPowers =
+    u"照準, しょうじゅん\n照準, 10, 自分, 攻撃, -, -\nてかげん\n説明\n\n"
+    u"閃光, せんこう\n閃光, 10, 自分, 攻撃, -, -\nてかげん\n説明\n\n"
+    u"庇い立て, かばいだて\n庇い立て, 10, 味方, みがわり, -, -\nみがわり\n説明\n";
 
 constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n";
 
@@ -75,6 +85,7 @@ void LoadOnce() {
     static const bool loaded = [] {
         Quiet quiet;
         Qel::UnitDefList().LoadText(u"map_attack_units.txt", UnitDefinitions(), quiet);
+        Qel::SpecialPowerDefList().LoadText(u"map_attack_powers.txt", Text{kSpecialPowers}, quiet);
         Qel::PilotDefList().LoadText(u"map_attack_pilots.txt", Text{kPilots}, quiet);
         Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
         return true;
