@@ -252,7 +252,8 @@ void ClearGrant(TextView owner, const Text& skill) {
     const Text list = SkillListMark(owner);
     if (!HasGlobalMark(list)) return;
     Text kept;
-    for (TextView word : LSplit(GlobalMarkText(list))) {
+    const Text granted = GlobalMarkText(list);
+    for (TextView word : LSplit(granted)) {
         if (word == skill || word == dataWord) continue;
         kept = kept.empty() ? Text{word} : Concat(kept, u" ", word);
     }
