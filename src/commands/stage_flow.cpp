@@ -147,7 +147,8 @@ int ExecContinue(CmdData& line) {
         if (Qel::IsSubStage) {
             Qel::IsSubStage = false;
         } else {
-            const Text next = Expression::GetValueAsString(kNextStage);
+            const Text next =
+                Expression::IsGlobalVariableDefined(kNextStage) ? Expression::GetValueAsString(kNextStage) : Text{};
             if (next.empty()) throw ScriptError{u"次のステージのファイル名が設定されていません"};
             Qel::StartScenario(next);
         }

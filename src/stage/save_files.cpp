@@ -57,9 +57,9 @@ void SetNextStage(TextView value) {
 }
 
 // The file takes its place only once it is whole and on the disk.
-bool WriteSave(TextView path, const RecordWriter& out) {
+bool WriteSave(TextView path, TextView text) {
     try {
-        WriteTextFile(path, out.text());
+        WriteTextFile(path, text);
         return true;
     } catch (const EngineError&) {
         GUI::ErrorMessage(kSaveErrorMessage);
@@ -335,12 +335,12 @@ bool SaveData(TextView path) {
     Pilots::Save(out);
     Units::Save(out);
     Items::Save(out);
-    return WriteSave(path, out);
+    return WriteSave(path, out.text());
 }
 
 void DumpData(TextView path) { TryDumpData(path); }
 
-bool TryDumpData(TextView path) {
+Text SuspendDataText() {
     RecordWriter out;
     out.Write(kVersionNumber);
     out.Write(SavedScenarioName(ScenarioFileName, ScenarioPath));
@@ -359,7 +359,11 @@ bool TryDumpData(TextView path) {
     out.Write(Sound::BossBGM);
     out.Write(RndSeed);
     out.Write(RndIndex);
-    if (!WriteSave(path, out)) return false;
+    return out.text();
+}
+
+bool TryDumpData(TextView path) {
+    if (!WriteSave(path, SuspendDataText())) return false;
     NoteLastSave(path);
     return true;
 }

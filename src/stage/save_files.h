@@ -18,6 +18,8 @@ bool SaveData(TextView path);
 /// Writes suspend data the same way (DumpData without the answer); on success it becomes the last
 /// save, and the restart or quick-save flag is set by its name.
 bool TryDumpData(TextView path);
+/// What suspend data of this moment holds, as written to the file.
+Text SuspendDataText();
 
 /// The music line of suspend data for the file playing: the part after "\midi\", else after the
 /// first backslash, else the name itself.

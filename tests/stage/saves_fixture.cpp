@@ -84,12 +84,12 @@ SavesTest::~SavesTest() {
 
 std::string SavesTest::Play(TextView lines) {
     run_ = std::make_unique<ScriptRun>(Concat(u"プロローグ:\n", lines, u"\nExit\n"));
-    EXPECT_TRUE(run_->Run());
     Qel::ScenarioFileName = InScenario(u"story.eve");
     Qel::Phase = u"味方";
     Qel::Turn = 3;
     Qel::TotalTurn = 17;
     Qel::Money = 12'345;
+    EXPECT_TRUE(run_->Run());
     return run_->errors();
 }
 

@@ -18,7 +18,8 @@ protected:
     SavesTest();
     ~SavesTest() override;
 
-    /// Runs the lines as the prologue of the scenario and answers what the error windows showed.
+    /// Runs the lines as the prologue of the scenario, in the third turn with 12,345 in funds, and
+    /// answers what the error windows showed.
     std::string Play(TextView lines);
     /// A path in the scenario folder.
     Text InScenario(TextView name) const;
