@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "player/turn_and_saves.h"
 #include "saves_fixture.h"
+#include "script/events.h"
 #include "script/expression.h"
 #include "script/variables.h"
 #include "stage/save_files.h"
@@ -128,6 +129,34 @@ TEST(SaveNames, MusicAndSuspendNames) {
     EXPECT_EQ(Commands::DefaultSuspendFileName(u"stage1.eve"), u"stage1を中断.qel");
     EXPECT_EQ(Commands::ChosenFolder(u"C:\\Other\\x.qel"), u"C:\\Other\\");
     EXPECT_EQ(Commands::ChosenFolder(u"x.qel"), u"");
+}
+
+}  // namespace
+}  // namespace qel::saves_tests
+
+namespace qel::saves_tests {
+namespace {
+
+// Restart data is written before the start event, which runs again on restoring it.
+TEST_F(SavesTest, RestartDataRunsTheStartEventAgain) {
+    ASSERT_EQ(Play(Concat(kBattleScene, u"Exit\nスタート:\n開始回数 = 開始回数 + 1\n")), "");
+    Qel::Turn = 0;
+    ASSERT_TRUE(Qel::TryDumpData(InScenario(Qel::kRestartFile)));
+    ASSERT_TRUE(Restore(InScenario(Qel::kRestartFile), true));
+    EXPECT_EQ(Value(u"開始回数"), u"1");
+    EXPECT_TRUE(Qel::IsRestartSaved);
+}
+
+// The script's own reload goes back to the last save but draws other dice from there.
+TEST_F(SavesTest, TheQuickLoadCommandReloadsTheLastSaveWithAnotherSeries) {
+    ASSERT_EQ(Play(Concat(kBattleScene, u"Exit\n行動終了 新兵:\nQuickLoad\n")), "");
+    ASSERT_TRUE(Qel::TryDumpData(InScenario(Qel::kQuickSaveFile)));
+    const int seed = RndSeed;
+    Qel::Money = 5;
+    Event::HandleEvent(u"行動終了", {u"新兵"});
+    EXPECT_EQ(Qel::Money, 12'345);
+    EXPECT_EQ(RndSeed, seed + 1);
+    EXPECT_TRUE(Qel::IsScenarioFinished);
 }
 
 }  // namespace
