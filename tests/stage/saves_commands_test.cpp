@@ -3,7 +3,9 @@
 
 #include "base/numbers.h"
 #include "harness/answers.h"
+#include "platform/answering.h"
 #include "platform/files.h"
+#include "platform/window.h"
 #include "saves_fixture.h"
 #include "support/folders.h"
 #include "support/game_state.h"
@@ -55,6 +57,28 @@ TEST_F(SavesTest, ContinueWithoutANextStageIsAnError) {
     EXPECT_NE(errors.find("次のステージのファイル名が設定されていません"), std::string::npos);
     // No ally ever took the field: the turn counter is cleared and no bonus is given.
     EXPECT_EQ(Qel::Turn, 0);
+}
+
+}  // namespace
+}  // namespace qel::saves_tests
+
+namespace qel::saves_tests {
+namespace {
+
+TEST_F(SavesTest, TheStageEndGivesDeployedAlliesTwiceTheirSpAsExperience) {
+    Text error;
+    PlayAnswered(Concat(kBattleScene, u"次ステージ = \"\"\nContinue"), {scripted::OnWindow([](Window& window) {
+                                                                            Simulate::Click(window, {250, 40});
+                                                                        }),
+                                                                        scripted::CloseErrorWindow(&error)});
+    EXPECT_TRUE(Contains(error, u"次のステージのファイル名が設定されていません"));
+    EXPECT_EQ(Qel::Turn, 3);
+    for (const char16_t* ally : {u"新兵", u"古兵"}) {
+        Pilot& pilot = *Pilots::Item(ally);
+        EXPECT_EQ(pilot.Exp(), 2 * pilot.SP());
+    }
+    // The enemy gets nothing.
+    EXPECT_EQ(Pilots::Item(u"アン")->Exp(), 0);
 }
 
 }  // namespace

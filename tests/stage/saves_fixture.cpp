@@ -1,5 +1,7 @@
 #include "saves_fixture.h"
 
+#include <optional>
+
 #include "base/dice.h"
 #include "base/errors.h"
 #include "data/data_file.h"
@@ -82,14 +84,21 @@ SavesTest::~SavesTest() {
     Script::SetWorldPort(nullptr);
 }
 
-std::string SavesTest::Play(TextView lines) {
+std::string SavesTest::Play(TextView lines) { return PlayAnswered(lines, {}); }
+
+std::string SavesTest::PlayAnswered(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps) {
     run_ = std::make_unique<ScriptRun>(Concat(u"プロローグ:\n", lines, u"\nExit\n"));
+    std::optional<ScriptedAnswers> answers;
+    if (steps.size() > 0) answers.emplace(steps);
     Qel::ScenarioFileName = InScenario(u"story.eve");
     Qel::Phase = u"味方";
     Qel::Turn = 3;
     Qel::TotalTurn = 17;
     Qel::Money = 12'345;
     EXPECT_TRUE(run_->Run());
+    if (answers) {
+        EXPECT_TRUE(answers->finished());
+    }
     return run_->errors();
 }
 

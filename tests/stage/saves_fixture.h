@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
+#include "harness/answers.h"
 #include "harness/script_run.h"
 
 namespace qel::saves_tests {
@@ -21,6 +23,8 @@ protected:
     /// Runs the lines as the prologue of the scenario, in the third turn with 12,345 in funds, and
     /// answers what the error windows showed.
     std::string Play(TextView lines);
+    /// The same with the player's answers to what the prologue asks.
+    std::string PlayAnswered(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps);
     /// A path in the scenario folder.
     Text InScenario(TextView name) const;
     /// The file as it stands on the disk; empty when it cannot be read.
