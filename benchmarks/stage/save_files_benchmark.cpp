@@ -22,6 +22,7 @@
 #include "support/folders.h"
 #include "support/game_state.h"
 #include "units/script_world.h"
+#include "units/units_roster.h"
 
 namespace qel {
 namespace {
@@ -91,6 +92,7 @@ const Text& PreparedScene() {
 void WriteSuspendData(benchmark::State& state) {
     SetTarget(state, 30ms);
     PreparedScene();
+    if (Units::Count() != kUnits) state.SkipWithError("the scene was not set");
     for (auto _ : state) benchmark::DoNotOptimize(EncodeCp932(Qel::SuspendDataText()));
 }
 BENCHMARK(WriteSuspendData)->Unit(benchmark::kMillisecond);
@@ -99,6 +101,7 @@ void RestoreSuspendData(benchmark::State& state) {
     SetTarget(state, 150ms);
     const Text& path = PreparedScene();
     for (auto _ : state) Qel::RestoreData(path, true);
+    if (Units::Count() != kUnits) state.SkipWithError("the scene was not restored");
 }
 BENCHMARK(RestoreSuspendData)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,8 @@
 #include "platform/files.h"
 #include "script/events.h"
 #include "script/ports.h"
+#include "shell/main_window.h"
+#include "shell/message_window.h"
 #include "stage/save_files.h"
 #include "stage/stage_flow.h"
 #include "support/folders.h"
@@ -81,6 +83,9 @@ SavesTest::SavesTest() {
 
 SavesTest::~SavesTest() {
     ClearWorld();
+    // The windows go before the toolkit does, as at the end of the program.
+    GUI::UnloadMessageForm();
+    GUI::UnloadMainForm();
     Script::SetWorldPort(nullptr);
 }
 
