@@ -171,7 +171,7 @@ void SwitchScenario(TextView savedName) {
     const Text file = ResolveSavedScenario(savedName, ScenarioPath);
     if (file == ScenarioFileName) return;
     const TextView title = savedName.substr(0, savedName.size() >= 4 ? savedName.size() - 4 : 0);
-    if (Window* window = GUI::MainForm()) window->SetTitle(Concat(u"Qel - ", FileNameOf(title)));
+    if (Window* window = GUI::MainForm()) window->SetTitle(Concat(u"Qel - ", title));
     ScenarioFileName = file;
 }
 

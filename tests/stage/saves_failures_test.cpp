@@ -143,6 +143,17 @@ TEST_F(SavesTest, SuspendDataWithoutVersionOrSeriesKeepsTheCurrentSeries) {
     EXPECT_EQ(Qel::Money, 12'345);
 }
 
+TEST_F(SavesTest, WithTheSeriesUnsavedRestoringKeepsTheCurrentSeries) {
+    ASSERT_EQ(Play(Concat(kBattleScene, u"Option 乱数系列非保存")), "");
+    const Text path = InScenario(u"中断.qel");
+    Dump(path);
+    RndSeed = 999;
+    RandomizeSeries();
+    ASSERT_TRUE(Restore(path, true));
+    EXPECT_EQ(RndSeed, 999);
+    EXPECT_EQ(RndIndex, 0);
+}
+
 TEST_F(SavesTest, IntermissionSaveWithoutVersionReadsItsFolderCountAsVersion) {
     ASSERT_EQ(Play(u""), "");
     const Text path = InScenario(u"old.qel");
