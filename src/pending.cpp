@@ -1,12 +1,9 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
-#include "battle/abilities/map_ability.h"
 #include "battle/attack.h"
-#include "battle/map_attack.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "rules/availability.h"
-#include "rules/weapon_choice.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -37,6 +34,9 @@ namespace InterMission {
 void RunInterMission(bool) {}
 // Without the intermission there is no status screen to be in.
 bool InStatusCommand() { return false; }
+// Without the intermission no upgrade can be bought.
+int RankUpCost(Unit&) { return 999999999; }
+int MaxRank(Unit& unit) { return unit.Rank(); }
 }  // namespace InterMission
 
 namespace Status {
@@ -44,14 +44,5 @@ void DisplayGlobalStatus() {}
 void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
-
-// Map weapons and map abilities come with the battle: until then they reach nobody.
-void MapAttack(Unit&, int, int, int, bool) {}
-void ExecuteMapAbility(Unit&, int, int, int, bool) {}
-
-// The computer's choice of weapon comes with the computer side: until then it finds none.
-namespace COM {
-WeaponChoice SelectWeapon(Unit&, Unit&, TextView) { return {}; }
-}  // namespace COM
 
 }  // namespace qel

@@ -7,7 +7,6 @@
 #include "base/errors.h"
 #include "base/scope.h"
 #include "battle/abilities/ability.h"
-#include "battle/abilities/map_ability.h"
 #include "battle/attack.h"
 #include "battle/map_attack.h"
 #include "battle/special_powers/special_powers.h"

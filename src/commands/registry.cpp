@@ -1,5 +1,6 @@
 #include "commands/registry.h"
 
+#include "commands/unit_functions.h"
 #include "script/functions/library.h"
 
 namespace qel::Commands {
@@ -31,6 +32,7 @@ void RegisterScriptCommands() {
     RegisterSelectionCommands();
     RegisterOrganizeCommand();
     RegisterUnitChangeCommands();
+    RegisterUnitFunctions();
     Script::RegisterLibraryFunctions();
 }
 

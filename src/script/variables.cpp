@@ -1,6 +1,7 @@
 #include "script/variables.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include <charconv>
@@ -434,7 +435,10 @@ class OptionAnswers {
 public:
     std::optional<bool> Find(TextView name) const {
         const Slot& slot = slots_[SlotOf(name)];
-        if (slot.epoch != Script::VariableEpoch || TextView{slot.name, slot.size} != name) return std::nullopt;
+        if (slot.epoch != Script::VariableEpoch || slot.size != name.size() ||
+            std::memcmp(slot.name, name.data(), name.size() * sizeof(char16_t)) != 0) {
+            return std::nullopt;
+        }
         return slot.defined;
     }
     void Keep(TextView name, bool defined) {
