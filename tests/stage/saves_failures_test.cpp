@@ -63,7 +63,8 @@ TEST_F(SavesTest, AWriteThatFailsHalfWayLeavesTheOldSaveLoadable) {
     EXPECT_EQ(Qel::LastSaveDataFileName, u"earlier.qel");
     EXPECT_FALSE(Qel::IsQuickSaved);
     EXPECT_EQ(FileText(path), old);
-    EXPECT_EQ(ListFolder(Qel::ScenarioPath, u"*.qel*").size(), 1u);
+    // Nothing of the broken write is left beside the save.
+    EXPECT_EQ(ListFolder(Qel::ScenarioPath, u"*qel*").size(), 1u);
 
     ASSERT_TRUE(Restore(path, true));
     EXPECT_EQ(Qel::Money, 12'345);
