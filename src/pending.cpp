@@ -9,6 +9,7 @@
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
+#include "support/error_report.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -20,10 +21,12 @@ Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリテ
 }  // namespace GUI
 
 namespace Qel {
+// The ends of the game come with the start-up and shut-down of the program.
+void GameClear() { TerminateQel(); }
+void GameOver() { TerminateQel(); }
+void ExitGame() { TerminateQel(); }
 // The phase cycle comes with the units that take part in it.
 void StartTurn(TextView) {}
-void LoadData(TextView) {}
-void RestoreData(TextView, bool) {}
 
 }  // namespace Qel
 

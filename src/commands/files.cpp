@@ -4,6 +4,7 @@
 #include "base/lists.h"
 #include "commands/conventions.h"
 #include "commands/registry.h"
+#include "commands/scenario_paths.h"
 #include "platform/paths.h"
 #include "script/expression.h"
 #include "script/line_table.h"
@@ -12,9 +13,6 @@
 #include "support/folders.h"
 
 namespace qel::Commands {
-namespace {
-
-enum class Wording { File, Folder };
 
 // A script names a place under the scenario folder, never above it: any ".." is refused, whatever
 // separator surrounds it.
@@ -36,6 +34,8 @@ void RequireInsideScenario(TextView path) {
         throw ScriptError{Concat(u"「", path, u"」はシナリオフォルダの中にありません")};
     }
 }
+
+namespace {
 
 Text WithoutClosingBackslash(Text path) {
     if (!path.empty() && path.back() == u'\\') path.pop_back();

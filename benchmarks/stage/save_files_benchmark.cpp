@@ -1,0 +1,109 @@
+// Suspending and resuming a large battle: two hundred units with their pilots and ten thousand
+// variables, written to suspend data and brought back as a quick load does.
+#include <benchmark/benchmark.h>
+
+#include "base/cp932.h"
+#include "commands/registry.h"
+#include "data/data_file.h"
+#include "data/pilot_data_list.h"
+#include "data/terrain.h"
+#include "data/unit_data.h"
+#include "harness/answers.h"
+#include "harness/target.h"
+#include "harness/temp_folder.h"
+#include "map/map_grid.h"
+#include "script/events.h"
+#include "script/expression.h"
+#include "script/line_table.h"
+#include "script/registration.h"
+#include "script/variables.h"
+#include "stage/save_files.h"
+#include "stage/stage_flow.h"
+#include "support/folders.h"
+#include "support/game_state.h"
+#include "units/script_world.h"
+#include "units/units_roster.h"
+
+namespace qel {
+namespace {
+
+constexpr TextView kUnit =
+    u"量産機\n量産機, りょうさんき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+    u"ＨＰ回復Lv1, 格闘強化Lv1, 射撃強化Lv1, ホバー移動\n2000, 100, 600, 60\nAAAA, mass.bmp\n"
+    u"ライフル, 1500, 1, 5, +10, 8, -, -, AABA, +5, 射実\n"
+    u"サーベル, 1600, 1, 1, +20, -, 5, -, AAAA, +10, 武\n";
+constexpr TextView kPilot =
+    u"兵士(ザコ)\n兵士, へいし, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
+    u"120, 120, 120, 120, 120, 120, 普通\nＳＰ, 40\nsoldier.bmp, -\n";
+constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n";
+
+constexpr int kUnits = 200;
+constexpr int kVariables = 10'000;
+
+class Quiet : public DataReporter {
+public:
+    void Warn(const DataProblem&) override {}
+};
+
+Text BattleScene() {
+    Text script = u"プロローグ:\n";
+    for (int n = 0; n < kUnits; ++n) {
+        script += Concat(u"Create 敵 量産機 0 兵士(ザコ) 10 ", 1 + n % 40, u" ", 1 + n / 40 * 2, u" アニメ非表示\n");
+    }
+    return script + u"Exit\n";
+}
+
+void FillVariables() {
+    for (int n = 0; n < kVariables; ++n) {
+        const Text name = Concat(n % 2 == 0 ? u"全体" : u"地", n);
+        if (n % 2 == 0) Expression::DefineGlobalVariable(name);
+        Expression::SetVariableAsString(name, Concat(u"値「", n, u"」と\"引用\""));
+    }
+}
+
+/// The scene, set once a process; answers the suspend file of it.
+const Text& PreparedScene() {
+    static const Text path = [] {
+        StartOffscreen();
+        Script::RegisterLanguage();
+        Commands::RegisterScriptCommands();
+        InstallUnitScriptWorld();
+        Quiet quiet;
+        Qel::UnitDefList().LoadText(u"unit.txt", Text{kUnit}, quiet);
+        Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilot}, quiet);
+        Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
+        static TempFolder folder;
+        Qel::ScenarioPath = folder.path();
+        Qel::ScenarioFileName = folder.Write(u"scene.eve", BattleScene());
+        Map::SetMapSize(50, 50);
+        Event::InitEventData();
+        Event::LoadEventData(Qel::ScenarioFileName);
+        Event::HandleEvent(u"プロローグ");
+        FillVariables();
+        Qel::Turn = 2;
+        const Text file = Concat(folder.path(), u"_クイックセーブ.qel");
+        Qel::TryDumpData(file);
+        return file;
+    }();
+    return path;
+}
+
+// What reaches the file, encoded; the flush to the disk is left out.
+void WriteSuspendData(benchmark::State& state) {
+    SetTarget(state, 30ms);
+    PreparedScene();
+    if (Units::Count() != kUnits) state.SkipWithError("the scene was not set");
+    for (auto _ : state) benchmark::DoNotOptimize(EncodeCp932(Qel::SuspendDataText()));
+}
+BENCHMARK(WriteSuspendData)->Unit(benchmark::kMillisecond);
+
+void RestoreSuspendData(benchmark::State& state) {
+    SetTarget(state, 150ms);
+    const Text& path = PreparedScene();
+    for (auto _ : state) Qel::RestoreData(path, true);
+    if (Units::Count() != kUnits) state.SkipWithError("the scene was not restored");
+}
+BENCHMARK(RestoreSuspendData)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qel

@@ -1,0 +1,85 @@
+// The script commands that save, end the stage and touch the funds and the action in progress.
+#include <gtest/gtest.h>
+
+#include "base/numbers.h"
+#include "harness/answers.h"
+#include "platform/answering.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "saves_fixture.h"
+#include "support/folders.h"
+#include "support/game_state.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/unit.h"
+
+namespace qel::saves_tests {
+namespace {
+
+TEST_F(SavesTest, SaveDataWritesOnlyInsideTheScenarioFolder) {
+    struct Case {
+        TextView line;
+        std::string error;
+    };
+    const Case cases[] = {
+        {u"SaveData \"..\\外.qel\"", "ファイル指定に「..\\」は使えません"},
+        {u"SaveData \"sub/../../外.qel\"", "ファイル指定に「../」は使えません"},
+        {u"SaveData \"/tmp/外.qel\"", "はシナリオフォルダの中にありません"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NE(Play(c.line).find(c.error), std::string::npos) << ToUtf8(c.line);
+    }
+    EXPECT_EQ(Play(u"SaveData \"中.qel\""), "");
+    const Text saved = ReadTextFile(InScenario(u"中.qel")).value_or(u"");
+    EXPECT_TRUE(saved.starts_with(Concat(FormatNum(Qel::kVersionNumber), kNewLine))) << ToUtf8(saved.substr(0, 20));
+}
+
+TEST_F(SavesTest, MoneyStaysWithinItsBounds) {
+    EXPECT_EQ(Play(u"Money -20000"), "");
+    EXPECT_EQ(Qel::Money, 0);
+    EXPECT_EQ(Play(u"Money 1000000000"), "");
+    EXPECT_EQ(Qel::Money, Qel::kMaxMoney);
+    EXPECT_EQ(Play(u"Money 55"), "");
+    EXPECT_EQ(Qel::Money, 12'400);
+    EXPECT_NE(Play(u"Money").find("Moneyコマンドの引数の数が間違っています"), std::string::npos);
+}
+
+TEST_F(SavesTest, FinishUsesOneActionAndLeavesAUnitThatActedAlone) {
+    EXPECT_EQ(Play(u"Create 味方 量産機 0 新兵 1 3 3\nFinish 新兵\nFinish 新兵\nCancel"), "");
+    const Unit& unit = *Pilots::Item(u"新兵")->Unit;
+    EXPECT_EQ(unit.Action(), 0);
+    EXPECT_TRUE(Qel::IsCanceled);
+    EXPECT_NE(Play(u"Finish a b").find("Finishコマンドの引数の数が違います"), std::string::npos);
+}
+
+TEST_F(SavesTest, ContinueWithoutANextStageIsAnError) {
+    const std::string errors = Play(u"Continue");
+    EXPECT_NE(errors.find("次のステージのファイル名が設定されていません"), std::string::npos);
+    // No ally ever took the field: the turn counter is cleared and no bonus is given.
+    EXPECT_EQ(Qel::Turn, 0);
+}
+
+}  // namespace
+}  // namespace qel::saves_tests
+
+namespace qel::saves_tests {
+namespace {
+
+TEST_F(SavesTest, TheStageEndGivesDeployedAlliesTwiceTheirSpAsExperience) {
+    Text error;
+    PlayAnswered(Concat(kBattleScene, u"次ステージ = \"\"\nContinue"), {scripted::OnWindow([](Window& window) {
+                                                                            Simulate::Click(window, {250, 40});
+                                                                        }),
+                                                                        scripted::CloseErrorWindow(&error)});
+    EXPECT_TRUE(Contains(error, u"次のステージのファイル名が設定されていません"));
+    EXPECT_EQ(Qel::Turn, 3);
+    for (const char16_t* ally : {u"新兵", u"古兵"}) {
+        Pilot& pilot = *Pilots::Item(ally);
+        EXPECT_EQ(pilot.Exp(), 2 * pilot.SP());
+    }
+    // The enemy gets nothing.
+    EXPECT_EQ(Pilots::Item(u"アン")->Exp(), 0);
+}
+
+}  // namespace
+}  // namespace qel::saves_tests
