@@ -25,6 +25,7 @@ std::optional<int> PopUpMenu(MenuKind, double, double) { return std::nullopt; }
 }  // namespace GUI
 
 namespace Qel {
+void DumpData(TextView) {}
 void LoadData(TextView) {}
 void RestoreData(TextView, bool) {}
 
