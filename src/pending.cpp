@@ -6,7 +6,6 @@
 #include "map/map_grid.h"
 #include "player/commands.h"
 #include "rules/availability.h"
-#include "shell/command_menus.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -19,9 +18,6 @@ namespace qel {
 
 namespace GUI {
 void RunMainLoop() {}
-// The pop-up window comes with the drawing of the main window's menus; until then a menu
-// closes without a choice.
-std::optional<int> PopUpMenu(MenuKind, double, double) { return std::nullopt; }
 }  // namespace GUI
 
 namespace Qel {
