@@ -16,10 +16,6 @@
 
 namespace qel {
 
-namespace GUI {
-void RunMainLoop() {}
-}  // namespace GUI
-
 namespace Qel {
 void DumpData(TextView) {}
 void LoadData(TextView) {}
