@@ -13,6 +13,7 @@
 #include "player/commands.h"
 #include "shell/main_window.h"
 #include "shell/view_pictures.h"
+#include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
 #include "units/unit.h"
