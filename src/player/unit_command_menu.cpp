@@ -1,9 +1,11 @@
 // Which items the unit command menu offers, from the unit's side, actions, features, crew,
 // neighbours and the terrain under it, and the scenario's own commands.
 #include <array>
+#include <cstdlib>
 
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "data/alias_data.h"
 #include "data/unit_data.h"
 #include "data/weapon_data.h"
 #include "map/map_grid.h"
@@ -153,6 +155,150 @@ bool HasAnyCondition(Unit& unit, std::initializer_list<TextView> conditions) {
     return false;
 }
 
+// Forms: the unit may change into another of its forms when that form may be used now.
+
+bool IsFormUsable(Unit& unit, TextView name) {
+    Unit* form = unit.OtherForm(name);
+    return form != nullptr && form->IsAvailable();
+}
+
+bool SomeFormUsable(Unit& unit, TextView data, int firstWord) {
+    for (int i = firstWord; i <= LLength(data); ++i) {
+        if (IsFormUsable(unit, LIndex(data, i))) return true;
+    }
+    return false;
+}
+
+bool IsFormFixed(Unit& unit) {
+    return unit.IsConditionSatisfied(u"形態固定") || unit.IsConditionSatisfied(u"機体固定");
+}
+
+Text NameOr(Unit& unit, Symbol feature, TextView fallback) {
+    const Text name = unit.FeatureName(feature);
+    return name.empty() ? Text{fallback} : name;
+}
+
+void ShowTransform(Unit& unit, bool withMap) {
+    if (!unit.IsFeatureAvailable(u"変形")) return;
+    if (withMap && (unit.FeatureName(u"変形").empty() || IsFormFixed(unit))) return;
+    Show(10, NameOr(unit, u"変形", u"変形"), SomeFormUsable(unit, unit.FeatureData(u"変形"), 2));
+}
+
+// Every part must exist, and the crew must fill the seats of the parts that are no summons.
+bool CanSplit(Unit& unit) {
+    const Text& data = unit.FeatureData(u"分離");
+    int seats = 0;
+    for (int i = 2; i <= LLength(data); ++i) {
+        const TextView part = LIndex(data, i);
+        if (!Units::IsDefined(part)) return false;
+        const UnitData* definition = Qel::UnitDefList().Item(part);
+        if (definition != nullptr && !definition->IsFeatureAvailable(u"召喚ユニット"))
+            seats += std::abs(definition->PilotNum);
+    }
+    return unit.CountPilot() >= seats;
+}
+
+void ShowSplit(Unit& unit, bool withMap) {
+    if (unit.IsFeatureAvailable(u"分離") && !(withMap && (unit.FeatureName(u"分離").empty() || IsFormFixed(unit)))) {
+        Show(11, NameOr(unit, u"分離", u"分離"), CanSplit(unit));
+    }
+    if (unit.IsFeatureAvailable(u"パーツ分離") && !(withMap && unit.FeatureName(u"パーツ分離").empty())) {
+        Show(11, NameOr(unit, u"パーツ分離", u"パーツ分離"));
+    }
+}
+
+int Distance(const Unit& a, const Unit& b) { return std::abs(a.X - b.X) + std::abs(a.Y - b.Y); }
+
+// The partners named from word 3 on that may join now; counting stops at the first that may not.
+int JoiningPartners(Unit& unit, TextView data, bool withMap) {
+    Unit* combined = Units::Item(LIndex(data, 2));
+    if (combined == nullptr || (withMap && combined->IsConditionSatisfied(u"行動不能"))) return 0;
+    int count = 0;
+    for (int i = 3; i <= LLength(data); ++i) {
+        Unit* partner = Units::Item(LIndex(data, i));
+        if (partner == nullptr) break;
+        Unit& current = partner->CurrentForm();
+        if (current.Status != UnitStatus::Deployed && current.IsFeatureAvailable(u"合体制限")) break;
+        if (withMap && (!partner->IsOperational() || Distance(unit, current) > 2)) break;
+        ++count;
+    }
+    return count;
+}
+
+void ShowCombine(Unit& unit, bool withMap) {
+    if (unit.IsFeatureAvailable(u"合体") && !(withMap && IsFormFixed(unit))) {
+        for (int f = 1; f <= unit.CountFeature(); ++f) {
+            if (unit.Feature(f) != u"合体") continue;
+            const Text& data = unit.FeatureData(f);
+            if (withMap && (unit.FeatureName(f).empty() || LLength(data) <= 3)) continue;
+            if (LLength(data) != JoiningPartners(unit, data, withMap) + 2) continue;
+            const TextView word = LIndex(data, 1);
+            Show(12, !withMap && word == u"非表示" ? Text{u"合体"} : Text{word});
+            return;
+        }
+        return;
+    }
+    if (!withMap && unit.IsFeatureAvailable(u"パーツ合体")) Show(12, u"パーツ合体");
+}
+
+void ShowBackFromSpecialMode(Unit& unit) {
+    if (!Contains(unit.FeatureData(u"ノーマルモード"), u"手動解除")) return;
+    Text caption = unit.IsFeatureAvailable(u"変身解除コマンド名") ? unit.FeatureData(u"変身解除コマンド名")
+                   : unit.IsHero()                                ? Text{u"変身解除"}
+                                                                  : Text{u"特殊モード解除"};
+    Show(13, std::move(caption));
+}
+
+void ShowHyperModeWithoutMap(Unit& unit) {
+    if (unit.IsConditionSatisfied(u"ノーマルモード付加")) {
+        ShowBackFromSpecialMode(unit);
+    } else if (unit.IsFeatureAvailable(u"ハイパーモード")) {
+        const Text& data = unit.FeatureData(u"ハイパーモード");
+        const TextView word = LIndex(data, 1);
+        if (IsFormUsable(unit, LIndex(data, 2))) Show(13, word == u"非表示" ? Text{u"ハイパーモード"} : Text{word});
+    } else if (unit.IsFeatureAvailable(u"ノーマルモード")) {
+        const TextView normal = LIndex(unit.FeatureData(u"ノーマルモード"), 1);
+        if (IsFormUsable(unit, normal)) Show(13, u"ノーマルモード");
+        if (normal == LIndex(unit.FeatureData(u"変形"), 2)) Show(13, false);
+    }
+}
+
+// Morale, or a unit in trouble, may start the hyper mode by the player's choice.
+bool MayStartHyperMode(Unit& unit) {
+    const Text& data = unit.FeatureData(u"ハイパーモード");
+    if (Contains(data, u"自動発動") || unit.CountPilot() == 0) return false;
+    const int morale = 100 + RoundToInt(10 * unit.FeatureLevel(u"ハイパーモード"));
+    return unit.MainPilot()->Morale() >= morale || (unit.HP() <= unit.MaxHP() / 4 && !Contains(data, u"気力発動"));
+}
+
+void ShowHyperMode(Unit& unit) {
+    if (unit.IsConditionSatisfied(u"ノーマルモード付加")) {
+        ShowBackFromSpecialMode(unit);
+        return;
+    }
+    if (!unit.IsFeatureAvailable(u"ハイパーモード") || unit.FeatureName(u"ハイパーモード").empty() ||
+        IsFormFixed(unit) || !MayStartHyperMode(unit)) {
+        return;
+    }
+    const Text& data = unit.FeatureData(u"ハイパーモード");
+    Unit* hyper = unit.OtherForm(LIndex(data, 2));
+    if (hyper != nullptr && hyper->IsAbleToEnter(unit.X, unit.Y) && !hyper->IsFeatureAvailable(u"行動不能"))
+        Show(13, Text{LIndex(data, 1)});
+}
+
+void ShowExchangeForm(Unit& unit) {
+    if (!unit.IsFeatureAvailable(u"換装")) return;
+    Show(21, u"換装", SomeFormUsable(unit, unit.FeatureData(u"換装"), 1));
+    const AliasDataList& aliases = Qel::AliasList();
+    for (int i = 1; i <= aliases.Count(); ++i) {
+        const AliasData& alias = *aliases.Item(i);
+        if (alias.Count() > 0 && alias.AliasType(1) == u"換装") {
+            Menu()[21].caption = alias.Name;
+            break;
+        }
+    }
+}
+
 // Returns false when no menu is to be shown.
 bool BuildNotCommandedMenu(Unit& unit) {
     if (unit.Party() == Side::Npc) {
@@ -178,6 +324,13 @@ bool BuildNotCommandedMenu(Unit& unit) {
                 break;
             }
         }
+    }
+    if (Map::MapFileName.empty()) {
+        ShowTransform(unit, false);
+        ShowSplit(unit, false);
+        ShowCombine(unit, false);
+        ShowHyperModeWithoutMap(unit);
+        ShowExchangeForm(unit);
     }
     ShowUserCommands(unit, UserMenu::NotCommanded);
     if (IsInformationHidden(unit)) {
@@ -381,6 +534,10 @@ void BuildFullMenu(Unit& unit) {
     ShowAbilities(unit, u"移動前", true);
     ShowCharge(unit);
     ShowSpecialPower(unit);
+    ShowTransform(unit, true);
+    ShowSplit(unit, true);
+    ShowCombine(unit, true);
+    ShowHyperMode(unit);
     ShowAreaChanges(unit);
     Show(18, unit.IsFeatureAvailable(u"母艦") && unit.Area != Area::Underground && unit.CountUnitOnBoard() > 0);
     ShowItemAbilities(unit, u"移動前");
@@ -430,6 +587,7 @@ void BuildAfterMoveMenu() {
         Show(6, false);
     }
     ShowAbilities(unit, u"移動後", false);
+    ShowCombine(unit, true);
     ShowItemAbilities(unit, u"移動後");
     ShowUserCommands(unit, UserMenu::AfterMove);
 }
