@@ -127,5 +127,32 @@ TEST_F(CommandMenuTest, ARightClickOnAnEmptySquareOpensTheMapMenu) {
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
+// The end of a walk: the after-move menu, 待機, and the action counted.
+TEST_F(CommandMenuTest, AfterAWalkTheMenuOffersWaitWhichEndsTheAction) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    Map::MapFileName = u"stage.map";
+    GUI::CreateMainForm();
+    GUI::MouseX = GUI::MouseY = 40;
+    Unit& aki = Place(u"アキ", Side::Ally, GUI::PixelToMapX(40), GUI::PixelToMapY(40));
+    Commands::SelectedUnit = &aki;
+    Commands::SelectedCommand = u"移動";
+    Commands::CommandState = u"移動後コマンド選択";
+    ScriptedAnswers answers{[](const Question& question) {
+        GUI::CommandMenuWindow& menu = GUI::TheCommandMenuWindow();
+        ASSERT_EQ(question.window, &menu.window);
+        SavePicture(menu.window, "after_move_menu");
+        for (int row = 0; row < static_cast<int>(menu.rows().size()); ++row) {
+            if (menu.rows()[static_cast<std::size_t>(row)].caption == u"待機")
+                Simulate::Click(menu.window, menu.RowPoint(row));
+        }
+    }};
+    Commands::ProceedCommand(false);
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(aki.UsedAction, 1);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
 }  // namespace
 }  // namespace qel
