@@ -1,6 +1,8 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "ai/com.h"
+#include "battle/abilities/map_ability.h"
 #include "battle/attack.h"
+#include "battle/map_attack.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
@@ -88,6 +90,9 @@ namespace InterMission {
 void RunInterMission(bool) {}
 // Without the intermission there is no status screen to be in.
 bool InStatusCommand() { return false; }
+// Without the intermission no upgrade can be bought.
+int RankUpCost(Unit&) { return 999999999; }
+int MaxRank(Unit& unit) { return unit.Rank(); }
 }  // namespace InterMission
 
 namespace Status {
@@ -95,5 +100,9 @@ void DisplayGlobalStatus() {}
 void DisplayUnitStatus(Unit&, int) {}
 void ClearUnitStatus() {}
 }  // namespace Status
+
+// Map weapons and map abilities come with the battle: until then they reach nobody.
+void MapAttack(Unit&, int, int, int, bool) {}
+void ExecuteMapAbility(Unit&, int, int, int, bool) {}
 
 }  // namespace qel
