@@ -1,6 +1,7 @@
 #include "stage/stage_flow.h"
 
 #include "map/map_grid.h"
+#include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/window.h"
@@ -90,6 +91,15 @@ void SetMainCaption(TextView file) {
     window->SetTitle(caption);
 }
 
+// Nothing of the last stage shows through while the next one sets its scene.
+void ClearViewPictures() {
+    for (int i = 0; i < 2; ++i) {
+        Surface& picture = GUI::MainPicture(i).surface;
+        picture.Fill({0, 0, GUI::MainPixelWidth, GUI::MainPixelHeight}, Rgb(0, 0, 0));
+    }
+    GUI::IsScreenSaved = true;
+}
+
 // The status screens of the intermission are stages too, but nothing to restart.
 bool IsStatusScreen(TextView file) {
     return Contains(file, u"\\Lib\\ユニットステータス表示.eve") ||
@@ -115,7 +125,7 @@ void StartScenario(TextView fileName) {
         SetStageVariables(file);
     }
     SetMainCaption(file);
-    GUI::IsScreenSaved = true;
+    ClearViewPictures();
     Event::LoadEventData(file);
     ResetStageState();
     if (!IsSubStage) Units::ClearUnitBitmap();
