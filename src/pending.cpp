@@ -1,34 +1,76 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
+#include "ai/com.h"
 #include "battle/attack.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
+#include "player/commands.h"
 #include "rules/availability.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
-#include "support/error_report.h"
+#include "units/selection.h"
 #include "units/unit.h"
 
 namespace qel {
 
-namespace GUI {
-void RunMainLoop() {}
-// The menu as the main window lays it out before any unit changes it.
-Text UnitCommandItemCaption(int index) { return index == 7 ? Text{u"アビリティ"} : Text{}; }
-}  // namespace GUI
+namespace Commands {
+// The commands that the menus start and the clicks finish; until each is written it gives the
+// player back the map.
+namespace {
+void BackToTheMap() {
+    CommandState = u"ユニット選択";
+    GUI::RedrawScreen();
+    GUI::UnlockGUI();
+}
+}  // namespace
+void StartMoveCommand() { BackToTheMap(); }
+void ShowMoveRangeCommand() { BackToTheMap(); }
+void StartTeleportCommand() { BackToTheMap(); }
+void StartJumpCommand() { BackToTheMap(); }
+void StartTalkCommand() { BackToTheMap(); }
+void StartAttackCommand() { BackToTheMap(); }
+void ShowAttackRangeCommand() { BackToTheMap(); }
+void StartRepairCommand() { BackToTheMap(); }
+void StartSupplyCommand() { BackToTheMap(); }
+void ChargeCommand() { BackToTheMap(); }
+void SpecialPowerCommand() { BackToTheMap(); }
+void TransformCommand() { BackToTheMap(); }
+void SplitCommand() { BackToTheMap(); }
+void CombineCommand() { BackToTheMap(); }
+void HyperModeCommand() { BackToTheMap(); }
+void NormalModeCommand() { BackToTheMap(); }
+void StartLaunchCommand() { BackToTheMap(); }
+void OrderCommand() { BackToTheMap(); }
+void ExchangeFormCommand() { BackToTheMap(); }
+void FeatureListCommand() { BackToTheMap(); }
+void WeaponListCommand() { BackToTheMap(); }
+void AbilityListCommand() { BackToTheMap(); }
+void FinishMoveCommand() { BackToTheMap(); }
+void FinishTeleportCommand() { BackToTheMap(); }
+void FinishJumpCommand() { BackToTheMap(); }
+void FinishMapAttackCommand() { BackToTheMap(); }
+void FinishMapAbilityCommand() { BackToTheMap(); }
+void FinishLaunchCommand() { BackToTheMap(); }
+void FinishOrderCommand() { BackToTheMap(); }
+void FinishAttackCommand() { BackToTheMap(); }
+void FinishAbilityCommand() { BackToTheMap(); }
+void FinishTalkCommand() { BackToTheMap(); }
+void FinishRepairCommand() { BackToTheMap(); }
+void FinishSupplyCommand() { BackToTheMap(); }
+void FinishSpecialPowerCommand() { BackToTheMap(); }
+void UnitListCommand() { BackToTheMap(); }
+void SearchSpecialPowerCommand() { BackToTheMap(); }
+void GlobalMapCommand() { BackToTheMap(); }
+void StartAbilityCommand(bool) { BackToTheMap(); }
+}  // namespace Commands
 
-namespace Qel {
-// The ends of the game come with the start-up and shut-down of the program.
-void GameClear() { TerminateQel(); }
-void GameOver() { TerminateQel(); }
-void ExitGame() { TerminateQel(); }
-// The phase cycle comes with the units that take part in it.
-void StartTurn(TextView) {}
-
-}  // namespace Qel
+namespace COM {
+// Until the computer decides, its units only wait.
+void OperateUnit() {}
+}  // namespace COM
 
 namespace InterMission {
 void RunInterMission(bool) {}

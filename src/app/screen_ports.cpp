@@ -1,6 +1,7 @@
 #include "app/screen_ports.h"
 
 #include "commands/drawing_state.h"
+#include "player/commands.h"
 #include "script/ports.h"
 #include "shell/main_window.h"
 #include "shell/view_display.h"
@@ -33,6 +34,7 @@ void InstallScreenPorts() {
     static ViewScreen screen;
     Script::SetScreenPort(&screen);
     Script::SetDisplayPort(&GUI::TheViewDisplay());
+    Commands::InstallMainWindowPort();
 }
 
 }  // namespace qel::App

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "map/map_grid.h"
+#include "platform/answering.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/window.h"
 #include "script/expression.h"
@@ -361,5 +363,20 @@ int VScrollMax() { return Map::MapHeight; }
 
 void SetViewPointerHand(bool hand) { pointerHand = hand; }
 bool IsViewPointerHand() { return pointerHand; }
+
+}  // namespace qel::GUI
+
+namespace qel::GUI {
+
+// The player plays through the main window's handlers; the program ends through TerminateQel,
+// which leaves this loop by its exception.
+void RunMainLoop() {
+    for (;;) {
+        Window* window = MainForm();
+        if (window == nullptr || !window->IsVisible()) return;
+        const Question question = Question::For(*window);
+        WaitUntil(kNoDeadline, &question);
+    }
+}
 
 }  // namespace qel::GUI

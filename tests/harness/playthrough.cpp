@@ -1,5 +1,7 @@
 #include "harness/playthrough.h"
 
+#include "shell/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,6 +95,20 @@ Answer CloseError() {
         Simulate::Close(*question.window);
         return Reply::Answered;
     });
+}
+
+std::vector<Answer> QuitFromMainWindow() {
+    return {Step("close the main window",
+                 [](const Question& question, Playthrough&) {
+                     if (question.window == nullptr || question.window != GUI::MainForm()) return Reply::NotMine;
+                     Simulate::Close(*question.window);
+                     return Reply::Answered;
+                 }),
+            Step("confirm the end of the game", [](const Question& question, Playthrough&) {
+                if (question.asked != Asked::MessageBox) return Reply::NotMine;
+                Simulate::AnswerMessageBox(MessageAnswer::Ok);
+                return Reply::Answered;
+            })};
 }
 
 Answer PickFile(TextView relativePath) {

@@ -35,6 +35,8 @@ struct Answer {
 
 /// Closes the error window; its text is kept in ErrorMessages().
 Answer CloseError();
+/// Closes the main window while it waits for the player, and confirms that the game ends.
+std::vector<Answer> QuitFromMainWindow();
 /// Confirms the file dialog with a file of the installation folder.
 Answer PickFile(TextView relativePath);
 Answer CancelDialog();

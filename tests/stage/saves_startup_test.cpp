@@ -27,7 +27,7 @@ TEST(SavesAtStartup, SuspendDataResumesTheStage) {
     Playthrough game{kStage};
     const Text path = game.folder() / u"scenario\\startを中断.qel";
     WriteTextFile(path, SuspendData(game));
-    EXPECT_EQ(game.Play(u"scenario\\startを中断.qel"), ExitStatus::Success);
+    EXPECT_EQ(game.Play(u"scenario\\startを中断.qel", QuitFromMainWindow()), ExitStatus::Success);
     EXPECT_TRUE(game.ErrorMessages().empty());
     EXPECT_EQ(Qel::Money, 777);
     EXPECT_EQ(Qel::Turn, 3);

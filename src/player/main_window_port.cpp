@@ -1,0 +1,40 @@
+#include "player/commands.h"
+#include "shell/main_window_input.h"
+#include "status/status_panel.h"
+#include "units/unit.h"
+
+namespace qel::Commands {
+namespace {
+
+// The main window's clicks and menus drive the command machine; its status panel shows units.
+class PlayerWindowPort final : public GUI::MainWindowPort {
+public:
+    void ProceedCommand(bool byRightClick) override { Commands::ProceedCommand(byRightClick); }
+    void CancelCommand() override { Commands::CancelCommand(); }
+    void UnitCommand(int index) override { Commands::UnitCommand(index); }
+    void MapCommand(int index) override { Commands::MapCommand(index); }
+    void InstantUnitStatusDisplay(int, int) override {}
+    void ClearUnitStatus() override { Status::ClearUnitStatus(); }
+    void DisplayGlobalStatus() override { Status::DisplayGlobalStatus(); }
+    Unit* DisplayedUnit() override { return shown_; }
+    int DisplayedPilotIndex() override { return shownPilot_; }
+    void DisplayUnitStatus(Unit& unit, int crewIndex) override {
+        shown_ = &unit;
+        shownPilot_ = crewIndex;
+        Status::DisplayUnitStatus(unit, crewIndex);
+    }
+    int CrewCount(Unit& unit) override { return unit.CountPilot() + unit.CountSupport(); }
+
+private:
+    Unit* shown_ = nullptr;
+    int shownPilot_ = 0;
+};
+
+}  // namespace
+
+void InstallMainWindowPort() {
+    static PlayerWindowPort port;
+    GUI::SetMainWindowPort(&port);
+}
+
+}  // namespace qel::Commands
