@@ -173,6 +173,20 @@ Value CallFunction(const Node& node, ValueType wanted) {
     return CallScriptFunction(node, wanted);
 }
 
+bool ReadArgumentNumber(const Node& node, double& number) {
+    const CallSyntax& call = *node.call;
+    if (call.arguments.size() != 1 || call.tooManyArguments || !IsAsciiLetter(node.text.front())) return false;
+    if (BuiltinOf(call) != Args) return false;
+    const Node& index = call.arguments.front().get();
+    if (index.kind != Node::Kind::NumberLiteral) return false;
+    const DepthGuard depth;  // as the call's evaluation takes
+    const int n = WholeNumber(index.constant.AsNumber());
+    number = n >= 1 && n <= Event::ArgumentCount()
+                 ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
+                 : 0;
+    return true;
+}
+
 Value EvaluateName(const Node& node, ValueType wanted) {
     if (node.call) {
         Value value = CallFunction(node, wanted);
