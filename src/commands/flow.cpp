@@ -1,6 +1,7 @@
 // If, Do, For, ForEach, Switch, Goto, Call, Return and Exit: the commands that choose the next line.
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "base/numbers.h"
 #include "commands/blocks.h"
@@ -171,6 +172,43 @@ bool CaseMatches(CmdData& caseLine, const Text& value) {
 // them; while the table's version stays the same, every answer is what the search would give.
 enum class IfForm : std::uint8_t { Unread, Exit, Goto, Then, Other };
 
+// Where a Switch whose cases are all literals goes for a whole value: the first Case that writes
+// the value plainly, else the Case Else or EndSw that ends the chain. A literal that is not a
+// plain whole number never equals such a value's text, so it has no entry.
+class WholeCaseTable {
+public:
+    WholeCaseTable(std::unordered_map<std::int64_t, int> targets, int otherwise)
+        : otherwise_(otherwise), targets_(std::move(targets)) {
+        if (targets_.empty()) return;
+        std::int64_t low = targets_.begin()->first, high = low;
+        for (const auto& [whole, line] : targets_) {
+            low = std::min(low, whole);
+            high = std::max(high, whole);
+        }
+        if (high - low >= kMostDense) return;
+        low_ = low;
+        dense_.assign(static_cast<std::size_t>(high - low + 1), otherwise);
+        for (const auto& [whole, line] : targets_) dense_[static_cast<std::size_t>(whole - low)] = line;
+    }
+    int Target(std::int64_t whole) const {
+        if (!dense_.empty()) {
+            const std::int64_t offset = whole - low_;
+            return offset >= 0 && offset < static_cast<std::int64_t>(dense_.size())
+                       ? dense_[static_cast<std::size_t>(offset)]
+                       : otherwise_;
+        }
+        const auto found = targets_.find(whole);
+        return found == targets_.end() ? otherwise_ : found->second;
+    }
+
+private:
+    static constexpr std::int64_t kMostDense = 1024;
+    int otherwise_;
+    std::unordered_map<std::int64_t, int> targets_;
+    std::int64_t low_ = 0;
+    std::vector<int> dense_;
+};
+
 struct BranchChain : LineForm {
     struct Partner {
         int line;
@@ -186,6 +224,9 @@ struct BranchChain : LineForm {
     /// An If line's own condition, read when first judged, and its form word.
     std::optional<Condition> own;
     IfForm form = IfForm::Unread;
+    /// A Switch's, once a walk has reached the end of a chain of literal cases.
+    std::optional<WholeCaseTable> wholeCases;
+    bool wholeCasesRead = false;
 };
 
 BranchChain& ChainOf(CmdData& opener) {
@@ -473,13 +514,36 @@ int ExecSkip(CmdData& line) { return LoopEnd(line, u"Skip"); }
 
 [[noreturn]] void ThrowNoEndSw() { throw ScriptError{u"SwitchとEndSwが対応していません"}; }
 
+// The table of a chain that ends at its last partner, when every Case before it has literals alone.
+std::optional<WholeCaseTable> WholeCasesOf(const BranchChain& chain) {
+    std::unordered_map<std::int64_t, int> targets;
+    for (std::size_t i = 0; i + 1 < chain.partners.size(); ++i) {
+        const BranchChain::Partner& partner = chain.partners[i];
+        if (partner.command != CmdId::Case || !partner.literals) return std::nullopt;
+        for (const Text& literal : *partner.literals) {
+            if (const auto whole = PlainWhole(literal)) targets.try_emplace(*whole, partner.line);
+        }
+    }
+    return WholeCaseTable{std::move(targets), chain.partners.back().line};
+}
+
 int ExecSwitch(CmdData& line) {
     if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Switch);
     SwitchValue value{line};
+    BranchChain& chain = ChainOf(line);
+    if (chain.wholeCases && value.Whole()) return chain.wholeCases->Target(*value.Whole()) + 1;
+    const std::uint64_t version = Event::LineTableVersion();
     for (BranchWalk walk{line, Blocks::NextCase};;) {
         const int branch = walk.Next();
         if (branch == 0) ThrowNoEndSw();
-        if (walk.Command() != CmdId::Case || walk.Matches(value)) return branch + 1;
+        if (walk.Command() == CmdId::Case && !walk.Matches(value)) continue;
+        // A walk to the chain's end that read no script has found every partner as it stands.
+        if (walk.Command() != CmdId::Case && Event::LineTableVersion() == version && !chain.wholeCasesRead &&
+            !chain.partners.empty() && chain.partners.back().line == branch) {
+            chain.wholeCases = WholeCasesOf(chain);
+            chain.wholeCasesRead = true;
+        }
+        return branch + 1;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "commands/foreach_sets.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
+#include "script/events.h"
+#include "script/line_table.h"
 
 namespace qel {
 namespace {
@@ -116,6 +118,28 @@ TEST(Flow, SwitchComparesEveryValueOfACase) {
                  u"  Case Else\n    r = r & \"e\"\n  EndSw\nNext")};
     ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_EQ(run.Value(u"r"), u"otoe");
+}
+
+// A Switch of literal cases goes straight to its case once its chain is known: a number matches
+// only a case that writes it plainly, a text compares as written, and a replaced Case line counts.
+TEST(Flow, SwitchOfLiteralCasesKeepsEveryRuleOfComparison) {
+    ScriptRun run{Prologue(
+        u"r = \"\"\nFor i = -2 To 4\n  Switch i\n  Case 1 03 abc\n    r = r & \"a\"\n  Case -2\n    r = r & \"m\"\n"
+        u"  Case 3 1\n    r = r & \"t\"\n  Case Else\n    r = r & \"e\"\n  EndSw\nNext\n"
+        u"ForEach v In list(03, abc, 3.0, 1)\n  Switch v\n  Case 1 03 abc\n    r = r & \"A\"\n"
+        u"  Case 3\n    r = r & \"T\"\n  EndSw\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"meeaeteAAA");
+
+    int caseLine = 0;
+    for (int line = 1; line <= Event::LastLine() && caseLine == 0; ++line) {
+        if (Event::LineText(line).ends_with(u"Case -2")) caseLine = line;
+    }
+    ASSERT_NE(caseLine, 0);
+    Event::SetLineText(caseLine, u"Case 0");
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"r"), u"eemaeteAAA");
+    EXPECT_THAT(run.errors(), IsEmpty());
 }
 
 TEST(Flow, RecursiveCallsWithArgumentsAndLocals) {
