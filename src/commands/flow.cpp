@@ -1,5 +1,6 @@
 // If, Do, For, ForEach, Switch, Goto, Call, Return and Exit: the commands that choose the next line.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -476,7 +477,30 @@ int ExecForEach(CmdData& line) {
     return opener.LineNum() + 1;
 }
 
+// What a Next line reads of its For line when the step is written as a number, kept on the Next
+// line until the table changes, so that a pass reads neither the For line nor its arguments.
+struct ForStep : LineForm {
+    int forLine = 0;
+    const Script::VariableName* counter = nullptr;
+    int step = 1;
+};
+
+int StepFor(CmdData& line, int forLine, const Script::VariableName& counter, int step, int running) {
+    const double value = StepCounter(counter, step);
+    const double direction = step < 0 ? -1 : 1;
+    const int limit = Event::Loops[static_cast<std::size_t>(running)].limit;
+    if (value * direction <= limit * direction) return forLine + 1;
+    LeaveLoop(running);
+    return NextLine(line);
+}
+
 int ExecNext(CmdData& line) {
+    if (const LineForm* form = line.Form()) {
+        const auto& known = static_cast<const ForStep&>(*form);
+        const int running = FindLoop(known.forLine);
+        if (running < 0) return NextLine(line);
+        return StepFor(line, known.forLine, *known.counter, known.step, running);
+    }
     const int forLine = Blocks::ForOf(line.LineNum());
     if (forLine == 0) ThrowNoNext();
     const int running = FindLoop(forLine);
@@ -485,6 +509,14 @@ int ExecNext(CmdData& line) {
     CmdData& opener = Event::EventCmd(forLine);
     if (Blocks::CommandAt(forLine) == CmdId::For) {
         const int step = opener.ArgNum() == 8 ? opener.GetArgAsLong(8) : 1;
+        if (opener.ArgNum() == 6 || (opener.ArgNum() == 8 && opener.ArgType(8) == ArgKind::Number)) {
+            auto known = std::make_unique<ForStep>();
+            known->forLine = forLine;
+            known->counter = &opener.GetArgName(2);
+            known->step = step;
+            line.KeepForm(std::move(known));
+            return StepFor(line, forLine, opener.GetArgName(2), step, running);
+        }
         const double value = StepCounter(opener.GetArgName(2), step);
         const double direction = Direction(opener);
         const int limit = Event::Loops[static_cast<std::size_t>(running)].limit;

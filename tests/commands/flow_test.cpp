@@ -62,6 +62,25 @@ TEST(Flow, ForStepsEitherWayAndSkipsAnEmptyRange) {
     EXPECT_EQ(run.Value(u"t"), u"1710");
 }
 
+// A Next keeps what it read of its For line only while that line stands as it was.
+TEST(Flow, ReplacingAForLineChangesTheStepOfItsNext) {
+    ScriptRun run{Prologue(u"s = \"\"\nFor i = 1 To 5\n  s = s & i\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"s"), u"12345");
+    int forLine = 0;
+    for (int line = 1; line <= Event::LastLine() && forLine == 0; ++line) {
+        if (Event::LineText(line) == u"For i = 1 To 5") forLine = line;
+    }
+    ASSERT_NE(forLine, 0);
+    for (const auto& [text, expected] :
+         {std::pair{u"For i = 1 To 5 Step 2", u"135"}, {u"For i = 6 To 1 Step -3", u"63"}}) {
+        Event::SetLineText(forLine, text);
+        Event::HandleEvent(u"プロローグ");
+        EXPECT_EQ(run.Value(u"s"), expected) << ToUtf8(text);
+    }
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
 TEST(Flow, NestedForEachLoopsKeepTheirOwnSets) {
     ScriptRun run{Prologue(
         u"r = \"\"\nForEach x In list(a, b)\n  ForEach y In list(1, 2)\n    r = r & x & y & \" \"\n  Next\nNext")};
