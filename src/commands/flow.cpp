@@ -201,6 +201,7 @@ public:
         const auto found = targets_.find(whole);
         return found == targets_.end() ? otherwise_ : found->second;
     }
+    int Otherwise() const { return otherwise_; }
 
 private:
     static constexpr std::int64_t kMostDense = 1024;
@@ -228,6 +229,8 @@ struct BranchChain : LineForm {
     /// A Switch's, once a walk has reached the end of a chain of literal cases.
     std::optional<WholeCaseTable> wholeCases;
     bool wholeCasesRead = false;
+    /// An If chain's table compares this variable, which every condition of the chain reads.
+    const Script::VariableName* subject = nullptr;
 };
 
 BranchChain& ChainOf(CmdData& opener) {
@@ -397,14 +400,75 @@ private:
     return target + 1;
 }
 
+// The whole number that a condition "name = number" compares a plain variable with, when the
+// condition has that form and was judged as an expression; none for any other condition.
+std::optional<std::int64_t> ComparedWhole(const Condition& condition, const Script::VariableName*& subject) {
+    using Script::Node;
+    if (condition.form != 0 || condition.tree == nullptr) return std::nullopt;
+    const Node& tree = *condition.tree;
+    if (tree.kind != Node::Kind::Operation || tree.op != Script::Operator::Equal || !tree.compareAsNumbers) {
+        return std::nullopt;
+    }
+    const Node& left = tree.left.get();
+    const Node& right = tree.right.get();
+    if (left.kind != Node::Kind::Name || left.call || left.variable->isElement) return std::nullopt;
+    if (right.kind != Node::Kind::NumberLiteral || !IsShortWhole(right.constant.AsNumber())) return std::nullopt;
+    if (subject == nullptr) subject = left.variable.get();
+    if (subject->written != left.variable->written) return std::nullopt;
+    return static_cast<std::int64_t>(right.constant.AsNumber());
+}
+
+// The table of an If chain that ends at its last partner, when its own condition and every ElseIf
+// before the end compare the same variable with a whole number: judging them in turn reads the
+// variable each time and runs nothing else, so its value alone chooses the branch.
+std::optional<WholeCaseTable> WholeBranchesOf(CmdData& ifLine, BranchChain& chain) {
+    const Script::VariableName* subject = nullptr;
+    if (!chain.own) return std::nullopt;
+    const auto own = ComparedWhole(*chain.own, subject);
+    if (!own) return std::nullopt;
+    std::unordered_map<std::int64_t, int> targets{{*own, ifLine.LineNum()}};
+    for (std::size_t i = 0; i + 1 < chain.partners.size(); ++i) {
+        const BranchChain::Partner& partner = chain.partners[i];
+        if (partner.command != CmdId::ElseIf) return std::nullopt;
+        const auto whole = ComparedWhole(partner.condition, subject);
+        if (!whole) return std::nullopt;
+        targets.try_emplace(*whole, partner.line);
+    }
+    chain.subject = subject;
+    return WholeCaseTable{std::move(targets), chain.partners.back().line};
+}
+
+// The branch of an If chain with a table, when its variable is stored; -1 otherwise.
+int TableBranch(const BranchChain& chain) {
+    const VarData* stored = Script::FindStoredPlain(*chain.subject);
+    if (stored == nullptr) return -1;
+    const Script::DepthGuard depth;  // as judging the condition takes
+    const double number = stored->value.AsNumber();
+    // A number that is not a short whole number equals none of the chain's numbers.
+    return IsShortWhole(number) ? chain.wholeCases->Target(static_cast<std::int64_t>(number))
+                                : chain.wholeCases->Otherwise();
+}
+
 int ExecIf(CmdData& line) {
     const IfForm form = FormOf(line);
     if (form != IfForm::Then) return ExecOneLineIf(line, form);
+    const std::uint64_t version = Event::LineTableVersion();
+    BranchChain& chain = ChainOf(line);
+    if (chain.wholeCases) {
+        if (const int branch = TableBranch(chain); branch >= 0) return branch + 1;
+    }
     if (OwnConditionHolds(line)) return NextLine(line);
     for (BranchWalk walk{line, Blocks::NextBranch};;) {
         const int branch = walk.Next();
         if (branch == 0) throw ScriptError{u"IfとEndIfが対応していません"};
-        if (walk.Command() != CmdId::ElseIf || walk.Holds()) return branch + 1;
+        if (walk.Command() == CmdId::ElseIf && !walk.Holds()) continue;
+        // A walk to the chain's end that changed nothing has judged every condition of the chain.
+        if (walk.Command() != CmdId::ElseIf && Event::LineTableVersion() == version && !chain.wholeCasesRead &&
+            !chain.partners.empty() && chain.partners.back().line == branch) {
+            chain.wholeCases = WholeBranchesOf(line, chain);
+            chain.wholeCasesRead = true;
+        }
+        return branch + 1;
     }
 }
 

@@ -26,6 +26,31 @@ TEST(Flow, IfTakesTheFirstBranchThatHolds) {
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
+// A chain that compares one variable with whole numbers is judged by the variable's value once it
+// is known: a fraction, a text and a variable that no longer exists must still take the branch
+// that judging each condition in turn takes, and a replaced ElseIf line must count.
+TEST(Flow, IfChainOfWholeComparisonsKeepsEveryRuleOfComparison) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\nForEach v In list(0, 1, 2, 2.5, 1, abc, 03, -0)\n  k = v + 0\n"
+                 u"  If v = \"abc\" Then\n    k = v\n  EndIf\n"
+                 u"  If k = 0 Then\n    r = r & \"z\"\n  ElseIf k = 1 Then\n    r = r & \"o\"\n"
+                 u"  ElseIf k = 1 Then\n    r = r & \"x\"\n  ElseIf k = 3 Then\n    r = r & \"t\"\n"
+                 u"  Else\n    r = r & \"e\"\n  EndIf\nNext\n"
+                 u"Unset k\nIf k = 0 Then\n  r = r & \"Z\"\nElseIf k = 1 Then\n  r = r & \"O\"\nEndIf")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"zoeeoztzZ");
+
+    int elseIfLine = 0;
+    for (int line = 1; line <= Event::LastLine() && elseIfLine == 0; ++line) {
+        if (Event::LineText(line).ends_with(u"ElseIf k = 3 Then")) elseIfLine = line;
+    }
+    ASSERT_NE(elseIfLine, 0);
+    Event::SetLineText(elseIfLine, u"ElseIf k = 2 Then");
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"r"), u"zoteozezZ");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
 TEST(Flow, IfFormsOfOneWordAndOfNot) {
     ScriptRun run{
         Prologue(u"x = 2\nIf x Then\n a = 1\nEndIf\nIf Not x Then\n b = 1\nEndIf\n"
