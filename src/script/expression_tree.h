@@ -81,6 +81,10 @@ struct VariableName {
     mutable int cachedDepth = -1;
     mutable int cachedVarIndex = -1;
     mutable VarData* cached = nullptr;
+    /// An element's array in the local variables, kept while no variable has been removed or a
+    /// plain one added (an array's list lasts until its scope is cleared, which changes the epoch).
+    mutable std::uint64_t cachedArrayEpoch = 0;
+    mutable const VariableScope::ArrayList* cachedArray = nullptr;
 
     explicit VariableName(TextView name);
     /// The canonical name: the written one, or the head with the evaluated index.
