@@ -1,6 +1,8 @@
 // If, Do, For, ForEach, Switch, Goto, Call, Return and Exit: the commands that choose the next line.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "base/numbers.h"
 #include "commands/blocks.h"
@@ -171,6 +173,44 @@ bool CaseMatches(CmdData& caseLine, const Text& value) {
 // them; while the table's version stays the same, every answer is what the search would give.
 enum class IfForm : std::uint8_t { Unread, Exit, Goto, Then, Other };
 
+// Where a Switch whose cases are all literals goes for a whole value: the first Case that writes
+// the value plainly, else the Case Else or EndSw that ends the chain. A literal that is not a
+// plain whole number never equals such a value's text, so it has no entry.
+class WholeCaseTable {
+public:
+    WholeCaseTable(std::unordered_map<std::int64_t, int> targets, int otherwise)
+        : otherwise_(otherwise), targets_(std::move(targets)) {
+        if (targets_.empty()) return;
+        std::int64_t low = targets_.begin()->first, high = low;
+        for (const auto& [whole, line] : targets_) {
+            low = std::min(low, whole);
+            high = std::max(high, whole);
+        }
+        if (high - low >= kMostDense) return;
+        low_ = low;
+        dense_.assign(static_cast<std::size_t>(high - low + 1), otherwise);
+        for (const auto& [whole, line] : targets_) dense_[static_cast<std::size_t>(whole - low)] = line;
+    }
+    int Target(std::int64_t whole) const {
+        if (!dense_.empty()) {
+            const std::int64_t offset = whole - low_;
+            return offset >= 0 && offset < static_cast<std::int64_t>(dense_.size())
+                       ? dense_[static_cast<std::size_t>(offset)]
+                       : otherwise_;
+        }
+        const auto found = targets_.find(whole);
+        return found == targets_.end() ? otherwise_ : found->second;
+    }
+    int Otherwise() const { return otherwise_; }
+
+private:
+    static constexpr std::int64_t kMostDense = 1024;
+    int otherwise_;
+    std::unordered_map<std::int64_t, int> targets_;
+    std::int64_t low_ = 0;
+    std::vector<int> dense_;
+};
+
 struct BranchChain : LineForm {
     struct Partner {
         int line;
@@ -186,6 +226,11 @@ struct BranchChain : LineForm {
     /// An If line's own condition, read when first judged, and its form word.
     std::optional<Condition> own;
     IfForm form = IfForm::Unread;
+    /// A Switch's, once a walk has reached the end of a chain of literal cases.
+    std::optional<WholeCaseTable> wholeCases;
+    bool wholeCasesRead = false;
+    /// An If chain's table compares this variable, which every condition of the chain reads.
+    const Script::VariableName* subject = nullptr;
 };
 
 BranchChain& ChainOf(CmdData& opener) {
@@ -355,14 +400,75 @@ private:
     return target + 1;
 }
 
+// The whole number that a condition "name = number" compares a plain variable with, when the
+// condition has that form and was judged as an expression; none for any other condition.
+std::optional<std::int64_t> ComparedWhole(const Condition& condition, const Script::VariableName*& subject) {
+    using Script::Node;
+    if (condition.form != 0 || condition.tree == nullptr) return std::nullopt;
+    const Node& tree = *condition.tree;
+    if (tree.kind != Node::Kind::Operation || tree.op != Script::Operator::Equal || !tree.compareAsNumbers) {
+        return std::nullopt;
+    }
+    const Node& left = tree.left.get();
+    const Node& right = tree.right.get();
+    if (left.kind != Node::Kind::Name || left.call || left.variable->isElement) return std::nullopt;
+    if (right.kind != Node::Kind::NumberLiteral || !IsShortWhole(right.constant.AsNumber())) return std::nullopt;
+    if (subject == nullptr) subject = left.variable.get();
+    if (subject->written != left.variable->written) return std::nullopt;
+    return static_cast<std::int64_t>(right.constant.AsNumber());
+}
+
+// The table of an If chain that ends at its last partner, when its own condition and every ElseIf
+// before the end compare the same variable with a whole number: judging them in turn reads the
+// variable each time and runs nothing else, so its value alone chooses the branch.
+std::optional<WholeCaseTable> WholeBranchesOf(CmdData& ifLine, BranchChain& chain) {
+    const Script::VariableName* subject = nullptr;
+    if (!chain.own) return std::nullopt;
+    const auto own = ComparedWhole(*chain.own, subject);
+    if (!own) return std::nullopt;
+    std::unordered_map<std::int64_t, int> targets{{*own, ifLine.LineNum()}};
+    for (std::size_t i = 0; i + 1 < chain.partners.size(); ++i) {
+        const BranchChain::Partner& partner = chain.partners[i];
+        if (partner.command != CmdId::ElseIf) return std::nullopt;
+        const auto whole = ComparedWhole(partner.condition, subject);
+        if (!whole) return std::nullopt;
+        targets.try_emplace(*whole, partner.line);
+    }
+    chain.subject = subject;
+    return WholeCaseTable{std::move(targets), chain.partners.back().line};
+}
+
+// The branch of an If chain with a table, when its variable is stored; -1 otherwise.
+int TableBranch(const BranchChain& chain) {
+    const VarData* stored = Script::FindStoredPlain(*chain.subject);
+    if (stored == nullptr) return -1;
+    const Script::DepthGuard depth;  // as judging the condition takes
+    const double number = stored->value.AsNumber();
+    // A number that is not a short whole number equals none of the chain's numbers.
+    return IsShortWhole(number) ? chain.wholeCases->Target(static_cast<std::int64_t>(number))
+                                : chain.wholeCases->Otherwise();
+}
+
 int ExecIf(CmdData& line) {
     const IfForm form = FormOf(line);
     if (form != IfForm::Then) return ExecOneLineIf(line, form);
+    const std::uint64_t version = Event::LineTableVersion();
+    BranchChain& chain = ChainOf(line);
+    if (chain.wholeCases) {
+        if (const int branch = TableBranch(chain); branch >= 0) return branch + 1;
+    }
     if (OwnConditionHolds(line)) return NextLine(line);
     for (BranchWalk walk{line, Blocks::NextBranch};;) {
         const int branch = walk.Next();
         if (branch == 0) throw ScriptError{u"IfとEndIfが対応していません"};
-        if (walk.Command() != CmdId::ElseIf || walk.Holds()) return branch + 1;
+        if (walk.Command() == CmdId::ElseIf && !walk.Holds()) continue;
+        // A walk to the chain's end that changed nothing has judged every condition of the chain.
+        if (walk.Command() != CmdId::ElseIf && Event::LineTableVersion() == version && !chain.wholeCasesRead &&
+            !chain.partners.empty() && chain.partners.back().line == branch) {
+            chain.wholeCases = WholeBranchesOf(line, chain);
+            chain.wholeCasesRead = true;
+        }
+        return branch + 1;
     }
 }
 
@@ -435,7 +541,30 @@ int ExecForEach(CmdData& line) {
     return opener.LineNum() + 1;
 }
 
+// What a Next line reads of its For line when the step is written as a number, kept on the Next
+// line until the table changes, so that a pass reads neither the For line nor its arguments.
+struct ForStep : LineForm {
+    int forLine = 0;
+    const Script::VariableName* counter = nullptr;
+    int step = 1;
+};
+
+int StepFor(CmdData& line, int forLine, const Script::VariableName& counter, int step, int running) {
+    const double value = StepCounter(counter, step);
+    const double direction = step < 0 ? -1 : 1;
+    const int limit = Event::Loops[static_cast<std::size_t>(running)].limit;
+    if (value * direction <= limit * direction) return forLine + 1;
+    LeaveLoop(running);
+    return NextLine(line);
+}
+
 int ExecNext(CmdData& line) {
+    if (const LineForm* form = line.Form()) {
+        const auto& known = static_cast<const ForStep&>(*form);
+        const int running = FindLoop(known.forLine);
+        if (running < 0) return NextLine(line);
+        return StepFor(line, known.forLine, *known.counter, known.step, running);
+    }
     const int forLine = Blocks::ForOf(line.LineNum());
     if (forLine == 0) ThrowNoNext();
     const int running = FindLoop(forLine);
@@ -444,6 +573,14 @@ int ExecNext(CmdData& line) {
     CmdData& opener = Event::EventCmd(forLine);
     if (Blocks::CommandAt(forLine) == CmdId::For) {
         const int step = opener.ArgNum() == 8 ? opener.GetArgAsLong(8) : 1;
+        if (opener.ArgNum() == 6 || (opener.ArgNum() == 8 && opener.ArgType(8) == ArgKind::Number)) {
+            auto known = std::make_unique<ForStep>();
+            known->forLine = forLine;
+            known->counter = &opener.GetArgName(2);
+            known->step = step;
+            line.KeepForm(std::move(known));
+            return StepFor(line, forLine, opener.GetArgName(2), step, running);
+        }
         const double value = StepCounter(opener.GetArgName(2), step);
         const double direction = Direction(opener);
         const int limit = Event::Loops[static_cast<std::size_t>(running)].limit;
@@ -473,13 +610,36 @@ int ExecSkip(CmdData& line) { return LoopEnd(line, u"Skip"); }
 
 [[noreturn]] void ThrowNoEndSw() { throw ScriptError{u"SwitchとEndSwが対応していません"}; }
 
+// The table of a chain that ends at its last partner, when every Case before it has literals alone.
+std::optional<WholeCaseTable> WholeCasesOf(const BranchChain& chain) {
+    std::unordered_map<std::int64_t, int> targets;
+    for (std::size_t i = 0; i + 1 < chain.partners.size(); ++i) {
+        const BranchChain::Partner& partner = chain.partners[i];
+        if (partner.command != CmdId::Case || !partner.literals) return std::nullopt;
+        for (const Text& literal : *partner.literals) {
+            if (const auto whole = PlainWhole(literal)) targets.try_emplace(*whole, partner.line);
+        }
+    }
+    return WholeCaseTable{std::move(targets), chain.partners.back().line};
+}
+
 int ExecSwitch(CmdData& line) {
     if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Switch);
     SwitchValue value{line};
+    BranchChain& chain = ChainOf(line);
+    if (chain.wholeCases && value.Whole()) return chain.wholeCases->Target(*value.Whole()) + 1;
+    const std::uint64_t version = Event::LineTableVersion();
     for (BranchWalk walk{line, Blocks::NextCase};;) {
         const int branch = walk.Next();
         if (branch == 0) ThrowNoEndSw();
-        if (walk.Command() != CmdId::Case || walk.Matches(value)) return branch + 1;
+        if (walk.Command() == CmdId::Case && !walk.Matches(value)) continue;
+        // A walk to the chain's end that read no script has found every partner as it stands.
+        if (walk.Command() != CmdId::Case && Event::LineTableVersion() == version && !chain.wholeCasesRead &&
+            !chain.partners.empty() && chain.partners.back().line == branch) {
+            chain.wholeCases = WholeCasesOf(chain);
+            chain.wholeCasesRead = true;
+        }
+        return branch + 1;
     }
 }
 

@@ -311,8 +311,11 @@ double NumberOf(const Node& node) {
             return OnNumbers(node) ? ApplyToNumbers(node) : Apply(node).AsNumber();
         }
         case Node::Kind::Name:
-            if (!node.call && !node.variable->isElement) {
+            if (!node.call) {
+                if (node.variable->isElement) break;
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+            } else if (double number = 0; ReadArgumentNumber(node, number)) {
+                return number;
             }
             break;
         default: break;

@@ -81,6 +81,10 @@ struct VariableName {
     mutable int cachedDepth = -1;
     mutable int cachedVarIndex = -1;
     mutable VarData* cached = nullptr;
+    /// An element's array in the local variables, kept while no variable has been removed or a
+    /// plain one added (an array's list lasts until its scope is cleared, which changes the epoch).
+    mutable std::uint64_t cachedArrayEpoch = 0;
+    mutable const VariableScope::ArrayList* cachedArray = nullptr;
 
     explicit VariableName(TextView name);
     /// The canonical name: the written one, or the head with the evaluated index.
@@ -217,6 +221,11 @@ Text EvaluateText(const Node& tree);
 Value EvaluateName(const Node& node, ValueType wanted);
 /// Empty when the term is no call or the call was refused.
 Value CallFunction(const Node& node, ValueType wanted);
+/// The args built-in.
+Value Args(const FunctionCall& call);
+/// Whether the call is args(n) with n written as a number, the built-in that labels run as
+/// functions read most; then `number` is what the call gives as a number.
+bool ReadArgumentNumber(const Node& node, double& number);
 /// Splits the text between a call's parentheses (or an array's brackets) at its top-level commas.
 std::vector<TextView> SplitArguments(TextView inner);
 /// An argument with a blank after its first character is a whole expression.

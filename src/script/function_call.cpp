@@ -55,10 +55,20 @@ Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
     return CallBuiltinWith(function, node, wanted, std::span{few}.first(count));
 }
 
-Value RunScriptFunction(const CallSyntax& call, int label, std::span<Value> arguments, ValueType wanted) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        arguments[i] = Evaluate(call.arguments[i].get(), ValueType::String).As(ValueType::String);
+/// An argument as a label receives it: a text. A stored plain variable, the usual argument, is
+/// read without passing through the general evaluation.
+Value ArgumentText(const Node& tree) {
+    if (tree.kind == Node::Kind::Name && !tree.call && !tree.variable->isElement) {
+        if (const VarData* stored = FindStoredPlain(*tree.variable)) {
+            const DepthGuard depth;  // as Evaluate takes
+            return Value{stored->value}.As(ValueType::String);
+        }
     }
+    return Evaluate(tree, ValueType::String).As(ValueType::String);
+}
+
+Value RunScriptFunction(const CallSyntax& call, int label, std::span<Value> arguments, ValueType wanted) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) arguments[i] = ArgumentText(call.arguments[i].get());
     if (!Event::CheckCallLimits(static_cast<int>(arguments.size()))) return {};
     return Event::RunLabelAsFunction(label, arguments, false).As(wanted);
 }
@@ -171,6 +181,20 @@ Value CallFunction(const Node& node, ValueType wanted) {
         }
     }
     return CallScriptFunction(node, wanted);
+}
+
+bool ReadArgumentNumber(const Node& node, double& number) {
+    const CallSyntax& call = *node.call;
+    if (call.arguments.size() != 1 || call.tooManyArguments || !IsAsciiLetter(node.text.front())) return false;
+    if (BuiltinOf(call) != Args) return false;
+    const Node& index = call.arguments.front().get();
+    if (index.kind != Node::Kind::NumberLiteral) return false;
+    const DepthGuard depth;  // as the call's evaluation takes
+    const int n = WholeNumber(index.constant.AsNumber());
+    number = n >= 1 && n <= Event::ArgumentCount()
+                 ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
+                 : 0;
+    return true;
 }
 
 Value EvaluateName(const Node& node, ValueType wanted) {

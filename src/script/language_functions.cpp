@@ -12,9 +12,10 @@
 #include "script/system_variables.h"
 
 namespace qel::Script {
-namespace {
 
 Value Args(const FunctionCall& call) { return Event::Argument(call.Long(1)); }
+
+namespace {
 
 Value CallLabel(const FunctionCall& call) {
     const TextView written = call.Raw(1);

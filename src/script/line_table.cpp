@@ -239,6 +239,8 @@ void SetLineText(int line, Text text) {
     if (line < 1) return;
     g_table.Slot(line).text = std::move(text);
     if (line < static_cast<int>(detail::Commands.size())) EventCmd(line).SetName(CmdId::NotParsed);
+    // What was found by reading the old text (partners, a line's form) no longer holds.
+    g_table.Changed();
 }
 
 int SourceFile(int line) {

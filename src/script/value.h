@@ -27,6 +27,28 @@ inline bool IsShortWhole(double number) {
 class Value {
 public:
     Value() = default;
+    // A text not yet made is not copied or moved: whoever asks for it makes it again.
+    Value(const Value& other)
+        : type_(other.type_), hasNumber_(other.hasNumber_), hasText_(other.hasText_), number_(other.number_) {
+        if (hasText_) text_ = other.text_;
+    }
+    Value(Value&& other) noexcept
+        : type_(other.type_), hasNumber_(other.hasNumber_), hasText_(other.hasText_), number_(other.number_) {
+        if (hasText_) text_ = std::move(other.text_);
+    }
+    Value& operator=(const Value& other) {
+        if (this != &other) {
+            CopyFlags(other);
+            if (hasText_) text_ = other.text_;
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        CopyFlags(other);
+        if (hasText_) text_ = std::move(other.text_);
+        return *this;
+    }
+    ~Value() = default;
     static Value Number(double number) { return Value{ValueType::Numeric, number, true}; }
     static Value String(Text text) {
         Value value{ValueType::String, 0, false};
@@ -73,6 +95,12 @@ private:
     Value(ValueType type, double number, bool hasNumber)
         : type_(type), hasNumber_(hasNumber), hasText_(type != ValueType::Numeric), number_(number) {}
 
+    void CopyFlags(const Value& other) {
+        type_ = other.type_;
+        hasNumber_ = other.hasNumber_;
+        hasText_ = other.hasText_;
+        number_ = other.number_;
+    }
     Value Converted(ValueType wanted) &&;
     double ReadNumber() const;
     const Text& WriteText() const;

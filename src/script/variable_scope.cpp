@@ -101,10 +101,18 @@ VarData* VariableScope::Find(TextView name, std::uint32_t hash) const {
 }
 
 VarData* VariableScope::FindElement(TextView base, std::int64_t index) const {
+    const ArrayList* array = FindArray(base);
+    return array == nullptr ? nullptr : FindElement(*array, index);
+}
+
+const VariableScope::ArrayList* VariableScope::FindArray(TextView base) const {
     const auto array = arrays_.find(base);
-    if (array == arrays_.end()) return nullptr;
-    const auto found = array->second->wholes.find(index);
-    return found == array->second->wholes.end() ? nullptr : &found->second->data;
+    return array == arrays_.end() ? nullptr : array->second.get();
+}
+
+VarData* VariableScope::FindElement(const ArrayList& array, std::int64_t index) {
+    const auto found = array.wholes.find(index);
+    return found == array.wholes.end() ? nullptr : &found->second->data;
 }
 
 VarData& VariableScope::Add(TextView name, Value value) {

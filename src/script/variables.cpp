@@ -258,7 +258,15 @@ std::optional<std::int64_t> StoredWholeIndex(const VariableName& element) {
 /// The stored element of such an index, when no sub-local can shadow it.
 VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
     const TextView array = ArrayOf(element);
-    if (VarData* local = Event::LocalVariableList.FindElement(array, index)) return local;
+    if (element.cachedArrayEpoch != VariableEpoch) {
+        element.cachedArray = Event::LocalVariableList.FindArray(array);
+        // An array that the local variables lack may come to them with its first element, which
+        // leaves the epoch alone: only a list found is kept.
+        element.cachedArrayEpoch = element.cachedArray != nullptr ? VariableEpoch : 0;
+    }
+    if (element.cachedArray != nullptr) {
+        if (VarData* local = VariableScope::FindElement(*element.cachedArray, index)) return local;
+    }
     return Event::GlobalVariableList.FindElement(array, index);
 }
 

@@ -34,6 +34,9 @@ class VariableScope {
     struct Entry;
 
 public:
+    /// The elements of one array: kept at its address until Clear.
+    struct ArrayList;
+
     VariableScope();
     VariableScope(const VariableScope&) = delete;
     VariableScope& operator=(const VariableScope&) = delete;
@@ -45,6 +48,10 @@ public:
     VarData* Find(TextView name, std::uint32_t hash) const;
     /// The element base[index] of an index written as a whole number in its plain form ("12", "-3").
     VarData* FindElement(TextView base, std::int64_t index) const;
+    /// The elements of base[…]; null while the scope has none.
+    const ArrayList* FindArray(TextView base) const;
+    /// The element of that whole-number index in the array's list.
+    static VarData* FindElement(const ArrayList& array, std::int64_t index);
     /// Appends; the caller has made sure that the name is free.
     VarData& Add(TextView name, Value value);
     /// False when absent.
@@ -73,7 +80,6 @@ public:
     Iterator end() const { return Iterator{nullptr}; }
 
 private:
-    struct ArrayList;
     /// A name whose hash is already known.
     struct HashedName {
         TextView text;

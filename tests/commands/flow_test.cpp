@@ -1,6 +1,8 @@
 #include "commands/foreach_sets.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
+#include "script/events.h"
+#include "script/line_table.h"
 
 namespace qel {
 namespace {
@@ -21,6 +23,31 @@ TEST(Flow, IfTakesTheFirstBranchThatHolds) {
                  u"Else\n  r = r & \"d\"\nEndIf\nNext")};
     ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_EQ(run.Value(u"r"), u"abcd");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// A chain that compares one variable with whole numbers is judged by the variable's value once it
+// is known: a fraction, a text and a variable that no longer exists must still take the branch
+// that judging each condition in turn takes, and a replaced ElseIf line must count.
+TEST(Flow, IfChainOfWholeComparisonsKeepsEveryRuleOfComparison) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\nForEach v In list(0, 1, 2, 2.5, 1, abc, 03, -0)\n  k = v + 0\n"
+                 u"  If v = \"abc\" Then\n    k = v\n  EndIf\n"
+                 u"  If k = 0 Then\n    r = r & \"z\"\n  ElseIf k = 1 Then\n    r = r & \"o\"\n"
+                 u"  ElseIf k = 1 Then\n    r = r & \"x\"\n  ElseIf k = 3 Then\n    r = r & \"t\"\n"
+                 u"  Else\n    r = r & \"e\"\n  EndIf\nNext\n"
+                 u"Unset k\nIf k = 0 Then\n  r = r & \"Z\"\nElseIf k = 1 Then\n  r = r & \"O\"\nEndIf")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"zoeeoztzZ");
+
+    int elseIfLine = 0;
+    for (int line = 1; line <= Event::LastLine() && elseIfLine == 0; ++line) {
+        if (Event::LineText(line).ends_with(u"ElseIf k = 3 Then")) elseIfLine = line;
+    }
+    ASSERT_NE(elseIfLine, 0);
+    Event::SetLineText(elseIfLine, u"ElseIf k = 2 Then");
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"r"), u"zoteozezZ");
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
@@ -58,6 +85,25 @@ TEST(Flow, ForStepsEitherWayAndSkipsAnEmptyRange) {
     EXPECT_EQ(run.Value(u"s"), u"54321");
     EXPECT_EQ(run.Value(u"j"), u"0");
     EXPECT_EQ(run.Value(u"t"), u"1710");
+}
+
+// A Next keeps what it read of its For line only while that line stands as it was.
+TEST(Flow, ReplacingAForLineChangesTheStepOfItsNext) {
+    ScriptRun run{Prologue(u"s = \"\"\nFor i = 1 To 5\n  s = s & i\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"s"), u"12345");
+    int forLine = 0;
+    for (int line = 1; line <= Event::LastLine() && forLine == 0; ++line) {
+        if (Event::LineText(line) == u"For i = 1 To 5") forLine = line;
+    }
+    ASSERT_NE(forLine, 0);
+    for (const auto& [text, expected] :
+         {std::pair{u"For i = 1 To 5 Step 2", u"135"}, {u"For i = 6 To 1 Step -3", u"63"}}) {
+        Event::SetLineText(forLine, text);
+        Event::HandleEvent(u"プロローグ");
+        EXPECT_EQ(run.Value(u"s"), expected) << ToUtf8(text);
+    }
+    EXPECT_THAT(run.errors(), IsEmpty());
 }
 
 TEST(Flow, NestedForEachLoopsKeepTheirOwnSets) {
@@ -116,6 +162,28 @@ TEST(Flow, SwitchComparesEveryValueOfACase) {
                  u"  Case Else\n    r = r & \"e\"\n  EndSw\nNext")};
     ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_EQ(run.Value(u"r"), u"otoe");
+}
+
+// A Switch of literal cases goes straight to its case once its chain is known: a number matches
+// only a case that writes it plainly, a text compares as written, and a replaced Case line counts.
+TEST(Flow, SwitchOfLiteralCasesKeepsEveryRuleOfComparison) {
+    ScriptRun run{Prologue(
+        u"r = \"\"\nFor i = -2 To 4\n  Switch i\n  Case 1 03 abc\n    r = r & \"a\"\n  Case -2\n    r = r & \"m\"\n"
+        u"  Case 3 1\n    r = r & \"t\"\n  Case Else\n    r = r & \"e\"\n  EndSw\nNext\n"
+        u"ForEach v In list(03, abc, 3.0, 1)\n  Switch v\n  Case 1 03 abc\n    r = r & \"A\"\n"
+        u"  Case 3\n    r = r & \"T\"\n  EndSw\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"meeaeteAAA");
+
+    int caseLine = 0;
+    for (int line = 1; line <= Event::LastLine() && caseLine == 0; ++line) {
+        if (Event::LineText(line).ends_with(u"Case -2")) caseLine = line;
+    }
+    ASSERT_NE(caseLine, 0);
+    Event::SetLineText(caseLine, u"Case 0");
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"r"), u"eemaeteAAA");
+    EXPECT_THAT(run.errors(), IsEmpty());
 }
 
 TEST(Flow, RecursiveCallsWithArgumentsAndLocals) {

@@ -79,6 +79,29 @@ TEST_F(Variables, UnsetRemovesTheArrayWithItsElementsOnlyWhenTheArrayExists) {
     EXPECT_TRUE(Expression::IsVariableDefined(u"b[1]"));
 }
 
+// An element read through a plain variable's number remembers its array: the memory must give way
+// when the scope is emptied and when a local array comes to shadow a global one.
+TEST_F(Variables, AnElementsArrayIsFoundAgainAfterItsScopeChanges) {
+    Expression::SetVariableAsLong(u"j", 1);
+    Expression::SetVariableAsString(u"kept[1]", u"x");
+    EXPECT_EQ(Expression::GetValueAsString(u"kept[j]", true), u"x");
+    Event::LocalVariableList.Clear();
+    Expression::SetVariableAsLong(u"j", 1);
+    EXPECT_EQ(Expression::GetValueAsString(u"kept[j]", true), u"");
+    Expression::SetVariableAsString(u"kept[1]", u"y");
+    EXPECT_EQ(Expression::GetValueAsString(u"kept[j]", true), u"y");
+
+    Expression::DefineGlobalVariable(u"shade");
+    Expression::SetVariableAsString(u"shade[1]", u"G");
+    EXPECT_EQ(Expression::GetValueAsString(u"shade[j]", true), u"G");
+    Expression::DefineLocalVariable(u"shade");
+    EXPECT_EQ(Expression::GetValueAsString(u"shade[j]", true), u"G");
+    Expression::SetVariableAsString(u"shade[1]", u"L");
+    EXPECT_EQ(Expression::GetValueAsString(u"shade[j]", true), u"L");
+    Event::GlobalVariableList.Clear();
+    Event::LocalVariableList.Clear();
+}
+
 TEST_F(Variables, LocalNamesIgnoreCaseAndHideSystemVariables) {
     Expression::SetVariableAsLong(u"ABC", 1);
     EXPECT_EQ(Expression::GetValueAsString(u"abc", true), u"1");
