@@ -4,11 +4,12 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "rules/availability.h"
+#include "rules/defence_choice.h"
+#include "rules/weapon_choice.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
-#include "status/status_panel.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -33,10 +34,11 @@ void RunInterMission(bool) {}
 bool InStatusCommand() { return false; }
 }  // namespace InterMission
 
-namespace Status {
-void DisplayGlobalStatus() {}
-void DisplayUnitStatus(Unit&, int) {}
-void ClearUnitStatus() {}
-}  // namespace Status
+namespace COM {
+// The computer's choice of weapon and defence comes with the computer side.
+WeaponChoice SelectWeapon(Unit&, Unit&, TextView) { return {}; }
+TextView SelectDefense(Unit&, int, Unit&, int) { return {}; }
+bool CanCounterAttack(Unit&, Unit&) { return false; }
+}  // namespace COM
 
 }  // namespace qel

@@ -10,6 +10,7 @@
 #include "shell/unit_images.h"
 #include "shell/view_pictures.h"
 #include "status/attribute_names.h"
+#include "status/status_panel.h"
 #include "units/acting_pilot_phrases.h"
 #include "units/pilot_naming.h"
 #include "units/ports.h"
@@ -45,6 +46,9 @@ public:
     void RefreshScreen() override { GUI::RefreshScreen(); }
     void ClearPicture() override { GUI::ClearPicture(); }
     bool IsPictureDrawn() override { return GUI::IsPictureDrawn; }
+    void DisplayUnitStatus(Unit& unit) override { Status::DisplayUnitStatus(unit, 0); }
+    void ClearUnitStatus() override { Status::ClearUnitStatus(); }
+    Unit* DisplayedUnit() override { return Status::DisplayedUnit; }
 };
 
 // Options live among the global variables: a save that defines 新ＧＵＩ widens the window.

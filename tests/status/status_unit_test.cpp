@@ -1,0 +1,111 @@
+// The unit status as the player reads it: the pilot, its statistics and skills, the unit's values,
+// conditions and features, and its weapons.
+#include <gtest/gtest.h>
+
+#include "base/cp932.h"
+#include "shell/main_window.h"
+#include "shell/view_pictures.h"
+#include "status/panel/status_writer.h"
+#include "status/status_panel.h"
+#include "status_fixture.h"
+#include "units/pilot.h"
+#include "units/unit.h"
+
+namespace qel::status_tests {
+namespace {
+
+class UnitStatusTest : public StatusTest {};
+
+TEST_F(UnitStatusTest, PlainUnitShowsPilotValuesAndWeaponsInColumns) {
+    DrawMap({u"....", u".f..", u"...."});
+    Unit& unit = Place(u"標準機", u"アキラ", 2, 2);
+    Status::DisplayUnitStatus(unit);
+    Keep("status_plain_classic");
+
+    EXPECT_EQ(Status::DisplayedUnit, &unit);
+    EXPECT_EQ(LineStarting(u"アキラ").text, u"アキラ");
+    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル 10 (0)");
+    EXPECT_EQ(LineStarting(u"気力").text, u"気力 100 (普通)");
+    EXPECT_EQ(LineStarting(u"ＳＰ").text, u"ＳＰ 60/60");
+    // The statistics line up: each cell of a column begins at the same byte.
+    const Text infight = LineStarting(u"格闘").text;
+    const Text hit = LineStarting(u"命中").text;
+    EXPECT_EQ(infight.find(u"射撃"), hit.find(u"回避"));
+    EXPECT_EQ(LineStarting(u"標準機").text, u"標準機");
+    EXPECT_EQ(LineStarting(u"地上").text, u"地上 (森林 回+15% 防+10%)");
+    EXPECT_EQ(LineStarting(u"ＨＰ").text, u"ＨＰ   3000/3000");
+    EXPECT_EQ(LineStarting(u"適応").text, u"適応   AAAB        サイズ Ｍ");
+    // Weapons by rising power; the range column ends at byte 34.
+    const PanelLine saber = LineStarting(u"ビームサーベル");
+    const PanelLine rifle = LineStarting(u"ビームライフル");
+    EXPECT_LT(saber.y, rifle.y);
+    EXPECT_EQ(ByteWidth(saber.text), 34);
+    EXPECT_EQ(ByteWidth(rifle.text), 34);
+    EXPECT_EQ(TextView{rifle.text}.substr(TextView{rifle.text}.size() - 3), u"2-5");
+}
+
+TEST_F(UnitStatusTest, HiddenEnemyShowsQuestionMarksAndNothingBelow) {
+    DrawMap({u"...."});
+    DefineOption(u"ユニット情報隠蔽");
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1, Side::Enemy);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル ？");
+    EXPECT_EQ(LineStarting(u"気力").text, u"気力 ？");
+    EXPECT_EQ(LineStarting(u"ＨＰ").text,
+              u"ＨＰ   ?????"
+              u"/?????");
+    EXPECT_EQ(LineStarting(u"装甲").text, u"装甲   ？          運動性 ？");
+    EXPECT_FALSE(HasLineContaining(u"メガ粒子砲"));
+    EXPECT_FALSE(HasLineContaining(u"底力"));
+}
+
+TEST_F(UnitStatusTest, SkillsLightUpByTheUnitsState) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    struct Case {
+        int hp;
+        Colour colour;
+    };
+    for (const Case& c : {Case{3000, kUsable}, Case{3001, kValue}}) {
+        unit.SetHP(c.hp);
+        Status::DisplayUnitStatus(unit);
+        EXPECT_EQ(ColourOf(u"底力Lv3            "), c.colour) << c.hp;
+    }
+    unit.UsedCounterAttack = 2;
+    Status::DisplayUnitStatus(unit);
+    EXPECT_TRUE(HasLineContaining(u"カウンターLv2 (残り0回)"));
+}
+
+TEST_F(UnitStatusTest, FeaturesShowWhetherTheyCanWork) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    unit.SetEN(9);
+    Status::DisplayUnitStatus(unit);
+    Keep("status_crowded_classic");
+    EXPECT_EQ(ColourOf(u"バリア             "), kUnusable);
+    EXPECT_TRUE(HasLineContaining(u"盾Lv3(3/3)"));
+    EXPECT_TRUE(HasLineContaining(u"ＺＯＣ(直線2マス)"));
+    unit.SetEN(10);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(ColourOf(u"バリア             "), kValue);
+}
+
+TEST_F(UnitStatusTest, WideLayoutFloatsAwayFromThePointer) {
+    UseLayout(true);
+    DrawMap({u"....", u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    GUI::MouseX = 100;
+    Status::DisplayUnitStatus(unit);
+    EXPECT_TRUE(GUI::IsStatusPanelVisible());
+    EXPECT_EQ(GUI::StatusPanelPosition(), (Point{400, 10}));
+    Keep("status_crowded_wide");
+    GUI::MouseX = 320;
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(GUI::StatusPanelPosition(), (Point{5, 10}));
+    Status::ClearUnitStatus();
+    EXPECT_FALSE(GUI::IsStatusPanelVisible());
+    EXPECT_EQ(Status::DisplayedUnit, nullptr);
+}
+
+}  // namespace
+}  // namespace qel::status_tests
