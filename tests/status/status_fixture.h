@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "data/vocabulary.h"
 #include "platform/surface.h"
+#include "units/ports.h"
 
 namespace qel {
 class Unit;
@@ -24,6 +25,13 @@ struct PanelLine {
     int x;
     Text text;
     std::vector<std::pair<Text, Colour>> pieces;
+};
+
+/// Error windows are kept rather than waited on.
+class ErrorKeeper : public UnitView {
+public:
+    void ErrorMessage(TextView message) override { errors.emplace_back(message); }
+    std::vector<Text> errors;
 };
 
 class StatusTest : public testing::Test {
@@ -50,6 +58,11 @@ protected:
 
     /// Writes what the player sees of the panel to $QEL_PICTURES when that is set; answers it.
     static Surface Keep(const std::string& name);
+
+    ErrorKeeper view;
+
+private:
+    ScopedUnitView installed_{view};
 };
 
 constexpr Colour kLabel = Rgb(0, 0, 150);
