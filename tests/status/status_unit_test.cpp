@@ -9,6 +9,8 @@
 #include "status/status_panel.h"
 #include "status_fixture.h"
 #include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/selection.h"
 #include "units/unit.h"
 
 namespace qel::status_tests {
@@ -42,6 +44,60 @@ TEST_F(UnitStatusTest, PlainUnitShowsPilotValuesAndWeaponsInColumns) {
     EXPECT_EQ(ByteWidth(saber.text), 34);
     EXPECT_EQ(ByteWidth(rifle.text), 34);
     EXPECT_EQ(TextView{rifle.text}.substr(TextView{rifle.text}.size() - 3), u"2-5");
+
+    UseLayout(true);
+    Status::DisplayUnitStatus(unit);
+    Keep("status_plain_wide");
+    // Beside the face in the wide panel, and at its left edge below.
+    EXPECT_EQ(LineStarting(u"レベル").x, 68);
+    EXPECT_EQ(LineStarting(u"格闘").x, 5);
+    EXPECT_EQ(ByteWidth(LineStarting(u"ビームライフル").text), 34);
+}
+
+TEST_F(UnitStatusTest, PointerOverAUnitDrawsItOnce) {
+    DrawMap({u"...."});
+    Unit& carrier = Place(u"重装機", u"ミナト", 1, 1);
+    Unit& other = Place(u"標準機", u"アキラ", 2, 1);
+    Status::InstantUnitStatusDisplay(1, 1);
+    EXPECT_EQ(Status::DisplayedUnit, &carrier);
+    // Drawn again only for another unit: the record of what was written stays as it was.
+    Status::ForgetWrittenPieces();
+    Status::InstantUnitStatusDisplay(1, 1);
+    EXPECT_TRUE(Status::WrittenPieces().empty());
+    Status::InstantUnitStatusDisplay(2, 1);
+    EXPECT_EQ(Status::DisplayedUnit, &other);
+    // While a unit is launched, its carrier's square shows the unit going out.
+    Commands::CommandState = u"ターゲット選択";
+    Commands::SelectedCommand = u"発進";
+    Commands::SelectedUnit = &carrier;
+    Commands::SelectedTarget = &other;
+    Status::ClearUnitStatus();
+    Status::InstantUnitStatusDisplay(1, 1);
+    EXPECT_EQ(Status::DisplayedUnit, &other);
+}
+
+TEST_F(UnitStatusTest, CrewIndexChoosesWhomToShow) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    Pilot& second = *Pilots::Add(u"アキラ", 5, Side::Ally);
+    second.Ride(unit);
+    Status::DisplayUnitStatus(unit, 2);
+    EXPECT_EQ(LineStarting(u"アキラ").text, u"アキラ");
+    EXPECT_EQ(Status::DisplayedPilotIndex, 2);
+    Status::DisplayPilotStatus(second);
+    EXPECT_EQ(Status::DisplayedPilotIndex, 2);
+    Status::DisplayUnitStatus(unit, 0);
+    EXPECT_EQ(LineStarting(u"ミナト").text, u"ミナト");
+}
+
+TEST_F(UnitStatusTest, UnmannedUnitShowsOnlyLabels) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"試作機", u"", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル");
+    EXPECT_EQ(LineStarting(u"格闘").text, u"格闘               射撃");
+    EXPECT_FALSE(HasLineContaining(u"ＳＰ"));
+    EXPECT_TRUE(HasLineContaining(u"試作機"));
 }
 
 TEST_F(UnitStatusTest, HiddenEnemyShowsQuestionMarksAndNothingBelow) {
