@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "base/cp932.h"
+#include "harness/temp_folder.h"
+#include "platform/images.h"
 #include "shell/main_window.h"
 #include "shell/view_pictures.h"
 #include "status/panel/status_writer.h"
 #include "status/status_panel.h"
 #include "status_fixture.h"
+#include "support/folders.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
@@ -161,6 +164,37 @@ TEST_F(UnitStatusTest, WideLayoutFloatsAwayFromThePointer) {
     Status::ClearUnitStatus();
     EXPECT_FALSE(GUI::IsStatusPanelVisible());
     EXPECT_EQ(Status::DisplayedUnit, nullptr);
+}
+
+}  // namespace
+}  // namespace qel::status_tests
+
+namespace qel::status_tests {
+namespace {
+
+class FaceTest : public StatusTest {
+protected:
+    FaceTest() { Qel::ScenarioPath = folder.path(); }
+    ~FaceTest() override { Qel::ScenarioPath.clear(); }
+    TempFolder folder;
+};
+
+TEST_F(FaceTest, FaceIsFoundInTheScenarioAndAStrayFileStopsTheStatus) {
+    DrawMap({u"...."});
+    Surface face{32, 32, Rgb(250, 0, 0)};
+    folder.WriteBytes(u"Bitmap\\Pilot\\akira.bmp", EncodePng(face));
+    Unit& unit = Place(u"標準機", u"アキラ", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    // Stretched to the whole box.
+    EXPECT_EQ(GUI::StatusFacePicture().surface.At(0, 0), Rgb(250, 0, 0));
+    EXPECT_EQ(GUI::StatusFacePicture().surface.At(63, 63), Rgb(250, 0, 0));
+
+    folder.WriteBytes(u"Bitmap\\Pilot\\minato.bmp", "not a picture");
+    Unit& broken = Place(u"試作機", u"ミナト", 2, 1);
+    Status::DisplayUnitStatus(broken);
+    ASSERT_EQ(view.errors.size(), 1U);
+    EXPECT_NE(view.errors[0].find(u"の読み込み中にエラーが発生しました。"), Text::npos);
+    EXPECT_FALSE(HasLineContaining(u"試作機"));
 }
 
 }  // namespace

@@ -44,8 +44,6 @@ void DrawWeaponsAndAbilities(UnitStatusContext& status);
 Text Term0(TextView word, int width = 0);
 /// The terrain name of a square, without a part in parentheses.
 Text ShortTerrainName(int x, int y);
-/// A number as the panel writes it: plain decimal, a real one without trailing zeros.
-Text Number(double value);
 /// The data word as a whole number; 0 when missing or not numeric.
 int WordAsNumber(TextView data, int position);
 

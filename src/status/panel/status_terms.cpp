@@ -18,8 +18,6 @@ Text ShortTerrainName(int x, int y) {
     return open == Text::npos ? name : name.substr(0, open);
 }
 
-Text Number(double value) { return FormatNum(value); }
-
 int WordAsNumber(TextView data, int position) {
     const TextView word = LIndex(data, position);
     return IsNumber(word) ? StrToLng(word) : 0;
