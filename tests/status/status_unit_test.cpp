@@ -145,8 +145,13 @@ TEST_F(UnitStatusTest, FeaturesShowWhetherTheyCanWork) {
     EXPECT_TRUE(HasLineContaining(u"盾Lv3(3/3)"));
     EXPECT_TRUE(HasLineContaining(u"ＺＯＣ(直線2マス)"));
     unit.SetEN(10);
+    unit.AddCondition(u"盾ダメージ", -1, 1);
     Status::DisplayUnitStatus(unit);
     EXPECT_EQ(ColourOf(u"バリア             "), kValue);
+    EXPECT_EQ(ColourOf(u"盾Lv3(2/3)         "), kValue);
+    unit.SetConditionLevel(u"盾ダメージ", 3);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(ColourOf(u"盾Lv3(0/3)         "), kUnusable);
 }
 
 TEST_F(UnitStatusTest, WideLayoutFloatsAwayFromThePointer) {

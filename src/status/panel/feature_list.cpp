@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "data/alias_data.h"
 #include "data/unit_data.h"
+#include "data/vocabulary.h"
 #include "script/expression.h"
 #include "status/panel/status_context.h"
 #include "units/item.h"
@@ -162,7 +163,9 @@ Verdict ApplyRule(const FeatureEntry& e, const Text& f, Text& shown) {
     if (f == u"ブースト") return e.morale >= 130 ? Verdict::Usable : Verdict::Shown;
     if (f == u"盾") {
         const double level = e.Level();
-        const double damage = unit.ConditionLevel(u"盾ダメージ");
+        // Damage written without a level counts as none.
+        const double written = unit.ConditionLevel(u"盾ダメージ");
+        const double damage = written == kDefaultLevel ? 0 : written;
         shown += Concat(u"(", ToText(std::max(0, RoundToInt(level - damage))), u"/", FormatNum(level), u")");
         return damage >= level ? Verdict::Unusable : Verdict::Shown;
     }
