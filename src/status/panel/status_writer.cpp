@@ -28,7 +28,17 @@ void StatusWriter::Write(TextView text, Colour colour) {
     const Colour before = canvas_.textColour;
     canvas_.textColour = colour;
     Pieces().push_back({&canvas_, canvas_.printPosition, Text{text}, colour});
-    canvas_.Print(text, false);
+    // Blanks leave a transparent background as it is, and the columns are mostly blanks: only
+    // the position moves over them.
+    const auto first = text.find_first_not_of(u' ');
+    if (first == TextView::npos) {
+        canvas_.printPosition.x += TextWidth(canvas_.font, text);
+    } else {
+        const auto last = text.find_last_not_of(u' ');
+        canvas_.printPosition.x += TextWidth(canvas_.font, text.substr(0, first));
+        canvas_.Print(text.substr(first, last - first + 1), false);
+        canvas_.printPosition.x += TextWidth(canvas_.font, text.substr(last + 1));
+    }
     canvas_.textColour = before;
 }
 
