@@ -32,6 +32,9 @@ namespace InterMission {
 void RunInterMission(bool) {}
 // Without the intermission there is no status screen to be in.
 bool InStatusCommand() { return false; }
+// Without the intermission no upgrade can be bought.
+int RankUpCost(Unit&) { return 999999999; }
+int MaxRank(Unit& unit) { return unit.Rank(); }
 }  // namespace InterMission
 
 namespace COM {

@@ -1,6 +1,6 @@
 """The script benchmarks' workloads in Python, each inside a function so that its names are fast.
 
-    python3 workloads.py NAME    prints the nanoseconds of one run of that workload
+    python3 workloads.py NAME    prints the nanoseconds of the fastest of five runs of that workload
 """
 import sys
 import time
@@ -77,7 +77,10 @@ if __name__ == "__main__":
     workload = globals()[sys.argv[1]]
     workload()
     RUNS = 5
-    start = time.perf_counter_ns()
+    best = None
     for _ in range(RUNS):
+        start = time.perf_counter_ns()
         workload()
-    print((time.perf_counter_ns() - start) // RUNS)
+        elapsed = time.perf_counter_ns() - start
+        best = elapsed if best is None else min(best, elapsed)
+    print(best)

@@ -1,5 +1,5 @@
 # The script benchmarks' workloads in Tcl, each inside a proc so that it is byte-compiled.
-#     tclsh8.6 workloads.tcl NAME    prints the nanoseconds of one run of that workload
+#     tclsh8.6 workloads.tcl NAME    prints the nanoseconds of the fastest of five runs of that workload
 
 proc arithmetic {} {
     set s 0
@@ -69,6 +69,11 @@ proc branches {} {
 set name [lindex $argv 0]
 $name
 set runs 5
-set start [clock microseconds]
-for {set r 0} {$r < $runs} {incr r} { $name }
-puts [expr {([clock microseconds] - $start) * 1000 / $runs}]
+set best {}
+for {set r 0} {$r < $runs} {incr r} {
+    set start [clock microseconds]
+    $name
+    set elapsed [expr {[clock microseconds] - $start}]
+    if {$best eq {} || $elapsed < $best} { set best $elapsed }
+}
+puts [expr {$best * 1000}]

@@ -13,6 +13,7 @@
 #include "base/dice.h"
 #include "base/numbers.h"
 #include "base/records.h"
+#include "commands/info/info_frame.h"
 #include "commands/registry.h"
 #include "commands/unit_foreach_world.h"
 #include "data/data_folders.h"
@@ -221,6 +222,7 @@ void Main(TextView commandLine) {
     RegisterUnitSystemVariables();
     InstallUnitFormulaWords();
     Commands::InstallRosterForEachWorld();
+    Commands::InstallInfoQuery();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();

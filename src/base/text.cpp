@@ -146,9 +146,17 @@ Text ToText(std::int64_t number) {
 }
 
 void AppendPiece(Text& text, std::int64_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text.append(digits, end);
+    // Written backwards into a buffer of the text's own characters, so that it is appended at once.
+    constexpr std::size_t kMostDigits = 20;
+    char16_t digits[kMostDigits];
+    char16_t* start = digits + kMostDigits;
+    auto magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    do {
+        *--start = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0) text += u'-';
+    text.append(start, digits + kMostDigits);
 }
 
 std::string ToUtf8(TextView text) {

@@ -18,13 +18,21 @@ namespace qel::Effect {
 
 bool IsSkipping() { return GUI::IsRButtonPressed(); }
 
-Text CallSubroutine(TextView callText) {
+Text CallSubroutineOrThrow(TextView callText) {
     Event::SaveBasePoint();
     const ScopeExit restore{[] { Event::RestoreBasePoint(); }};
+    return Expression::GetValueAsString(callText);
+}
+
+void ShowScriptError(const ScriptError& error) {
+    Event::DisplayEventErrorMessage(Event::CurrentLineNum, error.message());
+}
+
+Text CallSubroutine(TextView callText) {
     try {
-        return Expression::GetValueAsString(callText);
+        return CallSubroutineOrThrow(callText);
     } catch (const ScriptError& error) {
-        Event::DisplayEventErrorMessage(Event::CurrentLineNum, error.message());
+        ShowScriptError(error);
     }
     return {};
 }

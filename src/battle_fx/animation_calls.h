@@ -4,6 +4,10 @@
 
 #include "base/text.h"
 
+namespace qel {
+class ScriptError;
+}
+
 namespace qel::GUI {
 class BattleAnimationPort;
 }
@@ -18,6 +22,12 @@ bool IsSkipping();
 /// Evaluates a "Call(…)" text with the drawing origin kept; a script error is shown, the battle
 /// goes on, and the result is then empty.
 Text CallSubroutine(TextView callText);
+
+/// The same, but a script error is left to the caller, which must show it (ShowScriptError).
+Text CallSubroutineOrThrow(TextView callText);
+
+/// Shows a script error of an animation in the error window; the battle goes on.
+void ShowScriptError(const ScriptError& error);
 
 /// Removes what the subroutine drew, unless it answered "keep" to leave it for the next one.
 void ClearPictureUnlessKept(TextView result);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/general_lib.h"
 #include "base/lists.h"
 #include "base/numbers.h"
@@ -65,16 +66,18 @@ int WeaponByName(const Unit& unit, TextView name) {
     return 0;
 }
 
-bool IsAbilityUse(const Unit& unit, TextView situation) {
+/// `suffix` is "(発動)" for an animation; an effect names the bare ability.
+bool IsAbilityUse(const Unit& unit, TextView situation, TextView suffix) {
     for (int a = 1; a <= unit.CountAbility(); ++a) {
-        if (Concat(unit.Ability(a).Name, u"(発動)") == situation) return true;
+        if (Concat(unit.Ability(a).Name, suffix) == situation) return true;
     }
     return false;
 }
 
-bool IsWeaponAttack(const Unit& unit, TextView situation) {
+/// `suffix` is "(攻撃)" for an animation; an effect names the bare weapon.
+bool IsWeaponAttack(const Unit& unit, TextView situation, TextView suffix) {
     for (int w = 1; w <= unit.CountWeapon(); ++w) {
-        if (Concat(unit.Weapon(w).Name, u"(攻撃)") == situation) return true;
+        if (Concat(unit.Weapon(w).Name, suffix) == situation) return true;
     }
     return false;
 }
@@ -84,7 +87,11 @@ bool IsEndingSituation(TextView situation) { return situation == u"終了" || si
 /// Skipped scripts still have their "$(" expressions evaluated, as authors count on their effects.
 void EvaluateOnly(const Text& script) {
     Text copy = script;
-    Expression::FormatMessage(copy);
+    try {
+        Expression::FormatMessage(copy);
+    } catch (const ScriptError& error) {
+        Effect::ShowScriptError(error);
+    }
 }
 
 // --- The player -------------------------------------------------------------------------------
@@ -125,8 +132,8 @@ public:
           main_(mainSituation),
           kind_(kind),
           general_(generalWeaponScript),
-          weaponAttack_(IsWeaponAttack(unit, mainSituation)),
-          abilityUse_(IsAbilityUse(unit, mainSituation)) {}
+          weaponAttack_(IsWeaponAttack(unit, mainSituation, kind == ScriptKind::Animation ? u"(攻撃)" : u"")),
+          abilityUse_(IsAbilityUse(unit, mainSituation, kind == ScriptKind::Animation ? u"(発動)" : u"")) {}
 
     /// Plays every step and then what the end of a script asks. The drawing settings and the
     /// event's opponent are put back however the script ends.
@@ -147,20 +154,29 @@ public:
 
         const std::vector<TextView> steps = Split(script, u";");
         stepCount_ = static_cast<int>(steps.size());
-        for (TextView written : steps) {
-            Text step{written};
-            called_.clear();
-            Expression::FormatMessage(step);
-            if (!PlayStep(step)) {
-                stoppedByKeep_ = true;
-                break;
-            }
-        }
+        PlaySteps(steps);
         Finish();
         if (windowWasHidden && !keepMessageForm) GUI::CloseMessageForm();
     }
 
 private:
+    /// A script error ends the script; it is shown and the battle goes on.
+    void PlaySteps(const std::vector<TextView>& steps) {
+        try {
+            for (TextView written : steps) {
+                Text step{written};
+                called_.clear();
+                Expression::FormatMessage(step);
+                if (!PlayStep(step)) {
+                    stoppedByKeep_ = true;
+                    return;
+                }
+            }
+        } catch (const ScriptError& error) {
+            Effect::ShowScriptError(error);
+        }
+    }
+
     /// False at "keep".
     bool PlayStep(Text& step) {
         const TextView word = LIndex(step, 1);
@@ -270,9 +286,9 @@ private:
             waitPending_ = 0;
         }
         GUI::IsAnimationPictureDrawn = false;
-        const Text result = Effect::CallSubroutine(call);
-        Effect::ClearPictureUnlessKept(result);
         called_ = name;
+        const Text result = Effect::CallSubroutineOrThrow(call);
+        Effect::ClearPictureUnlessKept(result);
     }
 
     void Finish() {

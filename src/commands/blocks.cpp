@@ -97,7 +97,7 @@ constexpr std::array kSearches = {
 };
 enum SearchIndex { kIfBranch, kEndIf, kLoop, kDo, kNext, kFor, kLoopEnd, kCase, kEndSw };
 
-Line Walk(const Search& search, int from) {
+[[gnu::noinline]] Line Walk(const Search& search, int from) {
     const int last = Event::LastLine();
     int depth = 1;
     for (int line = from + search.step; line >= 1 && line <= last; line += search.step) {
@@ -126,6 +126,17 @@ static_assert(kSearches.size() <= (1U << kSearchBits));
 
 int SlotOf(SearchIndex index) { return index == kEndIf || index == kEndSw ? 1 : 0; }
 
+// The walk of a search whose answer is not kept yet, apart from Find so that a kept answer is read
+// without paying for the walk.
+[[gnu::noinline]] Line FindAnew(SearchIndex index, int from, CmdData& start, int slot) {
+    const std::uint64_t version = Event::LineTableVersion();
+    const Line line = Walk(kSearches[index], from);
+    // Parsing lines on the way may itself have changed the table's version; keep the answer
+    // only while it still describes the table.
+    if (Event::LineTableVersion() == version) start.CacheJump(slot, (line << kSearchBits) | index);
+    return line;
+}
+
 Line Find(SearchIndex index, int from) {
     if (from < 1 || from > Event::LastLine()) return Walk(kSearches[index], from);
     CmdData& start = Event::EventCmd(from);
@@ -133,12 +144,7 @@ Line Find(SearchIndex index, int from) {
     if (const int cached = start.CachedJump(slot); cached >= 0 && (cached & ((1 << kSearchBits) - 1)) == index) {
         return cached >> kSearchBits;
     }
-    const std::uint64_t version = Event::LineTableVersion();
-    const Line line = Walk(kSearches[index], from);
-    // Parsing lines on the way may itself have changed the table's version; keep the answer
-    // only while it still describes the table.
-    if (Event::LineTableVersion() == version) start.CacheJump(slot, (line << kSearchBits) | index);
-    return line;
+    return FindAnew(index, from, start, slot);
 }
 
 }  // namespace

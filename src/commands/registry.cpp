@@ -1,10 +1,17 @@
 #include "commands/registry.h"
 
+#include "commands/unit_functions.h"
 #include "script/functions/library.h"
 
 namespace qel::Commands {
 
 void RegisterScriptCommands() {
+    RegisterMembershipCommands();
+    RegisterUpgradeCommands();
+    RegisterBattleCommands();
+    RegisterUnitDataCommands();
+    RegisterFlagCommands();
+    RegisterItemCommands();
     RegisterFlowCommands();
     RegisterVariableCommands();
     RegisterFileCommands();
@@ -25,6 +32,7 @@ void RegisterScriptCommands() {
     RegisterSelectionCommands();
     RegisterOrganizeCommand();
     RegisterUnitChangeCommands();
+    RegisterUnitFunctions();
     Script::RegisterLibraryFunctions();
 }
 

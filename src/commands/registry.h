@@ -3,6 +3,12 @@
 
 namespace qel::Commands {
 
+void RegisterMembershipCommands();
+void RegisterUpgradeCommands();
+void RegisterBattleCommands();
+void RegisterUnitDataCommands();
+void RegisterFlagCommands();
+void RegisterItemCommands();
 void RegisterFlowCommands();
 void RegisterVariableCommands();
 void RegisterFileCommands();

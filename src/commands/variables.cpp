@@ -8,6 +8,7 @@
 #include "commands/registry.h"
 #include "script/call_frames.h"
 #include "script/expression.h"
+#include "script/expression_tree.h"
 #include "script/variables.h"
 
 namespace qel::Commands {
@@ -16,21 +17,23 @@ namespace {
 int ExecSet(CmdData& line) {
     switch (line.ArgNum()) {
         case 1: return NextLine(line);
-        case 2: Expression::SetVariable(line.GetArg(2), Value::Number(1)); return NextLine(line);
+        case 2: Script::AssignVariable(line.GetArgName(2), Value::Number(1)); return NextLine(line);
         case 3: break;
         default:
             // A trailing colour code is a comment of old scripts.
             if (!line.GetArg(4).starts_with(u'#')) ThrowArgumentCount(CmdId::Set);
     }
-    Expression::SetVariable(line.GetArg(2), line.GetArgValue(3));
+    // The value first: evaluating it may run script that changes this line.
+    Value value = line.GetArgValue(3);
+    Script::AssignVariable(line.GetArgName(2), std::move(value));
     return NextLine(line);
 }
 
 int ExecIncr(CmdData& line) {
     if (line.ArgNum() != 2 && line.ArgNum() != 3) ThrowArgumentCount(CmdId::Incr);
-    const Text& name = line.GetArg(2);
     const double amount = line.ArgNum() == 3 ? line.GetArgAsDouble(3) : 1;
-    Expression::SetVariable(name, Value::Number(Expression::GetVariable(name, ValueType::Numeric).AsNumber() + amount));
+    const Script::VariableName& name = line.GetArgName(2);
+    Script::AssignVariable(name, Value::Number(Script::ReadVariable(name, ValueType::Numeric).AsNumber() + amount));
     return NextLine(line);
 }
 

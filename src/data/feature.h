@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/keyed_list.h"
+#include "base/lists.h"
 #include "base/text.h"
 #include "data/key_or_position.h"
 #include "data/vocabulary.h"
@@ -18,6 +20,23 @@ struct FeatureData {
     Text StrData;
     Text NecessarySkill;
     Text NecessaryCondition;
+
+    /// The data as a grouped list, read on first use and kept while the data stays as it is: the
+    /// rules read the words of defensive features for every estimate.
+    const ListReader& DataWords() const {
+        if (!words_ || wordsOf_ != StrData.data() || wordsSize_ != StrData.size()) {
+            words_.emplace(StrData);
+            wordsOf_ = StrData.data();
+            wordsSize_ = StrData.size();
+        }
+        return *words_;
+    }
+
+private:
+    // Keyed by where the text lies, so that a copied or changed record reads its own data again.
+    mutable std::optional<ListReader> words_;
+    mutable const char16_t* wordsOf_ = nullptr;
+    mutable std::size_t wordsSize_ = 0;
 };
 
 /// How a definition decides that a feature's name is taken, which shapes the keys of later ones.

@@ -20,6 +20,7 @@ int RecoveryPercent(int x, int y, TextView feature) {
 int EffectiveTerrain(int x, int y) { return MapData(x, y).EffectiveTerrain(); }
 const Text& TerrainClass(int x, int y) { return TerrainAt(x, y).Class; }
 const Text& TerrainName(int x, int y) { return TerrainAt(x, y).Name; }
+bool IsMoonSurface(int x, int y) { return IsInside(x, y) && TerrainClass(x, y) == u"月面"; }
 int TerrainMoveCost(int x, int y) { return TerrainAt(x, y).MoveCost; }
 int TerrainHitMod(int x, int y) { return TerrainAt(x, y).HitMod; }
 int TerrainDamageMod(int x, int y) { return TerrainAt(x, y).DamageMod; }

@@ -15,6 +15,8 @@ int TerrainDamageMod(int x, int y);
 bool TerrainHasFeature(int x, int y, TextView feature);
 bool TerrainHasCollision(int x, int y);
 bool TerrainHasMoveStop(int x, int y);
+/// The square is on the map and its terrain is of the class 月面, where the ground counts as space.
+bool IsMoonSurface(int x, int y);
 /// Percent of the maximum: ten times the feature's level, rounded half to even.
 int TerrainHPRecovery(int x, int y);
 int TerrainENRecovery(int x, int y);

@@ -68,20 +68,6 @@ bool CanPay(Unit& unit, int a) {
     return true;
 }
 
-bool TransformationAllowed(Unit& unit, int a) {
-    if (unit.IsFeatureAvailable(u"変形技")) {
-        const Text& abilityName = unit.Ability(a).Name;
-        for (int i = 1; i <= unit.CountFeature(); ++i) {
-            if (unit.Feature(i) != u"変形技") continue;
-            const Text& data = unit.FeatureData(i);
-            if (LIndex(data, 1) == abilityName && !CanFormStandHere(unit, LIndex(data, 2))) return false;
-        }
-    } else if (unit.IsFeatureAvailable(u"ノーマルモード")) {
-        if (!CanFormStandHere(unit, LIndex(unit.FeatureData(u"ノーマルモード"), 1))) return false;
-    }
-    return !unit.IsConditionSatisfied(u"形態固定") && !unit.IsConditionSatisfied(u"機体固定");
-}
-
 /// Weapons and abilities that share a charge ("共" of one level) wait for one another.
 bool IsCharging(Unit& unit, int a) {
     if (unit.IsConditionSatisfied(ChargingCondition(unit.AbilityNickname(a)))) return true;
@@ -107,7 +93,7 @@ bool StateAllows(Unit& unit, int a) {
     if (unit.IsConditionSatisfied(u"沈黙") && (unit.IsSpellAbility(a) || Carries(unit, a, u"音"))) return false;
     if (unit.IsConditionSatisfied(u"狂戦士") && unit.IsSpellAbility(a)) return false;
     if (Carries(unit, a, u"合") && !IsCombinationAbilityAvailable(unit, a, false)) return false;
-    if (Carries(unit, a, u"変") && !TransformationAllowed(unit, a)) return false;
+    if (Carries(unit, a, u"変") && !CanTransformAfterUse(unit, unit.Ability(a).Name)) return false;
     if (Carries(unit, a, u"瀕") && unit.HP() > unit.MaxHP() / 4) return false;
     if (IsCharging(unit, a)) return false;
     return !Carries(unit, a, u"禁");

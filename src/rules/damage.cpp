@@ -28,7 +28,7 @@ constexpr int kSeesSpecialPowers = 160;
 
 bool Option(const char16_t* name) { return Expression::IsOptionDefined(name); }
 
-bool OnMoon(const Unit& unit) { return Map::IsInside(unit.X, unit.Y) && Map::TerrainClass(unit.X, unit.Y) == u"月面"; }
+bool OnMoon(const Unit& unit) { return Map::IsMoonSurface(unit.X, unit.Y); }
 
 struct Hit {
     Shot shot;

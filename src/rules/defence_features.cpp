@@ -64,7 +64,7 @@ int DefenceFeatureSum(Unit& target, Symbol feature, TextView weaponClass, int pe
     int sum = 0;
     for (int i = 1; i <= target.CountFeature(); ++i) {
         if (target.FeatureAt(i) != feature.text()) continue;
-        const ListReader data{target.FeatureData(i)};
+        const ListReader& data = target.ActiveFeatures().At(i).DataWords();
         if (!target.IsAttributeClassified(data.Index(2), weaponClass)) continue;
         if (StrToLng(data.Index(3)) > morale) continue;
         const auto bonus = FeatureBonus(target, pilot, data, armour);

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "rules/attribute_defences.h"
 #include "rules/damage.h"
+#include "rules/defence_option_bonus.h"
 #include "rules/shot.h"
 #include "rules/terrain_adaption.h"
 #include "rules/weapon_power.h"
@@ -47,18 +48,7 @@ double SkillBonus(Unit& target, TextView word, Kind kind) {
     const std::size_t star = word.find(u'*');
     const TextView skill = word.substr(0, star);
     const std::optional<double> written = star == TextView::npos ? std::nullopt : ParseNumber(word.substr(star + 1));
-    const bool protection = kind == Kind::Protection;
-    const auto factor = [&](double wide, double protective) {
-        return written.value_or(protection ? protective : wide);
-    };
-    if (skill == u"同調率") {
-        const double level = target.SyncLevel();
-        return level == 0 ? 0 : factor(20, 0.5) * (level - 30);
-    }
-    if (skill == u"霊力") return factor(10, 0.2) * target.PlanaLevel();
-    if (skill == u"オーラ") return factor(200, 5) * target.AuraLevel();
-    if (skill == u"超能力") return factor(200, 5) * target.PsychicLevel();
-    return factor(200, 5) * target.SkillLevel(Symbol{skill}, 1);
+    return DefenceOptionBonus(target, skill, skill, written, kind == Kind::Protection);
 }
 
 /// The strength (level and bonus) of one damage-stopping feature, or none when it does not work.
@@ -71,7 +61,7 @@ std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, con
     const Text& data = target.FeatureData(i);
     if (target.IsConditionSatisfied(u"バリア無効化") && data.find(u"バリア無効化無効") == Text::npos)
         return std::nullopt;
-    const ListReader words{data};
+    const ListReader& words = target.ActiveFeatures().At(i).DataWords();
     if (!target.IsAttributeClassified(words.Index(2), attacker.WeaponClass(w))) return std::nullopt;
     const TextView enWord = words.Index(3);
     const int en = IsNumber(enWord) ? StrToLng(enWord) : stopper.enIfUnwritten;

@@ -11,4 +11,8 @@ class Unit;
 /// counts as one that cannot, and asking shows no message.
 bool CanFormStandHere(Unit& unit, TextView formName);
 
+/// A weapon or ability that transforms its user ("変") may be used: the form that its "変形技"
+/// names, or else the "ノーマルモード" form, may stand here, and no condition fixes the form.
+bool CanTransformAfterUse(Unit& unit, TextView armamentName);
+
 }  // namespace qel

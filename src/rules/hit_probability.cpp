@@ -23,8 +23,6 @@ constexpr int kForesight = 160;
 
 bool IsAirborne(Area area) { return area == Area::Air || area == Area::Space; }
 
-bool OnMoon(int x, int y) { return Map::IsInside(x, y) && Map::TerrainClass(x, y) == u"月面"; }
-
 bool TakesAttackerToTarget(const Shot& shot) {
     return shot.Carries(u"武") || shot.Carries(u"突") || shot.Carries(u"接");
 }
@@ -64,7 +62,7 @@ int EvasionValue(const Shot& shot) {
 
 double TerrainCover(const Unit& target) {
     if (target.Area == Area::Air) return 1;
-    if (target.Area == Area::Space && OnMoon(target.X, target.Y)) return 1;
+    if (target.Area == Area::Space && Map::IsMoonSurface(target.X, target.Y)) return 1;
     if (!Map::IsInside(target.X, target.Y)) return 1;
     return (100 - Map::TerrainHitMod(target.X, target.Y)) / 100.0;
 }
@@ -80,7 +78,7 @@ std::optional<double> FootingFactor(const Shot& shot) {
     }
     switch (where.Area) {
         case Area::Air: return AdaptionMod(attacker, 1);
-        case Area::Ground: return AdaptionMod(attacker, OnMoon(where.X, where.Y) ? 4 : 2);
+        case Area::Ground: return AdaptionMod(attacker, Map::IsMoonSurface(where.X, where.Y) ? 4 : 2);
         case Area::WaterSurface: return AdaptionMod(attacker, 2);
         case Area::Underwater: return AdaptionMod(attacker, 3);
         case Area::Space: return AdaptionMod(attacker, 4);

@@ -24,9 +24,7 @@ constexpr double kMultipliers[4][6] = {
     {0, 0.7, 0.8, 0.9, 1.0, 1.1},
 };
 
-bool StandsOnMoon(const Unit& unit) {
-    return Map::IsInside(unit.X, unit.Y) && Map::TerrainClass(unit.X, unit.Y) == u"月面";
-}
+bool StandsOnMoon(const Unit& unit) { return Map::IsMoonSurface(unit.X, unit.Y); }
 
 char16_t AdaptionLetter(const WeaponData& weapon, int areaIndex) {
     const std::size_t i = static_cast<std::size_t>(areaIndex - 1);

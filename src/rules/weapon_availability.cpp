@@ -63,21 +63,6 @@ bool IsBannedByConditions(const Unit& unit, int w) {
     return false;
 }
 
-/// A form that is not defined cannot stand anywhere.
-bool TransformationAllowed(Unit& unit, int w) {
-    if (unit.IsFeatureAvailable(u"変形技")) {
-        const Text& weaponName = unit.Weapon(w).Name;
-        for (int i = 1; i <= unit.CountFeature(); ++i) {
-            if (unit.Feature(i) != u"変形技") continue;
-            const Text& data = unit.FeatureData(i);
-            if (ListIndex(data, 1) == weaponName && !CanFormStandHere(unit, ListIndex(data, 2))) return false;
-        }
-    } else if (unit.IsFeatureAvailable(u"ノーマルモード")) {
-        if (!CanFormStandHere(unit, ListIndex(unit.FeatureData(u"ノーマルモード"), 1))) return false;
-    }
-    return !unit.IsConditionSatisfied(u"形態固定") && !unit.IsConditionSatisfied(u"機体固定");
-}
-
 /// Weapons and abilities that share a charge ("共" of one level) wait for one another.
 bool IsCharging(Unit& unit, int w) {
     if (unit.IsConditionSatisfied(ChargingCondition(unit.WeaponNickname(w)))) return true;
@@ -136,7 +121,7 @@ bool StateAllows(Unit& unit, int w, TextView refMode) {
     if (unit.IsConditionSatisfied(u"移動不能") && Carries(unit, w, u"Ｍ移")) return false;
     if (unit.IsConditionSatisfied(u"沈黙") && (Carries(unit, w, u"音") || unit.IsSpellWeapon(w))) return false;
     if (Carries(unit, w, u"合") && !IsCombinationAttackAvailable(unit, w, false)) return false;
-    if (Carries(unit, w, u"変") && !TransformationAllowed(unit, w)) return false;
+    if (Carries(unit, w, u"変") && !CanTransformAfterUse(unit, unit.Weapon(w).Name)) return false;
     if (Carries(unit, w, u"瀕") && unit.HP() > unit.MaxHP() / 4) return false;
     if (IsCharging(unit, w)) return false;
     if ((Carries(unit, w, u"写") || Carries(unit, w, u"化")) && unit.IsFeatureAvailable(u"ノーマルモード"))

@@ -7,30 +7,9 @@
 
 namespace qel::Event {
 
-int EffectiveArgumentLevel() {
-    int level = CallDepth;
-    int up = UpVarLevel;
-    while (up > 0) {
-        level -= up;
-        if (level < 1) return 1;
-        up = CallStack[static_cast<std::size_t>(level)].upVarLevel;
-    }
-    return level;
-}
-
-int ArgumentCount() {
-    if (CallDepth <= 0) return 0;
-    const int level = EffectiveArgumentLevel();
-    return ArgIndex - CallStack[static_cast<std::size_t>(level - 1)].argIndex;
-}
-
-Value Argument(int n) {
-    if (n < 1 || n > ArgumentCount()) return Value::String({});
-    return ArgStack[static_cast<std::size_t>(ArgIndex - n + 1)];
-}
-
 void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int savedUpVarLevel) {
-    CallStack[static_cast<std::size_t>(CallDepth)] = {kind, returnLine, ArgIndex, VarIndex, ForIndex, savedUpVarLevel};
+    CallStack[static_cast<std::size_t>(CallDepth)] = {kind,     returnLine,      ArgIndex,         VarIndex,
+                                                      ForIndex, savedUpVarLevel, ++LastFrameSerial};
     const int count = static_cast<int>(arguments.size());
     for (int k = 1; k <= count; ++k) {
         ArgStack[static_cast<std::size_t>(ArgIndex + count - k + 1)] =
@@ -39,6 +18,7 @@ void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int s
     ArgIndex += count;
     UpVarLevel = 0;
     ++CallDepth;
+    detail::RunningFrameSerial = LastFrameSerial;
 }
 
 void PopFrame() {
@@ -49,6 +29,7 @@ void PopFrame() {
     VarIndex = frame.varIndex;
     ForIndex = frame.forIndex;
     UpVarLevel = frame.upVarLevel;
+    detail::RunningFrameSerial = CallDepth > 0 ? CallStack[static_cast<std::size_t>(CallDepth - 1)].serial : 0;
     if (Loops.size() > static_cast<std::size_t>(ForIndex)) Loops.resize(static_cast<std::size_t>(ForIndex));
 }
 
@@ -62,6 +43,7 @@ void ResetCallState() {
     VarIndex = 0;
     ForIndex = 0;
     UpVarLevel = 0;
+    detail::RunningFrameSerial = 0;
     Loops.clear();
 }
 

@@ -27,6 +27,9 @@ struct CallFrame {
     int varIndex = 0;
     int forIndex = 0;
     int upVarLevel = 0;
+    /// Different for every level ever entered, so that what was found in one level's variables is
+    /// never taken for another's.
+    std::uint64_t serial = 0;
 };
 
 /// One running For or ForEach loop. Each loop has its own set and position, so loops nest.
@@ -47,17 +50,41 @@ inline std::array<CallFrame, kMaxCallDepth + 1> CallStack{};
 inline std::array<Value, kMaxArguments + 1> ArgStack{};
 inline int ArgIndex = 0;
 inline int UpVarLevel = 0;
+/// The serial of the last level entered.
+inline std::uint64_t LastFrameSerial = 0;
+namespace detail {
+/// Kept by PushFrame, PopFrame and ResetCallState; read at every variable look-up.
+inline std::uint64_t RunningFrameSerial = 0;
+}  // namespace detail
+/// The serial of the running level; 0 outside any.
+inline std::uint64_t CurrentFrameSerial() { return detail::RunningFrameSerial; }
 /// The loops running at every level; ForIndex of them.
 inline std::vector<LoopState> Loops;
 inline int ForIndex = 0;
 
 /// The argument level after UpVar has lifted the current one: the level whose arguments args()
 /// and argnum begin at counting.
-int EffectiveArgumentLevel();
+inline int EffectiveArgumentLevel() {
+    int level = CallDepth;
+    int up = UpVarLevel;
+    while (up > 0) {
+        level -= up;
+        if (level < 1) return 1;
+        up = CallStack[static_cast<std::size_t>(level)].upVarLevel;
+    }
+    return level;
+}
 /// The number of arguments that args() reaches (argnum).
-int ArgumentCount();
+inline int ArgumentCount() {
+    if (CallDepth <= 0) return 0;
+    const int level = EffectiveArgumentLevel();
+    return ArgIndex - CallStack[static_cast<std::size_t>(level - 1)].argIndex;
+}
 /// Argument n of the current call as args(n) gives it; empty beyond ArgumentCount().
-Value Argument(int n);
+inline Value Argument(int n) {
+    if (n < 1 || n > ArgumentCount()) return Value::String({});
+    return ArgStack[static_cast<std::size_t>(ArgIndex - n + 1)];
+}
 
 /// Enters a call level, saving the caller's state, and pushes the arguments with the first on top.
 /// The caller has checked the depth and the number of arguments.

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "script/expression_tree.h"
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script/ports.h"
@@ -13,10 +14,9 @@
 namespace qel {
 namespace {
 
-std::array<Executor, kCommandIdCount>& Executors() {
-    static std::array<Executor, kCommandIdCount> executors{};
-    return executors;
-}
+// Filled at start-up; constant-initialised, so that reading it needs no guard.
+std::array<Executor, kCommandIdCount> g_executors{};
+std::array<Executor, kCommandIdCount>& Executors() { return g_executors; }
 
 const Text kNoText;
 
@@ -310,6 +310,22 @@ Text UnexpectedFailureMessage(TextView line) {
     return Text{u"イベントデータが不正です"};
 }
 
+// The ways a line fails, kept out of Exec so that running a line costs no more than its call.
+[[gnu::noinline]] int ReportUnknownCommand(int line) {
+    Event::DisplayEventErrorMessage(line, Concat(FirstWord(Event::LineText(line)), u"というコマンドは存在しません"));
+    return -1;
+}
+
+[[gnu::noinline]] int ReportFailure(int line, const ScriptError& error) {
+    Event::DisplayEventErrorMessage(line, error.message());
+    return -1;
+}
+
+[[gnu::noinline]] int ReportUnexpectedFailure(int line) {
+    Event::DisplayEventErrorMessage(line, UnexpectedFailureMessage(Event::LineText(line)));
+    return -1;
+}
+
 }  // namespace
 
 int CmdData::Exec() {
@@ -322,19 +338,14 @@ int CmdData::Exec() {
         default: break;
     }
     const Executor executor = Script::FindExecutor(id);
-    if (executor == nullptr || id == CmdId::End || id == CmdId::Suspend) {
-        Event::DisplayEventErrorMessage(lineNum_,
-                                        Concat(FirstWord(Event::LineText(lineNum_)), u"というコマンドは存在しません"));
-        return -1;
-    }
+    if (executor == nullptr || id == CmdId::End || id == CmdId::Suspend) return ReportUnknownCommand(lineNum_);
     try {
         return executor(*this);
     } catch (const ScriptError& error) {
-        Event::DisplayEventErrorMessage(lineNum_, error.message());
+        return ReportFailure(lineNum_, error);
     } catch (const std::exception&) {
-        Event::DisplayEventErrorMessage(lineNum_, UnexpectedFailureMessage(Event::LineText(lineNum_)));
+        return ReportUnexpectedFailure(lineNum_);
     }
-    return -1;
 }
 
 void CmdData::SetArgType(int n, ArgKind kind) {
@@ -346,6 +357,13 @@ const Script::Node& CmdData::TreeOf(Argument& argument) {
     return *argument.tree;
 }
 
+const Script::VariableName& CmdData::MakeArgName(Argument* argument) {
+    static const Script::VariableName kNoName{TextView{}};
+    if (argument == nullptr) return kNoName;
+    argument->name.reset(new Script::VariableName{argument->text});
+    return *argument->name;
+}
+
 Value CmdData::GetArgValue(int n) {
     Argument* argument = Arg(n);
     if (argument == nullptr) return Value::String({});
@@ -354,7 +372,11 @@ Value CmdData::GetArgValue(int n) {
         case ArgKind::Number: return Value::Number(argument->number);
         case ArgKind::Term: break;
     }
-    return Script::Evaluate(TreeOf(*argument), ValueType::Undefined);
+    const Script::Node& tree = TreeOf(*argument);
+    // Arithmetic answers its number without passing a value through every level of the tree.
+    if (argument->arithmetic < 0) argument->arithmetic = Script::IsArithmetic(tree) ? 1 : 0;
+    if (argument->arithmetic == 1) return Value::Number(Script::EvaluateNumber(tree));
+    return Script::Evaluate(tree, ValueType::Undefined);
 }
 
 Text CmdData::GetArgAsString(int n) {
@@ -365,7 +387,7 @@ Text CmdData::GetArgAsString(int n) {
         case ArgKind::Number: return FormatGeneral(argument->number);
         case ArgKind::Term: break;
     }
-    return Script::Evaluate(TreeOf(*argument), ValueType::String).As(ValueType::String).TakeText();
+    return Script::EvaluateText(TreeOf(*argument));
 }
 
 double CmdData::GetArgAsDouble(int n) {
@@ -383,9 +405,10 @@ Unit* CmdData::GetArgAsUnit(int n, bool quiet) { return Script::World().UnitOfAr
 
 Pilot* CmdData::GetArgAsPilot(int n) { return Script::World().PilotOfArgument(GetArgAsString(n)); }
 
-int CmdData::CachedJump(int slot) const {
-    if (slot < 0 || slot >= kJumpSlots || jumpVersion_ != Event::LineTableVersion()) return -1;
-    return jumps_[slot];
+LineForm& CmdData::KeepForm(std::unique_ptr<LineForm> form) {
+    form_ = std::move(form);
+    formVersion_ = Event::LineTableVersion();
+    return *form_;
 }
 
 void CmdData::CacheJump(int slot, int line) {

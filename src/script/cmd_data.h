@@ -13,6 +13,12 @@
 
 namespace qel {
 
+namespace Event::detail {
+/// The line table's version (see Event::LineTableVersion), here so that a line's caches are
+/// checked inline. Only the table changes it.
+inline std::uint64_t TableVersion = 1;
+}  // namespace Event::detail
+
 class Unit;
 class Pilot;
 
@@ -24,6 +30,13 @@ enum class ArgKind : std::uint8_t {
     Literal = 1,
     /// A number written in the line.
     Number = 2,
+};
+
+/// What an executor prepared for the next runs of its line, such as the chain of a Switch's
+/// cases. A line's form is made by the executor of the line's command alone.
+class LineForm {
+public:
+    virtual ~LineForm() = default;
 };
 
 class CmdData {
@@ -65,6 +78,17 @@ public:
         const Argument* argument = Arg(n);
         return argument == nullptr ? ArgKind::Literal : argument->kind;
     }
+    /// The argument's text read once as a variable's name, for the executors that assign to it.
+    const Script::VariableName& GetArgName(int n) {
+        Argument* argument = Arg(n);
+        if (argument != nullptr && argument->name) return *argument->name;
+        return MakeArgName(argument);
+    }
+    /// The tree of an argument read as a term, made on first use; null for any other argument.
+    const Script::Node* ArgTree(int n) {
+        Argument* argument = Arg(n);
+        return argument != nullptr && argument->kind == ArgKind::Term ? &TreeOf(*argument) : nullptr;
+    }
     /// Once a term proves to be its own text, the executor may make it a literal.
     void SetArgType(int n, ArgKind kind);
     Text GetArgAsString(int n);
@@ -82,10 +106,19 @@ public:
     /// ScriptError when no pilot has that name.
     Pilot* GetArgAsPilot(int n);
 
+    /// The form kept for the line, null when none was made since the line table last changed.
+    LineForm* Form() const { return formVersion_ == Event::detail::TableVersion ? form_.get() : nullptr; }
+    /// Keeps a form until the line table changes, freeing the one it replaces. So an executor that
+    /// has run script touches the form it holds only while the table's version is the same.
+    LineForm& KeepForm(std::unique_ptr<LineForm> form);
+
     static constexpr int kJumpSlots = 2;
     /// What an executor found by scanning the table from this line, such as a block partner, kept
     /// until the line table changes. -1 when the slot holds nothing current.
-    int CachedJump(int slot) const;
+    int CachedJump(int slot) const {
+        if (slot < 0 || slot >= kJumpSlots || jumpVersion_ != Event::detail::TableVersion) return -1;
+        return jumps_[slot];
+    }
     void CacheJump(int slot, int line);
 
 private:
@@ -96,6 +129,10 @@ private:
         double number = 0;
         /// The term's tree, made on first evaluation.
         Script::NodeHandle tree;
+        /// The text read as a variable's name, made on first assignment.
+        Script::VariableNameHandle name;
+        /// Whether the term's tree is arithmetic (Script::IsArithmetic): -1 until it is known.
+        std::int8_t arithmetic = -1;
     };
 
     // Inline, since every executor reads its arguments through them many times a line.
@@ -111,6 +148,7 @@ private:
         return &args_[static_cast<std::size_t>(n - 1)];
     }
     static const Text& NoText();
+    const Script::VariableName& MakeArgName(Argument* argument);
     const Script::Node& TreeOf(Argument& argument);
     friend class CommandParser;
 
@@ -119,6 +157,8 @@ private:
     int argNum_ = 0;
     std::uint64_t jumpVersion_ = 0;
     int jumps_[kJumpSlots] = {-1, -1};
+    std::uint64_t formVersion_ = 0;
+    std::unique_ptr<LineForm> form_;
     /// Index 0 is the keyword; argument n is at n - 1.
     std::vector<Argument> args_;
 };

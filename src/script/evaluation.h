@@ -15,6 +15,11 @@ struct NodeDeleter {
     void operator()(Node* node) const;
 };
 using NodeHandle = std::unique_ptr<Node, NodeDeleter>;
+struct VariableName;
+struct VariableNameDeleter {
+    void operator()(VariableName* name) const;
+};
+using VariableNameHandle = std::unique_ptr<VariableName, VariableNameDeleter>;
 
 /// How deep expressions, terms and calls may nest, and how many substitutions one text may take,
 /// before the evaluation is refused with a script error.

@@ -41,8 +41,6 @@ const OperatorWord* FindOperator(TextView element) {
     return nullptr;
 }
 
-int g_depth = 0;
-
 Text JoinElements(const std::vector<TextView>& elements, std::size_t from, std::size_t to) {
     Text joined;
     for (std::size_t i = from; i < to; ++i) {
@@ -131,6 +129,8 @@ NodeHandle MakeTerm(TextView term) {
         if (const auto number = ParseNumber(term)) {
             NodeHandle node = MakeNode(Node::Kind::NumberLiteral, term);
             node->constant = Value::Number(*number);
+            node->writtenText = Value::String(Text{term});
+            node->writtenText.AsNumber();
             return node;
         }
     }
@@ -219,7 +219,7 @@ double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
 // Both sides of a binary operator are read left first, as the text is read.
 Value Apply(const Node& node) {
     const auto number = [](const LazyTree& side) { return NumberOf(side.get()); };
-    const auto text = [](const LazyTree& side) { return Evaluate(side.get(), ValueType::String).TakeText(); };
+    const auto text = [](const LazyTree& side) { return EvaluateText(side.get()); };
     switch (node.op) {
         case Operator::Or: return Truth(number(node.left) != 0 || number(node.right) != 0);
         case Operator::And: return Truth(number(node.left) != 0 && number(node.right) != 0);
@@ -258,10 +258,21 @@ bool OnNumbers(const Node& node) {
     }
 }
 
+/// Numbers written in the text and stored plain variables, the leaves of most arithmetic, are
+/// read here without a call; anything else as NumberOf reads it.
+inline double OperandNumber(const LazyTree& side) {
+    const Node& node = side.get();
+    if (node.kind == Node::Kind::NumberLiteral) return node.constant.AsNumber();
+    if (node.kind == Node::Kind::Name && !node.call && !node.variable->isElement) {
+        if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+    }
+    return NumberOf(node);
+}
+
 /// An operator of OnNumbers(), without making a Value for its answer.
 double ApplyToNumbers(const Node& node) {
-    const double left = NumberOf(node.left.get());
-    const double right = NumberOf(node.right.get());
+    const double left = OperandNumber(node.left);
+    const double right = OperandNumber(node.right);
     const auto truth = [](bool holds) { return holds ? 1.0 : 0.0; };
     switch (node.op) {
         case Operator::Equal: return truth(left == right);
@@ -336,16 +347,36 @@ AddressCache<Node> g_recentExpressions;
 
 void NodeDeleter::operator()(Node* node) const { delete node; }
 
-const Node& LazyTree::get() const {
-    if (!tree_) tree_ = MakeTree(text_, isTerm_);
-    return *tree_;
+void LazyTree::Make() const { tree_ = MakeTree(text_, isTerm_); }
+
+bool IsArithmetic(const Node& tree) {
+    const Node* node = &tree;
+    while (node->kind == Node::Kind::Inner) node = &node->inner.get();
+    return node->kind == Node::Kind::NumberLiteral || (node->kind == Node::Kind::Operation && OnNumbers(*node));
 }
 
-DepthGuard::DepthGuard() {
-    if (g_depth >= kMaxEvaluationDepth) throw ScriptError{u"式の評価の階層が深すぎます"};
-    ++g_depth;
+void DepthGuard::Refuse() { throw ScriptError{u"式の評価の階層が深すぎます"}; }
+
+Text EvaluateText(const Node& node) {
+    if (node.kind == Node::Kind::Constant && (node.constant.IsText() || node.constant.IsEmpty())) {
+        const DepthGuard depth;  // as Evaluate takes
+        return node.constant.IsEmpty() ? Text{} : node.constant.AsText();
+    }
+    if (node.kind == Node::Kind::NumberLiteral) {
+        const DepthGuard depth;
+        return node.writtenText.AsText();
+    }
+    if (node.kind == Node::Kind::Name && !node.call && !node.variable->isElement) {
+        if (const VarData* stored = FindStoredPlain(*node.variable)) {
+            const DepthGuard depth;  // as Evaluate takes
+            const Value& value = stored->value;
+            // A whole number reads back as written, so its text is the one that a number read
+            // through a text would give.
+            if (value.IsText() || (value.IsNumber() && IsShortWhole(value.AsNumber()))) return value.AsText();
+        }
+    }
+    return Evaluate(node, ValueType::String).As(ValueType::String).TakeText();
 }
-DepthGuard::~DepthGuard() { --g_depth; }
 
 double EvaluateNumber(const Node& tree) { return NumberOf(tree); }
 
@@ -357,7 +388,7 @@ Value Evaluate(const Node& node, ValueType wanted) {
         case Node::Kind::Constant: return node.constant;
         case Node::Kind::Nothing: return Nothing(wanted);
         case Node::Kind::Unbalanced: return wanted == ValueType::Numeric ? Value::Number(0) : Value::String(node.text);
-        case Node::Kind::NumberLiteral: return wanted == ValueType::String ? Value::String(node.text) : node.constant;
+        case Node::Kind::NumberLiteral: return wanted == ValueType::String ? node.writtenText : node.constant;
         case Node::Kind::Substituted: {
             Text text = node.text;
             Expression::ReplaceSubExpression(text);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "base/text.h"
+#include "script/call_frames.h"
 #include "script/evaluation.h"
 #include "script/functions.h"
 #include "script/value.h"
+#include "script/variables.h"
 
 namespace qel {
 struct VarData;
@@ -44,10 +46,15 @@ class LazyTree {
 public:
     LazyTree() = default;
     LazyTree(Text text, bool isTerm) : text_(std::move(text)), isTerm_(isTerm) {}
-    const Node& get() const;
+    const Node& get() const {
+        if (!tree_) Make();
+        return *tree_;
+    }
     const Text& text() const { return text_; }
 
 private:
+    void Make() const;
+
     Text text_;
     bool isTerm_ = true;
     mutable NodeHandle tree_;
@@ -59,13 +66,18 @@ struct VariableName {
     Text written;
     std::uint32_t hash = 0;
     bool isElement = false;
+    /// hp(…), eval(…) and the like: names whose assignment goes elsewhere than to a variable of
+    /// that name, so that they are always assigned through their text.
+    bool assignsElsewhere = false;
     /// Up to and including the first "[".
     Text head;
     std::vector<LazyTree> indexParts;
 
     /// The stored record that the plain name found last, kept while no variable has been added or
-    /// removed and the call level is the same.
+    /// removed, the call level is the same and it has taken no sub-local since. Within a level the
+    /// count of sub-locals only grows, so the count tells whether one was taken.
     mutable std::uint64_t cachedEpoch = 0;
+    mutable std::uint64_t cachedFrame = ~std::uint64_t{0};
     mutable int cachedDepth = -1;
     mutable int cachedVarIndex = -1;
     mutable VarData* cached = nullptr;
@@ -119,6 +131,8 @@ public:
     Kind kind;
     Text text;
     Value constant;
+    /// A number literal as a text: the text as written, its number read once.
+    Value writtenText;
     // Operation.
     Operator op = Operator::Or;
     LazyTree left;
@@ -165,18 +179,40 @@ private:
 /// Keeps the evaluation depth within kMaxEvaluationDepth; ScriptError beyond it.
 class [[nodiscard]] DepthGuard {
 public:
-    DepthGuard();
-    ~DepthGuard();
+    DepthGuard() {
+        if (depth_ >= kMaxEvaluationDepth) Refuse();
+        ++depth_;
+    }
+    ~DepthGuard() { --depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    [[noreturn]] static void Refuse();
+    static inline int depth_ = 0;
 };
 
+/// The look-up behind FindStoredPlain, which fills the name's cache.
+VarData* FindStoredPlainAnew(const VariableName& name);
 /// The stored record of a plain name, through its cache; null when no scope has it.
-VarData* FindStoredPlain(const VariableName& name);
+inline VarData* FindStoredPlain(const VariableName& name) {
+    if (name.cachedEpoch == VariableEpoch && name.cachedFrame == Event::CurrentFrameSerial() &&
+        name.cachedDepth == Event::CallDepth && name.cachedVarIndex == Event::VarIndex) {
+        return name.cached;
+    }
+    return FindStoredPlainAnew(name);
+}
 /// The stored, system or formula variable's value, else the name itself (nothing for an element).
 Value ReadVariable(const VariableName& name, ValueType wanted);
+/// Assigns as Expression::SetVariable does to the text of `name`, without reading the text again.
+void AssignVariable(const VariableName& name, Value&& value);
 /// The call that a term is written as; null when it has no call's form.
 std::unique_ptr<CallSyntax> RecognizeCall(TextView term);
+/// Whether Evaluate(tree, Undefined) is the number EvaluateNumber(tree) gives: a number written
+/// in the text, or arithmetic, maybe in parentheses.
+bool IsArithmetic(const Node& tree);
+/// Evaluate(tree, String)'s text, without making a Value where the tree is a stored variable.
+Text EvaluateText(const Node& tree);
 /// The whole value of a term that is a name: a call when it is one, else a variable.
 Value EvaluateName(const Node& node, ValueType wanted);
 /// Empty when the term is no call or the call was refused.

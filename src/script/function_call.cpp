@@ -32,19 +32,35 @@ Function BuiltinOf(const CallSyntax& call) {
     return call.builtin;
 }
 
-Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
+Value CallBuiltinWith(Function function, const Node& node, ValueType wanted,
+                      std::span<FunctionCall::Argument> arguments) {
     const CallSyntax& call = *node.call;
-    // Trees are made only for the arguments that the built-in evaluates. Most calls take few.
-    constexpr std::size_t kFew = 8;
-    const std::size_t count = call.arguments.size();
-    std::array<FunctionCall::Argument, kFew> few;
-    std::vector<FunctionCall::Argument> many(count > kFew ? count : 0);
-    const std::span<FunctionCall::Argument> arguments = count > kFew ? std::span{many} : std::span{few}.first(count);
-    for (std::size_t i = 0; i < count; ++i) arguments[i] = {call.rawArguments[i], &call.arguments[i]};
+    for (std::size_t i = 0; i < arguments.size(); ++i) arguments[i] = {call.rawArguments[i], &call.arguments[i]};
     const FunctionCall context{node.text, call.inner, arguments, wanted};
     Value value = function(context);
     if (value.IsEmpty()) return value;
     return std::move(value).As(wanted);
+}
+
+Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
+    // Trees are made only for the arguments that the built-in evaluates. Most calls take few,
+    // which are kept on the stack.
+    constexpr std::size_t kFew = 4;
+    const std::size_t count = node.call->arguments.size();
+    if (count > kFew) {
+        std::vector<FunctionCall::Argument> many(count);
+        return CallBuiltinWith(function, node, wanted, many);
+    }
+    std::array<FunctionCall::Argument, kFew> few;
+    return CallBuiltinWith(function, node, wanted, std::span{few}.first(count));
+}
+
+Value RunScriptFunction(const CallSyntax& call, int label, std::span<Value> arguments, ValueType wanted) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        arguments[i] = Evaluate(call.arguments[i].get(), ValueType::String).As(ValueType::String);
+    }
+    if (!Event::CheckCallLimits(static_cast<int>(arguments.size()))) return {};
+    return Event::RunLabelAsFunction(label, arguments, false).As(wanted);
 }
 
 Value CallScriptFunction(const Node& node, ValueType wanted) {
@@ -61,14 +77,12 @@ Value CallScriptFunction(const Node& node, ValueType wanted) {
     // Most calls take few arguments: those are kept on the stack rather than allocated.
     constexpr std::size_t kFew = 4;
     const std::size_t count = call.arguments.size();
-    std::array<Value, kFew> few;
-    std::vector<Value> many(count > kFew ? count : 0);
-    const std::span<Value> arguments = count > kFew ? std::span{many} : std::span{few}.first(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        arguments[i] = Evaluate(call.arguments[i].get(), ValueType::String).As(ValueType::String);
+    if (count > kFew) {
+        std::vector<Value> many(count);
+        return RunScriptFunction(call, label, many, wanted);
     }
-    if (!Event::CheckCallLimits(static_cast<int>(count))) return {};
-    return Event::RunLabelAsFunction(label, arguments, false).As(wanted);
+    std::array<Value, kFew> few;
+    return RunScriptFunction(call, label, std::span{few}.first(count), wanted);
 }
 
 }  // namespace
@@ -174,7 +188,10 @@ Value FunctionCall::Evaluate(int n, ValueType wanted) const {
     return Script::Evaluate(arguments_[static_cast<std::size_t>(n - 1)].tree->get(), wanted);
 }
 
-Text FunctionCall::String(int n) const { return Evaluate(n, ValueType::String).As(ValueType::String).TakeText(); }
+Text FunctionCall::String(int n) const {
+    if (n < 1 || n > Count()) return {};
+    return Script::EvaluateText(arguments_[static_cast<std::size_t>(n - 1)].tree->get());
+}
 double FunctionCall::Double(int n) const {
     if (n < 1 || n > Count()) return 0;
     return Script::EvaluateNumber(arguments_[static_cast<std::size_t>(n - 1)].tree->get());

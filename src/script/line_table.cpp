@@ -40,10 +40,12 @@ struct LineTable {
 
     void CutTo(int last) {
         if (last < Last()) lines.resize(static_cast<std::size_t>(last + 1));
+        detail::LastLineNumber = Last();
         Changed();
     }
     Line& Slot(int line) {
         if (line > Last()) lines.resize(static_cast<std::size_t>(line + 1));
+        detail::LastLineNumber = Last();
         Changed();
         return lines[static_cast<std::size_t>(line)];
     }
@@ -227,8 +229,6 @@ bool RegisterLabels(int first, int last, bool system, bool checkColons) {
 }
 
 }  // namespace
-
-int LastLine() { return g_table.Last(); }
 
 TextView LineText(int line) {
     if (line < 1 || line > g_table.Last()) return {};

@@ -22,8 +22,12 @@ inline bool IsScenarioLibraryChecked = false;
 /// The line being read while loading, the line being run afterwards.
 inline int CurrentLineNum = 0;
 
+namespace detail {
+/// The last line's number, kept by the table as it grows and shrinks.
+inline int LastLineNumber = 0;
+}  // namespace detail
 /// The number of lines; lines are 1 to LastLine().
-int LastLine();
+inline int LastLine() { return detail::LastLineNumber; }
 /// Empty beyond the table.
 TextView LineText(int line);
 /// Replaces a line's text; the line is parsed again when next read.
@@ -35,8 +39,6 @@ namespace detail {
 /// Never shrinks: a command keeps its address for the whole run. [0] is unused.
 inline std::vector<std::unique_ptr<CmdData>> Commands;
 CmdData& GrowCommands(int line);
-/// Read on every jump, so it is inline; only the table changes it.
-inline std::uint64_t TableVersion = 1;
 }  // namespace detail
 
 /// The command of a line of the table. Commands keep their address for the whole run.

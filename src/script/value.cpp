@@ -27,19 +27,20 @@ Value Value::NumericText(double number) {
     return value;
 }
 
-double Value::AsNumber() const {
-    if (!hasNumber_) {
-        number_ = StrToDbl(text_);
-        hasNumber_ = true;
-    }
+double Value::ReadNumber() const {
+    number_ = StrToDbl(text_);
+    hasNumber_ = true;
     return number_;
 }
 
-const Text& Value::AsText() const {
-    if (!hasText_) {
-        text_ = IsShortWhole(number_) ? ToText(static_cast<std::int64_t>(number_)) : FormatNum(number_);
-        hasText_ = true;
+const Text& Value::WriteText() const {
+    if (IsShortWhole(number_)) {
+        text_.clear();
+        AppendPiece(text_, static_cast<std::int64_t>(number_));
+    } else {
+        text_ = FormatNum(number_);
     }
+    hasText_ = true;
     return text_;
 }
 
@@ -48,7 +49,7 @@ Text Value::TakeText() && {
     return std::move(text_);
 }
 
-Value Value::As(ValueType wanted) && {
+Value Value::Converted(ValueType wanted) && {
     switch (wanted) {
         case ValueType::Numeric: return type_ == ValueType::Numeric ? std::move(*this) : Number(AsNumber());
         case ValueType::String:

@@ -50,17 +50,32 @@ public:
     bool IsEmpty() const { return type_ == ValueType::Undefined; }
 
     /// The number itself, or the number that the text reads as (0 when it is none).
-    double AsNumber() const;
+    double AsNumber() const { return hasNumber_ ? number_ : ReadNumber(); }
     /// The text itself, or the number in its plain form ("3", "0.5").
-    const Text& AsText() const;
+    const Text& AsText() const { return hasText_ ? text_ : WriteText(); }
     Text TakeText() &&;
 
+    /// Makes the value the number, as assigning Number(number) does.
+    void SetNumber(double number) {
+        type_ = ValueType::Numeric;
+        hasNumber_ = true;
+        hasText_ = false;
+        number_ = number;
+    }
+
     /// The same value, produced as the wanted type asks: a number for Numeric, a text for String.
-    Value As(ValueType wanted) &&;
+    Value As(ValueType wanted) && {
+        if (wanted == type_ || wanted == ValueType::Undefined) return std::move(*this);
+        return std::move(*this).Converted(wanted);
+    }
 
 private:
     Value(ValueType type, double number, bool hasNumber)
         : type_(type), hasNumber_(hasNumber), hasText_(type != ValueType::Numeric), number_(number) {}
+
+    Value Converted(ValueType wanted) &&;
+    double ReadNumber() const;
+    const Text& WriteText() const;
 
     ValueType type_ = ValueType::Undefined;
     // Whichever form was not given is made on first demand and kept.

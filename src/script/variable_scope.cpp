@@ -1,10 +1,13 @@
+#include <charconv>
+
 #include "base/errors.h"
 #include "script/variables.h"
 
 namespace qel {
 
 struct VariableScope::Entry {
-    /// The key as first added; the variable's own name may later change its letter case.
+    /// The name as first added, which the maps of texts view (the variable's own name may later
+    /// change its letter case); empty for an element kept by its number.
     Text key;
     VarData data;
     Entry* previous = nullptr;
@@ -14,21 +17,63 @@ struct VariableScope::Entry {
     Entry* nextInArray = nullptr;
 };
 
+/// The variables whose names begin with the same text before their first "[": an array's elements.
+/// Each is found by what follows that "[", so that looking an element up never hashes its array's
+/// name with it, and a whole-number index needs no text at all.
 struct VariableScope::ArrayList {
     Text base;
     Entry* first = nullptr;
     Entry* last = nullptr;
     int count = 0;
+    /// Elements whose index is a whole number in its plain form, by that number.
+    std::unordered_map<std::int64_t, std::unique_ptr<Entry>> wholes;
+    /// The others, by the text after the "[", which the entry's key holds.
+    std::unordered_map<TextView, std::unique_ptr<Entry>, NameHash, NameEqual> others;
+
+    std::unique_ptr<Entry>* Slot(TextView rest);
 };
 
 namespace {
-/// The array a name belongs to: the text before its first "[", or none.
-std::optional<TextView> BaseOf(TextView name) {
+
+/// The array a name belongs to and the rest of the name after its first "[", or none.
+struct ElementParts {
+    TextView base;
+    TextView rest;
+};
+std::optional<ElementParts> PartsOf(TextView name) {
     const std::size_t bracket = name.find(u'[');
     if (bracket == TextView::npos) return std::nullopt;
-    return name.substr(0, bracket);
+    return ElementParts{name.substr(0, bracket), name.substr(bracket + 1)};
 }
+
+/// The index of "12]" or "-3]": a whole number written as such a number is written plainly, with
+/// no sign on zero and no leading zero; none for any other text.
+std::optional<std::int64_t> WholeIndexOf(TextView rest) {
+    constexpr std::size_t kMaxDigits = 18;
+    if (rest.size() < 2 || rest.back() != u']') return std::nullopt;
+    TextView digits = rest.substr(0, rest.size() - 1);
+    const bool negative = digits.front() == u'-';
+    if (negative) digits.remove_prefix(1);
+    if (digits.empty() || digits.size() > kMaxDigits) return std::nullopt;
+    if (digits.front() == u'0' && (digits.size() > 1 || negative)) return std::nullopt;
+    std::int64_t number = 0;
+    for (const char16_t c : digits) {
+        if (!IsDigit(c)) return std::nullopt;
+        number = number * 10 + (c - u'0');
+    }
+    return negative ? -number : number;
+}
+
 }  // namespace
+
+std::unique_ptr<VariableScope::Entry>* VariableScope::ArrayList::Slot(TextView rest) {
+    if (const auto whole = WholeIndexOf(rest)) {
+        const auto found = wholes.find(*whole);
+        return found == wholes.end() ? nullptr : &found->second;
+    }
+    const auto found = others.find(rest);
+    return found == others.end() ? nullptr : &found->second;
+}
 
 VariableScope::VariableScope() = default;
 VariableScope::~VariableScope() = default;
@@ -45,40 +90,62 @@ VariableScope::Iterator VariableScope::begin() const { return Iterator{first_}; 
 VarData* VariableScope::Find(TextView name) const { return Find(name, HashIgnoringCase(name)); }
 
 VarData* VariableScope::Find(TextView name, std::uint32_t hash) const {
+    if (const auto parts = PartsOf(name)) {
+        const auto array = arrays_.find(parts->base);
+        if (array == arrays_.end()) return nullptr;
+        const std::unique_ptr<Entry>* slot = array->second->Slot(parts->rest);
+        return slot == nullptr ? nullptr : &(*slot)->data;
+    }
     const auto found = index_.find(HashedName{name, hash});
     return found == index_.end() ? nullptr : &found->second->data;
 }
 
+VarData* VariableScope::FindElement(TextView base, std::int64_t index) const {
+    const auto array = arrays_.find(base);
+    if (array == arrays_.end()) return nullptr;
+    const auto found = array->second->wholes.find(index);
+    return found == array->second->wholes.end() ? nullptr : &found->second->data;
+}
+
 VarData& VariableScope::Add(TextView name, Value value) {
     if (!Script::IsElementName(name)) ++Script::VariableEpoch;
+    const auto parts = PartsOf(name);
+    const auto whole = parts ? WholeIndexOf(parts->rest) : std::nullopt;
     auto entry = std::make_unique<Entry>();
-    entry->key = Text{name};
+    // An element kept by its number needs no key of text.
+    if (!whole) entry->key = Text{name};
     entry->data.Name = Text{name};
     entry->data.value = std::move(value);
     Entry* added = entry.get();
-    const auto [position, inserted] = index_.emplace(TextView{added->key}, std::move(entry));
-    if (!inserted) throw RangeError{u"the variable exists already"};
 
-    added->previous = last_;
-    (last_ != nullptr ? last_->next : first_) = added;
-    last_ = added;
-
-    if (const auto base = BaseOf(name)) {
-        auto found = arrays_.find(*base);
+    if (!parts) {
+        if (!index_.emplace(TextView{added->key}, std::move(entry)).second) {
+            throw RangeError{u"the variable exists already"};
+        }
+    } else {
+        auto found = arrays_.find(parts->base);
         if (found == arrays_.end()) {
             auto made = std::make_unique<ArrayList>();
-            made->base = Text{*base};
+            made->base = Text{parts->base};
             // The key views the text that the list owns, so that it outlives the first element.
             const TextView key = made->base;
             found = arrays_.emplace(key, std::move(made)).first;
         }
-        const std::unique_ptr<ArrayList>& list = found->second;
-        added->array = list.get();
-        added->previousInArray = list->last;
-        (list->last != nullptr ? list->last->nextInArray : list->first) = added;
-        list->last = added;
-        ++list->count;
+        ArrayList& list = *found->second;
+        const bool inserted =
+            whole ? list.wholes.emplace(*whole, std::move(entry)).second
+                  : list.others.emplace(TextView{added->key}.substr(parts->base.size() + 1), std::move(entry)).second;
+        if (!inserted) throw RangeError{u"the variable exists already"};
+        added->array = &list;
+        added->previousInArray = list.last;
+        (list.last != nullptr ? list.last->nextInArray : list.first) = added;
+        list.last = added;
+        ++list.count;
     }
+    added->previous = last_;
+    (last_ != nullptr ? last_->next : first_) = added;
+    last_ = added;
+    ++count_;
     return added->data;
 }
 
@@ -90,9 +157,27 @@ void VariableScope::Unlink(Entry* entry) {
         (entry->nextInArray != nullptr ? entry->nextInArray->previousInArray : list->last) = entry->previousInArray;
         --list->count;
     }
+    --count_;
 }
 
 bool VariableScope::Remove(TextView name) {
+    if (const auto parts = PartsOf(name)) {
+        const auto array = arrays_.find(parts->base);
+        if (array == arrays_.end()) return false;
+        ArrayList& list = *array->second;
+        std::unique_ptr<Entry>* slot = list.Slot(parts->rest);
+        if (slot == nullptr) return false;
+        ++Script::VariableEpoch;
+        Unlink(slot->get());
+        // The key of the text map views the entry's key, so the entry goes after its slot.
+        const std::unique_ptr<Entry> removed = std::move(*slot);
+        if (const auto whole = WholeIndexOf(parts->rest)) {
+            list.wholes.erase(*whole);
+        } else {
+            list.others.erase(parts->rest);
+        }
+        return true;
+    }
     const auto found = index_.find(name);
     if (found == index_.end()) return false;
     ++Script::VariableEpoch;
@@ -112,6 +197,7 @@ void VariableScope::Clear() {
     index_.clear();
     arrays_.clear();
     first_ = last_ = nullptr;
+    count_ = 0;
 }
 
 std::vector<VarData*> VariableScope::ElementsOf(TextView base) const {

@@ -1,6 +1,7 @@
 #include "script/variables.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include <charconv>
@@ -24,10 +25,10 @@ std::span<VarData> CurrentSubLocals() {
 }
 
 bool PushSubLocal(TextView name, Value value) {
+    // No epoch to change: the count of sub-locals is part of what a cached look-up was made for.
     if (VarIndex >= kMaxSubLocals) return false;
-    if (!Script::IsElementName(name)) ++Script::VariableEpoch;
     VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
-    slot.Name = Text{name};
+    slot.Name.assign(name);
     slot.value = std::move(value);
     return true;
 }
@@ -35,8 +36,29 @@ bool PushSubLocal(TextView name, Value value) {
 }  // namespace Event
 
 namespace Script {
+namespace {
+
+bool IsAssignmentHead(TextView name, TextView head) {
+    return StartsWithIgnoringCase(name, head) && name.size() > head.size() && name[head.size()] == u'(';
+}
+
+/// The head of hp(…) and of the other names whose assignment changes the game; empty for any
+/// other name.
+Text GameAssignmentHead(TextView name) {
+    if (name.empty() || name.back() != u')') return {};
+    const std::size_t open = name.find(u'(');
+    if (open == 0 || open == TextView::npos) return {};
+    Text head = ToLower(name.substr(0, open));
+    if (!IsOneOf(head, {u"hp", u"en", u"action", u"sp", u"plana"})) return {};
+    return head;
+}
+
+bool IsEvalName(TextView name) { return !name.empty() && name.back() == u')' && IsAssignmentHead(name, u"eval"); }
+
+}  // namespace
 
 VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase(name)) {
+    assignsElsewhere = !GameAssignmentHead(name).empty() || IsEvalName(name);
     isElement = IsElementName(name);
     if (!isElement) return;
     const std::size_t bracket = name.find(u'[');
@@ -180,23 +202,15 @@ Value ReadSystem(TextView name, ValueType wanted, TextView preset) {
     return Value::String(Text{preset});
 }
 
-bool IsAssignmentHead(TextView name, TextView head) {
-    return StartsWithIgnoringCase(name, head) && name.size() > head.size() && name[head.size()] == u'(';
-}
-
 /// hp(…) and the other names whose assignment changes the game; false for an ordinary name.
 bool AssignsToGame(TextView name, const Value& value) {
-    if (name.empty() || name.back() != u')') return false;
+    const Text head = GameAssignmentHead(name);
+    if (head.empty()) return false;
     const std::size_t open = name.find(u'(');
-    if (open == 0 || open == TextView::npos) return false;
-    const Text head = ToLower(name.substr(0, open));
-    if (!IsOneOf(head, {u"hp", u"en", u"action", u"sp", u"plana"})) return false;
     const Text target = Expression::GetValueAsString(name.substr(open + 1, name.size() - open - 2));
     World().AssignUnitValue(head, target, value);
     return true;
 }
-
-bool IsEvalName(TextView name) { return !name.empty() && name.back() == u')' && IsAssignmentHead(name, u"eval"); }
 
 /// The name that an "eval(…)" name stands for; the name itself otherwise.
 Text ResolveEvalName(TextView name) {
@@ -221,15 +235,39 @@ void CreateVariable(const Text& name, const VariableName& reading, Value value) 
     }
 }
 
+/// Sub-local variables shadow every array element of the same name; when the running call has
+/// none, an element is looked for in the local and the global variables alone.
+bool NoSubLocalsHere() { return Event::CallDepth <= 0 || Event::CurrentSubLocals().empty(); }
+
+TextView ArrayOf(const VariableName& element) { return TextView{element.head}.substr(0, element.head.size() - 1); }
+
+/// The index of an element written with one plain variable holding a short whole number: the
+/// element is then found by that number, its name never made. None for any other index.
+std::optional<std::int64_t> StoredWholeIndex(const VariableName& element) {
+    if (element.indexParts.size() != 1) return std::nullopt;
+    const Node& index = element.indexParts.front().get();
+    if (index.kind != Node::Kind::Name || index.call || index.variable->isElement) return std::nullopt;
+    const DepthGuard depth;  // as evaluating the index would take
+    const VarData* stored = FindStoredPlain(*index.variable);
+    if (stored == nullptr || !stored->value.IsNumber() || !IsShortWhole(stored->value.AsNumber())) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(stored->value.AsNumber());
+}
+
+/// The stored element of such an index, when no sub-local can shadow it.
+VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
+    const TextView array = ArrayOf(element);
+    if (VarData* local = Event::LocalVariableList.FindElement(array, index)) return local;
+    return Event::GlobalVariableList.FindElement(array, index);
+}
+
 }  // namespace
 
-VarData* FindStoredPlain(const VariableName& reading) {
-    if (reading.cachedEpoch == VariableEpoch && reading.cachedDepth == Event::CallDepth &&
-        reading.cachedVarIndex == Event::VarIndex) {
-        return reading.cached;
-    }
+VarData* FindStoredPlainAnew(const VariableName& reading) {
     reading.cached = FindStored(reading.written, reading.hash);
     reading.cachedEpoch = VariableEpoch;
+    reading.cachedFrame = Event::CurrentFrameSerial();
     reading.cachedDepth = Event::CallDepth;
     reading.cachedVarIndex = Event::VarIndex;
     return reading.cached;
@@ -240,6 +278,12 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
         if (const VarData* stored = FindStoredPlain(reading)) return ReadStored(*stored, wanted);
         return ReadSystem(reading.written, wanted, reading.written);
     }
+    if (NoSubLocalsHere()) {
+        if (const auto index = StoredWholeIndex(reading)) {
+            if (const VarData* stored = FindWholeElement(reading, *index)) return ReadStored(*stored, wanted);
+            return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
+        }
+    }
     ScratchText scratch;
     const Text& name = scratch.get();
     reading.CanonicalInto(scratch.get());
@@ -248,44 +292,28 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
     return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
 }
 
-}  // namespace Script
+namespace {
 
-namespace Expression {
-
-Text CanonicalName(TextView name) {
-    std::unique_ptr<Script::VariableName> temporary;
-    return Script::NameOf(name, temporary).Canonical();
-}
-
-Value GetVariable(TextView name, ValueType wanted) {
-    std::unique_ptr<Script::VariableName> temporary;
-    return Script::ReadVariable(Script::NameOf(name, temporary), wanted);
-}
-
-ValueType GetVariable(TextView name, ValueType wanted, Text& text, double& number) {
-    Value value = GetVariable(name, wanted);
-    const ValueType type = value.type();
-    if (type == ValueType::Numeric) number = value.AsNumber();
-    if (type == ValueType::String) {
-        number = value.AsNumber();
-        text = std::move(value).TakeText();
-    }
-    return type;
-}
-
-void SetVariable(TextView writtenName, Value value) {
-    if (Script::AssignsToGame(writtenName, value)) return;
-    std::optional<Text> evaluatedName;
-    if (Script::IsEvalName(writtenName)) evaluatedName = Script::ResolveEvalName(writtenName);
-    const TextView resolved = evaluatedName ? TextView{*evaluatedName} : writtenName;
-    std::unique_ptr<Script::VariableName> temporary;
-    const Script::VariableName& reading = Script::NameOf(resolved, temporary);
+void AssignStored(const VariableName& reading, Value&& value) {
     if (!reading.isElement) {
         if (VarData* stored = Script::FindStoredPlain(reading)) {
             // A local or global variable takes the name as spelled now.
             if (stored->Name != reading.written) stored->Name = reading.written;
             stored->value = std::move(value);
             return;
+        }
+    } else if (NoSubLocalsHere()) {
+        if (const auto index = StoredWholeIndex(reading)) {
+            if (VarData* stored = FindWholeElement(reading, *index)) {
+                // Only the array's part of the name can be spelled otherwise than the index.
+                if (!TextView{stored->Name}.starts_with(reading.head)) stored->Name = reading.Canonical();
+                stored->value = std::move(value);
+                return;
+            }
+            // Neither scope has it, and no system variable has an index: a new element.
+            ScratchText scratch;
+            reading.CanonicalInto(scratch.get());
+            return CreateVariable(scratch.get(), reading, std::move(value));
         }
     }
     Script::ScratchText scratch;
@@ -327,6 +355,57 @@ void SetVariable(TextView writtenName, Value value) {
     Script::CreateVariable(name, reading, std::move(value));
 }
 
+}  // namespace
+
+void VariableNameDeleter::operator()(VariableName* name) const { delete name; }
+
+void AssignVariable(const VariableName& reading, Value&& value) {
+    if (reading.assignsElsewhere) return Expression::SetVariable(reading.written, std::move(value));
+    if (!reading.isElement) {
+        if (VarData* stored = FindStoredPlain(reading)) {
+            // A local or global variable takes the name as spelled now.
+            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->value = std::move(value);
+            return;
+        }
+    }
+    AssignStored(reading, std::move(value));
+}
+
+}  // namespace Script
+
+namespace Expression {
+
+Text CanonicalName(TextView name) {
+    std::unique_ptr<Script::VariableName> temporary;
+    return Script::NameOf(name, temporary).Canonical();
+}
+
+Value GetVariable(TextView name, ValueType wanted) {
+    std::unique_ptr<Script::VariableName> temporary;
+    return Script::ReadVariable(Script::NameOf(name, temporary), wanted);
+}
+
+ValueType GetVariable(TextView name, ValueType wanted, Text& text, double& number) {
+    Value value = GetVariable(name, wanted);
+    const ValueType type = value.type();
+    if (type == ValueType::Numeric) number = value.AsNumber();
+    if (type == ValueType::String) {
+        number = value.AsNumber();
+        text = std::move(value).TakeText();
+    }
+    return type;
+}
+
+void SetVariable(TextView writtenName, Value value) {
+    if (Script::AssignsToGame(writtenName, value)) return;
+    std::optional<Text> evaluatedName;
+    if (Script::IsEvalName(writtenName)) evaluatedName = Script::ResolveEvalName(writtenName);
+    const TextView resolved = evaluatedName ? TextView{*evaluatedName} : writtenName;
+    std::unique_ptr<Script::VariableName> temporary;
+    Script::AssignStored(Script::NameOf(resolved, temporary), std::move(value));
+}
+
 void SetVariable(TextView name, ValueType type, TextView text, double number) {
     SetVariable(name, type == ValueType::Numeric ? Value::Number(number) : Value::String(Text{text}));
 }
@@ -356,7 +435,10 @@ class OptionAnswers {
 public:
     std::optional<bool> Find(TextView name) const {
         const Slot& slot = slots_[SlotOf(name)];
-        if (slot.epoch != Script::VariableEpoch || TextView{slot.name, slot.size} != name) return std::nullopt;
+        if (slot.epoch != Script::VariableEpoch || slot.size != name.size() ||
+            std::memcmp(slot.name, name.data(), name.size() * sizeof(char16_t)) != 0) {
+            return std::nullopt;
+        }
         return slot.defined;
     }
     void Keep(TextView name, bool defined) {

@@ -39,10 +39,12 @@ public:
     VariableScope& operator=(const VariableScope&) = delete;
     ~VariableScope();
 
-    int Count() const { return static_cast<int>(index_.size()); }
+    int Count() const { return count_; }
     VarData* Find(TextView name) const;
     /// The same with the name's hash (HashIgnoringCase) already known.
     VarData* Find(TextView name, std::uint32_t hash) const;
+    /// The element base[index] of an index written as a whole number in its plain form ("12", "-3").
+    VarData* FindElement(TextView base, std::int64_t index) const;
     /// Appends; the caller has made sure that the name is free.
     VarData& Add(TextView name, Value value);
     /// False when absent.
@@ -90,15 +92,17 @@ private:
     };
     void Unlink(Entry* entry);
 
+    /// The variables whose names have no "[". The others are kept by their arrays.
     std::unordered_map<TextView, std::unique_ptr<Entry>, NameHash, NameEqual> index_;
     std::unordered_map<TextView, std::unique_ptr<ArrayList>, NameHash, NameEqual> arrays_;
     Entry* first_ = nullptr;
     Entry* last_ = nullptr;
+    int count_ = 0;
 };
 
 namespace Script {
-/// Changes whenever a variable is removed from any scope or a plain one is added, so that a plain
-/// name's cached record is known to be stale. Adding an array element leaves it alone: no plain
+/// Changes whenever a variable is removed from any scope or a plain local or global one is added,
+/// so that a plain name's cached record is known to be stale. Adding an array element leaves it alone: no plain
 /// name can be spelled as an element, so no cached record is shadowed by one.
 inline std::uint64_t VariableEpoch = 1;
 

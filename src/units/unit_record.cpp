@@ -141,6 +141,12 @@ int Unit::ExpValue() const {
 
 namespace {
 
+/// An ally that has lost control of itself acts on its own.
+Side WithoutSelfControl(const Unit& unit, Side side) {
+    if (side == Side::Ally && unit.HasAnyCondition({u"暴走", u"混乱", u"恐怖", u"踊り", u"狂戦士"})) return Side::Npc;
+    return side;
+}
+
 /// A unit charmed or possessed acts for its master's side; a chain of masters that comes back to
 /// a unit already asked stops there, at that unit's own side.
 Side PartyOf(const Unit& unit, std::vector<const Unit*>& asked) {
@@ -154,8 +160,7 @@ Side PartyOf(const Unit& unit, std::vector<const Unit*>& asked) {
         }
         if (unit.IsConditionSatisfied(u"憑依")) side = PartyOf(*unit.Master, asked);
     }
-    if (side == Side::Ally && unit.HasAnyCondition({u"暴走", u"混乱", u"恐怖", u"踊り", u"狂戦士"})) side = Side::Npc;
-    return side;
+    return WithoutSelfControl(unit, side);
 }
 
 bool CoinToss() { return Dice(2) == 1; }
@@ -165,6 +170,8 @@ std::optional<Side> ModeSide(TextView mode) { return ParseSide(mode); }
 }  // namespace
 
 Side Unit::Party() const {
+    // Asked many times in every estimate: only a chain of masters needs a list of those asked.
+    if (!Master) return WithoutSelfControl(*this, Party0());
     std::vector<const Unit*> asked;
     return PartyOf(*this, asked);
 }

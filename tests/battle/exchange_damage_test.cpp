@@ -2,6 +2,7 @@
 // result and the order in which the dice are drawn.
 #include "battle/attack.h"
 #include "exchange_fixture.h"
+#include "map/map_grid.h"
 #include "units/pilot.h"
 
 namespace qel::exchange_tests {
@@ -145,6 +146,46 @@ TEST_F(ExchangeDamage, DrainAndKillOnlyWeapons) {
     Rolls({kMissCritical, kLand});
     Attack(attacker, Killer, target, u"", u"防御", false);
     EXPECT_EQ(target.Status, UnitStatus::Destroyed) << "a kill-only weapon is not halved by a guard";
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests
+
+namespace qel::exchange_tests {
+namespace {
+
+TEST_F(ExchangeDamage, AHeroRisesAgainOnARollOfItsLevel) {
+    // Away from its allies, whose offers of cover would draw dice of their own.
+    Unit& hero = Make(u"標準機", Side::Enemy, 8, 8, u"英雄者(ザコ)");
+    hero.SetHP(1000);
+    // The other rolls: the dodge's of two sides, then the hero's of sixteen.
+    Rolls({kMissCritical, kLand}, {2, 3});
+    Attack(attacker, Rifle, hero, u"", u"", false);
+    EXPECT_EQ(hero.Status, UnitStatus::Deployed);
+    EXPECT_EQ(hero.HP(), 2500);
+    // Ten for rising again, one for having been hit.
+    EXPECT_EQ(hero.MainPilot()->Morale(), 100 + 10 + 1);
+    EXPECT_EQ(LastSaid(), u"英雄者の熱き英雄の心が[標準機]を復活させた！");
+
+    hero.SetHP(1000);
+    Rolls({kMissCritical, kLand}, {2, 4});
+    Attack(attacker, Rifle, hero, u"", u"", false);
+    EXPECT_EQ(hero.Status, UnitStatus::Destroyed);
+}
+
+TEST_F(ExchangeDamage, ADestroyedUnitShedsItsPartAndTheRestStandsOn) {
+    Unit& parted = Make(u"分離機", Side::Enemy, 8, 8);
+    parted.SetHP(1000);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, parted, u"", u"", false);
+    Unit& core = parted.CurrentForm();
+    ASSERT_EQ(core.Name(), u"コア機");
+    EXPECT_EQ(core.Status, UnitStatus::Deployed);
+    EXPECT_EQ(core.HP(), core.MaxHP());
+    EXPECT_EQ(core.UsedAction, 0) << "a part of the side not in its phase may act in its own";
+    EXPECT_EQ(Map::UnitGrid(8, 8), &core);
+    EXPECT_EQ(LastSaid(), u"分離機は破壊されたパーツを分離させた。");
+    EXPECT_EQ(attacker.MainPilot()->Morale(), 100) << "no morale for a destruction that left a part";
 }
 
 }  // namespace

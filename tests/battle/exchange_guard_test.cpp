@@ -51,6 +51,16 @@ TEST_F(ExchangeGuard, TheGuardTakesTheHitDefendingAndGoesHome) {
     EXPECT_EQ(Commands::SelectedTarget, nullptr) << "the selection is the caller's again";
 }
 
+TEST_F(ExchangeGuard, AGuardKeepsItsPowersUntilDefendingButLosesThoseUntilHit) {
+    guard.MakeSpecialPowerInEffect(u"構え", guard.MainPilot()->ID);
+    guard.MakeSpecialPowerInEffect(u"覚悟", guard.MainPilot()->ID);
+    Rolls({100, 1});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    ASSERT_LT(guard.HP(), 8000);
+    EXPECT_TRUE(guard.IsSpecialPowerInEffect(u"構え")) << "covering is not defending";
+    EXPECT_FALSE(guard.IsSpecialPowerInEffect(u"覚悟")) << "the hit got through to the guard";
+}
+
 TEST_F(ExchangeGuard, AGuardThatFallsLeavesTheTargetOnItsSquareAndStaysOnRecord) {
     // Standing in by a special power, which sends the guard whatever the hit would do to it.
     Commands::UseSupportGuard = false;

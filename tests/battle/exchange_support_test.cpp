@@ -1,5 +1,7 @@
 // Who joins an attack or takes a hit from beside the attacker or the defender, and how often.
+#include "battle/attack.h"
 #include "exchange_fixture.h"
+#include "map/map_grid.h"
 #include "rules/support_attack.h"
 #include "units/pilot.h"
 
@@ -51,6 +53,19 @@ TEST_F(ExchangeSupport, AHumanDoesNotGuardAMachine) {
     Unit& defender = Make(u"標準機", Side::Enemy, 5, 6, u"機械兵(ザコ)");
     Make(u"大型機", Side::Enemy, 6, 6, u"守護者(ザコ)");
     EXPECT_EQ(LookForSupportGuard(defender, attacker, 1), nullptr);
+}
+
+TEST_F(ExchangeSupport, ACombinationFiredWithNoMapLoadedHasNoPartnersToShowOrCharge) {
+    constexpr int kCombined = 15;
+    ASSERT_TRUE(Map::MapFileName.empty());
+    Unit& attacker = Make(u"合体機", Side::Ally, 5, 5);
+    Unit& partner = Make(u"標準機", Side::Ally, 4, 5);
+    Unit& target = Make(u"標準機", Side::Enemy, 5, 6);
+    Rolls({100, 1});
+    Attack(attacker, kCombined, target, u"", u"", false);
+    EXPECT_EQ(target.HP(), 5000 - 1800);
+    EXPECT_EQ(partner.EN(), 100);
+    EXPECT_EQ(LastSaid(), u"標準機は[1800]のダメージを受けた。;残りＨＰは3200（損傷率 = 36％）");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "script/variables.h"
 #include "shell/script_drawing_state.h"
 #include "support/settings.h"
+#include "units/pilot.h"
+#include "units/script_world.h"
 #include "units/selection.h"
 
 namespace qel::fx_tests {
@@ -108,6 +110,31 @@ TEST_F(UnitAnimations, AFailingScriptPutsBackTheDrawingStateAndTheEventsUnits) {
     EXPECT_EQ(Event::DrawWidth, 7);
     EXPECT_EQ(Event::SelectedTargetForEvent, nullptr);
     EXPECT_EQ(Event::SelectedUnitForEvent, nullptr);
+}
+
+TEST_F(UnitAnimations, AScriptErrorEndsTheScript) {
+    DefineAnimations({});
+    AddSound(u"Swing.wav");
+    Unit& unit = Make(u"演出機", u"アキラ");
+    // A value that names itself can never be filled in.
+    Expression::SetVariableAsString(u"輪", u"$(輪)");
+    LoadAnimations(u"演出機\n回避, $(輪);Swing.wav\n");
+    ScriptedAnswers answers{scripted::CloseErrorWindow()};
+    PlayAnimation(unit, u"回避");
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(Played(), Lines{});
+}
+
+TEST_F(UnitAnimations, AnEffectForTheBareWeaponKeepsTheEventsOpponent) {
+    Qel::BattleAnimation = false;
+    RegisterUnitSystemVariables();
+    Unit& unit = Make(u"演出機", u"アキラ");
+    LoadEffects(u"演出機\nビームサーベル, 相手=$(相手パイロット)\nビームサーベル(攻撃), 相手=$(相手パイロット)\n");
+    Event::SelectedTargetForEvent = nullptr;
+    SpecialEffect(unit, u"ビームサーベル");
+    SpecialEffect(unit, u"ビームサーベル(攻撃)");
+    EXPECT_EQ(Said(), (Lines{u"-:相手=", Concat(u"-:相手=", unit.MainPilot()->ID)}));
+    EXPECT_EQ(Event::SelectedTargetForEvent, nullptr);
 }
 
 TEST_F(UnitAnimations, ClassicSoundsOfEffectsGiveWayToTheLibrarysAnimations) {

@@ -42,6 +42,13 @@ TEST_F(Expected, FieldsSubtractAndProtectionsScale) {
     EXPECT_EQ(ExpDamage(attacker, Rifle, Target(u"標準機"), true, 1.5), 1800);
 }
 
+TEST_F(Expected, AProtectionsSkillBonusIsAShareOfTheDamage) {
+    // The pilot's 覚悟 at level 1 adds 5 % to the 30 % of the protection: 1200 keeps 65 %.
+    Unit& target = Make(u"心眼防護機", u"カク(ザコ)");
+    Place(target, 5, 6);
+    EXPECT_EQ(ExpDamage(attacker, Rifle, target, true), 780);
+}
+
 TEST_F(Expected, ALowTacticsEstimateSeesNoDefences) {
     Unit& target = Target(u"障壁機");
     ASSERT_LT(attacker.MainPilot()->TacticalTechnique(), 150);

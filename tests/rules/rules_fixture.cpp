@@ -59,6 +59,7 @@ Text UnitDefinitions() {
                   unit(u"障壁機", u"AAAA", u"特殊能力\nバリアLv2=バリア 全 10 0"),
                   unit(u"力場機", u"AAAA", u"特殊能力\nフィールドLv1=フィールド 全 0 0"),
                   unit(u"防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0"),
+                  unit(u"心眼防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0 覚悟"),
                   unit(u"探知機", u"AAAA", u"特殊能力\nステルス無効化"));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/dice.h"
+#include "base/errors.h"
 #include "harness/printers.h"
 #include "script/call_frames.h"
 #include "script/expression.h"
@@ -123,6 +124,38 @@ TEST_F(Variables, ScopesWalkInOrderOfInsertionAfterRemovals) {
     for (const VarData& variable : scope) names.push_back(variable.Name);
     EXPECT_EQ(names, (std::vector<Text>{u"x[1]", u"b", u"x[2]", u"a"}));
     EXPECT_EQ(scope.ElementsOf(u"X").size(), 2U);
+}
+
+// An index is its text: "01" and "-0" are other elements than "1" and "0", whichever way the
+// scope keeps them, and the array's name ignores case as every name does.
+TEST_F(Variables, ElementsAreFoundByTheTextOfTheirIndex) {
+    VariableScope scope;
+    const std::vector<std::pair<Text, double>> elements = {{u"a[1]", 1}, {u"a[01]", 2}, {u"a[-0]", 3},
+                                                           {u"a[x]", 4}, {u"a[-5]", 5}, {u"a[1][2]", 6}};
+    for (const auto& [name, value] : elements) scope.Add(name, Value::Number(value));
+    for (const auto& [name, value] : elements) {
+        ASSERT_NE(scope.Find(ToUpper(name)), nullptr) << ToUtf8(name);
+        EXPECT_EQ(scope.Find(ToUpper(name))->value.AsNumber(), value) << ToUtf8(name);
+    }
+    EXPECT_EQ(scope.FindElement(u"A", -5)->value.AsNumber(), 5);
+    EXPECT_EQ(scope.FindElement(u"a", 0), nullptr);
+    EXPECT_THROW(scope.Add(u"A[1]", Value::Number(0)), RangeError);
+
+    EXPECT_TRUE(scope.Remove(u"A[01]"));
+    EXPECT_FALSE(scope.Remove(u"a[01]"));
+    EXPECT_EQ(scope.Find(u"a[1]")->value.AsNumber(), 1);
+    EXPECT_EQ(scope.Count(), 5);
+    EXPECT_EQ(scope.CountElementsOf(u"a"), 5);
+}
+
+TEST_F(Variables, AnElementTakesTheNameAsSpelledAtItsLastAssignment) {
+    Expression::SetVariableAsLong(u"i", 3);
+    Expression::SetVariableAsLong(u"arr[i]", 1);
+    Expression::SetVariableAsLong(u"ARR[i]", 2);
+    const VarData* element = Event::LocalVariableList.Find(u"arr[3]");
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->Name, u"ARR[3]");
+    EXPECT_EQ(element->value.AsNumber(), 2);
 }
 
 TEST_F(Variables, OptionsAreGlobalVariablesWhateverTheirValue) {

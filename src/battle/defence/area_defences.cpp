@@ -12,6 +12,7 @@
 #include "battle/defence/defence_options.h"
 #include "battle/defence/defence_showing.h"
 #include "battle/defence/defence_steps.h"
+#include "battle/show_situation.h"
 #include "battle_fx/effect.h"
 #include "map/map_grid.h"
 #include "rules/shot.h"
@@ -120,7 +121,7 @@ void Activate(Unit& protector, TextView name, TextView data, const AreaFeature& 
     const TextView condition = kind.activation.text();
     SpendEN(protector, DataNumber(data, 4, 20));
     SayDefenceLine(protector, condition, name);
-    PlayOwnAnimationOrEffect(protector, condition, name);
+    PlayOwnShow(protector, condition, name);
     if (!NarrateOwn(protector, condition, name)) {
         GUI::DisplaySysMessage(Concat(protector.Nickname(), u"は[", name, u"]を発動させた。"));
     }
@@ -191,7 +192,7 @@ bool IsStoppedByAreaInterception(const DefenceCase& hit, int dmg) {
 
     SpendEN(protector, DataNumber(data, 5));
     if (!hit.beQuiet) SayDefenceLine(protector, u"阻止", name);
-    PlayOwnAnimationOrEffect(protector, u"阻止", name);
+    PlayOwnShow(protector, u"阻止", name);
     if (!NarrateOwn(protector, u"阻止", name)) {
         GUI::DisplaySysMessage(
             Concat(protector.Nickname(), u"は[", name, u"]で[", hit.attacker.WeaponNickname(hit.w), u"]を防いだ。"));

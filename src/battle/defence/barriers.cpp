@@ -15,6 +15,7 @@
 #include "battle/defence/defence_showing.h"
 #include "battle/defence/defence_steps.h"
 #include "battle/defence/defences.h"
+#include "battle/show_situation.h"
 #include "battle_fx/effect.h"
 #include "data/weapon_data.h"
 #include "rules/critical.h"
@@ -118,7 +119,7 @@ bool ActAsBarrier(const DefenceCase& hit, TextView name, TextView data, double l
     if ((level > 0 || bonus > 0) && !Contains(msg, Concat(u"[", name, u"]を貫いた"))) {
         barrierPierced = true;
         AppendPierced(hit, name, msg);
-        PlayOwnAnimationOrEffect(hit.defender, u"バリア貫通", name);
+        PlayOwnShow(hit.defender, u"バリア貫通", name);
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "battle/defence/defence_common.h"
 #include "battle/defence/defence_showing.h"
 #include "battle/defence/defence_steps.h"
+#include "battle/show_situation.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "rules/shot.h"
@@ -85,7 +86,7 @@ bool IsStoppedByPhysicalShield(const DefenceCase& hit, int& dmg) {
     Unit& defender = hit.defender;
     const Text name = defender.FeatureName0(u"盾");
     if (!hit.beQuiet) PilotMessage(defender, u"シールド防御");
-    if (!PlayOwnAnimationOrEffect(defender, u"シールド防御", name)) Effect::ShowAnimation(u"ミドルシールド発動");
+    if (PlayOwnShow(defender, u"シールド防御", name) == OwnShow::None) Effect::ShowAnimation(u"ミドルシールド発動");
 
     const double skill = MainPilotSkillLevel(defender, u"Ｓ防御");
     const int perLevel = Carries(hit, u"破") ? 50 : 100;
@@ -114,9 +115,10 @@ bool IsFused(const DefenceCase& hit, int dmg, TextView msg) {
     RefreshPanels(hit.attacker, defender, hit.attackMode);
     const Text name = defender.FeatureName(u"融合");
     if (!hit.beQuiet) SayDefenceLine(defender, u"攻撃無効化", name);
-    if (!PlayOwnAnimationOrEffect(defender, u"攻撃無効化", name)) Effect::AbsorbEffect(hit.attacker, hit.w, defender);
+    if (PlayOwnShow(defender, u"攻撃無効化", name) == OwnShow::None)
+        Effect::AbsorbEffect(hit.attacker, hit.w, defender);
     const Text weapon = hit.attacker.WeaponNickname(hit.w);
-    PlayOwnAnimationOrEffect(hit.attacker, Concat(weapon, u"(攻撃無効化)"));
+    PlayOwnShow(hit.attacker, Concat(weapon, u"(攻撃無効化)"));
     if (!NarrateOwn(defender, u"攻撃無効化", name)) {
         GUI::DisplaySysMessage(Concat(msg, defender.Nickname(), u"は[", weapon,
                                       Carries(hit, u"実") ? u"]を取り込んだ。" : u"]の攻撃を吸収した。"));

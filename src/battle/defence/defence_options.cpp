@@ -7,6 +7,7 @@
 #include "base/lists.h"
 #include "base/numbers.h"
 #include "battle/defence/defences.h"
+#include "rules/defence_option_bonus.h"
 #include "rules/shot.h"
 #include "units/pilot.h"
 #include "units/unit.h"
@@ -58,36 +59,12 @@ void AppendOffsetLine(const DefenceOptionQuery& query) {
     query.msg += Concat(query.attacker.Nickname(), u"は[", query.offsetName, u"]を中和した。;");
 }
 
-/// The crew's value that a bonus option scales, and the factor used when none is written.
-struct BonusSource {
-    double value;
-    double factor;
-};
-
-BonusSource BonusSourceOf(const DefenceOptionQuery& query, TextView option, TextView written) {
-    Unit& defender = query.defender;
-    const bool protection = IsProtection(query.feature);
-    if (option == u"霊力") return {defender.PlanaLevel(), protection ? 0.2 : 10};
-    if (option == u"オーラ") return {defender.AuraLevel(), protection ? 5.0 : 200};
-    if (option == u"超能力") return {defender.PsychicLevel(), protection ? 5.0 : 200};
-    return {defender.SkillLevel(Symbol{written}, 1), protection ? 5.0 : 200};
-}
-
 void ApplyBonus(const DefenceOptionQuery& query, TextView option, TextView written, std::optional<double> multiplier,
                 bool needsAbility, DefenceOptionResult& result) {
-    if (option == u"同調率") {
-        const double level = query.defender.SyncLevel();
-        if (level == 0) {
-            if (needsAbility) result.off = true;
-            result.bonus = 0;
-            return;
-        }
-        result.bonus = multiplier.value_or(IsProtection(query.feature) ? 0.5 : 20) * (level - 30);
-        return;
-    }
-    const BonusSource source = BonusSourceOf(query, option, written);
-    result.bonus = multiplier.value_or(source.factor) * source.value;
-    if (result.bonus == 0 && needsAbility) result.off = true;
+    result.bonus = DefenceOptionBonus(query.defender, option, written, multiplier, IsProtection(query.feature));
+    // The synchro level lacks the ability only at 0; at 30 it merely adds nothing.
+    const bool lacksAbility = option == u"同調率" ? query.defender.SyncLevel() == 0 : result.bonus == 0;
+    if (lacksAbility && needsAbility) result.off = true;
 }
 
 void ApplyOption(const DefenceOptionQuery& query, TextView word, bool needsAbility, DefenceOptionResult& result) {

@@ -10,18 +10,6 @@
 
 namespace qel {
 
-bool PlayOwnAnimationOrEffect(Unit& unit, TextView mainSituation, TextView subSituation) {
-    if (IsAnimationDefined(unit, mainSituation, subSituation)) {
-        PlayAnimation(unit, mainSituation, subSituation);
-        return true;
-    }
-    if (IsSpecialEffectDefined(unit, mainSituation, subSituation)) {
-        SpecialEffect(unit, mainSituation, subSituation);
-        return true;
-    }
-    return false;
-}
-
 void SayDefenceLine(Unit& unit, TextView word, TextView name) {
     const Text named = Situation(word, name);
     if (IsMessageDefined(unit, named)) {

@@ -1,5 +1,5 @@
-// How a defence shows itself: the unit's own battle animation, else its own special effect, else
-// what the defence falls back on; the line its crew says; and its narration.
+// How a defence shows itself beyond the unit's own animation or effect: the line its crew says,
+// its narration, and a hit seen to land on whatever took it in the defender's place.
 #pragma once
 
 #include "base/text.h"
@@ -7,10 +7,6 @@
 namespace qel {
 
 class Unit;
-
-/// Plays the unit's battle animation for the situation, else its special effect. False when it has
-/// neither, so that the caller can go on to its next choice.
-bool PlayOwnAnimationOrEffect(Unit& unit, TextView mainSituation, TextView subSituation = {});
 
 /// The unit's crew says its line for "word(name)" when it has one, else for the bare word.
 void SayDefenceLine(Unit& unit, TextView word, TextView name);

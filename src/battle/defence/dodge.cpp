@@ -8,6 +8,7 @@
 #include "battle/defence/defence_showing.h"
 #include "battle/defence/defence_steps.h"
 #include "battle/defence/defences.h"
+#include "battle/show_situation.h"
 #include "battle_fx/effect.h"
 #include "map/map_grid.h"
 #include "map/move_areas.h"
@@ -35,7 +36,7 @@ Text AutomaticAnimation(TextView animation, TextView plainName, TextView name) {
 
 /// The animation chain of one dodge; the dodge sound comes after it or as its last choice.
 void ShowDodgeAnimation(const DefenceCase& hit, DodgeLook look, TextView word, TextView name) {
-    const bool own = PlayOwnAnimationOrEffect(hit.defender, word, name);
+    const bool own = PlayOwnShow(hit.defender, word, name) != OwnShow::None;
     switch (look) {
         case DodgeLook::Afterimage:
             if (!own && Qel::BattleAnimation) Effect::ShowAnimation(AutomaticAnimation(u"分身発動", u"分身", name));

@@ -12,6 +12,7 @@
 #include "battle/defence/defence_showing.h"
 #include "battle/defence/defence_steps.h"
 #include "battle/defence/defences.h"
+#include "battle/show_situation.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/unit_animations.h"
 #include "data/weapon_data.h"
@@ -42,8 +43,8 @@ void PlayCatchSound(const DefenceCase& hit) {
 /// The defender stopped the attack with the feature or weapon `shownWith`; the attacker's own
 /// animation for that comes first, then the defender's.
 bool PlayStopAnimation(const DefenceCase& hit, TextView word, TextView shownWith) {
-    if (PlayOwnAnimationOrEffect(hit.attacker, Situation(hit.attacker.WeaponNickname(hit.w), word))) return true;
-    return PlayOwnAnimationOrEffect(hit.defender, word, shownWith);
+    if (PlayOwnShow(hit.attacker, Situation(hit.attacker.WeaponNickname(hit.w), word)) != OwnShow::None) return true;
+    return PlayOwnShow(hit.defender, word, shownWith) != OwnShow::None;
 }
 
 /// Before a stop that shows only what no line has sounded already.

@@ -5,6 +5,7 @@
 #include "battle/defence/defence_common.h"
 #include "battle/defence/defence_showing.h"
 #include "battle/defence/defences.h"
+#include "battle/show_situation.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "rules/shot.h"
@@ -108,7 +109,7 @@ bool CheckDummyFeature(Unit& attacker, int w, Unit& target, bool beQuiet) {
     ShowHitTaken(attacker, w, target, beQuiet);
     const Text name = DecoyName(target);
     if (!beQuiet) SayDefenceLine(target, u"ダミー", name);
-    PlayOwnAnimationOrEffect(target, u"ダミー", name);
+    PlayOwnShow(target, u"ダミー", name);
     if (!NarrateOwn(target, u"ダミー", name)) {
         GUI::DisplaySysMessage(Concat(target.Nickname(), u"は[", name, u"]を身代わりにして攻撃をかわした。"));
     }
@@ -135,7 +136,7 @@ void CheckShieldFeature(Unit& attacker, int w, Unit& target, int dmg, bool beQui
     if (DamageAfterShield(attacker, w, target, dmg) < target.HP() && !beQuiet) {
         SayShieldLine(target, name, shieldMessageShown);
     }
-    if (!PlayOwnAnimationOrEffect(target, u"シールド防御", name)) Effect::ShieldDefenseEffect(target);
+    if (PlayOwnShow(target, u"シールド防御", name) == OwnShow::None) Effect::ShieldDefenseEffect(target);
 }
 
 }  // namespace qel

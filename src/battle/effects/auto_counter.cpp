@@ -10,6 +10,7 @@
 #include "battle/effects/effect_roll.h"
 #include "battle/effects/hit_effects.h"
 #include "battle/effects/strike_chain.h"
+#include "rules/defence_option_bonus.h"
 #include "rules/weapon_availability.h"
 #include "units/pilot.h"
 #include "units/unit.h"
@@ -48,14 +49,6 @@ bool FacesSameCounter(Unit& attacker, Unit& defender, TextView data) {
            IsSameFeatureKind(data, attacker.FeatureData(Symbol{kCounter}));
 }
 
-/// A skill modifier: the bonus it gives, by the crew's level of the skill.
-double SkillBonus(Unit& defender, TextView kind, TextView word, std::optional<double> v) {
-    if (kind == u"霊力") return v.value_or(10) * defender.PlanaLevel();
-    if (kind == u"オーラ") return v.value_or(200) * defender.AuraLevel();
-    if (kind == u"超能力") return v.value_or(200) * defender.PsychicLevel();
-    return v.value_or(200) * defender.SkillLevel(Symbol{word});
-}
-
 void ApplyModifier(Unit& attacker, int w, Unit& defender, TextView data, TextView defMode, TextView written,
                    CounterTerms& terms) {
     const std::size_t star = written.find(u'*');
@@ -78,17 +71,11 @@ void ApplyModifier(Unit& attacker, int w, Unit& defender, TextView data, TextVie
         if (defMode != u"防御") terms.chance = 0;
     } else if (kind == u"能力必要") {
         // Only marks the data.
-    } else if (kind == u"同調率") {
-        const double sync = defender.SyncLevel();
-        if (sync == 0) {
-            if (needsAbility) terms.chance = 0;
-            terms.bonus = 0;
-        } else {
-            terms.bonus = v.value_or(20) * (sync - 30);
-        }
     } else {
-        terms.bonus = SkillBonus(defender, kind, word, v);
-        if (terms.bonus == 0 && needsAbility) terms.chance = 0;
+        terms.bonus = DefenceOptionBonus(defender, kind, word, v, false);
+        // The synchro rate lacks the ability only at 0; at 30 it merely adds nothing.
+        const bool lacksAbility = kind == u"同調率" ? defender.SyncLevel() == 0 : terms.bonus == 0;
+        if (lacksAbility && needsAbility) terms.chance = 0;
     }
 }
 

@@ -331,10 +331,9 @@ void CloseAttack(AttackState& s) {
     s.target = &s.target->CurrentForm();
     ApplyMoraleSkills(s);
     Unit& target = *s.target;
-    if (!Contains(s.narration, u"かばった")) {
-        target.RemoveSpecialPowerInEffect(u"防御");
-        if (s.reachedDefences) target.RemoveSpecialPowerInEffect(u"被弾");
-    }
+    // A unit that stepped in to cover was not on guard itself, but it was still hit.
+    if (!Contains(s.narration, u"かばった")) target.RemoveSpecialPowerInEffect(u"防御");
+    if (s.reachedDefences) target.RemoveSpecialPowerInEffect(u"被弾");
     DropPictureConditions(target, true, u"リフレッシュ無し");
     s.attacker = &s.attacker->CurrentForm();
     UpdateIdentification(*s.attacker, target);

@@ -133,6 +133,8 @@ void SeekHelpers(AttackState& s) {
     if (attacker.IsWeaponClassifiedAs(s.w, u"合")) {
         const bool adjacent = attacker.WeaponMaxRange(s.w) == 1;
         s.partners = CombinationPartner(attacker, u"武装", s.w, adjacent ? s.targetX : 0, adjacent ? s.targetY : 0);
+        // Away from a map the search only counts the partners; nobody there joins the strike.
+        std::erase(s.partners, nullptr);
         for (Unit* partner : s.partners) {
             if (Map::IsInside(partner->X, partner->Y)) Map::MaskData(partner->X, partner->Y) = Map::kInArea;
         }

@@ -1,0 +1,19 @@
+#include "commands/alias_feature.h"
+
+#include "base/lists.h"
+#include "data/alias_data.h"
+
+namespace qel::Commands {
+
+Text FeatureOfAlias(TextView name, bool firstEntryOnly) {
+    const AliasData* alias = Qel::AliasList().Item(name);
+    if (!alias || alias->Count() == 0) return Text{name};
+    if (!firstEntryOnly) {
+        for (int entry = 1; entry <= alias->Count(); ++entry) {
+            if (LIndex(alias->EntryData(entry), 1) == name) return alias->AliasType(entry);
+        }
+    }
+    return alias->AliasType(1);
+}
+
+}  // namespace qel::Commands
