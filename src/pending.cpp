@@ -4,8 +4,6 @@
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
 #include "rules/availability.h"
-#include "rules/defence_choice.h"
-#include "rules/weapon_choice.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -36,12 +34,5 @@ bool InStatusCommand() { return false; }
 int RankUpCost(Unit&) { return 999999999; }
 int MaxRank(Unit& unit) { return unit.Rank(); }
 }  // namespace InterMission
-
-namespace COM {
-// The computer's choice of weapon and defence comes with the computer side.
-WeaponChoice SelectWeapon(Unit&, Unit&, TextView) { return {}; }
-TextView SelectDefense(Unit&, int, Unit&, int) { return {}; }
-bool CanCounterAttack(Unit&, Unit&) { return false; }
-}  // namespace COM
 
 }  // namespace qel

@@ -86,7 +86,16 @@ TEST_F(ViewsTest, PredictionShowsDamageHitAndTheAnswer) {
     EXPECT_EQ(LineStarting(u"攻撃  ").text, u"攻撃     ビームライフル");
     EXPECT_TRUE(TextView{LineStarting(u"ダメージ").text}.starts_with(u"ダメージ "));
     EXPECT_TRUE(LineStarting(u"命中率").text.ends_with(u"％）"));
+    // The target answers with its own weapon, predicted the same way.
+    EXPECT_EQ(LineStarting(u"反撃").text, u"反撃     ビームガン");
+    int damageLines = 0;
+    for (const PanelLine& line : UnitLines()) damageLines += line.text.starts_with(u"ダメージ ") ? 1 : 0;
+    EXPECT_EQ(damageLines, 2);
+    // Without EN it cannot act, so it cannot answer.
+    target.SetEN(0);
+    Status::DisplayUnitStatus(target);
     EXPECT_EQ(ColourOf(u"反撃不能"), kLabel);
+    EXPECT_FALSE(HasLineContaining(u"反撃     "));
 
     DefineOption(u"予測ダメージ非表示");
     Status::DisplayUnitStatus(target);
