@@ -120,6 +120,7 @@ void DisplayGlobalStatus() {
     lines.Write(Concat(Term0(u"資金", 8), u" ", ToText(Qel::Money)));
     lines.EndLine();
     if (Map::IsInside(x, y)) WriteSquare(lines, x, y);
+    StatusWriter::Flush();
     box.font.points = 9;
     if (!GUI::NewGUIMode) GUI::PresentStatus();
 }

@@ -62,6 +62,7 @@ void PrepareSurfaces() {
 
 /// The wide panel lies on the half of the view away from the pointer.
 void ShowResult() {
+    StatusWriter::Flush();
     if (!GUI::NewGUIMode) {
         GUI::PresentStatus();
         return;
@@ -83,7 +84,10 @@ void DrawStatus(Unit& unit, int pilotIndex) {
     }
     status.pilot =
         unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット") ? ChoosePilot(unit, pilotIndex) : nullptr;
-    if (!DrawPilotBlock(status)) return;
+    if (!DrawPilotBlock(status)) {
+        ForgetWrittenPieces();
+        return;
+    }
     if (!unit.IsFeatureAvailable(u"ダミーユニット")) {
         DrawUnitValues(status);
         if (!status.hidden) {

@@ -13,10 +13,43 @@ std::vector<WrittenPiece>& Pieces() {
     return pieces;
 }
 
+// Text written but not drawn yet, on one line of one surface in one colour and font.
+struct HeldText {
+    Canvas* canvas = nullptr;
+    Point at;
+    Point end;
+    Text text;
+    Colour colour = 0;
+    double points = 0;
+};
+HeldText& Held() {
+    static HeldText held;
+    return held;
+}
+
+void Hold(Canvas& canvas, Point at, TextView text, Colour colour, Point end) {
+    HeldText& held = Held();
+    const bool follows =
+        held.canvas == &canvas && held.colour == colour && held.end == at && held.points == canvas.font.points;
+    if (!follows) {
+        StatusWriter::Flush();
+        held.canvas = &canvas;
+        held.at = at;
+        held.colour = colour;
+        held.points = canvas.font.points;
+    }
+    held.text += text;
+    held.end = end;
+}
+
 }  // namespace
 
 const std::vector<WrittenPiece>& WrittenPieces() { return Pieces(); }
-void ForgetWrittenPieces() { Pieces().clear(); }
+void ForgetWrittenPieces() {
+    Pieces().clear();
+    Held().canvas = nullptr;
+    Held().text.clear();
+}
 
 Palette CurrentPalette() {
     if (!GUI::NewGUIMode) return {Rgb(0, 0, 150), Rgb(0, 0, 0), Rgb(0, 0, 255), Rgb(150, 0, 0)};
@@ -25,28 +58,44 @@ Palette CurrentPalette() {
 
 void StatusWriter::Write(TextView text, Colour colour) {
     if (canvas_.printPosition.x < lineStart_) canvas_.printPosition.x = lineStart_;
-    const Colour before = canvas_.textColour;
-    canvas_.textColour = colour;
-    Pieces().push_back({&canvas_, canvas_.printPosition, Text{text}, colour});
-    // Blanks leave a transparent background as it is, and the columns are mostly blanks: only
-    // the position moves over them.
+    const Point at = canvas_.printPosition;
+    Pieces().push_back({&canvas_, at, Text{text}, colour});
+    canvas_.printPosition.x += TextWidth(canvas_.font, text);
+    Hold(canvas_, at, text, colour, canvas_.printPosition);
+}
+
+void StatusWriter::Flush() {
+    HeldText& held = Held();
+    if (held.canvas == nullptr) return;
+    Canvas& canvas = *held.canvas;
+    held.canvas = nullptr;
+    const TextView text = held.text;
     const auto first = text.find_first_not_of(u' ');
-    if (first == TextView::npos) {
-        canvas_.printPosition.x += TextWidth(canvas_.font, text);
-    } else {
+    if (first != TextView::npos) {
         const auto last = text.find_last_not_of(u' ');
-        canvas_.printPosition.x += TextWidth(canvas_.font, text.substr(0, first));
-        canvas_.Print(text.substr(first, last - first + 1), false);
-        canvas_.printPosition.x += TextWidth(canvas_.font, text.substr(last + 1));
+        const Point saved = canvas.printPosition;
+        const Colour savedColour = canvas.textColour;
+        const double savedPoints = canvas.font.points;
+        canvas.font.points = held.points;
+        canvas.textColour = held.colour;
+        canvas.printPosition = {held.at.x + TextWidth(canvas.font, text.substr(0, first)), held.at.y};
+        canvas.Print(text.substr(first, last - first + 1), false);
+        canvas.printPosition = saved;
+        canvas.textColour = savedColour;
+        canvas.font.points = savedPoints;
     }
-    canvas_.textColour = before;
+    held.text.clear();
 }
 
 void StatusWriter::EndLine() {
+    Flush();
     canvas_.printPosition = {lineStart_, canvas_.printPosition.y + LineHeight(canvas_.font)};
 }
 
-void StatusWriter::MoveDown(int pixels) { canvas_.printPosition.y += pixels; }
+void StatusWriter::MoveDown(int pixels) {
+    Flush();
+    canvas_.printPosition.y += pixels;
+}
 
 void TwoColumns::Cell(TextView text, Colour colour, bool ownLine, TextView label, Colour labelColour) {
     if (ownLine) {

@@ -38,7 +38,10 @@ public:
     /// surface (the wide panel) go on from each other.
     StatusWriter(Canvas& canvas, int lineStart) : canvas_(canvas), lineStart_(lineStart) {}
 
-    void SetFontSize(double points) { canvas_.font.points = points; }
+    void SetFontSize(double points) {
+        Flush();
+        canvas_.font.points = points;
+    }
     void SetLineStart(int x) { lineStart_ = x; }
     /// Puts the position at the line's start, as every new line of the wide layout does.
     void StartLine() { canvas_.printPosition.x = lineStart_; }
@@ -53,8 +56,19 @@ public:
     void MoveDown(int pixels);
 
     Point position() const { return canvas_.printPosition; }
-    void SetPosition(Point at) { canvas_.printPosition = at; }
-    Canvas& canvas() { return canvas_; }
+    void SetPosition(Point at) {
+        Flush();
+        canvas_.printPosition = at;
+    }
+    /// The surface, with every text written so far drawn on it.
+    Canvas& canvas() {
+        Flush();
+        return canvas_;
+    }
+
+    /// Draws the texts held back: pieces of one colour that follow each other on a line are drawn
+    /// together, since every drawing of a text has a cost of its own.
+    static void Flush();
 
 private:
     Canvas& canvas_;
