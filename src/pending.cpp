@@ -10,7 +10,6 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
-#include "status/status_panel.h"
 #include "units/selection.h"
 #include "units/unit.h"
 
@@ -80,11 +79,5 @@ bool InStatusCommand() { return false; }
 int RankUpCost(Unit&) { return 999999999; }
 int MaxRank(Unit& unit) { return unit.Rank(); }
 }  // namespace InterMission
-
-namespace Status {
-void DisplayGlobalStatus() {}
-void DisplayUnitStatus(Unit&, int) {}
-void ClearUnitStatus() {}
-}  // namespace Status
 
 }  // namespace qel

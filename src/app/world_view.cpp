@@ -90,8 +90,9 @@ public:
         return true;
     }
     void Pause(int milliseconds) override { Sleep(milliseconds); }
-    void DisplayUnitStatus(Unit& unit) override { Status::DisplayUnitStatus(unit); }
+    void DisplayUnitStatus(Unit& unit) override { Status::DisplayUnitStatus(unit, 0); }
     void ClearUnitStatus() override { Status::ClearUnitStatus(); }
+    Unit* DisplayedUnit() override { return Status::DisplayedUnit; }
     void AppearanceAnimation(Unit& unit, TextView frameBase) override { PlayArrival(unit, frameBase); }
 };
 

@@ -59,6 +59,9 @@ Point ListBoxRowPoint(int row);
 /// What the time bar shows: filled pixels out of its width.
 int ListBoxBarFill();
 
+/// The multiple-choice list is open.
+bool IsMultiSelectListBoxVisible();
+
 /// Several rows at once, up to `maximum`: answers how many were chosen and leaves the choice in
 /// ListItemFlag (1..n). ListItemID holds the unit of each row.
 int MultiSelectListBox(TextView caption, const std::vector<Text>& items, TextView heading, int maximum);

@@ -13,6 +13,7 @@
 #include "script/ports.h"
 #include "shell/main_window_chrome.h"
 #include "shell/main_window_input.h"
+#include "shell/status_boxes.h"
 #include "shell/unit_images.h"
 #include "shell/view_pictures.h"
 #include "support/settings.h"
@@ -214,7 +215,8 @@ void PresentChrome(Window& window) {
                    {kClassic.hScroll.left, kClassic.hScroll.top});
     window.Present(DrawBar(VScroll(), Size{kClassic.vScroll.width(), kClassic.vScroll.height()}, false),
                    {kClassic.vScroll.left, kClassic.vScroll.top});
-    window.Present(FacePicture().surface, {kClassic.face.left, kClassic.face.top});
+    window.Present(StatusFacePicture().surface, {kClassic.face.left, kClassic.face.top});
+    window.Present(PilotStatusPicture().surface, {kClassic.pilotStatus.left, kClassic.pilotStatus.top});
     window.Present(UnitStatusPicture().surface, {kClassic.unitStatus.left, kClassic.unitStatus.top});
 }
 
@@ -236,7 +238,10 @@ void ApplyLayout(bool wide) {
     EmptyPaintedArea();
     horizontal.visible = vertical.visible = !wide;
     if (wide) {
-        UnitStatusPicture().surface.Resize(230, 460, kFrameGrey);
+        UnitStatusPicture().surface.Resize(235, MainPixelHeight - 20, kFrameGrey);
+        ResetStatusWindowStyle();
+    } else {
+        UnitStatusPicture().surface.Resize(kClassic.unitStatus.width(), kClassic.unitStatus.height(), kFrameGrey);
     }
     if (Window* window = MainForm()) {
         window->SetClientSize(CurrentLayout().client);
@@ -320,6 +325,12 @@ void RefreshView() {
     Window* window = MainForm();
     if (window == nullptr) return;
     window->Present(MainPicture(0).surface, CurrentLayout().view);
+    // The wide status panel floats over the view, so it goes on after every refresh of it.
+    if (NewGUIMode && IsStatusPanelVisible()) {
+        const Point view = CurrentLayout().view;
+        const Point at = StatusPanelPosition();
+        window->Present(UnitStatusPicture().surface, {view.x + at.x, view.y + at.y});
+    }
     PresentChrome(*window);
 }
 

@@ -20,6 +20,8 @@
 namespace qel::GUI {
 namespace {
 
+bool multiSelectShown = false;
+
 using namespace ListLook;
 
 constexpr Size kClient{497, 331};
@@ -66,12 +68,14 @@ public:
         Refresh();
         window_.Show();
         window_.SetTopmost(true);
+        multiSelectShown = true;
         if (!rows_.empty()) ShowUnit(rows_[0].id);
         hover_.Start();
         const Question question = Question::For(window_);
         while (!done_) WaitUntil(kNoDeadline, &question);
         hover_.Stop();
         window_.Hide();
+        multiSelectShown = false;
         int count = 0;
         for (std::size_t i = 1; i < ListItemFlag.size() && i <= rows_.size(); ++i) count += ListItemFlag[i] ? 1 : 0;
         return count;
@@ -257,6 +261,8 @@ private:
 };
 
 }  // namespace
+
+bool IsMultiSelectListBoxVisible() { return multiSelectShown; }
 
 int MultiSelectListBox(TextView caption, const std::vector<Text>& items, TextView heading, int maximum) {
     MaxListItem = maximum;

@@ -122,7 +122,8 @@ Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colo
         // Glyph by glyph on the grid, whatever the font's own advances.
         int x = at.x;
         for (const char16_t c : text) {
-            painter.drawText(QPointF(x, baseline), QString(QChar(c)));
+            // A blank has no ink; columns padded with blanks cost nothing to draw.
+            if (c != u' ') painter.drawText(QPointF(x, baseline), QString(QChar(c)));
             x += ByteWidth(c) * HalfWidth(font);
         }
     } else {

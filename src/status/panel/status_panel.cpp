@@ -1,0 +1,172 @@
+#include "status/status_panel.h"
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "data/unit_data.h"
+#include "map/map_grid.h"
+#include "platform/input.h"
+#include "script/expression.h"
+#include "script/variables.h"
+#include "shell/main_window.h"
+#include "shell/view_pictures.h"
+#include "status/panel/panel_frame.h"
+#include "status/panel/status_context.h"
+#include "units/pilot.h"
+#include "units/selection.h"
+#include "units/unit.h"
+
+namespace qel::Status {
+namespace {
+
+struct StyleVariable {
+    TextView name;
+    Colour* colour;
+    int* width;
+};
+// In this order; the background's variable is spelt as saves have always spelt it.
+const StyleVariable kStyleVariables[] = {
+    {u"StatusWindow(BackBolor)", &StatusWindowBackColor, nullptr},
+    {u"StatusWindow(FrameColor)", &StatusWindowFrameColor, nullptr},
+    {u"StatusWindow(FrameWidth)", nullptr, &StatusWindowFrameWidth},
+    {u"StatusWindow(ANameColor)", &StatusWindowANameColor, nullptr},
+    {u"StatusWindow(EnableColor)", &StatusWindowEnableColor, nullptr},
+    {u"StatusWindow(DisableColor)", &StatusWindowDisableColor, nullptr},
+    {u"StatusWindow(StringColor)", &StatusWindowStringColor, nullptr},
+};
+
+bool IsGone(const Unit& unit) { return unit.Status == UnitStatus::Destroyed || unit.Status == UnitStatus::Discarded; }
+
+void ClearClassicBoxes() {
+    GUI::StatusFacePicture().surface.Fill(GUI::StatusFacePicture().background);
+    for (Canvas* box : {&GUI::PilotStatusPicture(), &GUI::UnitStatusPicture()}) {
+        box->surface.Fill(box->background);
+        box->printPosition = {};
+    }
+}
+
+void PrepareSurfaces() {
+    ForgetWrittenPieces();
+    if (!GUI::NewGUIMode) {
+        ClearClassicBoxes();
+        return;
+    }
+    UpdateStatusWindowStyle();
+    Canvas& panel = GUI::UnitStatusPicture();
+    panel.surface.Resize(kPanelWidth, GUI::MainPixelHeight - 20);
+    DrawPanelFrame(panel, GUI::MainPixelHeight - 20);
+    panel.printPosition = {5, 5};
+    panel.textColour = CurrentPalette().value;
+    GUI::MoveStatusPanel({GUI::MainPixelWidth - 240, 10});
+}
+
+/// The wide panel lies on the half of the view away from the pointer.
+void ShowResult() {
+    StatusWriter::Flush();
+    if (!GUI::NewGUIMode) {
+        GUI::PresentStatus();
+        return;
+    }
+    const bool pointerOnLeft = GUI::MouseX < GUI::MainPixelWidth / 2.0;
+    GUI::ShowStatusPanel({pointerOnLeft ? GUI::MainPixelWidth - 240 : 5, 10});
+}
+
+void DrawStatus(Unit& unit, int pilotIndex) {
+    Canvas& unitBox = GUI::UnitStatusPicture();
+    Canvas& pilotBox = GUI::NewGUIMode ? unitBox : GUI::PilotStatusPicture();
+    StatusWriter pilotLines{pilotBox, GUI::NewGUIMode ? 68 : 0};
+    StatusWriter unitLines{unitBox, GUI::NewGUIMode ? 5 : 0};
+    UnitStatusContext status{unit,       nullptr,  AreValuesHidden(unit), !Map::MapFileName.empty(), CurrentPalette(),
+                             pilotLines, unitLines};
+    for (Canvas* box : {&pilotBox, &unitBox}) {
+        box->font = Font{u"ＭＳ 明朝", 9};
+        box->textColour = status.colours.value;
+    }
+    status.pilot =
+        unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット") ? ChoosePilot(unit, pilotIndex) : nullptr;
+    if (!DrawPilotBlock(status)) {
+        ForgetWrittenPieces();
+        return;
+    }
+    if (!unit.IsFeatureAvailable(u"ダミーユニット")) {
+        DrawUnitValues(status);
+        if (!status.hidden) {
+            DrawFeaturesAndItems(status);
+            DrawPrediction(status);
+            DrawWeaponsAndAbilities(status);
+        }
+    }
+    ShowResult();
+}
+
+}  // namespace
+
+void UpdateStatusWindowStyle() {
+    for (const StyleVariable& style : kStyleVariables) {
+        if (!Expression::IsGlobalVariableDefined(style.name)) continue;
+        const int value = Expression::GetValueAsLong(style.name);
+        if (style.colour) *style.colour = static_cast<Colour>(value);
+        if (style.width) *style.width = value;
+    }
+}
+
+void ClearUnitStatus() {
+    ForgetWrittenPieces();
+    if (GUI::NewGUIMode) {
+        GUI::HideStatusPanel();
+        GUI::UnitStatusPicture().surface.Fill(GUI::UnitStatusPicture().background);
+        IsStatusWindowLocked = true;
+        DoEvents();
+        IsStatusWindowLocked = false;
+    } else {
+        ClearClassicBoxes();
+        GUI::PresentStatus();
+    }
+    DisplayedUnit = nullptr;
+}
+
+void DisplayUnitStatus(Unit& unit, int pilotIndex) {
+    if (IsStatusWindowLocked || IsGone(unit)) return;
+    DisplayedUnit = &unit;
+    DisplayedPilotIndex = pilotIndex;
+    PrepareSurfaces();
+    // Every value below is read as it stands now; a changed picture is repainted on the map.
+    unit.Update(false);
+    DrawStatus(unit, pilotIndex);
+}
+
+void DisplayPilotStatus(Pilot& pilot) {
+    if (pilot.Unit == nullptr) return;
+    Unit& unit = *pilot.Unit;
+    DisplayedUnit = &unit;
+    if (unit.CountPilot() > 0 && unit.MainPilot() == &pilot) return DisplayUnitStatus(unit, 0);
+    for (int seat = 1; seat <= unit.CountPilot(); ++seat) {
+        if (&unit.Pilot(seat) == &pilot) return DisplayUnitStatus(unit, seat);
+    }
+    for (int support = 1; support <= unit.CountSupport(); ++support) {
+        if (&unit.Support(support) == &pilot) return DisplayUnitStatus(unit, unit.CountPilot() + support);
+    }
+    if (unit.IsFeatureAvailable(u"追加サポート")) {
+        DisplayUnitStatus(unit, unit.CountPilot() + unit.CountSupport() + 1);
+    }
+}
+
+void InstantUnitStatusDisplay(int x, int y) {
+    if (!Map::IsInside(x, y)) return;
+    Unit* unit = Map::UnitGrid(x, y);
+    if (unit == nullptr) return;
+    // While a unit is launched, its carrier's square shows the unit going out.
+    if (Commands::CommandState == u"ターゲット選択" && Commands::SelectedCommand == u"発進" &&
+        unit == Commands::SelectedUnit) {
+        unit = Commands::SelectedTarget;
+        if (unit == nullptr) return;
+    }
+    if (DisplayedUnit == unit) return;
+    DisplayUnitStatus(*unit, 0);
+}
+
+int CrewCount(Unit& unit) {
+    return unit.CountPilot() + unit.CountSupport() + (unit.IsFeatureAvailable(u"追加サポート") ? 1 : 0);
+}
+
+}  // namespace qel::Status

@@ -1,0 +1,206 @@
+// The unit status as the player reads it: the pilot, its statistics and skills, the unit's values,
+// conditions and features, and its weapons.
+#include <gtest/gtest.h>
+
+#include "base/cp932.h"
+#include "harness/temp_folder.h"
+#include "platform/images.h"
+#include "shell/main_window.h"
+#include "shell/view_pictures.h"
+#include "status/panel/status_writer.h"
+#include "status/status_panel.h"
+#include "status_fixture.h"
+#include "support/folders.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/selection.h"
+#include "units/unit.h"
+
+namespace qel::status_tests {
+namespace {
+
+class UnitStatusTest : public StatusTest {};
+
+TEST_F(UnitStatusTest, PlainUnitShowsPilotValuesAndWeaponsInColumns) {
+    DrawMap({u"....", u".f..", u"...."});
+    Unit& unit = Place(u"標準機", u"アキラ", 2, 2);
+    Status::DisplayUnitStatus(unit);
+    Keep("status_plain_classic");
+
+    EXPECT_EQ(Status::DisplayedUnit, &unit);
+    EXPECT_EQ(LineStarting(u"アキラ").text, u"アキラ");
+    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル 10 (0)");
+    EXPECT_EQ(LineStarting(u"気力").text, u"気力 100 (普通)");
+    EXPECT_EQ(LineStarting(u"ＳＰ").text, u"ＳＰ 60/60");
+    // The statistics line up: each cell of a column begins at the same byte.
+    const Text infight = LineStarting(u"格闘").text;
+    const Text hit = LineStarting(u"命中").text;
+    EXPECT_EQ(infight.find(u"射撃"), hit.find(u"回避"));
+    EXPECT_EQ(LineStarting(u"標準機").text, u"標準機");
+    EXPECT_EQ(LineStarting(u"地上").text, u"地上 (森林 回+15% 防+10%)");
+    EXPECT_EQ(LineStarting(u"ＨＰ").text, u"ＨＰ   3000/3000");
+    EXPECT_EQ(LineStarting(u"適応").text, u"適応   AAAB        サイズ Ｍ");
+    // Weapons by rising power; the range column ends at byte 34.
+    const PanelLine saber = LineStarting(u"ビームサーベル");
+    const PanelLine rifle = LineStarting(u"ビームライフル");
+    EXPECT_LT(saber.y, rifle.y);
+    EXPECT_EQ(ByteWidth(saber.text), 34);
+    EXPECT_EQ(ByteWidth(rifle.text), 34);
+    EXPECT_EQ(TextView{rifle.text}.substr(TextView{rifle.text}.size() - 3), u"2-5");
+
+    UseLayout(true);
+    Status::DisplayUnitStatus(unit);
+    Keep("status_plain_wide");
+    // Beside the face in the wide panel, and at its left edge below.
+    EXPECT_EQ(LineStarting(u"レベル").x, 68);
+    EXPECT_EQ(LineStarting(u"格闘").x, 5);
+    EXPECT_EQ(ByteWidth(LineStarting(u"ビームライフル").text), 34);
+}
+
+TEST_F(UnitStatusTest, PointerOverAUnitDrawsItOnce) {
+    DrawMap({u"...."});
+    Unit& carrier = Place(u"重装機", u"ミナト", 1, 1);
+    Unit& other = Place(u"標準機", u"アキラ", 2, 1);
+    Status::InstantUnitStatusDisplay(1, 1);
+    EXPECT_EQ(Status::DisplayedUnit, &carrier);
+    // Drawn again only for another unit: the record of what was written stays as it was.
+    Status::ForgetWrittenPieces();
+    Status::InstantUnitStatusDisplay(1, 1);
+    EXPECT_TRUE(Status::WrittenPieces().empty());
+    Status::InstantUnitStatusDisplay(2, 1);
+    EXPECT_EQ(Status::DisplayedUnit, &other);
+    // While a unit is launched, its carrier's square shows the unit going out.
+    Commands::CommandState = u"ターゲット選択";
+    Commands::SelectedCommand = u"発進";
+    Commands::SelectedUnit = &carrier;
+    Commands::SelectedTarget = &other;
+    Status::ClearUnitStatus();
+    Status::InstantUnitStatusDisplay(1, 1);
+    EXPECT_EQ(Status::DisplayedUnit, &other);
+}
+
+TEST_F(UnitStatusTest, CrewIndexChoosesWhomToShow) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    Pilot& second = *Pilots::Add(u"アキラ", 5, Side::Ally);
+    second.Ride(unit);
+    Status::DisplayUnitStatus(unit, 2);
+    EXPECT_EQ(LineStarting(u"アキラ").text, u"アキラ");
+    EXPECT_EQ(Status::DisplayedPilotIndex, 2);
+    Status::DisplayPilotStatus(second);
+    EXPECT_EQ(Status::DisplayedPilotIndex, 2);
+    Status::DisplayUnitStatus(unit, 0);
+    EXPECT_EQ(LineStarting(u"ミナト").text, u"ミナト");
+}
+
+TEST_F(UnitStatusTest, UnmannedUnitShowsOnlyLabels) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"試作機", u"", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル");
+    EXPECT_EQ(LineStarting(u"格闘").text, u"格闘               射撃");
+    EXPECT_FALSE(HasLineContaining(u"ＳＰ"));
+    EXPECT_TRUE(HasLineContaining(u"試作機"));
+}
+
+TEST_F(UnitStatusTest, HiddenEnemyShowsQuestionMarksAndNothingBelow) {
+    DrawMap({u"...."});
+    DefineOption(u"ユニット情報隠蔽");
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1, Side::Enemy);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル ？");
+    EXPECT_EQ(LineStarting(u"気力").text, u"気力 ？");
+    EXPECT_EQ(LineStarting(u"ＨＰ").text,
+              u"ＨＰ   ?????"
+              u"/?????");
+    EXPECT_EQ(LineStarting(u"装甲").text, u"装甲   ？          運動性 ？");
+    EXPECT_FALSE(HasLineContaining(u"メガ粒子砲"));
+    EXPECT_FALSE(HasLineContaining(u"底力"));
+}
+
+TEST_F(UnitStatusTest, SkillsLightUpByTheUnitsState) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    struct Case {
+        int hp;
+        Colour colour;
+    };
+    for (const Case& c : {Case{3000, kUsable}, Case{3001, kValue}}) {
+        unit.SetHP(c.hp);
+        Status::DisplayUnitStatus(unit);
+        EXPECT_EQ(ColourOf(u"底力Lv3            "), c.colour) << c.hp;
+    }
+    unit.UsedCounterAttack = 2;
+    Status::DisplayUnitStatus(unit);
+    EXPECT_TRUE(HasLineContaining(u"カウンターLv2 (残り0回)"));
+}
+
+TEST_F(UnitStatusTest, FeaturesShowWhetherTheyCanWork) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    unit.SetEN(9);
+    Status::DisplayUnitStatus(unit);
+    Keep("status_crowded_classic");
+    EXPECT_EQ(ColourOf(u"バリア             "), kUnusable);
+    EXPECT_TRUE(HasLineContaining(u"盾Lv3(3/3)"));
+    EXPECT_TRUE(HasLineContaining(u"ＺＯＣ(直線2マス)"));
+    unit.SetEN(10);
+    unit.AddCondition(u"盾ダメージ", -1, 1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(ColourOf(u"バリア             "), kValue);
+    EXPECT_EQ(ColourOf(u"盾Lv3(2/3)         "), kValue);
+    unit.SetConditionLevel(u"盾ダメージ", 3);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(ColourOf(u"盾Lv3(0/3)         "), kUnusable);
+}
+
+TEST_F(UnitStatusTest, WideLayoutFloatsAwayFromThePointer) {
+    UseLayout(true);
+    DrawMap({u"....", u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    GUI::MouseX = 100;
+    Status::DisplayUnitStatus(unit);
+    EXPECT_TRUE(GUI::IsStatusPanelVisible());
+    EXPECT_EQ(GUI::StatusPanelPosition(), (Point{400, 10}));
+    Keep("status_crowded_wide");
+    GUI::MouseX = 320;
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(GUI::StatusPanelPosition(), (Point{5, 10}));
+    Status::ClearUnitStatus();
+    EXPECT_FALSE(GUI::IsStatusPanelVisible());
+    EXPECT_EQ(Status::DisplayedUnit, nullptr);
+}
+
+}  // namespace
+}  // namespace qel::status_tests
+
+namespace qel::status_tests {
+namespace {
+
+class FaceTest : public StatusTest {
+protected:
+    FaceTest() { Qel::ScenarioPath = folder.path(); }
+    ~FaceTest() override { Qel::ScenarioPath.clear(); }
+    TempFolder folder;
+};
+
+TEST_F(FaceTest, FaceIsFoundInTheScenarioAndAStrayFileStopsTheStatus) {
+    DrawMap({u"...."});
+    Surface face{32, 32, Rgb(250, 0, 0)};
+    folder.WriteBytes(u"Bitmap\\Pilot\\akira.bmp", EncodePng(face));
+    Unit& unit = Place(u"標準機", u"アキラ", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    // Stretched to the whole box.
+    EXPECT_EQ(GUI::StatusFacePicture().surface.At(0, 0), Rgb(250, 0, 0));
+    EXPECT_EQ(GUI::StatusFacePicture().surface.At(63, 63), Rgb(250, 0, 0));
+
+    folder.WriteBytes(u"Bitmap\\Pilot\\minato.bmp", "not a picture");
+    Unit& broken = Place(u"試作機", u"ミナト", 2, 1);
+    Status::DisplayUnitStatus(broken);
+    ASSERT_EQ(view.errors.size(), 1U);
+    EXPECT_NE(view.errors[0].find(u"の読み込み中にエラーが発生しました。"), Text::npos);
+    EXPECT_FALSE(HasLineContaining(u"試作機"));
+}
+
+}  // namespace
+}  // namespace qel::status_tests
