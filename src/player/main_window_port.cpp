@@ -13,21 +13,13 @@ public:
     void CancelCommand() override { Commands::CancelCommand(); }
     void UnitCommand(int index) override { Commands::UnitCommand(index); }
     void MapCommand(int index) override { Commands::MapCommand(index); }
-    void InstantUnitStatusDisplay(int, int) override {}
+    void InstantUnitStatusDisplay(int x, int y) override { Status::InstantUnitStatusDisplay(x, y); }
     void ClearUnitStatus() override { Status::ClearUnitStatus(); }
     void DisplayGlobalStatus() override { Status::DisplayGlobalStatus(); }
-    Unit* DisplayedUnit() override { return shown_; }
-    int DisplayedPilotIndex() override { return shownPilot_; }
-    void DisplayUnitStatus(Unit& unit, int crewIndex) override {
-        shown_ = &unit;
-        shownPilot_ = crewIndex;
-        Status::DisplayUnitStatus(unit, crewIndex);
-    }
+    Unit* DisplayedUnit() override { return Status::DisplayedUnit; }
+    int DisplayedPilotIndex() override { return Status::DisplayedPilotIndex; }
+    void DisplayUnitStatus(Unit& unit, int crewIndex) override { Status::DisplayUnitStatus(unit, crewIndex); }
     int CrewCount(Unit& unit) override { return unit.CountPilot() + unit.CountSupport(); }
-
-private:
-    Unit* shown_ = nullptr;
-    int shownPilot_ = 0;
 };
 
 }  // namespace
