@@ -88,6 +88,8 @@ std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, con
             }
         } else if (word == u"能力必要") {
             needsAbility = true;
+        } else if (word == u"バリア無効化無効") {
+            // A marker read above, as in the battle; it names no skill.
         } else if (!word.empty() && !IsNumber(word)) {
             bonus = SkillBonus(target, word, stopper.kind);
         }
