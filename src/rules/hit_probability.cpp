@@ -120,9 +120,13 @@ int ScatterBonus(int d) { return d <= 1 ? 0 : std::min(d - 1, 4) * 5; }
 int WithJamming(const Shot& shot, int r) {
     double defending = 0, attacking = 0;
     const Unit& t = shot.target;
-    for (int x = t.X - 2; x <= t.X + 2; ++x) {
-        for (int y = t.Y - 2; y <= t.Y + 2; ++y) {
-            if (std::abs(x - t.X) + std::abs(y - t.Y) > 3 || !Map::IsInside(x, y)) continue;
+    // The squares within 2 on each axis and 3 in all, kept to the map.
+    const int left = std::max(t.X - 2, 1);
+    const int right = std::min(t.X + 2, Map::MapWidth);
+    for (int x = left; x <= right; ++x) {
+        const int reach = std::min(2, 3 - std::abs(x - t.X));
+        const int bottom = std::min(t.Y + reach, Map::MapHeight);
+        for (int y = std::max(t.Y - reach, 1); y <= bottom; ++y) {
             const Unit* u = Map::UnitGrid(x, y);
             if (!u || !u->IsFeatureAvailable(u"ＥＣＭ")) continue;
             const double level = u->FeatureLevel(u"ＥＣＭ");
