@@ -144,6 +144,12 @@ std::optional<double> ParseNumber(TextView text) {
         negative = text[0] == u'-';
         text.remove_prefix(1);
     }
+    // Most numbers in data are short whole numbers, read without the general grammar.
+    if (!text.empty() && text.size() <= 9 && std::ranges::all_of(text, IsDigit)) {
+        int whole = 0;
+        for (const char16_t c : text) whole = whole * 10 + (c - u'0');
+        return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
     const std::string characters = NumberCharacters(text);
     if (characters.empty()) return std::nullopt;
 

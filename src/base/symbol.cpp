@@ -1,5 +1,6 @@
 #include "base/symbol.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -30,18 +31,19 @@ const char16_t* Intern(TextView text) {
 Symbol::Symbol(TextView text)
     : characters_(Intern(text)), size_(static_cast<std::uint32_t>(text.size())), hash_(HashIgnoringCase(text)) {}
 
+// The hashes are scanned by the unrolled std::find; only an equal hash looks at the names.
 int SymbolIndex::Search(Symbol name) const {
-    const std::uint32_t hash = name.hash();
-    for (std::size_t i = 0; i < hashes_.size(); ++i) {
-        if (hashes_[i] == hash && names_[i] == name) return static_cast<int>(i);
+    for (auto it = hashes_.begin(); (it = std::find(it, hashes_.end(), name.hash())) != hashes_.end(); ++it) {
+        const auto i = static_cast<std::size_t>(it - hashes_.begin());
+        if (names_[i] == name) return static_cast<int>(i);
     }
     return kAbsent;
 }
 
 int SymbolIndex::SearchIgnoringCase(Symbol name) const {
-    const std::uint32_t hash = name.hash();
-    for (std::size_t i = 0; i < hashes_.size(); ++i) {
-        if (hashes_[i] == hash && names_[i].MatchesIgnoringCase(name)) return static_cast<int>(i);
+    for (auto it = hashes_.begin(); (it = std::find(it, hashes_.end(), name.hash())) != hashes_.end(); ++it) {
+        const auto i = static_cast<std::size_t>(it - hashes_.begin());
+        if (names_[i].MatchesIgnoringCase(name)) return static_cast<int>(i);
     }
     return kAbsent;
 }

@@ -19,6 +19,8 @@ bool MatchesMagic(TextView attributes, MagicRule rule) {
 }
 
 bool ListCovers(TextView list, TextView attributes, MagicRule rule) {
+    // Most units have none of these lists, and the estimates ask each of them several times.
+    if (list.empty()) return false;
     if (CarriesAttribute(list, u"全")) return true;
     if (attributes.empty()) return CarriesAttribute(list, u"物");
     for (int position = 1; position <= Length(list); ++position) {

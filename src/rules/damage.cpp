@@ -31,7 +31,7 @@ bool Option(const char16_t* name) { return Expression::IsOptionDefined(name); }
 bool OnMoon(const Unit& unit) { return Map::IsMoonSurface(unit.X, unit.Y); }
 
 struct Hit {
-    Shot shot;
+    const Shot& shot;
     const Text& s;
     Pilot* p;
     Pilot* q;
@@ -77,7 +77,7 @@ int Armour(const Hit& hit) {
     Unit& t = hit.shot.target;
     int a = t.Armor();
     if (hit.seesArmour) {
-        const int c = DefenceFeatureSum(t, u"アーマー", hit.s, 100);
+        const int c = DefenceFeatureSum(t, hit.q, u"アーマー", hit.s, 100);
         a += t.IsConditionSatisfied(u"装甲劣化") ? c / 2 : c;
     }
     return a;
@@ -159,7 +159,7 @@ int RawDamage(const Hit& hit, int p, int e) {
         damage = RoundToInt(damage * kScatter[std::min(d, 5) - 2]);
     }
     if (Option(u"距離修正")) {
-        for (const char16_t* unaffected : {u"実", u"武", u"突", u"接", u"爆"}) {
+        for (const TextView unaffected : {u"実", u"武", u"突", u"接", u"爆"}) {
             if (shot.Carries(unaffected)) return damage;
         }
         damage = RoundToInt(damage * DistanceFactor(d));
@@ -285,11 +285,17 @@ int Floor(int damage, int resistance) {
 }  // namespace
 
 int Damage(Unit& attacker, int w, Unit& target, bool isTrueValue, bool isSupportAttack) {
-    const Shot shot{attacker, w, target, isTrueValue};
+    return Damage(Shot{attacker, w, target, isTrueValue}, isSupportAttack);
+}
+
+int Damage(const Shot& shot, bool isSupportAttack) {
+    Unit& attacker = shot.attacker;
+    Unit& target = shot.target;
+    const int w = shot.w;
     const Hit hit{shot,
                   attacker.WeaponClass(w),
-                  CommanderOf(attacker),
-                  CommanderOf(target),
+                  shot.AttackerPilot(),
+                  shot.TargetPilot(),
                   !shot.IsBlindEstimate(kSeesAttributes),
                   !shot.IsBlindEstimate(kSeesArmour),
                   !shot.IsBlindEstimate(kSeesSpecialPowers)};
@@ -308,7 +314,7 @@ int Damage(Unit& attacker, int w, Unit& target, bool isTrueValue, bool isSupport
     damage = WithResistance(hit, damage);
     damage = WithPilotSkills(hit, damage);
     damage = WithMultipliers(hit, damage, isSupportAttack);
-    const int resistance = hit.seesArmour ? DefenceFeatureSum(target, u"レジスト", hit.s, 10) : 0;
+    const int resistance = hit.seesArmour ? DefenceFeatureSum(target, hit.q, u"レジスト", hit.s, 10) : 0;
     damage = RoundToInt(damage * (100.0 - resistance)) / 100;
     damage =
         BattleFormula(u"最終ダメージ",

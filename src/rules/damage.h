@@ -4,9 +4,12 @@
 namespace qel {
 
 class Unit;
+struct Shot;
 
 /// The HP that weapon `w` of `attacker` takes from `target`; negative when the target absorbs
 /// it. `isTrueValue` false gives the estimate that the attacker's pilot can make.
 int Damage(Unit& attacker, int w, Unit& target, bool isTrueValue, bool isSupportAttack = false);
+/// The same for a shot already in hand, whose pilots are then looked up only once.
+int Damage(const Shot& shot, bool isSupportAttack = false);
 
 }  // namespace qel

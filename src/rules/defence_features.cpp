@@ -4,7 +4,6 @@
 
 #include "base/lists.h"
 #include "base/numbers.h"
-#include "rules/shot.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -55,15 +54,13 @@ std::optional<double> FeatureBonus(Unit& target, const Pilot* pilot, const ListR
 
 }  // namespace
 
-int DefenceFeatureSum(Unit& target, Symbol feature, TextView weaponClass, int perLevel) {
+int DefenceFeatureSum(Unit& target, const Pilot* pilot, Symbol feature, TextView weaponClass, int perLevel) {
     // Most units have neither: one bit answers.
     if (!target.IsFeatureAvailable(feature)) return 0;
-    const Pilot* pilot = CommanderOf(target);
     const int morale = pilot ? pilot->Morale() : 0;
     const bool armour = feature.text() == u"アーマー";
     int sum = 0;
-    for (int i = 1; i <= target.CountFeature(); ++i) {
-        if (target.FeatureAt(i) != feature.text()) continue;
+    for (int i = target.NextFeatureNamed(feature, 0); i != 0; i = target.NextFeatureNamed(feature, i)) {
         const ListReader& data = target.ActiveFeatures().At(i).DataWords();
         if (!target.IsAttributeClassified(data.Index(2), weaponClass)) continue;
         if (StrToLng(data.Index(3)) > morale) continue;

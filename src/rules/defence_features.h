@@ -7,10 +7,11 @@
 namespace qel {
 
 class Unit;
+class Pilot;
 
 /// The sum over the target's features of that name ("アーマー" or "レジスト") that cover the
 /// weapon's attributes and whose morale is met: `perLevel` × level plus the skill bonus of each,
-/// rounded at each addition.
-int DefenceFeatureSum(Unit& target, Symbol feature, TextView weaponClass, int perLevel);
+/// rounded at each addition. `commander` is the target's main pilot, or null.
+int DefenceFeatureSum(Unit& target, const Pilot* commander, Symbol feature, TextView weaponClass, int perLevel);
 
 }  // namespace qel

@@ -36,10 +36,8 @@ TextView KindWord(TextView data) {
 std::optional<double> NeighboursLevel(Unit& attacker, Unit& target, Symbol feature, TextView data) {
     if (std::abs(attacker.X - target.X) + std::abs(attacker.Y - target.Y) != 1) return std::nullopt;
     if (!attacker.IsFeatureAvailable(feature)) return std::nullopt;
-    for (int i = 1; i <= attacker.CountFeature(); ++i) {
-        if (attacker.FeatureAt(i) == feature.text() && KindWord(attacker.FeatureData(i)) == KindWord(data)) {
-            return attacker.FeatureLevel(i);
-        }
+    for (int i = attacker.NextFeatureNamed(feature, 0); i != 0; i = attacker.NextFeatureNamed(feature, i)) {
+        if (KindWord(attacker.FeatureData(i)) == KindWord(data)) return attacker.FeatureLevel(i);
     }
     return std::nullopt;
 }
@@ -57,7 +55,10 @@ struct Strength {
     double bonus;
 };
 
-std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, const Stopper& stopper, int i) {
+std::optional<Strength> WorkingStrength(const Shot& shot, const Stopper& stopper, int i) {
+    Unit& attacker = shot.attacker;
+    Unit& target = shot.target;
+    const int w = shot.w;
     const Text& data = target.FeatureData(i);
     if (target.IsConditionSatisfied(u"バリア無効化") && data.find(u"バリア無効化無効") == Text::npos)
         return std::nullopt;
@@ -66,7 +67,7 @@ std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, con
     const TextView enWord = words.Index(3);
     const int en = IsNumber(enWord) ? StrToLng(enWord) : stopper.enIfUnwritten;
     if (target.EN() < en) return std::nullopt;
-    const Pilot* pilot = CommanderOf(target);
+    const Pilot* pilot = shot.TargetPilot();
     if ((pilot ? pilot->Morale() : 0) < StrToLng(words.Index(4))) return std::nullopt;
 
     Strength strength{target.FeatureLevel(i), 0};
@@ -88,6 +89,8 @@ std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, con
             }
         } else if (word == u"能力必要") {
             needsAbility = true;
+        } else if (word == u"バリア無効化無効") {
+            // A marker read above, as in the battle; it names no skill.
         } else if (!word.empty() && !IsNumber(word)) {
             bonus = SkillBonus(target, word, stopper.kind);
         }
@@ -98,55 +101,59 @@ std::optional<Strength> WorkingStrength(Unit& attacker, int w, Unit& target, con
 }
 
 template <typename Each>
-std::optional<int> ForEachWorking(Unit& attacker, int w, Unit& target, const Stopper& stopper, Each each) {
+std::optional<int> ForEachWorking(const Shot& shot, const Stopper& stopper, Each each) {
+    Unit& target = shot.target;
     if (!target.IsFeatureAvailable(stopper.feature)) return std::nullopt;
-    for (int i = 1; i <= target.CountFeature(); ++i) {
-        if (target.FeatureAt(i) != stopper.feature.text()) continue;
-        if (const auto strength = WorkingStrength(attacker, w, target, stopper, i)) {
+    const Symbol name = stopper.feature;
+    for (int i = target.NextFeatureNamed(name, 0); i != 0; i = target.NextFeatureNamed(name, i)) {
+        if (const auto strength = WorkingStrength(shot, stopper, i)) {
             if (const auto result = each(*strength)) return result;
         }
     }
     return std::nullopt;
 }
 
-bool ShieldHolds(Unit& attacker, int w, Unit& target) {
+bool ShieldHolds(const Shot& shot) {
+    Unit& attacker = shot.attacker;
+    Unit& target = shot.target;
     // The feature first: it is one bit, and most units lack it.
     if (!target.IsFeatureAvailable(u"盾")) return false;
-    const Pilot* q = CommanderOf(target);
+    const Pilot* q = shot.TargetPilot();
     if (target.MaxAction() <= 0 || !q || !q->IsSkillAvailable(u"Ｓ防御")) return false;
     for (const TextView pierce : {u"精", u"浸", u"殺"}) {
-        if (attacker.IsWeaponClassifiedAs(w, pierce)) return false;
+        if (attacker.IsWeaponClassifiedAs(shot.w, pierce)) return false;
     }
     return target.ConditionLevel(u"盾ダメージ") < target.FeatureLevel(u"盾") || target.IsConditionSatisfied(u"盾付加");
 }
 
 /// Through the defences; the weapon's number when one of them stops the hit.
-int ThroughDefences(Unit& attacker, int w, Unit& target, int d, bool kill) {
-    const auto stopped =
-        ForEachWorking(attacker, w, target, {Kind::Barrier, u"バリア", 10}, [&](Strength s) -> std::optional<int> {
-            if (1000 * s.level + s.bonus >= d) return w;
-            return std::nullopt;
-        });
+int ThroughDefences(const Shot& shot, int d, bool kill) {
+    Unit& attacker = shot.attacker;
+    Unit& target = shot.target;
+    const int w = shot.w;
+    const auto stopped = ForEachWorking(shot, {Kind::Barrier, u"バリア", 10}, [&](Strength s) -> std::optional<int> {
+        if (1000 * s.level + s.bonus >= d) return w;
+        return std::nullopt;
+    });
     if (stopped) return *stopped;
-    const auto absorbed =
-        ForEachWorking(attacker, w, target, {Kind::Field, u"フィールド", 0}, [&](Strength s) -> std::optional<int> {
-            if (500 * s.level + s.bonus >= d) return w;
-            if (s.level > 0 || s.bonus > 0) d = RoundToInt(d - 500 * s.level - s.bonus);
+    const auto absorbed = ForEachWorking(shot, {Kind::Field, u"フィールド", 0}, [&](Strength s) -> std::optional<int> {
+        if (500 * s.level + s.bonus >= d) return w;
+        if (s.level > 0 || s.bonus > 0) d = RoundToInt(d - 500 * s.level - s.bonus);
+        return std::nullopt;
+    });
+    if (absorbed) return *absorbed;
+    const auto protectedBy =
+        ForEachWorking(shot, {Kind::Protection, u"プロテクション", 10}, [&](Strength s) -> std::optional<int> {
+            d = RoundToInt(d * (100 - 10 * s.level - s.bonus)) / 100;
+            if (d < 1) return w;
             return std::nullopt;
         });
-    if (absorbed) return *absorbed;
-    const auto protectedBy = ForEachWorking(attacker, w, target, {Kind::Protection, u"プロテクション", 10},
-                                            [&](Strength s) -> std::optional<int> {
-                                                d = RoundToInt(d * (100 - 10 * s.level - s.bonus)) / 100;
-                                                if (d < 1) return w;
-                                                return std::nullopt;
-                                            });
     if (protectedBy) return *protectedBy;
     if (attacker.IsWeaponClassifiedAs(w, u"Ｂ") && target.IsFeatureAvailable(u"ビーム吸収")) return w;
     if (kill && d < target.HP()) d = 0;
-    if (ShieldHolds(attacker, w, target)) {
+    if (ShieldHolds(shot)) {
         const int per = attacker.IsWeaponClassifiedAs(w, u"破") ? 50 : 100;
-        d = RoundToInt(d - (CommanderOf(target)->SkillLevel(Symbol{u"Ｓ防御"}) + 4) * per);
+        d = RoundToInt(d - (shot.TargetPilot()->SkillLevel(Symbol{u"Ｓ防御"}) + 4) * per);
     }
     if (d < 1) d = 1;
     if (kill && d < target.HP()) return 0;
@@ -159,11 +166,11 @@ int ExpDamage(Unit& attacker, int w, Unit& target, bool isTrueValue, double dama
     if (WeaponPower(attacker, w, u"") <= 0) return 0;
     const Shot shot{attacker, w, target, isTrueValue};
     const bool kill = shot.Carries(u"殺");
-    int d = Damage(attacker, w, target, isTrueValue, false);
+    int d = Damage(shot, false);
     if (damageFactor > 0 && !kill) d = RoundToInt(d * damageFactor);
     if (kill && d < target.HP()) return 0;
     if (d <= 0) {
-        for (const char16_t* only : {u"封", u"限", u"♂", u"♀"}) {
+        for (const TextView only : {u"封", u"限", u"♂", u"♀"}) {
             if (shot.Carries(only)) return 0;
         }
         const Text& s = attacker.WeaponClass(w);
@@ -173,7 +180,7 @@ int ExpDamage(Unit& attacker, int w, Unit& target, bool isTrueValue, double dama
     }
     if (shot.Carries(u"無") || attacker.IsUnderSpecialPowerEffect(u"防御能力無効化")) return d;
     if (shot.IsBlindEstimate(150)) return d;
-    return ThroughDefences(attacker, w, target, d, kill);
+    return ThroughDefences(shot, d, kill);
 }
 
 }  // namespace qel

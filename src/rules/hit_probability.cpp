@@ -118,9 +118,13 @@ int ScatterBonus(int d) { return d <= 1 ? 0 : std::min(d - 1, 4) * 5; }
 int WithJamming(const Shot& shot, int r) {
     double defending = 0, attacking = 0;
     const Unit& t = shot.target;
-    for (int x = t.X - 2; x <= t.X + 2; ++x) {
-        for (int y = t.Y - 2; y <= t.Y + 2; ++y) {
-            if (std::abs(x - t.X) + std::abs(y - t.Y) > 3 || !Map::IsInside(x, y)) continue;
+    // The squares within 2 on each axis and 3 in all, kept to the map.
+    const int left = std::max(t.X - 2, 1);
+    const int right = std::min(t.X + 2, Map::MapWidth);
+    for (int x = left; x <= right; ++x) {
+        const int reach = std::min(2, 3 - std::abs(x - t.X));
+        const int bottom = std::min(t.Y + reach, Map::MapHeight);
+        for (int y = std::max(t.Y - reach, 1); y <= bottom; ++y) {
             const Unit* u = Map::UnitGrid(x, y);
             if (!u || !u->IsFeatureAvailable(u"ＥＣＭ")) continue;
             const double level = u->FeatureLevel(u"ＥＣＭ");
@@ -136,7 +140,7 @@ int WithJamming(const Shot& shot, int r) {
 }
 
 int WithDistanceAndJamming(const Shot& shot, int r) {
-    for (const char16_t* guided : {u"サ", u"有", u"誘", u"追", u"武", u"突", u"接"}) {
+    for (const TextView guided : {u"サ", u"有", u"誘", u"追", u"武", u"突", u"接"}) {
         if (shot.Carries(guided)) return r;
     }
     if (Expression::IsOptionDefined(u"距離修正") && !shot.Carries(u"Ｈ") && !shot.Carries(u"Ｍ")) {
@@ -171,8 +175,8 @@ int WithTerrainExperts(const Shot& shot, int r) {
     if (!Map::IsInside(t.X, t.Y)) return r;
     if (!t.IsFeatureAvailable(u"地形適応")) return r;
     const Text& terrain = Map::TerrainName(t.X, t.Y);
-    for (int i = 1; i <= t.CountFeature(); ++i) {
-        if (t.FeatureAt(i) != u"地形適応") continue;
+    constexpr Symbol kExpert{u"地形適応"};
+    for (int i = t.NextFeatureNamed(kExpert, 0); i != 0; i = t.NextFeatureNamed(kExpert, i)) {
         const Text& data = t.FeatureData(i);
         for (int k = 2; k <= ListLength(data); ++k) {
             if (ListIndex(data, k) == terrain) {
@@ -190,8 +194,8 @@ int WithDodgeFeatures(const Shot& shot, int r) {
     const Pilot* pilot = shot.TargetPilot();
     const int morale = pilot ? pilot->Morale() : 0;
     double sum = 0;
-    for (int i = 1; i <= t.CountFeature(); ++i) {
-        if (t.FeatureAt(i) != u"攻撃回避") continue;
+    constexpr Symbol kDodge{u"攻撃回避"};
+    for (int i = t.NextFeatureNamed(kDodge, 0); i != 0; i = t.NextFeatureNamed(kDodge, i)) {
         const Text& data = t.FeatureData(i);
         if (!t.IsAttributeClassified(ListIndex(data, 2), shot.attacker.WeaponClass(shot.w))) continue;
         if (StrToLng(ListIndex(data, 3)) > morale) continue;

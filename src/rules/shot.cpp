@@ -12,16 +12,26 @@ Pilot* CommanderOf(Unit& unit) {
     return unit.MainPilot();
 }
 
-Pilot* Shot::AttackerPilot() const { return CommanderOf(attacker); }
-Pilot* Shot::TargetPilot() const { return CommanderOf(target); }
+namespace {
+
+Pilot* Remembered(Unit& unit, auto& commander) {
+    if (!commander.known) {
+        commander.pilot = CommanderOf(unit);
+        commander.known = true;
+    }
+    return commander.pilot;
+}
+
+}  // namespace
+
+Pilot* Shot::AttackerPilot() const { return Remembered(attacker, attackerPilot_); }
+Pilot* Shot::TargetPilot() const { return Remembered(target, targetPilot_); }
 
 bool Shot::IsBlindEstimate(int threshold) const {
     if (isTrueValue) return false;
     const Pilot* pilot = AttackerPilot();
     return !pilot || pilot->TacticalTechnique() < threshold;
 }
-
-bool Shot::Carries(const char16_t* attribute) const { return attacker.IsWeaponClassifiedAs(w, attribute); }
 
 int Shot::Distance() const { return std::abs(attacker.X - target.X) + std::abs(attacker.Y - target.Y); }
 

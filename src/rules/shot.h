@@ -2,24 +2,39 @@
 // pilot can foresee it.
 #pragma once
 
+#include "base/text.h"
+#include "units/unit.h"
+
 namespace qel {
 
-class Unit;
 class Pilot;
 
 struct Shot {
+    Shot(Unit& attacker, int w, Unit& target, bool isTrueValue)
+        : attacker(attacker), w(w), target(target), isTrueValue(isTrueValue) {}
+
     Unit& attacker;
     int w;
     Unit& target;
     bool isTrueValue;
 
-    /// The main pilots; null for a unit that has none.
+    /// The main pilots; null for a unit that has none. Each is looked up once a shot: finding the
+    /// commander weighs features and conditions, and the formulas ask for it at every step.
     Pilot* AttackerPilot() const;
     Pilot* TargetPilot() const;
     /// An estimate by a pilot whose tactics fall below `threshold` leaves some steps out.
     bool IsBlindEstimate(int threshold) const;
-    bool Carries(const char16_t* attribute) const;
+    /// Inline, so that a literal's letters are weighed against the weapon's index at compile time.
+    bool Carries(TextView attribute) const { return attacker.IsWeaponClassifiedAs(w, attribute); }
     int Distance() const;
+
+private:
+    struct Commander {
+        Pilot* pilot = nullptr;
+        bool known = false;
+    };
+    mutable Commander attackerPilot_;
+    mutable Commander targetPilot_;
 };
 
 /// The main pilot, without asking a unit that has nobody aboard.

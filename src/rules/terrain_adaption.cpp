@@ -1,12 +1,14 @@
 #include "rules/terrain_adaption.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/numbers.h"
 #include "data/weapon_data.h"
 #include "map/map_grid.h"
 #include "map/terrain_queries.h"
 #include "script/expression.h"
+#include "script/variables.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -86,11 +88,26 @@ bool TakesUnitToTarget(const Unit& unit, int w) {
 
 }  // namespace
 
+namespace {
+
+/// The column of the two options, asked for every rank that the formulas weigh: the answer is kept
+/// until the variables change, as the options are variables.
+int MultiplierColumn() {
+    static std::uint64_t epoch = 0;
+    static int column = 0;
+    if (epoch != Script::VariableEpoch) {
+        column = (Expression::IsOptionDefined(u"地形適応修正繰り下げ") ? 1 : 0) +
+                 (Expression::IsOptionDefined(u"地形適応修正緩和") ? 2 : 0);
+        epoch = Script::VariableEpoch;
+    }
+    return column;
+}
+
+}  // namespace
+
 double AdaptionMultiplier(int rank) {
     if (rank < 1 || rank > kRankS) return 0;
-    const int column = (Expression::IsOptionDefined(u"地形適応修正繰り下げ") ? 1 : 0) +
-                       (Expression::IsOptionDefined(u"地形適応修正緩和") ? 2 : 0);
-    return kMultipliers[column][rank];
+    return kMultipliers[MultiplierColumn()][rank];
 }
 
 int AdaptionRank(char16_t letter) {

@@ -144,22 +144,23 @@ void Recompute(Pilot& pilot) {
 
 Pilot* UnitCrew::MainPilot(bool withoutUpdate) {
     Unit& unit = AsUnit();
-    if (resolving_) return boarding_ ? boarding_ : CountPilot() > 0 ? &Pilot(1) : nullptr;
+    if (resolving_) return boarding_ ? boarding_ : FirstPilot();
     const ScopedValue resolving{resolving_, true};
     const ScopedValue boarding{boarding_, static_cast<class Pilot*>(nullptr)};
     const bool hasAdditional = unit.IsFeatureAvailable(u"追加パイロット");
     if (CountPilot() == 0 && !hasAdditional) NobodyAboard(unit);
     if (unit.Status == UnitStatus::Discarded || unit.IsConditionSatisfied(u"能力コピー")) {
-        return CountPilot() > 0 ? &Pilot(1) : nullptr;
+        return FirstPilot();
     }
     if (unit.IsConditionSatisfied(u"暴走") && unit.IsFeatureAvailable(u"暴走時パイロット")) {
         if (class Pilot* berserk = BerserkPilot(withoutUpdate)) return berserk;
     }
-    if (!hasAdditional) return &Pilot(1);
+    // Someone sits in the first seat from here on, else the program has ended.
+    if (!hasAdditional) return FirstPilot();
     if (class Pilot* additional = AdditionalPilot(withoutUpdate)) return additional;
     // The additional pilot could not be made: whoever sits in the first seat commands.
     if (CountPilot() == 0) NobodyAboard(unit);
-    return &Pilot(1);
+    return FirstPilot();
 }
 
 Pilot* UnitCrew::BerserkPilot(bool withoutUpdate) {

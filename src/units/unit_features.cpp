@@ -34,7 +34,7 @@ void UnitFeatureList::Append(const FeatureData& record, DuplicateKey rule) {
         key = Symbol{Concat(record.Name, u':', number)};
     }
     keys_.Add(key);
-    entries_.push_back({key, &record});
+    entries_.push_back({key, &record, HashIgnoringCase(record.Name)});
 }
 
 void UnitFeatureList::Clear() {

@@ -2,6 +2,8 @@
 // crew and its feature-granting conditions, rebuilt by Unit::Update and read by every rule.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,15 @@ public:
         return *entries_[static_cast<std::size_t>(position - 1)].record;
     }
     Symbol KeyAt(int position) const;
+    /// The position of the first record after `after` whose name is exactly `name`; 0 when none.
+    /// The walks over one name's records ask it instead of comparing every name.
+    int NextNamed(Symbol name, int after) const {
+        for (std::size_t i = static_cast<std::size_t>(std::max(after, 0)); i < entries_.size(); ++i) {
+            const Entry& entry = entries_[i];
+            if (entry.nameHash == name.hash() && entry.record->Name == name.text()) return static_cast<int>(i) + 1;
+        }
+        return 0;
+    }
     void Append(const struct FeatureData& record, DuplicateKey rule);
     void Clear();
     /// Keys every record again: its name, or "name:position" when that is taken.
@@ -56,6 +67,8 @@ private:
     struct Entry {
         Symbol key;
         const struct FeatureData* record;
+        /// The hash of the record's name, which the key lacks from the second record of a name on.
+        std::uint32_t nameHash;
     };
     std::vector<Entry> entries_;
     SymbolIndex keys_;
@@ -73,6 +86,9 @@ public:
     /// The name at a position, without a copy, for the walks over every record of one name.
     /// RangeError outside the list.
     const Text& FeatureAt(int position) const { return features_.At(position).Name; }
+    /// The position of the next active record named `name` after `after`, 0 when none: walk one
+    /// name's records with `for (int i = NextFeatureNamed(n, 0); i; i = NextFeatureNamed(n, i))`.
+    int NextFeatureNamed(Symbol name, int after) const { return features_.NextNamed(name, after); }
     /// The display name; the index itself when absent; empty for internal features.
     Text FeatureName(NameOrPosition index) const;
     /// FeatureName cut before its first "Lv".

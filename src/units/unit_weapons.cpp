@@ -184,9 +184,15 @@ int UnitWeapons::CountWeaponEffect(int w) const {
     return count;
 }
 
+/// The letters that a list of attributes reads otherwise than as themselves.
+constexpr TextView kListMarks = u"物魔!低弱効剋";
+
 bool UnitWeapons::IsAttributeClassified(TextView featureClasses, TextView weaponClass) const {
     if (featureClasses.empty() || featureClasses == u"全") return true;
     if (weaponClass.empty()) return Carries(featureClasses, u"物") != Carries(featureClasses, u"!");
+    // The commonest list, one plain letter, is a single search.
+    if (featureClasses.size() == 1 && !Contains(kListMarks, featureClasses[0]))
+        return Carries(weaponClass, featureClasses);
     bool except = false;
     for (int position = 1; position <= Length(featureClasses); ++position) {
         const TextView element = GetClassBundle(featureClasses, position);

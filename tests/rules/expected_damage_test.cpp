@@ -49,6 +49,17 @@ TEST_F(Expected, AProtectionsSkillBonusIsAShareOfTheDamage) {
     EXPECT_EQ(ExpDamage(attacker, Rifle, target, true), 780);
 }
 
+TEST_F(Expected, TheMarkerAgainstBarrierBreakingIsNoSkill) {
+    // The marker neither replaces the bonus of 覚悟 nor, under 能力必要, switches the protection off.
+    for (const TextView name : {u"堅固防護機", u"要能力防護機"}) {
+        Unit& target = Make(name, u"カク(ザコ)");
+        Place(target, 5, 6);
+        EXPECT_EQ(ExpDamage(attacker, Rifle, target, true), 780) << ToUtf8(name);
+        target.AddCondition(u"バリア無効化", 1);
+        EXPECT_EQ(ExpDamage(attacker, Rifle, target, true), 780) << ToUtf8(name);
+    }
+}
+
 TEST_F(Expected, ALowTacticsEstimateSeesNoDefences) {
     Unit& target = Target(u"障壁機");
     ASSERT_LT(attacker.MainPilot()->TacticalTechnique(), 150);

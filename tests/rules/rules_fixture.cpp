@@ -50,17 +50,21 @@ Text UnitDefinitions() {
         return Concat(name, u"\n", name, u", ", name, u", 汎用, 1, 2\n陸, 3, M, 1000, 100\n", features,
                       u"\n3000, 100, 1000, 60\n", adaption, u", ", name, u".bmp\n", kArmament, u"\n");
     };
-    return Concat(unit(u"標準機", u"AAAA", u"特殊能力なし"), unit(u"砲台機", u"ABAA", u"特殊能力なし"),
-                  unit(u"陸戦機", u"-AAA", u"特殊能力なし"), unit(u"跳躍機", u"A-AA", u"特殊能力なし"),
-                  unit(u"万能機", u"SSSS", u"特殊能力なし"), unit(u"部隊機", u"AAAA", u"特殊能力\n部隊ユニット"),
-                  unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"), unit(u"妨害機", u"AAAA", u"特殊能力\nＥＣＭLv2"),
-                  unit(u"装甲機", u"AAAA", u"特殊能力\nアーマーLv2=装甲 全 0"),
-                  unit(u"耐性機", u"AAAA", u"特殊能力\nレジストLv10=耐性 全 0"),
-                  unit(u"障壁機", u"AAAA", u"特殊能力\nバリアLv2=バリア 全 10 0"),
-                  unit(u"力場機", u"AAAA", u"特殊能力\nフィールドLv1=フィールド 全 0 0"),
-                  unit(u"防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0"),
-                  unit(u"心眼防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0 覚悟"),
-                  unit(u"探知機", u"AAAA", u"特殊能力\nステルス無効化"));
+    return Concat(
+        unit(u"標準機", u"AAAA", u"特殊能力なし"), unit(u"砲台機", u"ABAA", u"特殊能力なし"),
+        unit(u"陸戦機", u"-AAA", u"特殊能力なし"), unit(u"跳躍機", u"A-AA", u"特殊能力なし"),
+        unit(u"万能機", u"SSSS", u"特殊能力なし"), unit(u"部隊機", u"AAAA", u"特殊能力\n部隊ユニット"),
+        unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"), unit(u"妨害機", u"AAAA", u"特殊能力\nＥＣＭLv2"),
+        unit(u"装甲機", u"AAAA", u"特殊能力\nアーマーLv2=装甲 全 0"),
+        unit(u"耐性機", u"AAAA", u"特殊能力\nレジストLv10=耐性 全 0"),
+        unit(u"障壁機", u"AAAA", u"特殊能力\nバリアLv2=バリア 全 10 0"),
+        unit(u"力場機", u"AAAA", u"特殊能力\nフィールドLv1=フィールド 全 0 0"),
+        unit(u"防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0"),
+        unit(u"心眼防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0 覚悟"),
+        unit(u"堅固防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0 覚悟 バリア無効化無効"),
+        unit(u"要能力防護機", u"AAAA",
+             u"特殊能力\nプロテクションLv3=プロテクション 全 10 0 能力必要 覚悟 バリア無効化無効"),
+        unit(u"探知機", u"AAAA", u"特殊能力\nステルス無効化"));
 }
 
 constexpr TextView kPilots =
