@@ -275,11 +275,12 @@ PowerUse ReadPowerUse(CmdData& line, int count) {
 }
 
 // The power is used in the name of the user's main pilot, whom a unit without crew lacks.
+// A discarded unit with an additional pilot but nobody aboard has no commander either.
 Pilot& PowerUser(Unit& unit) {
-    if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) {
-        throw ScriptError{u"指定されたユニットにパイロットが乗っていません"};
-    }
-    return *unit.MainPilot();
+    const bool crewed = unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット");
+    Pilot* pilot = crewed ? unit.MainPilot() : nullptr;
+    if (pilot == nullptr) throw ScriptError{u"指定されたユニットにパイロットが乗っていません"};
+    return *pilot;
 }
 
 // Lasting powers go on one unit; instant ones act through the power's own targeting. The unit whose

@@ -95,6 +95,12 @@ TEST_F(BattleCommandsTest, APowerWithoutAPilotOrDefinitionIsAnOrdinaryError) {
               u"SpecialPowerコマンドで指定されたスペシャルパワー「奇跡」が見つかりません");
     EXPECT_EQ(ErrorOf(u"SpecialPower"), u"SpecialPowerコマンドの引数の数が違います");
     EXPECT_EQ(ErrorOf(u"StopSummoning a b"), u"StopSummoningコマンドの引数の数が違います");
+
+    // A removed unit whose only commander would be its additional pilot has nobody to use the power.
+    Unit& removed = Make(u"指揮機", Side::Ally, {});
+    removed.Status = UnitStatus::Discarded;
+    Event::SelectedUnitForEvent = &removed;
+    EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"指定されたユニットにパイロットが乗っていません");
 }
 
 // With every roll at its lowest, every shot hits.

@@ -45,12 +45,12 @@ Text Definition(TextView name, TextView features, TextView numbers = u"3000, 100
 }
 
 Text UnitDefinitions() {
-    return Concat(Definition(u"試作機", u"特殊能力なし"),
-                  Definition(u"改造機", u"特殊能力なし", u"4000, 200, 1200, 70"),
-                  Definition(u"母艦機", u"特殊能力\n母艦=格納可能"),
-                  Definition(u"合体機", u"特殊能力\n主形態, 分離=分離 部品甲 部品乙"),
-                  Definition(u"部品甲", u"特殊能力\n合体=合体 合体機 部品乙"),
-                  Definition(u"部品乙", u"特殊能力\n合体=合体 合体機 部品甲"));
+    return Concat(
+        Definition(u"試作機", u"特殊能力なし"), Definition(u"改造機", u"特殊能力なし", u"4000, 200, 1200, 70"),
+        Definition(u"母艦機", u"特殊能力\n母艦=格納可能"), Definition(u"指揮機", u"特殊能力\n追加パイロット=ハル"),
+        Definition(u"合体機", u"特殊能力\n主形態, 分離=分離 部品甲 部品乙"),
+        Definition(u"部品甲", u"特殊能力\n合体=合体 合体機 部品乙"),
+        Definition(u"部品乙", u"特殊能力\n合体=合体 合体機 部品甲"));
 }
 
 Text PilotDefinition(TextView name, TextView nickname, TextView skills = u"特殊能力なし", int sp = 40) {
