@@ -91,6 +91,8 @@ int ExecLaunch(CmdData& line) {
     unit->UsedSyncAttack = 0;
     unit->UsedCounterAttack = 0;
     if (unit->HP() <= 0) unit->SetHP(1);
+    // A wreck whose destruction was held back still holds its old square; it leaves it behind.
+    Map::ClearUnitAtPoint(unit->X, unit->Y, *unit);
     unit->StandBy(square.x, square.y, option.mode);
     unit->CheckAutoHyperMode();
     Event::SelectedUnitForEvent = &unit->CurrentForm();

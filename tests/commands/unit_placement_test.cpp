@@ -74,6 +74,19 @@ TEST_F(UnitPlacement, LaunchRevivesADestroyedUnitWithOneHP) {
     EXPECT_EQ(unit.StoredMode(), u"目印");
 }
 
+TEST_F(UnitPlacement, LaunchOfAWreckStillOnTheGridLeavesItsOldSquare) {
+    EXPECT_EQ(RunScript(u"プロローグ:\nCreate 味方 量産機 0 新兵 1 3 3\nExit\n"
+                        u"ターン 1 味方:\nLaunch 新兵 6 6 アニメ非表示\nExit\n"),
+              "");
+    Unit& unit = UnitOf(u"新兵");
+    unit.AddCondition(u"破壊キャンセル", -1);
+    unit.Die();
+    ASSERT_EQ(Map::UnitAtPoint(3, 3), &unit);
+    EXPECT_EQ(Raise(u"ターン", {u"1", u"味方"}), "");
+    EXPECT_EQ(Map::UnitAtPoint(6, 6), &unit);
+    EXPECT_EQ(Map::UnitAtPoint(3, 3), nullptr);
+}
+
 TEST_F(UnitPlacement, LaunchRefusesADeployedOrAwayUnit) {
     EXPECT_EQ(RunScript(u"プロローグ:\nCreate 味方 量産機 0 新兵 1 3 3\nUnit 小型機 0\nLaunch 8 8\nExit\n"
                         u"ターン 1 味方:\nLaunch 新兵 6 6\nExit\n"
