@@ -79,28 +79,28 @@ DefenceTest::DefenceTest() {
 
 DefenceTest::~DefenceTest() { ResetWorld(); }
 
-Unit& DefenceTest::Attacker(UnitSpec spec) { return Make(spec); }
+Unit& DefenceTest::Attacker(UnitSetup setup) { return Make(setup); }
 
-Unit& DefenceTest::Make(const UnitSpec& spec) {
+Unit& DefenceTest::Make(const UnitSetup& setup) {
     const Text name = Concat(u"試験機", ++made_);
-    const Text features = spec.features.empty() ? Text{u"特殊能力なし"} : Concat(u"特殊能力\n", spec.features);
+    const Text features = setup.features.empty() ? Text{u"特殊能力なし"} : Concat(u"特殊能力\n", setup.features);
     const Text definition = Concat(name, u"\n", name, u", ", name, u", 汎用, 1, 2\n陸, 3, M, 1000, 100\n", features,
                                    u"\n3000, 100, 1000, 60\nAAAA, ", name, u".bmp\n",
-                                   spec.weapons.empty() ? kArmament : spec.weapons, u"\n");
+                                   setup.weapons.empty() ? kArmament : setup.weapons, u"\n");
     IgnoreWarnings warnings;
     Qel::UnitDefList().LoadText(u"unit.txt", definition, warnings);
-    Unit* unit = Units::Add(name, 0, spec.side);
+    Unit* unit = Units::Add(name, 0, setup.side);
     if (!unit) throw RangeError{Concat(u"no unit ", name)};
-    Place(*unit, spec.x, spec.y);
-    if (spec.unmanned) return *unit;
+    Place(*unit, setup.x, setup.y);
+    if (setup.unmanned) return *unit;
 
     const Text pilotName = Concat(u"乗員", made_);
     const Text pilotDefinition =
         Concat(pilotName, u"\n", pilotName, u", じょういん, 男性, 汎用, AAAA, 10\n",
-               spec.skills.empty() ? Text{u"特殊能力なし"} : Concat(u"特殊能力\n", spec.skills),
+               setup.skills.empty() ? Text{u"特殊能力なし"} : Concat(u"特殊能力\n", setup.skills),
                u"\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\np.bmp, -\n");
     Qel::PilotDefList().LoadText(u"pilot.txt", pilotDefinition, warnings);
-    Pilot* pilot = Pilots::Add(pilotName, 1, spec.side);
+    Pilot* pilot = Pilots::Add(pilotName, 1, setup.side);
     pilot->Ride(*unit);
     pilot->SetMoraleRaw(100);
     unit->Update();

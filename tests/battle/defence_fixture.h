@@ -29,7 +29,7 @@ enum Weapon {
     FunnelShot,   // 実サ
 };
 
-struct UnitSpec {
+struct UnitSetup {
     /// The feature line of the unit definition, features separated by commas.
     TextView features = {};
     /// The pilot's skills, each with the level at which it is learnt ("Ｓ防御Lv2, 1").
@@ -49,9 +49,9 @@ protected:
     ~DefenceTest() override;
 
     /// An enemy at (5, 3) with the attacker's weapons, two squares above the defender.
-    Unit& Attacker(UnitSpec spec = {.x = 5, .y = 3, .side = Side::Enemy});
+    Unit& Attacker(UnitSetup setup = {.x = 5, .y = 3, .side = Side::Enemy});
     /// A unit of its own definition; morale 100.
-    Unit& Make(const UnitSpec& spec);
+    Unit& Make(const UnitSetup& setup);
     static void Place(Unit& unit, int x, int y);
     static void GiveSpecialPower(Unit& unit, TextView power);
     static void DefineOption(TextView name);

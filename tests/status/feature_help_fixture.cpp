@@ -42,19 +42,19 @@ Text UnitDefinition(TextView name, TextView nickname, TextView unitClass, int sp
 FeatureHelpTest::FeatureHelpTest() { ResetWorld(); }
 FeatureHelpTest::~FeatureHelpTest() { ResetWorld(); }
 
-Unit& FeatureHelpTest::Make(const UnitSpec& spec) {
+Unit& FeatureHelpTest::Make(const UnitSetup& setup) {
     const Text name = Concat(u"試験機", ++made_);
-    const TextView nickname = spec.nickname.empty() ? TextView{name} : spec.nickname;
+    const TextView nickname = setup.nickname.empty() ? TextView{name} : setup.nickname;
     IgnoreWarnings warnings;
-    Qel::UnitDefList().LoadText(u"unit.txt", UnitDefinition(name, nickname, spec.unitClass, spec.speed, spec.features),
-                                warnings);
+    Qel::UnitDefList().LoadText(u"unit.txt",
+                                UnitDefinition(name, nickname, setup.unitClass, setup.speed, setup.features), warnings);
     Unit* unit = Units::Add(name, 0, Side::Ally);
     if (!unit) throw RangeError{Concat(u"no unit ", name)};
     unit->X = unit->Y = 5;
     unit->Area = Area::Ground;
     unit->Status = UnitStatus::Deployed;
     Map::UnitGrid(5, 5) = unit;
-    if (spec.unmanned) {
+    if (setup.unmanned) {
         unit->Update();
         return *unit;
     }
@@ -62,7 +62,7 @@ Unit& FeatureHelpTest::Make(const UnitSpec& spec) {
     const Text pilotName = Concat(u"乗員", made_);
     const Text pilotDefinition =
         Concat(pilotName, u"\n", pilotName, u", じょういん, 男性, 汎用, AAAA, 10\n",
-               spec.skills.empty() ? Text{u"特殊能力なし"} : Concat(u"特殊能力\n", spec.skills),
+               setup.skills.empty() ? Text{u"特殊能力なし"} : Concat(u"特殊能力\n", setup.skills),
                u"\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\np.bmp, -\n");
     Qel::PilotDefList().LoadText(u"pilot.txt", pilotDefinition, warnings);
     Pilot* pilot = Pilots::Add(pilotName, 1, Side::Ally);

@@ -7,7 +7,7 @@
 
 namespace qel::status_tests {
 
-struct UnitSpec {
+struct UnitSetup {
     /// The feature line of the unit definition, features separated by commas.
     TextView features = {};
     /// The pilot's skills, each with the level at which it is learnt ("Ｓ防御Lv2, 1").
@@ -25,7 +25,7 @@ protected:
     FeatureHelpTest();
     ~FeatureHelpTest() override;
 
-    Unit& Make(const UnitSpec& spec);
+    Unit& Make(const UnitSetup& setup);
     /// A unit definition that features may name as a form or a partner.
     static void DefineUnit(TextView name, TextView nickname, TextView features = {});
     static void DefinePilot(TextView name, TextView nickname);
