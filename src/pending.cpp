@@ -1,5 +1,6 @@
 // Stand-ins for functions whose owners are not written yet. The engine is complete when this file is gone.
 #include "ai/com.h"
+#include "ai/computer_attack.h"
 #include "battle/attack.h"
 #include "data/system_data.h"
 #include "intermission/intermission.h"
@@ -69,6 +70,20 @@ void StartAbilityCommand(bool) { BackToTheMap(); }
 namespace COM {
 // Until the computer decides, its units only wait.
 void OperateUnit() {}
+bool TryMapAttack(bool&) { return false; }
+int CountMapAttackTargets(int, int, int, int, int) { return 0; }
+void TryUseSpecialPower(Pilot&) {}
+bool IsSpecialPowerEffectUseful(const SpecialPowerData&, TextView) { return false; }
+void TryHyperMode() {}
+bool TryTransformForBattle() { return false; }
+bool TryTransformForMove() { return false; }
+bool TryRepair(bool&, Unit*) { return false; }
+bool TryRecoveryAbility(bool&, Unit*) { return false; }
+bool TryMapRecoveryAbility(bool&) { return false; }
+void TrySelfSupportAbility() {}
+bool TrySummonAbility() { return false; }
+int DistanceToNearestEnemy(Unit&) { return 1000; }
+AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
 }  // namespace COM
 
 namespace InterMission {

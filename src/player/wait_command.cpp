@@ -3,12 +3,12 @@
 
 #include "map/map_grid.h"
 #include "player/commands.h"
+#include "script/event_outcome.h"
 #include "shell/gui_lock.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/view_display.h"
 #include "shell/view_pictures.h"
-#include "stage/event_outcome.h"
 #include "status/status_panel.h"
 #include "support/game_state.h"
 #include "support/settings.h"

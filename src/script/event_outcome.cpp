@@ -1,4 +1,4 @@
-#include "stage/event_outcome.h"
+#include "script/event_outcome.h"
 
 #include "script/events.h"
 #include "support/game_state.h"
