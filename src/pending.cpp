@@ -68,8 +68,7 @@ void StartAbilityCommand(bool) { BackToTheMap(); }
 }  // namespace Commands
 
 namespace COM {
-// Until the computer decides, its units only wait.
-void OperateUnit() {}
+// Until the computer's steps are written, they do nothing.
 bool TryMapAttack(bool&) { return false; }
 int CountMapAttackTargets(int, int, int, int, int) { return 0; }
 void TryUseSpecialPower(Pilot&) {}
@@ -82,7 +81,6 @@ bool TryRecoveryAbility(bool&, Unit*) { return false; }
 bool TryMapRecoveryAbility(bool&) { return false; }
 void TrySelfSupportAbility() {}
 bool TrySummonAbility() { return false; }
-int DistanceToNearestEnemy(Unit&) { return 1000; }
 AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
 }  // namespace COM
 
