@@ -59,8 +59,8 @@ Text UnitDefinitions() {
 }
 
 Text PilotDefinition(TextView name, TextView skills, TextView technique) {
-    return Concat(name, u"\n", name, u", へい, 男性, 汎用, AAAA, 10\n", skills, u"\n100, 100, 100, 100, 100, ",
-                  technique, u", 普通\nＳＰ, 40\npilot.bmp, -\n\n");
+    return Concat(name, u"\n", name, u", へい, 男性, 汎用, AAAA, 10\n", skills, u"\n100, 100, 100, 100, ",
+                  technique, u", 100, 普通\nＳＰ, 40\npilot.bmp, -\n\n");
 }
 
 Text PilotDefinitions() {
