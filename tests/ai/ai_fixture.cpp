@@ -45,6 +45,7 @@ constexpr Kind kKinds[] = {
     {u"水陸機", u"陸水, 3", u"特殊能力なし", u"3000, 100, 800, 60"},
     {u"瞬間機", u"陸, 3", u"特殊能力\nテレポート=テレポート 30", u"3000, 100, 800, 60"},
     {u"跳躍機", u"陸, 3", u"特殊能力\nジャンプ=ジャンプ 0", u"3000, 100, 800, 60"},
+    {u"跳空機", u"空陸, 3", u"特殊能力\nジャンプ=ジャンプ 0", u"3000, 100, 800, 60"},
     {u"隠密機", u"陸, 3", u"特殊能力\nステルス", u"3000, 100, 800, 60"},
     {u"飛行機", u"空陸, 3", u"特殊能力なし", u"3000, 100, 800, 60"},
 };
@@ -59,8 +60,8 @@ Text UnitDefinitions() {
 }
 
 Text PilotDefinition(TextView name, TextView skills, TextView technique) {
-    return Concat(name, u"\n", name, u", へい, 男性, 汎用, AAAA, 10\n", skills, u"\n100, 100, 100, 100, ",
-                  technique, u", 100, 普通\nＳＰ, 40\npilot.bmp, -\n\n");
+    return Concat(name, u"\n", name, u", へい, 男性, 汎用, AAAA, 10\n", skills, u"\n100, 100, 100, 100, ", technique,
+                  u", 100, 普通\nＳＰ, 40\npilot.bmp, -\n\n");
 }
 
 Text PilotDefinitions() {
