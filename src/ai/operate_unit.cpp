@@ -178,7 +178,8 @@ Step SupportItself(ActionState&) {
 // looks for a map attack and a target when it cannot.
 Step Choose(ActionState& state) {
     if (Actor().HP() == 0 || Actor().MaxAction() == 0) return Step::End;
-    if (Commands::SelectedTarget != nullptr) return Step::FiringCell;
+    // Only an order or a transformation chooses a target this early, and always with a weapon.
+    if (Commands::SelectedTarget != nullptr && state.weapon > 0) return Step::FiringCell;
     if (TrySummonAbility()) return StopOr(Step::End);
     if (StopOr(Step::Choose) == Step::Stop) return Step::Stop;
     if (TryRepair(state.moved, nullptr)) return StopOr(Step::End);
