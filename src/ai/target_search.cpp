@@ -53,16 +53,17 @@ bool IsCautiousSummon(Unit& actor, int weapon) {
            !actor.IsConditionSatisfied(u"狂戦士") && !actor.IsWeaponClassifiedAs(weapon, u"間");
 }
 
-bool MayPickFiringCell(Unit& actor, int weapon, bool moved) {
-    return actor.Mode() != u"固定" && actor.IsWeaponClassifiedAs(weapon, u"移動後攻撃可") && !moved;
+bool MayPickFiringCell(Unit& actor, TextView mode, int weapon, bool moved) {
+    return mode != u"固定" && actor.IsWeaponClassifiedAs(weapon, u"移動後攻撃可") && !moved;
 }
 
 // Whether the target can strike back at the actor's weapon: with a weapon of its own that is ready
 // now, no map weapon, and that reaches as far as the actor will stand.
-bool CanCounter(Unit& target, Unit& actor, int weapon, bool moved) {
+bool CanCounter(Unit& target, Unit& actor, TextView mode, int weapon, bool moved) {
     if (actor.IsWeaponClassifiedAs(weapon, u"間")) return false;
     if (target.MaxAction() == 0 || target.IsConditionSatisfied(u"攻撃不能")) return false;
-    const int reach = MayPickFiringCell(actor, weapon, moved) ? actor.WeaponMaxRange(weapon) : Distance(target, actor);
+    const int reach =
+        MayPickFiringCell(actor, mode, weapon, moved) ? actor.WeaponMaxRange(weapon) : Distance(target, actor);
     for (int w = 1; w <= target.CountWeapon(); ++w) {
         if (!IsWeaponAvailable(target, w, u"移動前") || target.IsWeaponClassifiedAs(w, u"Ｍ")) continue;
         if (target.WeaponMaxRange(w) >= reach) return true;
@@ -109,7 +110,7 @@ public:
             return;
         }
         if (best_.destroyChance != 0) return;
-        if (!CanCounter(target, actor_, choice.weapon, moved_)) value = HalfAgain(value);
+        if (!CanCounter(target, actor_, mode_, choice.weapon, moved_)) value = HalfAgain(value);
         if (shrewd_ && PlaysSupportRole(target)) value = HalfAgain(value);
         if (value >= best_.value) best_ = {&target, choice.weapon, 0, value};
     }
