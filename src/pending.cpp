@@ -70,18 +70,6 @@ void StartAbilityCommand(bool) { BackToTheMap(); }
 namespace COM {
 // Until the computer decides, its units only wait.
 void OperateUnit() {}
-bool TryMapAttack(bool&) { return false; }
-int CountMapAttackTargets(int, int, int, int, int) { return 0; }
-void TryUseSpecialPower(Pilot&) {}
-bool IsSpecialPowerEffectUseful(const SpecialPowerData&, TextView) { return false; }
-void TryHyperMode() {}
-bool TryTransformForBattle() { return false; }
-bool TryTransformForMove() { return false; }
-bool TryRepair(bool&, Unit*) { return false; }
-bool TryRecoveryAbility(bool&, Unit*) { return false; }
-bool TryMapRecoveryAbility(bool&) { return false; }
-void TrySelfSupportAbility() {}
-bool TrySummonAbility() { return false; }
 int DistanceToNearestEnemy(Unit&) { return 1000; }
 AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
 }  // namespace COM
