@@ -62,8 +62,8 @@ Text UnitDefinitions() {
         Definition(u"意志機改", u"特殊能力\nノーマルモード=意志機", kPlainGun),
         Definition(u"幻機", u"特殊能力\nハイパーモード=覚醒 幻機改", kPlainGun),
         Definition(u"幻機改", u"特殊能力\n追加パイロット=幽霊\nノーマルモード=幻機", kPlainGun),
-        Definition(u"変形機", u"特殊能力\n変形=変形 高速形態 水上形態", kPlainGun, u"陸", 3),
-        Definition(u"高速形態", u"特殊能力\n変形=変形 変形機 水上形態", kPlainGun, u"陸", 6, u"AAAA", 500, 80),
+        Definition(u"変形機", u"特殊能力\n変形=変形 高速形態 水上形態", kPlainGun, u"陸", 3, u"AA-A"),
+        Definition(u"高速形態", u"特殊能力\n変形=変形 変形機 水上形態", kPlainGun, u"陸", 6, u"AA-A", 500, 80),
         Definition(u"水上形態", u"特殊能力\n変形=変形 変形機 高速形態", kPlainGun, u"陸水", 2, u"AAAA", 500, 50),
         Definition(u"鈍重機", u"特殊能力\n変形=変形 鈍重形態", kPlainGun, u"陸", 4),
         Definition(u"鈍重形態", u"特殊能力\n変形=変形 鈍重機", kPlainGun, u"陸", 2));
@@ -201,7 +201,7 @@ std::vector<Text> ComputerStepsTest::Narrated() {
 void ComputerStepsTest::LoadLabels(TextView labels) {
     Script::RegisterFunction(u"endstage", EndStage);
     Script::RegisterFunction(u"cancelcommand", CancelCommand);
-    run_ = std::make_unique<ScriptRun>(Concat(u"プロローグ:\nExit\n", labels));
+    run_ = std::make_unique<ScriptRun>(Concat(u"プロローグ:\n回数 = 0\nExit\n", labels));
     ASSERT_TRUE(run_->Run());
     Qel::Phase = u"敵";
 }

@@ -29,8 +29,8 @@ protected:
     static void DefineOption(TextView name);
     /// What the message window has narrated since the test began, in order.
     static std::vector<Text> Narrated();
-    /// Loads a scenario whose event labels follow; EndStage() in a label ends the stage and
-    /// CancelCommand() cancels the action.
+    /// Loads a scenario whose event labels follow; its prologue sets 回数 to 0. EndStage() in a
+    /// label ends the stage and CancelCommand() cancels the action.
     void LoadLabels(TextView labels);
     /// A script expression evaluated now.
     Text Value(TextView expression);
