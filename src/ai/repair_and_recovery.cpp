@@ -344,7 +344,11 @@ bool TryRecoveryAbility(bool& moved, Unit* given) {
     }
     if (best.a == 0 || !patient) return false;
 
-    if (patient != &actor && best.afterMove) WalkWithinReach(actor, *patient, actor.AbilityMaxRange(best.a), moved);
+    if (patient != &actor && best.afterMove) {
+        // The checks of the abilities may have laid areas of their own over the move range.
+        Map::AreaInSpeed(actor, false);
+        WalkWithinReach(actor, *patient, actor.AbilityMaxRange(best.a), moved);
+    }
     Commands::SelectedTarget = patient;
     CarryOutAbility(actor, best.a, *patient);
     return true;

@@ -1,6 +1,7 @@
 #include "computer_steps_fixture.h"
 
 #include "base/dice.h"
+#include "battle/special_powers/special_powers.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
 #include "data/special_power.h"
@@ -55,6 +56,10 @@ Text UnitDefinitions() {
         Definition(u"召喚機", u"特殊能力なし", Concat(kPlainGun, u"===\n召喚術, 召喚=使い魔, 0, -, -, -, -\n")),
         Definition(u"使い魔", u"特殊能力\n追加パイロット=使い魔(ザコ)", kPlainGun),
         Definition(u"強化機", u"特殊能力なし", Concat(kPlainGun, u"===\n加速, 状態=運動性ＵＰ, 0, -, -, -, -\n")),
+        Definition(u"奮起機", u"特殊能力なし",
+                   Concat(kPlainGun,
+                          u"===\n遠隔奮起, 再行動 状態=運動性ＵＰ, 1, -, -, -, -\n"
+                          u"奮起, 再行動 状態=運動性ＵＰ, 0, -, -, -, -\n")),
         // Forms.
         Definition(u"超機", u"特殊能力\nハイパーモードLv2=覚醒 超機改", kPlainGun, u"陸"),
         Definition(u"超機改", u"特殊能力\nノーマルモード=超機", kPlainGun, u"陸", 3, u"AA-A"),
@@ -76,7 +81,8 @@ Text PilotDefinition(TextView name, TextView skills, TextView powers = {}) {
 
 Text PilotDefinitions() {
     return Concat(PilotDefinition(u"兵士(ザコ)", u"特殊能力なし", u", 根性, 1"),
-                  PilotDefinition(u"隊長", u"特殊能力なし", u", 根性, 1, 鉄壁, 1, 激励, 1, 加速, 1"),
+                  PilotDefinition(u"隊長", u"特殊能力なし", u", 根性, 1, 鉄壁, 1, 激励, 1"),
+                  PilotDefinition(u"走者", u"特殊能力なし", u", 加速, 1"),
                   PilotDefinition(u"使い魔(ザコ)", u"特殊能力なし"));
 }
 
@@ -101,6 +107,7 @@ void LoadOnce() {
         Qel::SpecialPowerDefList().LoadText(u"computer_powers.txt", Text{kSpecialPowers}, quiet);
         Qel::PilotDefList().LoadText(u"computer_pilots.txt", PilotDefinitions(), quiet);
         Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
+        SpecialPowers::InstallActions();
         return true;
     }();
     (void)loaded;

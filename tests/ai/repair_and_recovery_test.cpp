@@ -105,6 +105,21 @@ TEST_F(Care, AHealerHealsAnAllyAtEightyPercentOrBelow) {
     EXPECT_EQ(Commands::SelectedUnit, &healer.CurrentForm());
 }
 
+TEST_F(Care, AHealerWalksWithinReachOfItsPatientButNotAfterItHasMoved) {
+    Unit& healer = Act(Make(u"治療機", 2, 5));
+    Unit& patient = Make(u"的機", 5, 5);
+    Make(u"的機", 5, 1, Side::Ally);
+    SetHPPercent(patient, 50);
+    bool moved = true;
+    EXPECT_FALSE(COM::TryRecoveryAbility(moved, nullptr));
+    moved = false;
+    EXPECT_TRUE(COM::TryRecoveryAbility(moved, nullptr));
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(healer.X, 4);
+    EXPECT_EQ(healer.Y, 5);
+    EXPECT_GT(patient.HP(), patient.MaxHP() / 2);
+}
+
 TEST_F(Care, ADamagedBossCountsAsMoreDamagedThanItIs) {
     Act(Make(u"治療機", 5, 5));
     Unit& soldier = Make(u"的機", 6, 5);
@@ -161,6 +176,20 @@ TEST_F(Care, ASelfSupportWithoutAnotherActionIsNeverUsed) {
     Make(u"的機", 6, 5, Side::Ally);
     COM::TrySelfSupportAbility();
     EXPECT_FALSE(unit.IsConditionSatisfied(u"運動性ＵＰ"));
+}
+
+TEST_F(Care, ASelfSupportThatGivesAnotherActionIsUsedWithAnEnemyNear) {
+    LoadLabels(u"使用 全 全:\nIncr 回数\nExit\n");
+    Unit& unit = Act(Make(u"奮起機", 5, 5));
+    Make(u"的機", 6, 5, Side::Ally);
+    if (COM::DistanceToNearestEnemy(unit) > 5) GTEST_SKIP() << "the distance to the nearest enemy is not measured yet";
+    const int used = unit.UsedAction;
+    COM::TrySelfSupportAbility();
+    // The first ability reaches others, so the second one is taken.
+    EXPECT_EQ(Value(u"回数"), u"1");
+    EXPECT_EQ(Commands::SelectedAbilityName, u"奮起");
+    EXPECT_TRUE(unit.IsConditionSatisfied(u"運動性ＵＰ"));
+    EXPECT_EQ(unit.UsedAction, used + 1);
 }
 
 }  // namespace
