@@ -34,6 +34,9 @@ namespace {
 
 constexpr int kNeighbours[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 constexpr int kFar = 10000;
+/// Units above these HP percentages are neither repaired nor healed.
+constexpr int kRepairBelow = 90;
+constexpr int kHealBelow = 80;
 
 int SquaredDistance(int x1, int y1, int x2, int y2) { return (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2); }
 int Distance(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) + std::abs(y1 - y2); }
@@ -81,10 +84,22 @@ bool RefusesDevice(const Unit& unit, TextView device) {
     return false;
 }
 
+/// Some other unit in reach is damaged enough to be repaired at all. The look for a patient asks
+/// the HP before the side, which may roll, so this answers exactly when it would find nobody.
+bool AnyoneToRepair(const Unit& actor, int reach, const Unit* given) {
+    for (int x = std::max(1, actor.X - reach); x <= std::min(Map::MapWidth, actor.X + reach); ++x) {
+        for (int y = std::max(1, actor.Y - reach); y <= std::min(Map::MapHeight, actor.Y + reach); ++y) {
+            const Unit* unit = Map::UnitGrid(x, y);
+            if (unit && unit != &actor && (!given || unit == given) && HPPercent(*unit) <= kRepairBelow) return true;
+        }
+    }
+    return false;
+}
+
 /// The most damaged ally in reach at or below 90 %; of equal ones the last found.
 Unit* FindPatient(Unit& actor, int reach, Unit* given, TextView device) {
     Unit* patient = nullptr;
-    int threshold = 90;
+    int threshold = kRepairBelow;
     for (int x = std::max(1, actor.X - reach); x <= std::min(Map::MapWidth, actor.X + reach); ++x) {
         for (int y = std::max(1, actor.Y - reach); y <= std::min(Map::MapHeight, actor.Y + reach); ++y) {
             if (Map::MaskData(x, y) != Map::kInArea) continue;
@@ -196,6 +211,19 @@ bool IsBetterRemedy(const Unit& actor, int a, int amount, const Remedy& best, in
     return best.a == 0 || (amount >= missing && cheaper());
 }
 
+/// Some unit on the map is damaged enough to be healed at all. Only for an actor whose side test
+/// draws no dice, as that test comes first in the search.
+bool AnyoneToHeal(const Unit& actor, const Unit* given) {
+    for (int i = 1; i <= Units::Count(); ++i) {
+        const Unit& unit = Units::At(i);
+        if (unit.Status == UnitStatus::Deployed && (!given || &unit == given) &&
+            NeedPercent(actor, unit) <= kHealBelow) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool HasHealingAbility(const Unit& actor, bool mapAbility) {
     for (int a = 1; a <= actor.CountAbility(); ++a) {
         if (actor.IsAbilityClassifiedAs(a, u"Ｍ") == mapAbility && HealingLevel(actor, a)) return true;
@@ -289,8 +317,9 @@ bool TryRepair(bool& moved, Unit* given) {
     if (!actor.IsFeatureAvailable(u"修理装置") || actor.Area == Area::Underground) return false;
     if (actor.IsConditionSatisfied(u"狂戦士")) return false;
 
-    const bool walks = MayMoveFirst(actor, moved);
     const int reach = actor.Speed() + 1;
+    if (!AnyoneToRepair(actor, reach, given)) return false;
+    const bool walks = MayMoveFirst(actor, moved);
     Map::Table<int> moveRange;
     if (walks) {
         moveRange = MarkRepairReach(actor, reach);
@@ -312,11 +341,12 @@ bool TryRecoveryAbility(bool& moved, Unit* given) {
     Commands::SelectedTarget = nullptr;
     Commands::SelectedAbility = 0;
     if (!HasHealingAbility(actor, false)) return false;
+    if (!actor.IsConditionSatisfied(u"混乱") && !AnyoneToHeal(actor, given)) return false;
     const bool mayMove = MayMoveFirst(actor, moved);
     if (mayMove) Map::AreaInSpeed(actor, false);
 
     const TextView usable = moved ? TextView{u"移動後"} : TextView{u"移動前"};
-    int threshold = 80;
+    int threshold = kHealBelow;
     Unit* patient = nullptr;
     Remedy best;
     for (int a = 1; a <= actor.CountAbility(); ++a) {
