@@ -68,9 +68,7 @@ void StartAbilityCommand(bool) { BackToTheMap(); }
 }  // namespace Commands
 
 namespace COM {
-// Until the computer decides, its units only wait.
-void OperateUnit() {}
-int DistanceToNearestEnemy(Unit&) { return 1000; }
+// Until the computer's steps are written, they do nothing.
 AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
 }  // namespace COM
 
