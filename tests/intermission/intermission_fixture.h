@@ -40,3 +40,12 @@ Answer Check(std::string description, std::function<void()> check);
 std::vector<Answer> QuitFromMenu();
 
 }  // namespace qel::intermission_tests
+
+namespace qel::intermission_tests {
+/// Opens the map command menu with a right click on an empty part of the main window's map.
+Answer OpenMapMenu();
+/// Chooses the item of the open pop-up menu that reads `caption`.
+Answer ChooseMenuItem(TextView caption);
+/// Takes a picture of the main window while it waits for the player.
+Answer PictureOfMap(std::string name);
+}  // namespace qel::intermission_tests
