@@ -73,12 +73,9 @@ AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
 }  // namespace COM
 
 namespace InterMission {
-void RunInterMission(bool) {}
-// Without the intermission there is no status screen to be in.
-bool InStatusCommand() { return false; }
-// Without the intermission no upgrade can be bought.
-int RankUpCost(Unit&) { return 999999999; }
-int MaxRank(Unit& unit) { return unit.Rank(); }
+void ExchangeUnitCommand() {}
+void ExchangeItemCommand(Unit*, TextView) {}
+void ExchangeFormCommand() {}
 }  // namespace InterMission
 
 }  // namespace qel
