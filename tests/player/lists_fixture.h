@@ -27,15 +27,20 @@
 namespace qel {
 
 inline constexpr TextView kListUnits =
-    u"観測機\n観測機, かんそくき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n格闘強化Lv0.5, シールド\n"
+    u"観測機\n観測機, かんそくき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n格闘強化Lv0.5, ＥＮ強化Lv1 <念動力>, "
+    u"シールド\n"
     u"2000, 100, 600, 60\nAAAA, scout.bmp\n"
     u"ビーム砲, 1200, 1, 4, +10, 8, -, -, AAAA, +5, ＢＭ投L2|武\n"
     u"剣, 1000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"
+    u"拳, 800, 1, 1, +0, -, -, -, AAAA, +0, -\n"
     u"===\n"
     u"修理装置, 回復Lv1, 1, 3, -, -, Ｐ\n"
     u"\n"
     u"人形\n人形, にんぎょう, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\nダミーユニット=システム用非表示能力\n"
-    u"1000, 100, 600, 60\nAAAA, doll.bmp\n";
+    u"1000, 100, 600, 60\nAAAA, doll.bmp\n"
+    u"\n"
+    u"盾機\n盾機, たてき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\nシールド\n"
+    u"1000, 100, 600, 60\nAAAA, shield.bmp\n";
 
 inline constexpr TextView kListPilots =
     u"ナギ\nナギ, なぎ, 女性, 汎用, AAAA, 10\n特殊能力\n底力Lv2, 1\n100, 100, 100, 100, 100, 100, 普通\n"
@@ -60,6 +65,8 @@ protected:
         Event::GlobalVariableList.Clear();
         Map::MapFileName = u"stage.map";
         GUI::CreateMainForm();
+        GUI::SetupMainForm();
+        GUI::ShowMainForm();
         Transcript::Watch(true);
         Transcript::Clear();
     }
@@ -125,6 +132,20 @@ inline ScriptedAnswers::Step ChooseNumber(int row) {
     return [row](const Question& question) {
         ASSERT_TRUE(IsListQuestion(question)) << question.Describe();
         ChooseListRow(*question.window, row);
+    };
+}
+
+/// Chooses the first row that holds the text, as a weapon's name within its columns.
+inline ScriptedAnswers::Step ChooseHolding(TextView text) {
+    return [text = Text{text}](const Question& question) {
+        ASSERT_TRUE(IsListQuestion(question)) << question.Describe();
+        const std::vector<Text>& rows = GUI::ListBoxRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!Contains(rows[i], text)) continue;
+            ChooseListRow(*question.window, static_cast<int>(i) + 1);
+            return;
+        }
+        ADD_FAILURE() << "no row holds " << ToUtf8(text);
     };
 }
 
