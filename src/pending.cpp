@@ -45,9 +45,6 @@ void NormalModeCommand() { BackToTheMap(); }
 void StartLaunchCommand() { BackToTheMap(); }
 void OrderCommand() { BackToTheMap(); }
 void ExchangeFormCommand() { BackToTheMap(); }
-void FeatureListCommand() { BackToTheMap(); }
-void WeaponListCommand() { BackToTheMap(); }
-void AbilityListCommand() { BackToTheMap(); }
 void FinishMoveCommand() { BackToTheMap(); }
 void FinishTeleportCommand() { BackToTheMap(); }
 void FinishJumpCommand() { BackToTheMap(); }
@@ -61,9 +58,7 @@ void FinishTalkCommand() { BackToTheMap(); }
 void FinishRepairCommand() { BackToTheMap(); }
 void FinishSupplyCommand() { BackToTheMap(); }
 void FinishSpecialPowerCommand() { BackToTheMap(); }
-void UnitListCommand() { BackToTheMap(); }
 void SearchSpecialPowerCommand() { BackToTheMap(); }
-void GlobalMapCommand() { BackToTheMap(); }
 void StartAbilityCommand(bool) { BackToTheMap(); }
 }  // namespace Commands
 
