@@ -4,6 +4,8 @@
 // window and its menus.
 #pragma once
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "data/terrain.h"
@@ -47,6 +49,9 @@ inline constexpr TextView kFormsUnits =
     u"\n"
     u"飛行形態\n飛行形態, ひこう, 汎用, 1, 1\n空陸, 5, M, 1000, 100\n特殊能力\n変形=変形 変形機\n"
     u"1800, 120, 500, 80\nAAAA, fly.bmp\n"
+    u"\n"
+    u"水上機\n水上機, すいじょうき, 汎用, 1, 1\n空陸, 3, M, 1000, 100\n特殊能力\n変形=変形 陸戦形態\n"
+    u"2000, 100, 600, 60\nAAAA, sea.bmp\n"
     u"\n"
     u"通常体\n通常体, つうじょう, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
     u"ハイパーモード=覚醒 覚醒体\n2000, 100, 600, 60\nAAAA, normal.bmp\n"
@@ -146,14 +151,22 @@ protected:
     }
 
     /// The step that takes the row of the list window that reads `row`.
-    static ScriptedAnswers::Step ChooseRow(Text row, std::vector<Text>* shown = nullptr) {
-        return [row, shown](const Question& question) {
+    static ScriptedAnswers::Step ChooseRow(Text row, std::vector<Text>* shown = nullptr, std::string picture = {}) {
+        return [row, shown, picture](const Question& question) {
             ASSERT_TRUE(IsListQuestion(question)) << "expected a list, got " << question.Describe();
             if (shown != nullptr) *shown = GUI::ListBoxRows();
+            if (!picture.empty()) SavePicture(*question.window, picture);
             const int found = FindListRow(row);
             ASSERT_GT(found, 0) << "the list has no row " << ToUtf8(row);
             ChooseListRow(*question.window, found);
         };
+    }
+
+    /// A picture of the window for the eye, when QEL_PICTURES names a folder.
+    static void SavePicture(const Window& window, const std::string& name) {
+        const char* folder = std::getenv("QEL_PICTURES");
+        if (folder == nullptr) return;
+        std::ofstream{std::string{folder} + "/" + name + ".png", std::ios::binary} << window.Picture();
     }
 
     static ScriptedAnswers::Step CloseList(std::vector<Text>* shown = nullptr) {
