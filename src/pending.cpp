@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
+#include "stage/unit_list_layout.h"
 #include "units/selection.h"
 #include "units/unit.h"
 
@@ -30,21 +31,11 @@ void StartMoveCommand() { BackToTheMap(); }
 void ShowMoveRangeCommand() { BackToTheMap(); }
 void StartTeleportCommand() { BackToTheMap(); }
 void StartJumpCommand() { BackToTheMap(); }
-void StartTalkCommand() { BackToTheMap(); }
 void StartAttackCommand() { BackToTheMap(); }
 void ShowAttackRangeCommand() { BackToTheMap(); }
-void StartRepairCommand() { BackToTheMap(); }
-void StartSupplyCommand() { BackToTheMap(); }
-void ChargeCommand() { BackToTheMap(); }
 void SpecialPowerCommand() { BackToTheMap(); }
-void TransformCommand() { BackToTheMap(); }
-void SplitCommand() { BackToTheMap(); }
-void CombineCommand() { BackToTheMap(); }
-void HyperModeCommand() { BackToTheMap(); }
-void NormalModeCommand() { BackToTheMap(); }
 void StartLaunchCommand() { BackToTheMap(); }
 void OrderCommand() { BackToTheMap(); }
-void ExchangeFormCommand() { BackToTheMap(); }
 void FinishMoveCommand() { BackToTheMap(); }
 void FinishTeleportCommand() { BackToTheMap(); }
 void FinishJumpCommand() { BackToTheMap(); }
@@ -54,9 +45,6 @@ void FinishLaunchCommand() { BackToTheMap(); }
 void FinishOrderCommand() { BackToTheMap(); }
 void FinishAttackCommand() { BackToTheMap(); }
 void FinishAbilityCommand() { BackToTheMap(); }
-void FinishTalkCommand() { BackToTheMap(); }
-void FinishRepairCommand() { BackToTheMap(); }
-void FinishSupplyCommand() { BackToTheMap(); }
 void FinishSpecialPowerCommand() { BackToTheMap(); }
 void SearchSpecialPowerCommand() { BackToTheMap(); }
 void StartAbilityCommand(bool) { BackToTheMap(); }
@@ -66,6 +54,11 @@ namespace COM {
 // Until the computer's steps are written, they do nothing.
 AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
 }  // namespace COM
+
+namespace Event {
+// Until the status screens lay their list out, the screen is only drawn again.
+void MakeUnitList(TextView) { GUI::RedrawScreen(); }
+}  // namespace Event
 
 namespace InterMission {
 void ExchangeUnitCommand() {}
