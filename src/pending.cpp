@@ -26,13 +26,8 @@ void BackToTheMap() {
     GUI::UnlockGUI();
 }
 }  // namespace
-void StartMoveCommand() { BackToTheMap(); }
-void ShowMoveRangeCommand() { BackToTheMap(); }
-void StartTeleportCommand() { BackToTheMap(); }
-void StartJumpCommand() { BackToTheMap(); }
 void StartTalkCommand() { BackToTheMap(); }
 void StartAttackCommand() { BackToTheMap(); }
-void ShowAttackRangeCommand() { BackToTheMap(); }
 void StartRepairCommand() { BackToTheMap(); }
 void StartSupplyCommand() { BackToTheMap(); }
 void ChargeCommand() { BackToTheMap(); }
@@ -42,19 +37,12 @@ void SplitCommand() { BackToTheMap(); }
 void CombineCommand() { BackToTheMap(); }
 void HyperModeCommand() { BackToTheMap(); }
 void NormalModeCommand() { BackToTheMap(); }
-void StartLaunchCommand() { BackToTheMap(); }
-void OrderCommand() { BackToTheMap(); }
 void ExchangeFormCommand() { BackToTheMap(); }
 void FeatureListCommand() { BackToTheMap(); }
 void WeaponListCommand() { BackToTheMap(); }
 void AbilityListCommand() { BackToTheMap(); }
-void FinishMoveCommand() { BackToTheMap(); }
-void FinishTeleportCommand() { BackToTheMap(); }
-void FinishJumpCommand() { BackToTheMap(); }
 void FinishMapAttackCommand() { BackToTheMap(); }
 void FinishMapAbilityCommand() { BackToTheMap(); }
-void FinishLaunchCommand() { BackToTheMap(); }
-void FinishOrderCommand() { BackToTheMap(); }
 void FinishAttackCommand() { BackToTheMap(); }
 void FinishAbilityCommand() { BackToTheMap(); }
 void FinishTalkCommand() { BackToTheMap(); }
