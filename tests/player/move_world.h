@@ -68,9 +68,18 @@ protected:
         Map::MapFileName = u"stage.map";
         GUI::CreateMainForm();
         GUI::SetupBackground(u"", u"非同期");
+        // The toolkit makes its per-thread records when the first shown window is taken down,
+        // and takes them down at exit before the command menu, which lives to the end, unless
+        // they were made before the menu: so a list window is shown and dropped first.
+        GUI::ListBoxWindow().Show();
+        GUI::UnloadListBoxes();
+        (void)GUI::TheCommandMenuWindow();
         Commands::SelectedCommand.clear();
         Commands::SelectedUnitMoveCost = 0;
     }
+
+    // The list windows go before the toolkit does.
+    ~MoveWorld() override { GUI::UnloadListBoxes(); }
 
     /// Green plains and a square of its own colour for each kind of unit, so that a picture of the
     /// view shows the range.
@@ -128,7 +137,7 @@ protected:
     static ScriptedAnswers::Step ChooseItem(TextView caption, int button = Key::LeftButton) {
         return [caption = Text{caption}, button](const Question& question) {
             GUI::CommandMenuWindow& menu = GUI::TheCommandMenuWindow();
-            ASSERT_EQ(question.window, &menu.window) << "the command menu is open";
+            ASSERT_EQ(question.window, &menu.window) << "the command menu is open, not " << question.Describe();
             for (int row = 0; row < static_cast<int>(menu.rows().size()); ++row) {
                 if (menu.rows()[static_cast<std::size_t>(row)].caption != caption) continue;
                 Simulate::MouseMove(menu.window, menu.RowPoint(row));
