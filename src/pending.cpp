@@ -27,22 +27,10 @@ void BackToTheMap() {
     GUI::UnlockGUI();
 }
 }  // namespace
-void StartMoveCommand() { BackToTheMap(); }
-void ShowMoveRangeCommand() { BackToTheMap(); }
-void StartTeleportCommand() { BackToTheMap(); }
-void StartJumpCommand() { BackToTheMap(); }
 void StartAttackCommand() { BackToTheMap(); }
-void ShowAttackRangeCommand() { BackToTheMap(); }
 void SpecialPowerCommand() { BackToTheMap(); }
-void StartLaunchCommand() { BackToTheMap(); }
-void OrderCommand() { BackToTheMap(); }
-void FinishMoveCommand() { BackToTheMap(); }
-void FinishTeleportCommand() { BackToTheMap(); }
-void FinishJumpCommand() { BackToTheMap(); }
 void FinishMapAttackCommand() { BackToTheMap(); }
 void FinishMapAbilityCommand() { BackToTheMap(); }
-void FinishLaunchCommand() { BackToTheMap(); }
-void FinishOrderCommand() { BackToTheMap(); }
 void FinishAttackCommand() { BackToTheMap(); }
 void FinishAbilityCommand() { BackToTheMap(); }
 void FinishSpecialPowerCommand() { BackToTheMap(); }
