@@ -36,7 +36,6 @@ void ShowAttackRangeCommand() { BackToTheMap(); }
 void StartRepairCommand() { BackToTheMap(); }
 void StartSupplyCommand() { BackToTheMap(); }
 void ChargeCommand() { BackToTheMap(); }
-void SpecialPowerCommand() { BackToTheMap(); }
 void TransformCommand() { BackToTheMap(); }
 void SplitCommand() { BackToTheMap(); }
 void CombineCommand() { BackToTheMap(); }
@@ -51,20 +50,14 @@ void AbilityListCommand() { BackToTheMap(); }
 void FinishMoveCommand() { BackToTheMap(); }
 void FinishTeleportCommand() { BackToTheMap(); }
 void FinishJumpCommand() { BackToTheMap(); }
-void FinishMapAttackCommand() { BackToTheMap(); }
-void FinishMapAbilityCommand() { BackToTheMap(); }
 void FinishLaunchCommand() { BackToTheMap(); }
 void FinishOrderCommand() { BackToTheMap(); }
 void FinishAttackCommand() { BackToTheMap(); }
-void FinishAbilityCommand() { BackToTheMap(); }
 void FinishTalkCommand() { BackToTheMap(); }
 void FinishRepairCommand() { BackToTheMap(); }
 void FinishSupplyCommand() { BackToTheMap(); }
-void FinishSpecialPowerCommand() { BackToTheMap(); }
 void UnitListCommand() { BackToTheMap(); }
-void SearchSpecialPowerCommand() { BackToTheMap(); }
 void GlobalMapCommand() { BackToTheMap(); }
-void StartAbilityCommand(bool) { BackToTheMap(); }
 }  // namespace Commands
 
 namespace COM {
