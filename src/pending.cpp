@@ -28,14 +28,7 @@ void BackToTheMap() {
 }
 }  // namespace
 void StartAttackCommand() { BackToTheMap(); }
-void SpecialPowerCommand() { BackToTheMap(); }
-void FinishMapAttackCommand() { BackToTheMap(); }
-void FinishMapAbilityCommand() { BackToTheMap(); }
 void FinishAttackCommand() { BackToTheMap(); }
-void FinishAbilityCommand() { BackToTheMap(); }
-void FinishSpecialPowerCommand() { BackToTheMap(); }
-void SearchSpecialPowerCommand() { BackToTheMap(); }
-void StartAbilityCommand(bool) { BackToTheMap(); }
 }  // namespace Commands
 
 namespace COM {
