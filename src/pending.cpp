@@ -31,7 +31,6 @@ void ShowMoveRangeCommand() { BackToTheMap(); }
 void StartTeleportCommand() { BackToTheMap(); }
 void StartJumpCommand() { BackToTheMap(); }
 void StartTalkCommand() { BackToTheMap(); }
-void StartAttackCommand() { BackToTheMap(); }
 void ShowAttackRangeCommand() { BackToTheMap(); }
 void StartRepairCommand() { BackToTheMap(); }
 void StartSupplyCommand() { BackToTheMap(); }
@@ -55,7 +54,6 @@ void FinishMapAttackCommand() { BackToTheMap(); }
 void FinishMapAbilityCommand() { BackToTheMap(); }
 void FinishLaunchCommand() { BackToTheMap(); }
 void FinishOrderCommand() { BackToTheMap(); }
-void FinishAttackCommand() { BackToTheMap(); }
 void FinishAbilityCommand() { BackToTheMap(); }
 void FinishTalkCommand() { BackToTheMap(); }
 void FinishRepairCommand() { BackToTheMap(); }
@@ -83,7 +81,6 @@ bool TryMapRecoveryAbility(bool&) { return false; }
 void TrySelfSupportAbility() {}
 bool TrySummonAbility() { return false; }
 int DistanceToNearestEnemy(Unit&) { return 1000; }
-AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
 }  // namespace COM
 
 namespace InterMission {
