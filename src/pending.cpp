@@ -27,13 +27,10 @@ void BackToTheMap() {
     GUI::UnlockGUI();
 }
 }  // namespace
-void StartAttackCommand() { BackToTheMap(); }
-void FinishAttackCommand() { BackToTheMap(); }
 }  // namespace Commands
 
 namespace COM {
 // Until the computer's steps are written, they do nothing.
-AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
 }  // namespace COM
 
 namespace Event {
