@@ -70,6 +70,9 @@ Text UnitDefinitions() {
         Definition(u"変形機", u"特殊能力\n変形=変形 高速形態 水上形態", kPlainGun, u"陸", 3, u"AA-A"),
         Definition(u"高速形態", u"特殊能力\n変形=変形 変形機 水上形態", kPlainGun, u"陸", 6, u"AA-A", 500, 80),
         Definition(u"水上形態", u"特殊能力\n変形=変形 変形機 高速形態", kPlainGun, u"陸水", 2, u"AAAA", 500, 50),
+        Definition(u"水陸機", u"特殊能力\n変形=変形 水陸高速 水陸水上", kPlainGun),
+        Definition(u"水陸高速", u"特殊能力\n変形=変形 水陸機 水陸水上", kPlainGun, u"陸", 3, u"AAAA", 500, 90),
+        Definition(u"水陸水上", u"特殊能力\n変形=変形 水陸機 水陸高速", kPlainGun, u"陸水", 3, u"AAAA", 500, 40),
         Definition(u"鈍重機", u"特殊能力\n変形=変形 鈍重形態", kPlainGun, u"陸", 4),
         Definition(u"鈍重形態", u"特殊能力\n変形=変形 鈍重機", kPlainGun, u"陸", 2));
 }

@@ -189,7 +189,8 @@ TEST_F(Care, ASelfSupportThatGivesAnotherActionIsUsedWithAnEnemyNear) {
     EXPECT_EQ(Value(u"回数"), u"1");
     EXPECT_EQ(Commands::SelectedAbilityName, u"奮起");
     EXPECT_TRUE(unit.IsConditionSatisfied(u"運動性ＵＰ"));
-    EXPECT_EQ(unit.UsedAction, used + 1);
+    // The action the ability gives back is the one counted for using it.
+    EXPECT_EQ(unit.UsedAction, used);
 }
 
 }  // namespace
