@@ -46,6 +46,8 @@ Text UnitDefinitions() {
                    Concat(kPlainGun, u"自爆砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全自\n")),
         Definition(u"直線砲機", u"特殊能力なし",
                    Concat(kPlainGun, u"直線砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ直\n")),
+        Definition(u"投擲機", u"特殊能力なし",
+                   Concat(kPlainGun, u"投擲弾, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ投L1\n")),
         Definition(u"突撃機", u"特殊能力なし", Concat(kPlainGun, u"突撃, 2000, 1, 3, +0, -, -, -, AAAA, +0, Ｍ移\n")),
         Definition(u"的機", u"特殊能力なし", kPlainGun), Definition(u"隠密機", u"特殊能力\nステルス", kPlainGun),
         // Repair and healing.
