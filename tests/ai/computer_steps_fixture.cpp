@@ -53,6 +53,8 @@ Text UnitDefinitions() {
         // Repair and healing.
         Definition(u"修理機", u"特殊能力\n修理装置", kPlainGun),
         Definition(u"修理不可機", u"特殊能力\n修理不可=修理不可 修理装置", kPlainGun),
+        Definition(u"専用修理機", u"特殊能力\n修理不可=修理不可 !修理装置", kPlainGun),
+        Definition(u"他専用修理機", u"特殊能力\n修理不可=修理不可 !整備装置", kPlainGun),
         Definition(u"治療機", u"特殊能力なし",
                    Concat(kPlainGun, u"===\n治療, 回復Lv1, 1, -, -, -, -\n全域治療, 回復Lv1, 2, -, -, -, Ｍ全\n")),
         Definition(u"召喚機", u"特殊能力なし", Concat(kPlainGun, u"===\n召喚術, 召喚=使い魔, 0, -, -, -, -\n")),

@@ -68,15 +68,17 @@ TEST_P(RepairCases, RepairsOnlyADamagedAllyThatTakesTheDevice) {
     EXPECT_EQ(patient.HP() > hp, c.repairs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patients, RepairCases,
-                         testing::Values(RepairCase{"AtNinetyPercent", u"的機", Side::Enemy, 90, 6, false, true},
-                                         RepairCase{"AboveNinetyPercent", u"的機", Side::Enemy, 91, 6, false, false},
-                                         RepairCase{"AFoe", u"的機", Side::Ally, 50, 6, false, false},
-                                         RepairCase{"RefusingTheDevice", u"修理不可機", Side::Enemy, 50, 6, false,
-                                                    false},
-                                         RepairCase{"BesideAfterMoving", u"的機", Side::Enemy, 50, 6, true, true},
-                                         RepairCase{"FartherAfterMoving", u"的機", Side::Enemy, 50, 7, true, false}),
-                         [](const auto& info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(
+    Patients, RepairCases,
+    testing::Values(RepairCase{"AtNinetyPercent", u"的機", Side::Enemy, 90, 6, false, true},
+                    RepairCase{"AboveNinetyPercent", u"的機", Side::Enemy, 91, 6, false, false},
+                    RepairCase{"AFoe", u"的機", Side::Ally, 50, 6, false, false},
+                    RepairCase{"RefusingTheDevice", u"修理不可機", Side::Enemy, 50, 6, false, false},
+                    RepairCase{"TakingOnlyThisDevice", u"専用修理機", Side::Enemy, 50, 6, false, true},
+                    RepairCase{"TakingOnlyAnotherDevice", u"他専用修理機", Side::Enemy, 50, 6, false, false},
+                    RepairCase{"BesideAfterMoving", u"的機", Side::Enemy, 50, 6, true, true},
+                    RepairCase{"FartherAfterMoving", u"的機", Side::Enemy, 50, 7, true, false}),
+    [](const auto& info) { return std::string{info.param.name}; });
 
 TEST_F(Care, AGivenUnitIsTheOnlyOneConsidered) {
     Act(Make(u"修理機", 5, 5));
