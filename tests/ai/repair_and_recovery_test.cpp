@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RepairCase{"FartherAfterMoving", u"的機", Side::Enemy, 50, 7, true, false}),
     [](const auto& info) { return std::string{info.param.name}; });
 
+TEST_F(Care, InItsActionARepairerRepairsBeforeItLooksForATarget) {
+    Unit& repairer = Act(Make(u"修理機", 5, 5));
+    Unit& patient = Make(u"的機", 6, 5);
+    Unit& foe = Make(u"的機", 4, 5, Side::Ally);
+    SetHPPercent(patient, 50);
+    COM::OperateUnit();
+    EXPECT_GT(patient.HP(), patient.MaxHP() / 2);
+    EXPECT_EQ(foe.HP(), foe.MaxHP());
+    EXPECT_EQ(repairer.X, 5);
+}
+
 TEST_F(Care, AGivenUnitIsTheOnlyOneConsidered) {
     Act(Make(u"修理機", 5, 5));
     Unit& other = Make(u"的機", 6, 5);
