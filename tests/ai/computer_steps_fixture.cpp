@@ -90,6 +90,8 @@ Text PilotDefinitions() {
     return Concat(PilotDefinition(u"兵士(ザコ)", u"特殊能力なし", u", 根性, 1"),
                   PilotDefinition(u"隊長", u"特殊能力なし", u", 根性, 1, 鉄壁, 1, 激励, 1"),
                   PilotDefinition(u"走者", u"特殊能力なし", u", 加速, 1"),
+                  PilotDefinition(u"軍師", u"特殊能力\n戦術Lv6, 1", u", 根性, 1"),
+                  PilotDefinition(u"俊足", u"特殊能力\n戦術Lv6, 1", u", 加速, 1"),
                   PilotDefinition(u"使い魔(ザコ)", u"特殊能力なし"));
 }
 
