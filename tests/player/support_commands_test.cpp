@@ -168,5 +168,23 @@ TEST_F(SupportCommandsTest, ChargeMarksTheUnitOrStopsAtTheQuestionOrTheEvent) {
     EXPECT_EQ(run.Value(u"使用後"), u"1");
 }
 
+TEST_F(SupportCommandsTest, TheReadyPartnersOfACombinationChargeWeaponAreChargedToo) {
+    ScriptRun run{kCounters};
+    ASSERT_TRUE(run.Run());
+    Unit& charger = Stand(u"溜め機", u"アキ", 5, 5);
+    Unit& mate = Stand(u"相棒機", u"ハル", 6, 5);
+    Unit& bystander = Stand(u"試作機", u"ナツ", 5, 6);
+    Commands::SelectedUnit = &charger;
+    Commands::CommandState = u"コマンド選択";
+    ScriptedAnswers answers{scripted::AnswerBox(MessageAnswer::Ok)};
+    Commands::ChargeCommand();
+    EXPECT_TRUE(answers.finished());
+    EXPECT_TRUE(charger.IsConditionSatisfied(u"チャージ"));
+    EXPECT_TRUE(mate.IsConditionSatisfied(u"チャージ"));
+    EXPECT_FALSE(bystander.IsConditionSatisfied(u"チャージ"));
+    EXPECT_EQ(charger.UsedAction, 1);
+    EXPECT_EQ(mate.UsedAction, 0);
+}
+
 }  // namespace
 }  // namespace qel
