@@ -27,51 +27,10 @@ void BackToTheMap() {
     GUI::UnlockGUI();
 }
 }  // namespace
-void StartMoveCommand() { BackToTheMap(); }
-void ShowMoveRangeCommand() { BackToTheMap(); }
-void StartTeleportCommand() { BackToTheMap(); }
-void StartJumpCommand() { BackToTheMap(); }
-void StartAttackCommand() { BackToTheMap(); }
-void ShowAttackRangeCommand() { BackToTheMap(); }
-void SpecialPowerCommand() { BackToTheMap(); }
-void StartLaunchCommand() { BackToTheMap(); }
-void OrderCommand() { BackToTheMap(); }
-void FeatureListCommand() { BackToTheMap(); }
-void WeaponListCommand() { BackToTheMap(); }
-void AbilityListCommand() { BackToTheMap(); }
-void FinishMoveCommand() { BackToTheMap(); }
-void FinishTeleportCommand() { BackToTheMap(); }
-void FinishJumpCommand() { BackToTheMap(); }
-void FinishMapAttackCommand() { BackToTheMap(); }
-void FinishMapAbilityCommand() { BackToTheMap(); }
-void FinishLaunchCommand() { BackToTheMap(); }
-void FinishOrderCommand() { BackToTheMap(); }
-void FinishAttackCommand() { BackToTheMap(); }
-void FinishAbilityCommand() { BackToTheMap(); }
-void FinishSpecialPowerCommand() { BackToTheMap(); }
-void UnitListCommand() { BackToTheMap(); }
-void SearchSpecialPowerCommand() { BackToTheMap(); }
-void GlobalMapCommand() { BackToTheMap(); }
-void StartAbilityCommand(bool) { BackToTheMap(); }
 }  // namespace Commands
 
 namespace COM {
-// Until the computer decides, its units only wait.
-void OperateUnit() {}
-bool TryMapAttack(bool&) { return false; }
-int CountMapAttackTargets(int, int, int, int, int) { return 0; }
-void TryUseSpecialPower(Pilot&) {}
-bool IsSpecialPowerEffectUseful(const SpecialPowerData&, TextView) { return false; }
-void TryHyperMode() {}
-bool TryTransformForBattle() { return false; }
-bool TryTransformForMove() { return false; }
-bool TryRepair(bool&, Unit*) { return false; }
-bool TryRecoveryAbility(bool&, Unit*) { return false; }
-bool TryMapRecoveryAbility(bool&) { return false; }
-void TrySelfSupportAbility() {}
-bool TrySummonAbility() { return false; }
-int DistanceToNearestEnemy(Unit&) { return 1000; }
-AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
+// Until the computer's steps are written, they do nothing.
 }  // namespace COM
 
 namespace Event {
@@ -80,12 +39,9 @@ void MakeUnitList(TextView) { GUI::RedrawScreen(); }
 }  // namespace Event
 
 namespace InterMission {
-void RunInterMission(bool) {}
-// Without the intermission there is no status screen to be in.
-bool InStatusCommand() { return false; }
-// Without the intermission no upgrade can be bought.
-int RankUpCost(Unit&) { return 999999999; }
-int MaxRank(Unit& unit) { return unit.Rank(); }
+void ExchangeUnitCommand() {}
+void ExchangeItemCommand(Unit*, TextView) {}
+void ExchangeFormCommand() {}
 }  // namespace InterMission
 
 }  // namespace qel
