@@ -1,6 +1,7 @@
 // Talk: a conversation that the scenario has written for two neighbours.
 #include "map/map_grid.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "player/commands.h"
 #include "script/event_outcome.h"
 #include "script/events.h"
