@@ -46,8 +46,8 @@ void FinishTalkCommand() {
     Pilot* talker = user->CountPilot() > 0 ? &user->Pilot(1) : nullptr;
     const auto outcome = Qel::RaiseEvent(u"会話", {MainPilotIDOf(*user), MainPilotIDOf(*partner)});
     if (outcome == Qel::EventOutcome::Finished) {
+        // As every early end of a command: the screen is given back unlocked.
         Qel::IsScenarioFinished = false;
-        lock.Keep();
         return;
     }
     // A cancel has nothing left to stop: the conversation is over and the action ends.
