@@ -52,6 +52,30 @@ TEST_F(MoveCommandTest, AWalkOpensTheAfterMoveMenuAndACancelPutsTheUnitBack) {
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
+// The same walk played on the main window itself, as the player gives it.
+TEST_F(MoveCommandTest, ThePlayerWalksAUnitWithTheMouse) {
+    Commands::InstallMainWindowPort();
+    GUI::ShowMainForm();
+    Unit& aki = PlaceKind(u"試作機", u"アキ", Side::Ally, 3, 3);
+    Point shownAt{};
+    ScriptedAnswers answers{ClickOnMainWindow(3, 3),
+                            ChooseItem(u"移動"),
+                            ClickOnMainWindow(5, 4, "move_range_on_main_window"),
+                            CancelAfterMove([&] {
+                                shownAt = {aki.X, aki.Y};
+                            }),
+                            ClickOnMainWindow(4, 5),
+                            ChooseItem(u"待機"),
+                            LeaveTheMainLoop()};
+    GUI::RunMainLoop();
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(shownAt, (Point{5, 4}));
+    EXPECT_EQ(Map::UnitAtPoint(5, 4), nullptr);
+    EXPECT_EQ(Map::UnitAtPoint(4, 5), &aki);
+    EXPECT_EQ(aki.UsedAction, 1);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+}
+
 // The second move after an attack ends the action on the square, also for a unit that attacked
 // without moving first, which would otherwise get the after-move menu and attack again.
 TEST_F(MoveCommandTest, TheSecondMoveAfterAnAttackEndsTheAction) {

@@ -119,6 +119,28 @@ protected:
         Commands::ProceedCommand(false);
     }
 
+    /// The same click on the main window, for an engine that waits on it.
+    static ScriptedAnswers::Step ClickOnMainWindow(int x, int y, std::string picture = {}) {
+        return [x, y, picture](const Question& question) {
+            Window* main = GUI::MainForm();
+            ASSERT_EQ(question.window, main) << "the engine waits on the main window, not " << question.Describe();
+            if (!picture.empty()) SavePicture(*main, picture);
+            const Rect view = GUI::MainViewArea();
+            const Point at{view.left + GUI::MapToPixelX(x) + 16, view.top + GUI::MapToPixelY(y) + 16};
+            Simulate::MouseMove(*main, at);
+            Simulate::Click(*main, at);
+        };
+    }
+
+    /// Hides the main window, and moves the mouse so that its wait ends.
+    static ScriptedAnswers::Step LeaveTheMainLoop() {
+        return [](const Question& question) {
+            ASSERT_EQ(question.window, GUI::MainForm());
+            GUI::HideMainForm();
+            Simulate::MouseMove(*question.window, {1, 1});
+        };
+    }
+
     /// Opens the unit's command menu as a click on it does; the answers choose from it.
     static void OpenMenuOf(Unit& unit) {
         GUI::MouseX = GUI::MapToPixelX(unit.X) + 16;
