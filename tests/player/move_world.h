@@ -78,8 +78,11 @@ protected:
         Commands::SelectedUnitMoveCost = 0;
     }
 
-    // The list windows go before the toolkit does.
-    ~MoveWorld() override { GUI::UnloadListBoxes(); }
+    // The windows go before the toolkit does, as at the program's end.
+    ~MoveWorld() override {
+        GUI::UnloadListBoxes();
+        GUI::UnloadMainForm();
+    }
 
     /// Green plains and a square of its own colour for each kind of unit, so that a picture of the
     /// view shows the range.
