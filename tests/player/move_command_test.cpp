@@ -175,6 +175,23 @@ TEST_F(MoveCommandTest, EnteringACarrierAsksAndTheLandingEndsTheAction) {
     }
 }
 
+TEST_F(MoveCommandTest, AnEventThatCancelsTheLandingLeavesTheUnitAboardWithItsAction) {
+    Unit& ship = PlaceKind(u"輸送艦", u"ハル", Side::Ally, 5, 3);
+    Unit& natsu = PlaceKind(u"試作機", u"ナツ", Side::Ally, 3, 3);
+    Commands::SelectedUnit = &natsu;
+    Commands::CommandState = u"コマンド選択";
+    Commands::StartMoveCommand();
+    ScriptedAnswers agree{scripted::AnswerBox(MessageAnswer::Ok)};
+    ClickSquare(5, 3);
+    EXPECT_TRUE(agree.finished());
+    EXPECT_EQ(ship.UnitOnBoard(1), &natsu);
+    EXPECT_EQ(natsu.UsedAction, 0);
+    EXPECT_FALSE(Qel::IsCanceled);
+    EXPECT_EQ(Status::DisplayedUnit, nullptr);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
 // On a large map the move range leaves the view where it is; the range displays follow the unit.
 TEST_F(MoveCommandTest, TheRangeDisplaysCentreTheUnitAlsoOnALargeMap) {
     Map::SetMapSize(40, 40);

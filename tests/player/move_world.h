@@ -210,7 +210,8 @@ protected:
     /// The script's events, for the tests that count them.
     ScriptRun run_{
         u"プロローグ:\nGlobal 収納回数\nExit\n"
-        u"収納 アキ:\nIncr 収納回数\nExit\n"};
+        u"収納 アキ:\nIncr 収納回数\nExit\n"
+        u"収納 ナツ:\nCancel\nExit\n"};
 };
 
 }  // namespace qel
