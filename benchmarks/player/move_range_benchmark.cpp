@@ -9,9 +9,14 @@
 #include "harness/answers.h"
 #include "harness/target.h"
 #include "map/map_grid.h"
+#include "platform/answering.h"
+#include "platform/window.h"
 #include "player/commands.h"
+#include "shell/command_menu_window.h"
 #include "shell/main_window.h"
 #include "shell/map_view.h"
+#include "shell/view_pictures.h"
+#include "support/settings.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
@@ -92,6 +97,37 @@ BENCHMARK_CAPTURE(RangeDrawn, Jump, Commands::StartJumpCommand)->Unit(benchmark:
 BENCHMARK_CAPTURE(RangeDrawn, Teleport, Commands::StartTeleportCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RangeDrawn, MoveRangeDisplay, Commands::ShowMoveRangeCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RangeDrawn, AttackRangeDisplay, Commands::ShowAttackRangeCommand)->Unit(benchmark::kMillisecond);
+
+// The player takes the move back from the after-move menu, as soon as it is drawn.
+class CancelEachMenu final : public Answerer {
+public:
+    void Answer(const Question& question, Millis) override {
+        GUI::CommandMenuWindow& menu = GUI::TheCommandMenuWindow();
+        if (question.window == &menu.window) Simulate::Click(menu.window, menu.RowPoint(0), Key::RightButton);
+    }
+};
+
+// A click on a square of the range, up to the after-move menu drawn, and the step back that puts
+// the unit on its square again with the range redrawn. The walk is not animated: its steps are
+// paced by the clock on purpose.
+void ClickToAfterMoveMenu(benchmark::State& state) {
+    SetTarget(state, 5ms);
+    Unit& mover = PrepareOnce();
+    static CancelEachMenu player;
+    SetAnswerer(&player);
+    Qel::MoveAnimation = false;
+    Commands::SelectedUnit = &mover;
+    Commands::SelectedUnitMoveCost = 0;
+    Commands::CommandState = u"コマンド選択";
+    Commands::StartMoveCommand();
+    GUI::MouseX = GUI::MapToPixelX(mover.X + 3) + 16;
+    GUI::MouseY = GUI::MapToPixelY(mover.Y + 2) + 16;
+    for (auto _ : state) Commands::ProceedCommand(false);
+    if (mover.X != 25 || mover.Y != 27) state.SkipWithError("the move was not taken back");
+    SetAnswerer(nullptr);
+    GUI::UnlockGUI();
+}
+BENCHMARK(ClickToAfterMoveMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qel
