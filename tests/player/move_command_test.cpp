@@ -192,6 +192,30 @@ TEST_F(MoveCommandTest, AnEventThatCancelsTheLandingLeavesTheUnitAboardWithItsAc
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
+TEST_F(MoveCommandTest, WalkingOntoAPartnerCombinesTheTwoAndEndsTheAction) {
+    Unit& front = PlaceKind(u"前パーツ", u"アキ", Side::Ally, 3, 3);
+    PlaceKind(u"後パーツ", u"ハル", Side::Ally, 4, 3);
+    Units::Add(u"合体後", 0, Side::Ally);  // the form they combine into
+    Commands::SelectedUnit = &front;
+    Commands::CommandState = u"コマンド選択";
+    Commands::StartMoveCommand();
+    ASSERT_EQ(Map::MaskData(4, 3), Map::kInArea) << "the partner's square is open";
+    MessageBoxQuestion asked;
+    ScriptedAnswers agree{scripted::AnswerBox(MessageAnswer::Ok, &asked)};
+    ClickSquare(4, 3);
+    EXPECT_TRUE(agree.finished());
+    EXPECT_EQ(asked.text, u"合体しますか？");
+    Unit* combined = Map::UnitAtPoint(4, 3);
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(combined->Name(), u"合体後");
+    EXPECT_EQ(Commands::SelectedUnit, combined);
+    EXPECT_EQ(run_.Value(u"合体回数"), u"1");
+    EXPECT_EQ(combined->UsedAction, 1);
+    EXPECT_EQ(Status::DisplayedUnit, combined);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
 // On a large map the move range leaves the view where it is; the range displays follow the unit.
 TEST_F(MoveCommandTest, TheRangeDisplaysCentreTheUnitAlsoOnALargeMap) {
     Map::SetMapSize(40, 40);

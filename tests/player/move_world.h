@@ -43,6 +43,12 @@ inline constexpr TextView kMovingUnits =
     u"狙撃機\n狙撃機, そげきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, gun.bmp\n"
     u"ライフル, 1500, 1, 3, +10, -, -, -, AAAA, +5, 射\n"
     u"広域砲, 1500, 1, 6, +10, -, -, -, AAAA, +5, Ｍ全\n\n"
+    u"合体後\n合体後, がったいご, 汎用, 2, 1\n陸, 3, M, 1000, 100\n特殊能力\n分離=分離 前パーツ 後パーツ\n"
+    u"6000, 200, 900, 60\nAAAA, proto.bmp\n\n"
+    u"前パーツ\n前パーツ, まえぱーつ, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 合体後 後パーツ\n"
+    u"2000, 100, 600, 60\nAAAA, proto.bmp\n\n"
+    u"後パーツ\n後パーツ, うしろぱーつ, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 合体後 前パーツ\n"
+    u"2000, 100, 600, 60\nAAAA, proto.bmp\n\n"
     u"砲台\n砲台, ほうだい, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, gun.bmp\n"
     u"広域砲, 1500, 1, 6, +10, -, -, -, AAAA, +5, Ｍ全\n";
 
@@ -209,9 +215,10 @@ protected:
 
     /// The script's events, for the tests that count them.
     ScriptRun run_{
-        u"プロローグ:\nGlobal 収納回数\nExit\n"
+        u"プロローグ:\nGlobal 収納回数\nGlobal 合体回数\nExit\n"
         u"収納 アキ:\nIncr 収納回数\nExit\n"
-        u"収納 ナツ:\nCancel\nExit\n"};
+        u"収納 ナツ:\nCancel\nExit\n"
+        u"合体 アキ 合体後:\nIncr 合体回数\nExit\n"};
 };
 
 }  // namespace qel
