@@ -8,7 +8,9 @@
 #include "script/expression.h"
 #include "script/ports.h"
 #include "script/variables.h"
+#include "shell/music_files.h"
 #include "status/status_panel.h"
+#include "support/transcript.h"
 
 namespace qel {
 namespace {
@@ -111,8 +113,14 @@ TEST_F(MoveCommandTest, JumpsAndTeleportsPayTheirENAndATakeBackRestoresIt) {
         {u"無料転移機", Commands::StartTeleportCommand, 100, 100},
         {u"高価転移機", Commands::StartTeleportCommand, 90, 0},  // more than it has leaves none
     };
+    // Without an animation or an effect of the scenario's own, each leap has its sound.
+    run_.folder().Write(u"Sound\\Swing.wav", u"");
+    run_.folder().Write(u"Sound\\Whiz.wav", u"");
+    Sound::ResetSoundFolderCache();
+    Transcript::Watch(true);
     for (const Case& c : cases) {
         Reset();
+        Transcript::Clear();
         SCOPED_TRACE(ToUtf8(c.kind));
         Unit& unit = PlaceKind(c.kind, u"アキ", Side::Ally, 3, 3);
         unit.SetEN(c.enBefore);
@@ -132,6 +140,9 @@ TEST_F(MoveCommandTest, JumpsAndTeleportsPayTheirENAndATakeBackRestoresIt) {
         EXPECT_TRUE(answers.finished());
         EXPECT_EQ(enInMenu, c.enAfter);
         EXPECT_EQ(costInMenu, 100);
+        const bool jump = c.start == Commands::StartJumpCommand;
+        ASSERT_FALSE(Transcript::Entries().empty());
+        EXPECT_TRUE(Transcript::Entries()[0].text.ends_with(jump ? u"Swing.wav" : u"Whiz.wav"));
         EXPECT_EQ(Map::UnitAtPoint(3, 3), &unit);
         EXPECT_EQ(unit.EN(), c.enBefore);
         EXPECT_EQ(Commands::CommandState, u"ターゲット選択");
