@@ -62,7 +62,7 @@ Size ReducedMapSize(int width, int height) {
 }
 
 Surface WholeMapPicture() {
-    Surface picture{GUI::MapPixelWidth, GUI::MapPixelHeight};
+    Surface picture{Map::MapWidth * kSquare, Map::MapHeight * kSquare};
     picture.Copy(GUI::BackPicture().surface, {0, 0});
     for (int column = 1; column <= Map::MapWidth; ++column) {
         for (int row = 1; row <= Map::MapHeight; ++row) {
