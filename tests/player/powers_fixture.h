@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "battle/special_powers/special_powers.h"
 #include "data/special_power.h"
 #include "harness/answers.h"
 #include "harness/list_steps.h"
@@ -46,21 +47,41 @@ inline constexpr TextView kPowerPilots =
     u"リク\nリク, りく, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
     u"ＳＰ, 40, 気迫, 1\nriku.bmp, -\n";
 
+// The definitions must load cleanly: a mistake in them would make a test pass for the wrong reason.
+class LoudWarnings : public DataReporter {
+public:
+    void Warn(const DataProblem& problem) override { ADD_FAILURE() << ToUtf8(problem.message); }
+};
+
 class PowersWorld : public PlayerWorld {
 protected:
     PowersWorld() {
         static const bool loaded = [] {
-            IgnoreWarnings warnings;
+            LoudWarnings warnings;
+            Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{kPowers}, warnings);
             Qel::UnitDefList().LoadText(u"units.txt", Text{kPowerUnits}, warnings);
             Qel::PilotDefList().LoadText(u"pilots.txt", Text{kPowerPilots}, warnings);
-            Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{kPowers}, warnings);
             return true;
         }();
         (void)loaded;
+        SettleToolkitTeardown();
+        SpecialPowers::InstallActions();
         Map::MapFileName = u"stage.map";
         GUI::CreateMainForm();
     }
-    ~PowersWorld() override { GUI::UnloadListBoxes(); }
+    ~PowersWorld() override {
+        GUI::UnloadListBoxes();
+        GUI::UnloadMessageForm();
+        GUI::UnloadMainForm();
+    }
+
+    // The toolkit makes its drawing-context registry when it first destroys a shown window, and
+    // drops it at exit before windows that were made earlier. One shown and destroyed now makes it
+    // first, so the menu and message windows that live to the end can still be taken down.
+    static void SettleToolkitTeardown() {
+        Window probe{WindowStyle::FixedDialog, u"", {8, 8}};
+        probe.Show();
+    }
 
     static Unit& PlaceAs(TextView unitName, TextView pilot, Side side, int x, int y) {
         Unit& unit = *Units::Add(unitName, 0, side);
@@ -78,10 +99,15 @@ protected:
         GUI::MouseX = GUI::MapToPixelX(x) + 16;
         GUI::MouseY = GUI::MapToPixelY(y) + 16;
     }
-    /// A left click on the square of the main window's map.
+    /// A left click on the square of the main window's map; a question that the test did not
+    /// answer fails it.
     static void ClickSquare(int x, int y) {
         PointAt(x, y);
-        Commands::ProceedCommand(false);
+        try {
+            Commands::ProceedCommand(false);
+        } catch (const UnansweredQuestion& question) {
+            ADD_FAILURE() << "nothing answered " << question.description;
+        }
     }
 };
 
@@ -115,7 +141,9 @@ inline ScriptedAnswers::Step Menu(TextView caption) {
             Simulate::Click(menu.window, menu.RowPoint(row));
             return;
         }
-        ADD_FAILURE() << "the menu has no " << ToUtf8(caption);
+        std::string shown;
+        for (const auto& row : menu.rows()) shown += " " + ToUtf8(row.caption);
+        ADD_FAILURE() << "the menu has no " << ToUtf8(caption) << ", only" << shown;
     };
 }
 
