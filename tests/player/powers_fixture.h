@@ -181,6 +181,16 @@ inline ScriptedAnswers::Step Column(int item, int count, std::string picture = {
     };
 }
 
+/// Reads the page of the message window.
+inline ScriptedAnswers::Step Message(Text* title = nullptr) {
+    return [title](const Question& question) {
+        ASSERT_NE(question.window, nullptr);
+        ASSERT_TRUE(question.window->Title().starts_with(u"メッセージ")) << ToUtf8(question.window->Title());
+        if (title != nullptr) *title = question.window->Title();
+        Simulate::Click(*question.window, {250, 40});
+    };
+}
+
 inline ScriptedAnswers::Step CancelColumns() {
     return [](const Question& question) {
         ASSERT_NE(question.window, nullptr);

@@ -8,6 +8,7 @@
 #include "powers_fixture.h"
 #include "script/expression.h"
 #include "script/ports.h"
+#include "script/variables.h"
 #include "units/pilot.h"
 
 namespace qel {
@@ -41,6 +42,77 @@ TEST_F(SpecialPowerCommandTest, APowerOnOneselfIsUsedAtOnceAndLeavesTheUnitFreeT
     EXPECT_EQ(Commands::CommandState, u"ユニット選択");
     EXPECT_TRUE(Commands::SelectedSpecialPower.empty());
     EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// A power for one ally waits for the click on it; only the units it would help can be chosen.
+TEST_F(SpecialPowerCommandTest, APowerOnAClickedAllyHealsItAndSpendsNoAction) {
+    ScriptRun run{kEvents};
+    ASSERT_TRUE(run.Run());
+    Unit& unit = PlaceAs(u"治療機", u"ミオ", Side::Ally, 5, 5);
+    Unit& hurt = Place(u"ハル", Side::Ally, 8, 2);
+    Unit& whole = Place(u"ナツ", Side::Ally, 2, 8);
+    Unit& enemy = Place(u"アキ", Side::Enemy, 2, 2);
+    hurt.SetHP(100);
+    enemy.SetHP(100);
+    Pilot& mio = *unit.MainPilot();
+    const int sp = mio.SP();
+    ScriptedAnswers answers{Menu(PowerMenuCaption()), Row(u"治療"), Message()};
+    ClickSquare(5, 5);
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(Commands::CommandState, u"ターゲット選択");
+    EXPECT_EQ(Commands::SelectedCommand, u"スペシャルパワー");
+    EXPECT_EQ(Map::MaskData(8, 2), Map::kInArea);
+    EXPECT_EQ(Map::MaskData(2, 8), Map::kOutOfArea);
+    EXPECT_EQ(Map::MaskData(2, 2), Map::kOutOfArea);
+    EXPECT_EQ(Map::MaskData(5, 5), Map::kOutOfArea);
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+
+    ClickSquare(8, 2);
+    EXPECT_GT(hurt.HP(), 100);
+    EXPECT_EQ(whole.HP(), whole.MaxHP());
+    EXPECT_EQ(enemy.HP(), 100);
+    EXPECT_EQ(mio.SP(), sp - 10);
+    EXPECT_EQ(run.Value(u"使用"), u"1");
+    EXPECT_EQ(run.Value(u"使用後"), u"1");
+    EXPECT_EQ(unit.UsedAction, 0);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// Each way back leaves SP, morale and the action as they were.
+TEST_F(SpecialPowerCommandTest, CancellingTheListOrTheUseChangesNothing) {
+    struct Case {
+        const char* what;
+        bool cancelList;
+        bool cancelUse;
+        const char16_t* used;
+    };
+    const Case cases[] = {
+        {"power list cancelled", true, false, u"0"},
+        {"使用 cancels", false, true, u"1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRun run{kEvents};
+        ASSERT_TRUE(run.Run());
+        Reset();
+        Expression::SetVariableAsLong(u"止める", c.cancelUse ? 1 : 0);
+        Unit& unit = PlaceAs(u"治療機", u"ミオ", Side::Ally, 5, 5);
+        Pilot& mio = *unit.MainPilot();
+        const int sp = mio.SP();
+        const int morale = mio.Morale();
+        ScriptedAnswers answers{Menu(PowerMenuCaption())};
+        answers.Then(c.cancelList ? CancelList() : Row(u"気迫"));
+        ClickSquare(5, 5);
+        EXPECT_TRUE(answers.finished());
+        EXPECT_EQ(mio.SP(), sp);
+        EXPECT_EQ(mio.Morale(), morale);
+        EXPECT_EQ(run.Value(u"使用"), c.used);
+        EXPECT_EQ(run.Value(u"使用後"), u"0");
+        EXPECT_EQ(unit.UsedAction, 0);
+        EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+        EXPECT_FALSE(Script::Screen().IsGUILocked());
+    }
 }
 
 }  // namespace
