@@ -45,7 +45,10 @@ inline constexpr TextView kPowerPilots =
     u"ＳＰ, 40, 治療, 1, 気迫, 1, 奇跡, 1, 応援, 1\nmio.bmp, -\n"
     u"\n"
     u"リク\nリク, りく, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40, 気迫, 1\nriku.bmp, -\n";
+    u"ＳＰ, 40, 気迫, 1\nriku.bmp, -\n"
+    u"\n"
+    u"ユイ\nユイ, ゆい, 女性, 汎用(サポート), AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40, 気迫, 1\nyui.bmp, -\n";
 
 // The definitions must load cleanly: a mistake in them would make a test pass for the wrong reason.
 class LoudWarnings : public DataReporter {
@@ -122,7 +125,8 @@ inline void SavePowersPicture(const Window& window, const std::string& name) {
 inline int ListRowStartingWith(TextView text) {
     const std::vector<Text>& rows = GUI::ListBoxRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TextView row = TextView{rows[i]}.substr(rows[i].starts_with(u"×") ? 1 : 2);
+        const std::size_t mark = rows[i].starts_with(u"×") ? 1 : rows[i].starts_with(u"  ") ? 2 : 0;
+        const TextView row = TextView{rows[i]}.substr(mark);
         if (row.starts_with(text)) return static_cast<int>(i) + 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 // allies, and every way back.
 #include <gtest/gtest.h>
 
+#include "base/general_lib.h"
 #include "harness/script_run.h"
 #include "map/map_grid.h"
 #include "powers_fixture.h"
@@ -10,6 +11,7 @@
 #include "script/ports.h"
 #include "script/variables.h"
 #include "units/pilot.h"
+#include "units/pilots_roster.h"
 
 namespace qel {
 namespace {
@@ -113,6 +115,84 @@ TEST_F(SpecialPowerCommandTest, CancellingTheListOrTheUseChangesNothing) {
         EXPECT_EQ(Commands::CommandState, u"ユニット選択");
         EXPECT_FALSE(Script::Screen().IsGUILocked());
     }
+}
+
+// With a support aboard the player first picks the pilot; each row lists only the powers its SP
+// covers.
+TEST_F(SpecialPowerCommandTest, ASecondPilotAboardIsChosenFromThePilotList) {
+    ScriptRun run{kEvents};
+    ASSERT_TRUE(run.Run());
+    Unit& unit = PlaceAs(u"治療機", u"ミオ", Side::Ally, 5, 5);
+    Pilot& yui = *Pilots::Add(u"ユイ", 1, Side::Ally);
+    yui.Ride(unit, true);
+    const int sp = yui.SP();
+    std::vector<Text> rows;
+    ScriptedAnswers answers{Menu(PowerMenuCaption()),
+                            [&rows](const Question& question) {
+                                ASSERT_TRUE(IsListQuestion(question));
+                                ASSERT_EQ(question.window->Title(), u"パイロット選択");
+                                SavePowersPicture(*question.window, "special_power_pilots");
+                                rows = GUI::ListBoxRows();
+                                ChooseListRow(*question.window, 2);
+                            },
+                            Row(u"気迫")};
+    ClickSquare(5, 5);
+    EXPECT_TRUE(answers.finished());
+    ASSERT_EQ(rows.size(), 2u);
+    // 奇跡 costs more than ミオ has.
+    EXPECT_EQ(rows[0], Concat(RightPaddedString(u"ミオ", 17), RightPaddedString(u"42/42", 8), u"治迫応"));
+    EXPECT_TRUE(rows[1].starts_with(u"ユイ")) << ToUtf8(rows[1]);
+    EXPECT_EQ(yui.SP(), sp - 10);
+    EXPECT_EQ(unit.MainPilot()->SP(), 42);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+}
+
+// A power that calls an ally's: the powers known on the map, at twice their cost.
+TEST_F(SpecialPowerCommandTest, ABorrowedPowerCostsTwiceAsMuch) {
+    ScriptRun run{kEvents};
+    ASSERT_TRUE(run.Run());
+    Unit& unit = PlaceAs(u"治療機", u"ミオ", Side::Ally, 5, 5);
+    Pilot& mio = *unit.MainPilot();
+    const int sp = mio.SP();
+    const int morale = mio.Morale();
+    std::vector<bool> unavailable;
+    // By reading: 奇跡, 気迫, 治療; the caller itself is not offered.
+    ScriptedAnswers answers{Menu(PowerMenuCaption()), Row(u"応援"), [&unavailable](const Question& question) {
+                                unavailable = GUI::ListItemFlag;
+                                Column(2, 3, "special_power_borrowed")(question);
+                            }};
+    ClickSquare(5, 5);
+    EXPECT_TRUE(answers.finished());
+    // 奇跡 at 100 is beyond 42 SP; nobody is hurt for 治療.
+    EXPECT_EQ(unavailable, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(mio.SP(), sp - 20);
+    EXPECT_GT(mio.Morale(), morale);
+    EXPECT_TRUE(Commands::SelectedSpecialPower.empty());
+    EXPECT_EQ(unit.UsedAction, 0);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+}
+
+// The map command finds who knows a power; cancelling the pilots goes back to the powers.
+TEST_F(SpecialPowerCommandTest, TheSearchShowsTheUnitOfThePilotChosen) {
+    ScriptRun run{kEvents};
+    ASSERT_TRUE(run.Run());
+    PlaceAs(u"治療機", u"ミオ", Side::Ally, 5, 5);
+    Unit& other = Place(u"リク", Side::Ally, 8, 8);
+    const int sp = other.MainPilot()->SP();
+    std::vector<Text> rows;
+    const Text search = Concat(PowerMenuCaption(), u"検索");
+    // By reading: 応援, 奇跡, 気迫, 治療.
+    ScriptedAnswers answers{Menu(search), Column(3, 4, "special_power_search"), CancelList(&rows), Column(3, 4),
+                            Row(u"リク", "special_power_knowers")};
+    ClickSquare(3, 8);
+    EXPECT_TRUE(answers.finished());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].starts_with(u"ミオ")) << ToUtf8(rows[0]);
+    EXPECT_TRUE(rows[1].starts_with(Concat(RightPaddedString(u"リク", 19), RightPaddedString(u"42/42", 10), u"迫")))
+        << ToUtf8(rows[1]);
+    EXPECT_EQ(other.MainPilot()->SP(), sp);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
 }  // namespace
