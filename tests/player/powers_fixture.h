@@ -48,7 +48,10 @@ inline constexpr TextView kPowerPilots =
     u"ＳＰ, 40, 気迫, 1\nriku.bmp, -\n"
     u"\n"
     u"ユイ\nユイ, ゆい, 女性, 汎用(サポート), AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40, 気迫, 1\nyui.bmp, -\n";
+    u"ＳＰ, 40, 気迫, 1\nyui.bmp, -\n"
+    u"\n"
+    u"ソウ\nソウ, そう, 男性, 汎用, AAAA, 10\n特殊能力, 遊撃, 1\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nsou.bmp, -\n";
 
 // The definitions must load cleanly: a mistake in them would make a test pass for the wrong reason.
 class LoudWarnings : public DataReporter {
