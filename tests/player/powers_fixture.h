@@ -38,7 +38,8 @@ inline constexpr TextView kPowers =
     u"治療, ちりょう\n治, 10, 味方, 即効, -, -, -\nＨＰ回復Lv3\nＨＰを回復する\n\n"
     u"気迫, きはく\n迫, 10, 自分, 即効, -, -, -\n気力増加Lv1\n気力が上がる\n\n"
     u"奇跡, きせき\n奇, 50, 自分, 即効, -, -, -\n気力増加Lv1\n高くつく\n\n"
-    u"応援, おうえん\n応, 10, 自分, 即効, -, -, -\n味方スペシャルパワー実行\n仲間の力を借りる\n";
+    u"応援, おうえん\n応, 10, 自分, 即効, -, -, -\n味方スペシャルパワー実行\n仲間の力を借りる\n\n"
+    u"再起, さいき\n再, 10, 破壊味方, 即効, -, -, -\n復活\n倒れた味方を呼び戻す\n";
 
 inline constexpr TextView kPowerPilots =
     u"ミオ\nミオ, みお, 女性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
@@ -51,7 +52,7 @@ inline constexpr TextView kPowerPilots =
     u"ＳＰ, 40, 気迫, 1\nyui.bmp, -\n"
     u"\n"
     u"ソウ\nソウ, そう, 男性, 汎用, AAAA, 10\n特殊能力, 遊撃, 1\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40\nsou.bmp, -\n";
+    u"ＳＰ, 40, 再起, 1\nsou.bmp, -\n";
 
 // The definitions must load cleanly: a mistake in them would make a test pass for the wrong reason.
 class LoudWarnings : public DataReporter {
@@ -185,16 +186,6 @@ inline ScriptedAnswers::Step Column(int item, int count, std::string picture = {
         const Point at{10 + column * (654 / 4) + 20, 10 + row * GUI::kListRowHeight + GUI::kListRowHeight / 2};
         Simulate::MouseMove(*question.window, at);
         Simulate::Click(*question.window, at);
-    };
-}
-
-/// Reads the page of the message window.
-inline ScriptedAnswers::Step Message(Text* title = nullptr) {
-    return [title](const Question& question) {
-        ASSERT_NE(question.window, nullptr);
-        ASSERT_TRUE(question.window->Title().starts_with(u"メッセージ")) << ToUtf8(question.window->Title());
-        if (title != nullptr) *title = question.window->Title();
-        Simulate::Click(*question.window, {250, 40});
     };
 }
 

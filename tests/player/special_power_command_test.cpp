@@ -58,7 +58,7 @@ TEST_F(SpecialPowerCommandTest, APowerOnAClickedAllyHealsItAndSpendsNoAction) {
     enemy.SetHP(100);
     Pilot& mio = *unit.MainPilot();
     const int sp = mio.SP();
-    ScriptedAnswers answers{Menu(PowerMenuCaption()), Row(u"治療"), Message()};
+    ScriptedAnswers answers{Menu(PowerMenuCaption()), Row(u"治療")};
     ClickSquare(5, 5);
     EXPECT_TRUE(answers.finished());
     EXPECT_EQ(Commands::CommandState, u"ターゲット選択");
@@ -156,15 +156,15 @@ TEST_F(SpecialPowerCommandTest, ABorrowedPowerCostsTwiceAsMuch) {
     const int sp = mio.SP();
     const int morale = mio.Morale();
     std::vector<bool> unavailable;
-    // By reading: 奇跡, 気迫, 治療; the caller itself is not offered.
+    // By reading: 奇跡, 気迫, 再起, 治療; the caller itself is not offered.
     ScriptedAnswers answers{Menu(PowerMenuCaption()), Row(u"応援"), [&unavailable](const Question& question) {
                                 unavailable = GUI::ListItemFlag;
-                                Column(2, 3, "special_power_borrowed")(question);
+                                Column(2, 4, "special_power_borrowed")(question);
                             }};
     ClickSquare(5, 5);
     EXPECT_TRUE(answers.finished());
-    // 奇跡 at 100 is beyond 42 SP; nobody is hurt for 治療.
-    EXPECT_EQ(unavailable, (std::vector<bool>{false, true, false, true}));
+    // 奇跡 at 100 is beyond 42 SP; nobody on the map knows 再起; nobody is hurt for 治療.
+    EXPECT_EQ(unavailable, (std::vector<bool>{false, true, false, true, true}));
     EXPECT_EQ(mio.SP(), sp - 20);
     EXPECT_GT(mio.Morale(), morale);
     EXPECT_TRUE(Commands::SelectedSpecialPower.empty());
@@ -181,8 +181,8 @@ TEST_F(SpecialPowerCommandTest, TheSearchShowsTheUnitOfThePilotChosen) {
     const int sp = other.MainPilot()->SP();
     std::vector<Text> rows;
     const Text search = Concat(PowerMenuCaption(), u"検索");
-    // By reading: 応援, 奇跡, 気迫, 治療.
-    ScriptedAnswers answers{Menu(search), Column(3, 4, "special_power_search"), CancelList(&rows), Column(3, 4),
+    // By reading: 応援, 奇跡, 気迫, 再起, 治療.
+    ScriptedAnswers answers{Menu(search), Column(3, 5, "special_power_search"), CancelList(&rows), Column(3, 4),
                             Row(u"リク", "special_power_knowers")};
     ClickSquare(3, 8);
     EXPECT_TRUE(answers.finished());
@@ -191,6 +191,31 @@ TEST_F(SpecialPowerCommandTest, TheSearchShowsTheUnitOfThePilotChosen) {
     EXPECT_TRUE(rows[1].starts_with(Concat(RightPaddedString(u"リク", 19), RightPaddedString(u"42/42", 10), u"迫")))
         << ToUtf8(rows[1]);
     EXPECT_EQ(other.MainPilot()->SP(), sp);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// A revival lists the destroyed allies that could come back; cancelling it spends nothing.
+TEST_F(SpecialPowerCommandTest, ARevivalListsTheDestroyedAlliesAndCancellingItSpendsNothing) {
+    ScriptRun run{kEvents};
+    ASSERT_TRUE(run.Run());
+    Unit& unit = PlaceAs(u"治療機", u"ソウ", Side::Ally, 5, 5);
+    Unit& wreck = Place(u"ハル", Side::Ally, 7, 7);
+    Map::UnitGrid(7, 7) = nullptr;
+    wreck.Status = UnitStatus::Destroyed;
+    Unit& enemyWreck = Place(u"アキ", Side::Enemy, 8, 8);
+    Map::UnitGrid(8, 8) = nullptr;
+    enemyWreck.Status = UnitStatus::Destroyed;
+    Pilot& sou = *unit.MainPilot();
+    const int sp = sou.SP();
+    std::vector<Text> rows;
+    ScriptedAnswers answers{Menu(PowerMenuCaption()), Row(u"再起"), CancelList(&rows)};
+    ClickSquare(5, 5);
+    EXPECT_TRUE(answers.finished());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], Concat(RightPaddedString(wreck.Nickname(), 28), RightPaddedString(u"ハル", 18), u"  1"));
+    EXPECT_EQ(wreck.Status, UnitStatus::Destroyed);
+    EXPECT_EQ(sou.SP(), sp);
     EXPECT_EQ(Commands::CommandState, u"ユニット選択");
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
