@@ -31,7 +31,9 @@ CommandMenuWindow::CommandMenuWindow() : window(WindowStyle::Borderless, u"", {k
 }
 
 CommandMenuWindow& TheCommandMenuWindow() {
-    static CommandMenuWindow menu;
+    // Never destroyed, like the toolkit's application object: at the program's end the toolkit
+    // may no longer be able to take a window down.
+    static CommandMenuWindow& menu = *new CommandMenuWindow;
     return menu;
 }
 
