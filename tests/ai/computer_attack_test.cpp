@@ -7,6 +7,7 @@
 
 #include "ai/computer_attack.h"
 #include "base/dice.h"
+#include "data/pilot_data_list.h"
 #include "data/unit_data.h"
 #include "harness/list_steps.h"
 #include "harness/script_run.h"
@@ -31,6 +32,10 @@ constexpr TextView kCombatUnits =
     u"剣機\n剣機, けんき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n3000, 100, 500, 60\n"
     u"AAAA, sword.bmp\n"
     u"ソード, 1500, 1, 1, +0, -, -, -, AAAA, +0, 武\n";
+
+constexpr TextView kSkirmisher =
+    u"カイ\nカイ, かい, 男性, 汎用, AAAA, 10\n特殊能力\n遊撃, 0\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\n"
+    u"kai.bmp, -\n";
 
 void SavePicture(const Window& window, const std::string& name) {
     const char* folder = std::getenv("QEL_PICTURES");
@@ -60,6 +65,7 @@ protected:
         static const bool loaded = [] {
             IgnoreWarnings warnings;
             Qel::UnitDefList().LoadText(u"combat.txt", Text{kCombatUnits}, warnings);
+            Qel::PilotDefList().LoadText(u"skirmisher.txt", Text{kSkirmisher}, warnings);
             return true;
         }();
         (void)loaded;
@@ -85,12 +91,14 @@ protected:
         return unit;
     }
 
-    static COM::AfterAttack Attack(Unit& actor, Unit& target) {
+    static COM::AfterAttack Attack(Unit& actor, Unit& target, COM::ActionState* kept = nullptr) {
         Commands::SelectedUnit = &actor;
         Commands::SelectedTarget = &target;
         COM::ActionState state;
         state.weapon = 1;
-        return COM::AttackTarget(state);
+        const COM::AfterAttack after = COM::AttackTarget(state);
+        if (kept) *kept = state;
+        return after;
     }
 };
 
@@ -162,6 +170,38 @@ TEST_F(ComputerAttackTest, AChargingAllyDefendsAndAutomaticCounterModeNeedsNoLis
     // It counters with its rifle of its own accord.
     EXPECT_LT(enemy.HP(), enemy.MaxHP());
     EXPECT_TRUE(none.asked().empty());
+}
+
+// A skirmisher that struck after a short move heads for its ordered square, or for safety.
+TEST_F(ComputerAttackTest, ASkirmisherMovesAgainTowardItsOrderOrAwayFromDanger) {
+    ScriptRun run{u"プロローグ:\n入 = 0\nExit\n進入 カイ 5 5:\n入 = 1\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    GUI::CreateMainForm();
+    Qel::AutoDefense = true;
+    Unit& kai = Make(u"剣機", u"カイ", Side::Enemy, 5, 5);
+    Unit& ally = Make(u"射撃機", u"アキ", Side::Ally, 6, 5);
+    kai.SetMode(u"7 1");
+    Commands::SelectedUnitMoveCost = 2;
+    COM::ActionState state;
+
+    EXPECT_EQ(Attack(kai, ally, &state), COM::AfterAttack::MoveAgain);
+    EXPECT_EQ(run.Value(u"入"), u"1");
+    EXPECT_TRUE(state.reMove);
+    EXPECT_EQ(state.goalX, 7);
+    EXPECT_EQ(state.goalY, 1);
+
+    // Without an order the goal is the safest square of the remaining range, never nearer the ally.
+    kai.SetMode(u"通常");
+    Commands::SelectedUnitMoveCost = 0;
+    EXPECT_EQ(Attack(kai, ally, &state), COM::AfterAttack::MoveAgain);
+    EXPECT_TRUE(Map::IsInside(state.goalX, state.goalY));
+    EXPECT_GE(std::abs(state.goalX - ally.X) + std::abs(state.goalY - ally.Y), 1);
+    EXPECT_EQ(Map::MaskData(state.goalX, state.goalY), Map::kInArea);
+
+    // Speed 3 allows six squares in all: after six there is no second move.
+    Commands::SelectedUnitMoveCost = 6;
+    EXPECT_EQ(Attack(kai, ally, &state), COM::AfterAttack::End);
+    EXPECT_FALSE(state.reMove);
 }
 
 }  // namespace

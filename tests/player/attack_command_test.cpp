@@ -7,6 +7,7 @@
 
 #include "base/dice.h"
 #include "data/data_file.h"
+#include "data/pilot_data_list.h"
 #include "data/unit_data.h"
 #include "harness/list_steps.h"
 #include "harness/script_run.h"
@@ -30,6 +31,10 @@ constexpr TextView kArmedUnits =
     u"AAAA, armed.bmp\n"
     u"ライフル, 1200, 1, 4, +0, -, -, -, AAAA, +0, 射\n"
     u"ソード, 1500, 1, 1, +0, -, -, -, AAAA, +0, 武\n";
+
+constexpr TextView kSkirmisher =
+    u"カイ\nカイ, かい, 男性, 汎用, AAAA, 10\n特殊能力\n遊撃, 0\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\n"
+    u"kai.bmp, -\n";
 
 void SavePicture(const Window& window, const std::string& name) {
     const char* folder = std::getenv("QEL_PICTURES");
@@ -73,6 +78,7 @@ protected:
         static const bool loaded = [] {
             IgnoreWarnings warnings;
             Qel::UnitDefList().LoadText(u"armed.txt", Text{kArmedUnits}, warnings);
+            Qel::PilotDefList().LoadText(u"skirmisher.txt", Text{kSkirmisher}, warnings);
             return true;
         }();
         (void)loaded;
@@ -185,6 +191,37 @@ TEST_F(AttackCommandTest, AfterAMoveTheTargetStateIsTheAfterMoveOneAndAStageEndU
     EXPECT_EQ(haru.HP(), haru.MaxHP());
     EXPECT_EQ(Commands::CommandState, u"ユニット選択");
     EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// A skirmisher that struck with a sword after moving two of its six squares may move again.
+TEST_F(AttackCommandTest, ASkirmisherGetsASecondMoveAfterItsAttack) {
+    ScriptRun run{u"プロローグ:\n入 = 0\nExit\n進入 カイ 5 5:\n入 = 1\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    GUI::CreateMainForm();
+    Unit& kai = Armed(u"カイ", Side::Ally, 5, 5);
+    Unit& haru = Armed(u"ハル", Side::Enemy, 6, 5);
+    Commands::SelectedUnit = &kai;
+    Commands::SelectedTarget = &haru;
+    Commands::SelectedWeapon = 2;
+    Commands::SelectedUnitMoveCost = 2;
+    Commands::CommandState = u"移動後ターゲット選択";
+
+    Commands::FinishAttackCommand();
+
+    EXPECT_LT(haru.HP(), haru.MaxHP());
+    EXPECT_EQ(run.Value(u"入"), u"1");
+    EXPECT_EQ(Commands::SelectedCommand, u"再移動");
+    EXPECT_EQ(Commands::CommandState, u"ターゲット選択");
+    EXPECT_EQ(kai.UsedAction, 0);
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+
+    // With the rifle, which cannot be fired after moving, the action simply ends.
+    Commands::SelectedWeapon = 1;
+    Commands::SelectedTarget = &haru;
+    Commands::CommandState = u"ターゲット選択";
+    Commands::FinishAttackCommand();
+    EXPECT_EQ(kai.UsedAction, 1);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
 }
 
 }  // namespace
