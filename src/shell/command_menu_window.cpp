@@ -31,10 +31,10 @@ CommandMenuWindow::CommandMenuWindow() : window(WindowStyle::Borderless, u"", {k
 }
 
 CommandMenuWindow& TheCommandMenuWindow() {
-    // Never destroyed, like the toolkit's application object: at the program's end the toolkit
-    // may no longer be able to take a window down.
-    static CommandMenuWindow& menu = *new CommandMenuWindow;
-    return menu;
+    // Never destroyed: a window torn down among the static destructors at exit may find the
+    // toolkit's own statics gone already.
+    static CommandMenuWindow* const menu = new CommandMenuWindow;
+    return *menu;
 }
 
 void CommandMenuWindow::Open(std::vector<Row> rows, Point topCentre) {
