@@ -17,26 +17,9 @@
 
 namespace qel {
 
-namespace Commands {
-// The commands that the menus start and the clicks finish; until each is written it gives the
-// player back the map.
-namespace {
-void BackToTheMap() {
-    CommandState = u"ユニット選択";
-    GUI::RedrawScreen();
-    GUI::UnlockGUI();
-}
-}  // namespace
-}  // namespace Commands
-
 namespace COM {
 // Until the computer's steps are written, they do nothing.
 }  // namespace COM
-
-namespace Event {
-// Until the status screens lay their list out, the screen is only drawn again.
-void MakeUnitList(TextView) { GUI::RedrawScreen(); }
-}  // namespace Event
 
 namespace InterMission {
 void ExchangeUnitCommand() {}
