@@ -28,12 +28,14 @@ protected:
     RankUpCostTest() : run_{u"プロローグ:\nExit\n"} {
         EXPECT_TRUE(run_.Run()) << run_.errors();
         Quiet quiet;
-        Qel::UnitDefList().LoadText(u"unit.txt",
-                     Concat(Definition(u"標準機", u"特殊能力なし"), Definition(u"上限機", u"特殊能力\n最大改造数Lv3"),
-                            Definition(u"割高機", u"特殊能力\n改造費修正Lv5"),
-                            Definition(u"割安機", u"特殊能力\n改造費修正Lv-5"),
-                            Definition(u"時限機", u"特殊能力\n分離=分離 標準機 割高機\n制限時間Lv3"),
-                            Definition(u"副形態", u"特殊能力\n分離=分離 標準機 割高機")), quiet);
+        Qel::UnitDefList().LoadText(
+            u"unit.txt",
+            Concat(Definition(u"標準機", u"特殊能力なし"), Definition(u"上限機", u"特殊能力\n最大改造数Lv3"),
+                   Definition(u"割高機", u"特殊能力\n改造費修正Lv5"),
+                   Definition(u"割安機", u"特殊能力\n改造費修正Lv-5"),
+                   Definition(u"時限機", u"特殊能力\n分離=分離 標準機 割高機\n制限時間Lv3"),
+                   Definition(u"副形態", u"特殊能力\n分離=分離 標準機 割高機")),
+            quiet);
     }
     ~RankUpCostTest() override {
         Units::Clear();
