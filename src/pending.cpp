@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
+#include "stage/unit_list_layout.h"
 #include "units/selection.h"
 #include "units/unit.h"
 
@@ -26,65 +27,16 @@ void BackToTheMap() {
     GUI::UnlockGUI();
 }
 }  // namespace
-void StartMoveCommand() { BackToTheMap(); }
-void ShowMoveRangeCommand() { BackToTheMap(); }
-void StartTeleportCommand() { BackToTheMap(); }
-void StartJumpCommand() { BackToTheMap(); }
-void StartTalkCommand() { BackToTheMap(); }
-void StartAttackCommand() { BackToTheMap(); }
-void ShowAttackRangeCommand() { BackToTheMap(); }
-void StartRepairCommand() { BackToTheMap(); }
-void StartSupplyCommand() { BackToTheMap(); }
-void ChargeCommand() { BackToTheMap(); }
-void SpecialPowerCommand() { BackToTheMap(); }
-void TransformCommand() { BackToTheMap(); }
-void SplitCommand() { BackToTheMap(); }
-void CombineCommand() { BackToTheMap(); }
-void HyperModeCommand() { BackToTheMap(); }
-void NormalModeCommand() { BackToTheMap(); }
-void StartLaunchCommand() { BackToTheMap(); }
-void OrderCommand() { BackToTheMap(); }
-void ExchangeFormCommand() { BackToTheMap(); }
-void FeatureListCommand() { BackToTheMap(); }
-void WeaponListCommand() { BackToTheMap(); }
-void AbilityListCommand() { BackToTheMap(); }
-void FinishMoveCommand() { BackToTheMap(); }
-void FinishTeleportCommand() { BackToTheMap(); }
-void FinishJumpCommand() { BackToTheMap(); }
-void FinishMapAttackCommand() { BackToTheMap(); }
-void FinishMapAbilityCommand() { BackToTheMap(); }
-void FinishLaunchCommand() { BackToTheMap(); }
-void FinishOrderCommand() { BackToTheMap(); }
-void FinishAttackCommand() { BackToTheMap(); }
-void FinishAbilityCommand() { BackToTheMap(); }
-void FinishTalkCommand() { BackToTheMap(); }
-void FinishRepairCommand() { BackToTheMap(); }
-void FinishSupplyCommand() { BackToTheMap(); }
-void FinishSpecialPowerCommand() { BackToTheMap(); }
-void UnitListCommand() { BackToTheMap(); }
-void SearchSpecialPowerCommand() { BackToTheMap(); }
-void GlobalMapCommand() { BackToTheMap(); }
-void StartAbilityCommand(bool) { BackToTheMap(); }
 }  // namespace Commands
 
 namespace COM {
-// Until the computer decides, its units only wait.
-void OperateUnit() {}
-bool TryMapAttack(bool&) { return false; }
-int CountMapAttackTargets(int, int, int, int, int) { return 0; }
-void TryUseSpecialPower(Pilot&) {}
-bool IsSpecialPowerEffectUseful(const SpecialPowerData&, TextView) { return false; }
-void TryHyperMode() {}
-bool TryTransformForBattle() { return false; }
-bool TryTransformForMove() { return false; }
-bool TryRepair(bool&, Unit*) { return false; }
-bool TryRecoveryAbility(bool&, Unit*) { return false; }
-bool TryMapRecoveryAbility(bool&) { return false; }
-void TrySelfSupportAbility() {}
-bool TrySummonAbility() { return false; }
-int DistanceToNearestEnemy(Unit&) { return 1000; }
-AfterAttack AttackTarget(ActionState&) { return AfterAttack::End; }
+// Until the computer's steps are written, they do nothing.
 }  // namespace COM
+
+namespace Event {
+// Until the status screens lay their list out, the screen is only drawn again.
+void MakeUnitList(TextView) { GUI::RedrawScreen(); }
+}  // namespace Event
 
 namespace InterMission {
 void ExchangeUnitCommand() {}

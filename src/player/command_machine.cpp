@@ -9,6 +9,7 @@
 #include "script/ports.h"
 #include "shell/command_menus.h"
 #include "shell/main_window.h"
+#include "shell/status_boxes.h"
 #include "shell/view_pictures.h"
 #include "support/game_state.h"
 #include "units/selection.h"
@@ -60,6 +61,12 @@ void ShowMenu(GUI::MenuKind kind, double dy) {
     }
 }
 
+// In the wide layout the global status comes up at the top, on the half the pointer is not on.
+void ShowStatusPanelAwayFromMouse() {
+    const int left = GUI::MainPixelWidth / 2.0 > GUI::MouseX ? GUI::MainPixelWidth - 240 : 5;
+    GUI::ShowStatusPanel({left, 10});
+}
+
 void Select(bool byCancel) {
     SelectedUnit = nullptr;
     SelectedUnitMoveCost = 0;
@@ -71,6 +78,7 @@ void Select(bool byCancel) {
         BuildMapCommandMenu();
         CommandState = u"マップコマンド";
         SetLocked(false);
+        if (byCancel && !Map::MapFileName.empty() && GUI::NewGUIMode) ShowStatusPanelAwayFromMouse();
         ShowMenu(GUI::MenuKind::MapCommand, 6);
         return;
     }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QOpenGLContext>
 #include <QWidget>
 
 #include <cstdio>
@@ -53,6 +54,10 @@ void StartToolkit() {
     opening = false;
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDoubleClickInterval(500);
+    // Every window asks for the current drawing context as it goes. The toolkit makes that record on
+    // first demand and destroys it at exit before anything made after it; made now, it outlives
+    // the windows that the engine keeps until the end.
+    (void)QOpenGLContext::currentContext();
 }
 
 void StopToolkit() {
