@@ -17,12 +17,6 @@
 
 namespace qel::Commands {
 
-Text MainPilotIDOf(Unit& unit) {
-    if (unit.CountPilot() == 0) return {};
-    Pilot* pilot = unit.MainPilot();
-    return pilot != nullptr ? pilot->ID : Text{};
-}
-
 void StopCommandEarly() {
     SelectedPartners = {nullptr};
     CommandState = u"ユニット選択";
@@ -77,12 +71,15 @@ SecondMove OfferSecondMove(Unit& unit, bool usableAfterMove) {
             return SecondMove::Stopped;
         }
     }
-    if (unit.Status != UnitStatus::Deployed) {
+    // The event may have changed the unit's form: the move goes on with the form in use now.
+    Unit& now = unit.CurrentForm();
+    if (now.Status != UnitStatus::Deployed) {
         StopCommandEarly();
         Status::ClearUnitStatus();
         return SecondMove::Stopped;
     }
-    ShowTheRestOfTheMove(unit);
+    SelectedUnit = &now;
+    ShowTheRestOfTheMove(now);
     return SecondMove::Offered;
 }
 
