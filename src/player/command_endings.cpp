@@ -17,6 +17,12 @@
 
 namespace qel::Commands {
 
+Text MainPilotIDOf(Unit& unit) {
+    if (unit.CountPilot() == 0) return {};
+    Pilot* pilot = unit.MainPilot();
+    return pilot != nullptr ? pilot->ID : Text{};
+}
+
 void StopCommandEarly() {
     SelectedPartners = {nullptr};
     CommandState = u"ユニット選択";
