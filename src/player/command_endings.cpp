@@ -64,7 +64,7 @@ void ShowTheRestOfTheMove(Unit& unit) {
 SecondMove OfferSecondMove(Unit& unit, bool usableAfterMove) {
     if (!MayMoveAgain(unit, usableAfterMove)) return SecondMove::NotOffered;
     if (SelectedUnitMoveCost > 0) {
-        const auto outcome = Qel::RaiseEvent(u"進入", {MainPilotIDOf(unit), ToText(unit.X), ToText(unit.Y)});
+        const auto outcome = Qel::RaiseEvent(u"進入", {MainPilotID(unit), ToText(unit.X), ToText(unit.Y)});
         if (outcome == Qel::EventOutcome::Finished) {
             Qel::IsScenarioFinished = false;
             StopCommandEarly();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/text.h"
-// MainPilotIDOf, shared by the commands that raise their user's events.
 #include "player/adjacent_target.h"
 #include "shell/gui_lock.h"
 
