@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/text.h"
+#include "player/adjacent_target.h"
 #include "shell/gui_lock.h"
 
 namespace qel {
@@ -10,10 +11,6 @@ class Unit;
 }
 
 namespace qel::Commands {
-
-/// The main pilot's ID, shared by the commands that raise their user's events; empty for a unit
-/// without a crew.
-Text MainPilotIDOf(Unit& unit);
 
 /// An event stopped the command: the combination partners are let go, the map is drawn again and
 /// the machine waits for the next unit. The caller's lock is released on leaving its scope.

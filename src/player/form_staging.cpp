@@ -95,7 +95,7 @@ bool ShowFirstAnimation(Unit& unit, const std::vector<Text>& situations) {
 
 Qel::EventOutcome RaiseFormEvent() {
     Unit& now = SelectedUnit->CurrentForm();
-    return Qel::RaiseEvent(u"変形", {MainPilotIDOf(now), now.Name()});
+    return Qel::RaiseEvent(u"変形", {MainPilotID(now), now.Name()});
 }
 
 void AfterFormEvent(Qel::EventOutcome outcome) {

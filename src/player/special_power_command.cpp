@@ -206,7 +206,7 @@ bool HasOwnSelfDestruction(const SpecialPowerData& power) {
 bool UseIsAllowed(Unit& unit, TextView power) {
     // A unit that lost its crew raises no event of its pilot.
     if (unit.CountPilot() == 0) return true;
-    switch (Qel::RaiseEvent(u"使用", {MainPilotIDOf(unit), Text{power}})) {
+    switch (Qel::RaiseEvent(u"使用", {MainPilotID(unit), Text{power}})) {
         case Qel::EventOutcome::Finished: Qel::IsScenarioFinished = false; break;
         case Qel::EventOutcome::Cancelled: Qel::IsCanceled = false; break;
         case Qel::EventOutcome::GoOn: return true;
@@ -218,7 +218,7 @@ bool UseIsAllowed(Unit& unit, TextView power) {
 void UsePower(Pilot& pilot, TextView power) { pilot.UseSpecialPower(power, IsAllySpecialPower ? 2 : 1); }
 
 void RaiseAfterUse(Unit& unit, TextView power) {
-    if (unit.CountPilot() > 0) Qel::RaiseEvent(u"使用後", {MainPilotIDOf(unit), Text{power}});
+    if (unit.CountPilot() > 0) Qel::RaiseEvent(u"使用後", {MainPilotID(unit), Text{power}});
     Qel::IsScenarioFinished = false;
     Qel::IsCanceled = false;
 }

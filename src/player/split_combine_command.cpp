@@ -86,7 +86,7 @@ void SplitOnTheMap(Unit& unit, GUI::GUILocked& lock) {
         return;
     }
     Status::DisplayUnitStatus(*SelectedUnit, 0);
-    const auto outcome = Qel::RaiseEvent(u"分離", {MainPilotIDOf(*SelectedUnit), formerName});
+    const auto outcome = Qel::RaiseEvent(u"分離", {MainPilotID(*SelectedUnit), formerName});
     if (outcome == Qel::EventOutcome::Finished) {
         Qel::IsScenarioFinished = false;
         Status::ClearUnitStatus();
@@ -170,7 +170,7 @@ void CombineOnTheMap(Unit& unit, const Text& combined, GUI::GUILocked& lock) {
     SelectedUnit->UseAction();
     if (Qel::AutoMoveCursor) GUI::MoveCursorPos(u"ユニット選択", SelectedUnit);
     Status::DisplayUnitStatus(*SelectedUnit, 0);
-    switch (Qel::RaiseEvent(u"合体", {MainPilotIDOf(*SelectedUnit), SelectedUnit->Name()})) {
+    switch (Qel::RaiseEvent(u"合体", {MainPilotID(*SelectedUnit), SelectedUnit->Name()})) {
         case Qel::EventOutcome::Finished: Qel::IsScenarioFinished = false; return;
         case Qel::EventOutcome::Cancelled:
             // The combination stays; only the end of the action is skipped.

@@ -15,7 +15,7 @@ namespace qel::Commands {
 namespace {
 
 Text ConversationLabel(Unit& user, Unit& partner) {
-    return Concat(u"会話 ", MainPilotIDOf(user), u" ", MainPilotIDOf(partner));
+    return Concat(u"会話 ", MainPilotID(user), u" ", MainPilotID(partner));
 }
 
 bool HasConversation(Unit& user, Unit& neighbour) {
@@ -44,7 +44,7 @@ void FinishTalkCommand() {
     if (user == nullptr || partner == nullptr) return;
     GUI::GUILocked lock;
     Pilot* talker = user->CountPilot() > 0 ? &user->Pilot(1) : nullptr;
-    const auto outcome = Qel::RaiseEvent(u"会話", {MainPilotIDOf(*user), MainPilotIDOf(*partner)});
+    const auto outcome = Qel::RaiseEvent(u"会話", {MainPilotID(*user), MainPilotID(*partner)});
     if (outcome == Qel::EventOutcome::Finished) {
         // As every early end of a command: the screen is given back unlocked.
         Qel::IsScenarioFinished = false;
