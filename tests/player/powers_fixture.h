@@ -71,7 +71,6 @@ protected:
             return true;
         }();
         (void)loaded;
-        SettleToolkitTeardown();
         SpecialPowers::InstallActions();
         Map::MapFileName = u"stage.map";
         GUI::CreateMainForm();
@@ -80,14 +79,6 @@ protected:
         GUI::UnloadListBoxes();
         GUI::UnloadMessageForm();
         GUI::UnloadMainForm();
-    }
-
-    // The toolkit makes its drawing-context registry when it first destroys a shown window, and
-    // drops it at exit before windows that were made earlier. One shown and destroyed now makes it
-    // first, so the menu and message windows that live to the end can still be taken down.
-    static void SettleToolkitTeardown() {
-        Window probe{WindowStyle::FixedDialog, u"", {8, 8}};
-        probe.Show();
     }
 
     /// After the prologue: map weapons are fired only in their own side's phase.
