@@ -5,6 +5,7 @@
 #include "battle_fx/unit_animations.h"
 #include "platform/message_box.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "player/commands.h"
 #include "rules/availability.h"
 #include "rules/combination.h"

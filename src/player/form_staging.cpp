@@ -7,6 +7,7 @@
 #include "map/map_grid.h"
 #include "platform/clock.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "player/commands.h"
 #include "player/form_staging.h"
 #include "script/event_outcome.h"
@@ -54,7 +55,9 @@ bool SeparateParts(Unit& unit) {
     if (!Asked(u"パーツを分離しますか？", u"パーツ分離")) return false;
     const Text form{LIndex(unit.FeatureData(u"パーツ分離"), 2)};
     Unit* parts = unit.OtherForm(form);
-    if (parts == nullptr || !parts->IsAbleToEnter(unit.X, unit.Y)) {
+    // A form without a definition has been reported already.
+    if (parts == nullptr) return false;
+    if (!parts->IsAbleToEnter(unit.X, unit.Y)) {
         ShowMessageBox(u"この地形では分離できません", u"Qel", MessageButtons::Ok);
         return false;
     }

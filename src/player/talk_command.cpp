@@ -1,6 +1,7 @@
 // Talk: a conversation that the scenario has written for two neighbours.
 #include "map/map_grid.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "player/commands.h"
 #include "script/event_outcome.h"
 #include "script/events.h"
@@ -45,8 +46,8 @@ void FinishTalkCommand() {
     Pilot* talker = user->CountPilot() > 0 ? &user->Pilot(1) : nullptr;
     const auto outcome = Qel::RaiseEvent(u"会話", {MainPilotIDOf(*user), MainPilotIDOf(*partner)});
     if (outcome == Qel::EventOutcome::Finished) {
+        // As every early end of a command: the screen is given back unlocked.
         Qel::IsScenarioFinished = false;
-        lock.Keep();
         return;
     }
     // A cancel has nothing left to stop: the conversation is over and the action ends.
