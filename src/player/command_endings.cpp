@@ -17,6 +17,8 @@
 
 namespace qel::Commands {
 
+Text MainPilotIDOf(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
+
 void StopCommandEarly() {
     SelectedPartners = {nullptr};
     CommandState = u"ユニット選択";
