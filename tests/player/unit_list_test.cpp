@@ -142,6 +142,7 @@ TEST_F(UnitListTest, TheOptionsSwitchTheSideAndTheSortAndCancelsStepBack) {
     EXPECT_TRUE(answers.finished());
     EXPECT_EQ(options.caption, u"選択");
     EXPECT_EQ(options.heading, u"一覧表示方法");
+    EXPECT_EQ(options.ids, (std::vector<Text>{u""})) << "no unit behind an option";
     EXPECT_EQ(options.rows, (std::vector<Text>{u"味方一覧", u"ＮＰＣ一覧", u"敵一覧", u"中立一覧", u"ＨＰで並べ替え",
                                                u"ＥＮで並べ替え", u"パイロットレベルで並べ替え",
                                                u"ユニット名称で並べ替え", u"パイロット名称で並べ替え"}));
