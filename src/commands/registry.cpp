@@ -32,6 +32,7 @@ void RegisterScriptCommands() {
     RegisterSelectionCommands();
     RegisterOrganizeCommand();
     RegisterUnitChangeCommands();
+    RegisterIntermissionCommands();
     RegisterUnitFunctions();
     Script::RegisterLibraryFunctions();
 }

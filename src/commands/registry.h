@@ -29,6 +29,7 @@ void RegisterBoardingCommands();
 void RegisterSelectionCommands();
 void RegisterOrganizeCommand();
 void RegisterUnitChangeCommands();
+void RegisterIntermissionCommands();
 
 /// Every executor above, and the script library's built-in functions.
 void RegisterScriptCommands();

@@ -1,11 +1,11 @@
 // One step back in the command state.
-#include "base/lists.h"
 #include "data/weapon_data.h"
 #include "map/area_shapes.h"
 #include "map/map_grid.h"
 #include "map/move_areas.h"
 #include "map/movement_range.h"
 #include "player/commands.h"
+#include "player/move_steps.h"
 #include "shell/main_window.h"
 #include "shell/map_view.h"
 #include "shell/unit_images.h"
@@ -50,20 +50,6 @@ void TakeBackTheMove(Unit& unit) {
         GUI::PaintUnitBitmap(*SelectedTarget);
 }
 
-// The launched unit moves as the launch command lets it.
-void LaunchArea(Unit& launched) {
-    const bool speedless = launched.Data != nullptr && launched.Speed0() == 0;
-    if (launched.IsFeatureAvailable(u"テレポート") &&
-        (speedless || LIndex(launched.FeatureData(u"テレポート"), 2) == u"0")) {
-        Map::AreaInTeleport(launched, 0);
-        return;
-    }
-    const Text& jump = launched.FeatureData(u"ジャンプ");
-    const bool byJump =
-        launched.IsFeatureAvailable(u"ジャンプ") && !(!speedless && LLength(jump) > 1 && LIndex(jump, 2) != u"0");
-    Map::AreaInSpeed(launched, byJump);
-}
-
 void BackToTheAfterMoveMenu(Unit& unit) {
     CommandState = u"移動後コマンド選択";
     Status::DisplayUnitStatus(unit, 0);
@@ -78,7 +64,7 @@ void BackToTheAfterMoveMenu(Unit& unit) {
     else if (PrevCommand == u"ジャンプ")
         Map::AreaInSpeed(unit, true);
     else if (PrevCommand == u"発進" && SelectedTarget != nullptr)
-        LaunchArea(*SelectedTarget);
+        AreaOfLaunch(*SelectedTarget);
     unit.X = a;
     unit.Y = b;
     SelectedCommand = PrevCommand;

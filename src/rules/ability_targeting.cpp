@@ -45,20 +45,6 @@ bool HasEffect(const AbilityData& ability, TextView type) {
     return false;
 }
 
-/// 修理不可 names the repairs that cannot reach the unit, or with "!" the only ones that can.
-bool RefusesRepair(const Unit& target, TextView nickname) {
-    const Text& data = target.FeatureData(u"修理不可");
-    for (int i = 2; i <= LLength(data); ++i) {
-        const TextView word = LIndex(data, i);
-        if (word.starts_with(u'!')) {
-            if (word.substr(1) != nickname) return true;
-        } else if (word == nickname) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsOnTheRightSide(const Unit& unit, const Unit& target) {
     if (IsAllySide(unit.Party())) return IsAllySide(target.Party()) || IsAllySide(target.Party0());
     return target.Party() == unit.Party() || target.Party0() == unit.Party();
@@ -182,6 +168,19 @@ Verdict Judge(Unit& unit, int a, Unit& target, int n) {
 int Distance(const Unit& a, const Unit& b) { return std::abs(a.X - b.X) + std::abs(a.Y - b.Y); }
 
 }  // namespace
+
+bool RefusesRepair(const Unit& target, TextView nickname) {
+    const Text& data = target.FeatureData(u"修理不可");
+    for (int i = 2; i <= LLength(data); ++i) {
+        const TextView word = LIndex(data, i);
+        if (word.starts_with(u'!')) {
+            if (word.substr(1) != nickname) return true;
+        } else if (word == nickname) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool IsCurableCondition(TextView condition) {
     return std::ranges::find(kCurableConditions, condition) != std::end(kCurableConditions) ||

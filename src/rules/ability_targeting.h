@@ -12,6 +12,9 @@ class Unit;
 bool IsAbilityApplicable(Unit& unit, int ability, Unit& target);
 /// `target` is on the right side, applicable, and some effect of the ability would change it.
 bool IsAbilityEffective(Unit& unit, int ability, Unit& target);
+/// The target's 修理不可 turns away the repairs named `device`: a plain word refuses that device, a
+/// word with "!" admits only the device it names. The first word that refuses decides.
+bool RefusesRepair(const Unit& target, TextView device);
 /// Between the minimum and maximum range; a one-square combination ability also needs partners.
 bool IsTargetWithinAbilityRange(Unit& unit, int ability, Unit& target);
 /// Some square of the area that Map::MaskData marks lies within the ability's reach of `target`.

@@ -19,7 +19,9 @@ bool ModeAllows(const Unit& unit, const Unit& other) {
     return !side || other.Party() == *side;
 }
 
-bool Sees(const Unit& unit, const Unit& other, int distance) {
+}  // namespace
+
+bool IsSeenBy(const Unit& unit, const Unit& other, int distance) {
     if (other.IsUnderSpecialPowerEffect(u"隠れ身")) return false;
     if (!other.IsFeatureAvailable(u"ステルス") || other.IsConditionSatisfied(u"ステルス無効") ||
         unit.IsFeatureAvailable(u"ステルス無効化")) {
@@ -28,8 +30,6 @@ bool Sees(const Unit& unit, const Unit& other, int distance) {
     if (other.IsFeatureLevelSpecified(u"ステルス")) return distance <= RoundToInt(other.FeatureLevel(u"ステルス"));
     return distance < 4;
 }
-
-}  // namespace
 
 Unit* SearchNearestEnemy(Unit& unit) {
     Unit* nearest = nullptr;
@@ -42,7 +42,7 @@ Unit* SearchNearestEnemy(Unit& unit) {
             if (distance >= best) continue;
             // Asked in this order: the ally test rolls the dice under 混乱.
             if (unit.IsAlly(*other) || !ModeAllows(unit, *other)) continue;
-            if (other->Area == Area::Underground || !Sees(unit, *other, distance)) continue;
+            if (other->Area == Area::Underground || !IsSeenBy(unit, *other, distance)) continue;
             nearest = other;
             best = distance;
         }

@@ -12,5 +12,8 @@ namespace COM {
 /// and of units at the same distance the first found wins.
 Unit* SearchNearestEnemy(Unit& unit);
 
+/// `unit` can see `other`, `distance` steps away: hidden units never, stealthy ones only close by.
+bool IsSeenBy(const Unit& unit, const Unit& other, int distance);
+
 }  // namespace COM
 }  // namespace qel

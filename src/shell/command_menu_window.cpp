@@ -31,8 +31,10 @@ CommandMenuWindow::CommandMenuWindow() : window(WindowStyle::Borderless, u"", {k
 }
 
 CommandMenuWindow& TheCommandMenuWindow() {
-    static CommandMenuWindow menu;
-    return menu;
+    // Never destroyed: a window torn down among the static destructors at exit may find the
+    // toolkit's own statics gone already.
+    static CommandMenuWindow* const menu = new CommandMenuWindow;
+    return *menu;
 }
 
 void CommandMenuWindow::Open(std::vector<Row> rows, Point topCentre) {

@@ -1,8 +1,8 @@
 // The map command 全体マップ: the whole map reduced into the view with its units and their area
 // marks, and the count of both sides while it is shown.
+#include "player/global_map.h"
 #include "lists_fixture.h"
 #include "map/map_grid.h"
-#include "player/global_map.h"
 #include "shell/unit_images.h"
 
 namespace qel {

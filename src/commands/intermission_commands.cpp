@@ -1,0 +1,85 @@
+// What scripts do with the intermission: lay out the status screens, add entries of their own to
+// the menu, and run the menu's screens themselves.
+#include "commands/conventions.h"
+#include "commands/registry.h"
+#include "intermission/intermission.h"
+#include "intermission/menu.h"
+#include "intermission/status_lists.h"
+#include "player/commands.h"
+#include "script/expression.h"
+#include "script/variables.h"
+#include "shell/list_box.h"
+#include "support/game_state.h"
+#include "units/selection.h"
+
+namespace qel::Commands {
+namespace {
+
+int ExecMakeUnitList(CmdData& line) {
+    if (line.ArgNum() < 2) ThrowArgumentCount(CmdId::MakeUnitList);
+    Event::MakeUnitList(line.GetArgAsString(2));
+    return NextLine(line);
+}
+
+int ExecMakePilotList(CmdData& line) {
+    if (line.ArgNum() < 2) ThrowArgumentCount(CmdId::MakePilotList);
+    Event::MakePilotList(line.GetArgAsString(2));
+    return NextLine(line);
+}
+
+int ExecIntermissionCommand(CmdData& line) {
+    if (line.ArgNum() != 3) ThrowArgumentCount(CmdId::IntermissionCommand);
+    const Text name = Concat(u"IntermissionCommand(", line.GetArgAsString(2), u")");
+    if (line.GetArg(3) == u"削除") {
+        Expression::UndefineVariable(name);
+        return NextLine(line);
+    }
+    if (!Expression::IsGlobalVariableDefined(name)) Expression::DefineGlobalVariable(name);
+    Expression::SetVariableAsString(name, line.GetArgAsString(3));
+    return NextLine(line);
+}
+
+/// A screen of the menu run from a script, in the taller list; the list is put away afterwards, since
+/// the script goes on with the map.
+template <class Screen>
+void RunScreen(Screen screen) {
+    GUI::EnlargeListBoxHeight();
+    screen();
+    GUI::ReduceListBoxHeight();
+    GUI::HideListBox();
+}
+
+int ExecCallInterMissionCommand(CmdData& line) {
+    if (line.ArgNum() != 2) throw ScriptError{u"CallInterMissionCommandコマンドの引数の数が違います"};
+    const Text entry = line.GetArgAsString(2);
+    if (entry == u"データセーブ") {
+        InterMission::SaveDataCommand();
+    } else if (entry == u"機体改造" || entry == u"ユニットの強化") {
+        RunScreen(InterMission::RankUpCommand);
+    } else if (entry == u"乗り換え") {
+        RunScreen(InterMission::ExchangeUnitCommand);
+    } else if (entry == u"アイテム交換") {
+        RunScreen([] { InterMission::ExchangeItemCommand(); });
+    } else if (entry == u"換装") {
+        // The player's command changes the selected unit; with none there is nothing to change.
+        if (SelectedUnit != nullptr) RunScreen(ExchangeFormCommand);
+    } else if (entry == u"パイロットステータス" || entry == u"ユニットステータス") {
+        InterMission::StartStatusScreen(entry == u"パイロットステータス" ? InterMission::kPilotStatusScript
+                                                                         : InterMission::kUnitStatusScript);
+        return 0;
+    }
+    return NextLine(line);
+}
+
+constexpr Command kIntermissionCommands[] = {
+    {CmdId::MakeUnitList, ExecMakeUnitList},
+    {CmdId::MakePilotList, ExecMakePilotList},
+    {CmdId::IntermissionCommand, ExecIntermissionCommand},
+    {CmdId::CallIntermissionCommand, ExecCallInterMissionCommand},
+};
+
+}  // namespace
+
+void RegisterIntermissionCommands() { RegisterCommands(kIntermissionCommands); }
+
+}  // namespace qel::Commands
