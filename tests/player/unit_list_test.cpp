@@ -121,6 +121,25 @@ TEST_F(UnitListTest, ChoosingAUnitCentresTheViewAndShowsIt) {
     ExpectBackOnTheMap();
 }
 
+TEST_F(UnitListTest, ACarriedUnitIsFoundAtItsCarriersSquare) {
+    Map::SetMapSize(40, 40);
+    Unit& carrier = PlaceUnit(u"母艦機", u"アキ", Side::Ally, 30, 20);
+    Unit& aboard = Place(u"ハル", Side::Ally, 2, 2);
+    aboard.MainPilot()->SetLevel(9);
+    aboard.Land(carrier, false, true);
+    ASSERT_EQ(aboard.Status, UnitStatus::Stored);
+    ShownList shown;
+    ScriptedAnswers answers{ChooseMenuItem(u"部隊表"), Noting(shown, ChooseNumber(2))};
+    OpenUnitList();
+    EXPECT_TRUE(answers.finished());
+    ASSERT_EQ(shown.rows.size(), 3u);
+    EXPECT_TRUE(shown.rows[1].ends_with(u"格"));
+    EXPECT_EQ(GUI::MapX, 30);
+    EXPECT_EQ(GUI::MapY, 20);
+    EXPECT_EQ(Status::DisplayedUnit, &aboard);
+    ExpectBackOnTheMap();
+}
+
 TEST_F(UnitListTest, TheOptionsSwitchTheSideAndTheSortAndCancelsStepBack) {
     Unit& aki = Place(u"アキ", Side::Ally, 2, 2);
     Place(u"ハル", Side::Enemy, 5, 5);
