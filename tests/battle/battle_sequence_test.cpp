@@ -34,6 +34,10 @@ constexpr TextView kSequenceUnits =
     u"間接砲, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射間\n"
     u"後撃砲, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射後\n"
     u"\n"
+    u"吹飛機\n吹飛機, ふきとばしき, 汎用, 1, 2\n陸, 3, M, 1000, 100\n特殊能力なし\n5000, 100, 500, 60\n"
+    u"AAAA, blow.bmp\n"
+    u"吹飛砲, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射吹L1\n"
+    u"\n"
     u"富豪機\n富豪機, ふごうき, 汎用, 1, 2\n陸, 3, M, 1999999998, 100\n特殊能力なし\n5000, 100, 500, 60\n"
     u"AAAA, rich.bmp\n"
     u"ライフル, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射\n";
@@ -56,7 +60,8 @@ constexpr TextView kRecorder =
     u"使用後 全 ライフル:\n記録 = 記録 & \"使用後ライフル,\"\nExit\n"
     u"使用後 全 間接砲:\n記録 = 記録 & \"使用後間接砲,\"\nExit\n"
     u"使用後 全 後撃砲:\n記録 = 記録 & \"使用後後撃砲,\"\nExit\n"
-    u"攻撃後 全 全:\n記録 = 記録 & \"攻撃後,\"\nExit\n";
+    u"攻撃後 全 全:\n記録 = 記録 & \"攻撃後,\"\nExit\n"
+    u"進入 全 8 5:\n記録 = 記録 & \"進入,\"\nExit\n";
 
 class BattleSequenceTest : public ExchangeTest {
 protected:
@@ -125,6 +130,21 @@ TEST_F(BattleSequenceTest, IndirectFireMeetsNoCounterAndALateWeaponIsStruckFirst
     EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
     EXPECT_EQ(run.Value(u"記録"), u"使用後撃砲,使用ライフル,攻撃,損傷率,損傷率,使用後後撃砲,使用後ライフル,攻撃後,");
     EXPECT_EQ(Commands::SelectedTargetWeapon, 1);
+}
+
+// A target knocked off its square arrives where it lands, after the end of the attack.
+TEST_F(BattleSequenceTest, ATargetKnockedAwayRaisesItsEntryLast) {
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    Unit& attacker = Make(u"吹飛機", Side::Ally, 5, 5);
+    Unit& enemy = Make(u"順序機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+    Select(attacker, 1, enemy);
+    EveryShotHits();
+    EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
+    // A critical hit throws it a square further.
+    EXPECT_EQ(enemy.X, 8);
+    const Text record = run.Value(u"記録");
+    EXPECT_TRUE(record.ends_with(u"攻撃後,進入,")) << ToUtf8(record);
 }
 
 struct StopCase {
