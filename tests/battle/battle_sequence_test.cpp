@@ -10,6 +10,7 @@
 #include "data/unit_data.h"
 #include "exchange_fixture.h"
 #include "harness/script_run.h"
+#include "map/map_grid.h"
 #include "script/expression.h"
 #include "script/variables.h"
 #include "support/game_state.h"
@@ -44,7 +45,10 @@ constexpr TextView kSequenceUnits =
 
 constexpr TextView kSequencePilots =
     u"商人(ザコ)\n商人, しょうにん, 男性, 汎用, AAAA, 10\n特殊能力\n資金獲得Lv5, 0\n"
-    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nmerchant.bmp, -\n";
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nmerchant.bmp, -\n"
+    u"\n"
+    u"隊長(ザコ)\n隊長, たいちょう, 男性, 汎用, AAAA, 10\n特殊能力\n統率Lv1, 0\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nleader.bmp, -\n";
 
 enum SequenceWeapon { SeqRifle = 1, Indirect, Late };
 
@@ -145,6 +149,43 @@ TEST_F(BattleSequenceTest, ATargetKnockedAwayRaisesItsEntryLast) {
     EXPECT_EQ(enemy.X, 8);
     const Text record = run.Value(u"記録");
     EXPECT_TRUE(record.ends_with(u"攻撃後,進入,")) << ToUtf8(record);
+}
+
+struct SupportCase {
+    const char* label;
+    bool computer;
+    bool useSupport;
+    TextView attackerPilot;
+    int supports;
+    int syncs;
+};
+
+// The supporter joins once: beside a leader at once, else after the counter; the player's switch
+// only binds the player's attacks.
+TEST_F(BattleSequenceTest, ASupporterJoinsOnceAtTheTimeItsLeaderAllows) {
+    const SupportCase cases[] = {
+        {"player, support on", false, true, u"一般兵(ザコ)", 1, 0},
+        {"player, support off", false, false, u"一般兵(ザコ)", 0, 0},
+        {"computer, switch ignored", true, false, u"一般兵(ザコ)", 1, 0},
+        {"player, with a leader", false, true, u"隊長(ザコ)", 1, 1},
+    };
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    for (const SupportCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Unit& attacker = Make(u"順序機", Side::Ally, 5, 5, c.attackerPilot);
+        Unit& supporter = Make(u"順序機", Side::Ally, 5, 6, u"援護者(ザコ)");
+        Unit& enemy = Make(u"大型機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+        Select(attacker, SeqRifle, enemy);
+        Commands::UseSupportAttack = c.useSupport;
+        EveryShotHits();
+        const BattlePolicy policy = c.computer ? ComputerBattlePolicy(ChosenReaction) : PlayerBattlePolicy();
+        EXPECT_EQ(RunBattleSequence(policy, false), BattleEnd::Completed);
+        EXPECT_EQ(supporter.UsedSupportAttack, c.supports);
+        EXPECT_EQ(attacker.UsedSyncAttack, c.syncs);
+        for (Unit* unit : {&attacker, &supporter, &enemy}) unit->Status = UnitStatus::Away;
+        for (Unit* unit : {&attacker, &supporter, &enemy}) Map::UnitGrid(unit->X, unit->Y) = nullptr;
+    }
 }
 
 struct StopCase {
