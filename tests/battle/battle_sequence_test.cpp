@@ -17,6 +17,7 @@
 #include "units/pilot.h"
 #include "units/selection.h"
 #include "units/unit.h"
+#include "units/units_roster.h"
 
 namespace qel::exchange_tests {
 namespace {
@@ -149,6 +150,21 @@ TEST_F(BattleSequenceTest, ATargetKnockedAwayRaisesItsEntryLast) {
     EXPECT_EQ(enemy.X, 8);
     const Text record = run.Value(u"記録");
     EXPECT_TRUE(record.ends_with(u"攻撃後,進入,")) << ToUtf8(record);
+}
+
+// A unit with nobody aboard fights on; the events that would name its pilot are left out.
+TEST_F(BattleSequenceTest, ATargetWithoutCrewIsHitAndItsEventsAreSkipped) {
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    Unit& attacker = Make(u"順序機", Side::Ally, 5, 5);
+    Unit& empty = *Units::Add(u"順序機", 0, Side::Enemy);
+    Place(empty, 6, 5);
+    Select(attacker, SeqRifle, empty);
+    EveryShotHits();
+    EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
+    EXPECT_LT(empty.HP(), empty.MaxHP());
+    // The events of the two sides carry a blank column, which no label for a pilot answers.
+    EXPECT_EQ(run.Value(u"記録"), u"使用ライフル,使用後ライフル,");
 }
 
 struct SupportCase {
