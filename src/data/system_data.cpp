@@ -11,6 +11,7 @@
 #include "data/special_power.h"
 #include "data/terrain.h"
 #include "data/unit_data.h"
+#include "support/game_state.h"
 
 namespace qel::Qel {
 
@@ -32,6 +33,8 @@ void ReleaseDefinitions() {
     TerrainList().Clear();
     BattleConfigList().Clear();
     Definitions::ReleaseRetired();
+    // The scenario's own files go with the rest, and must be read again by the next game.
+    IsScenarioDataLoaded = false;
 }
 
 }  // namespace qel::Qel

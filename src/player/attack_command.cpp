@@ -37,8 +37,6 @@ namespace {
 
 bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 bool IsLargeMap() { return Expression::IsOptionDefined(u"大型マップ"); }
 
 struct WeaponRange {

@@ -1,16 +1,14 @@
 // A small army to take into the intermission: two units, two pilots and an item, defined in the
-// scenario's data, and the player's steps that the intermission screens need.
+// scenario's data.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "base/text.h"
+#include "harness/menu_steps.h"
 #include "harness/playthrough.h"
 
 namespace qel::intermission_tests {
-
 inline constexpr TextView kUnits =
     u"量産機\n量産機, りょうさんき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n"
     u"2000, 100, 600, 60\nAAAA, mass.bmp\n"
@@ -27,25 +25,14 @@ inline constexpr TextView kPilots =
 
 inline constexpr TextView kItems = u"ブースター\nブースター, 汎用, 強化パーツ\n特殊能力なし\n0, 0, 0, 0, 0\n";
 
-/// A stage whose prologue brings the army, the funds and the lines given, then ends with Continue.
-std::vector<ScenarioFile> Campaign(TextView prologue);
+/// A stage whose prologue brings the army, the item and the lines given, then ends with Continue.
+inline std::vector<ScenarioFile> Campaign(TextView prologue) {
+    const Text script = Concat(u"プロローグ:\n", u"Create 味方 量産機 0 新兵 1 3 3\n",
+                               u"Create 味方 飛行機 0 古兵 3 4 3\n", u"Item ブースター\n", prologue, u"Continue\n");
+    return {{u"scenario\\start.eve", script},
+            {u"scenario\\Data\\unit.txt", Text{kUnits}},
+            {u"scenario\\Data\\pilot.txt", Text{kPilots}},
+            {u"scenario\\Data\\item.txt", Text{kItems}}};
+}
 
-/// Chooses a row of the list window by its number from 1.
-Answer ChooseRow(int row);
-/// Answers the message box that asks, with OK or Cancel.
-Answer Confirm(bool ok = true);
-/// Checks the state of the game while the list window waits, without answering it.
-Answer Check(std::string description, std::function<void()> check);
-/// Leaves the menu and ends the program.
-std::vector<Answer> QuitFromMenu();
-
-}  // namespace qel::intermission_tests
-
-namespace qel::intermission_tests {
-/// Opens the map command menu with a right click on an empty part of the main window's map.
-Answer OpenMapMenu();
-/// Chooses the item of the open pop-up menu that reads `caption`.
-Answer ChooseMenuItem(TextView caption);
-/// Takes a picture of the main window while it waits for the player.
-Answer PictureOfMap(std::string name);
 }  // namespace qel::intermission_tests

@@ -52,9 +52,11 @@ TEST_F(SavesTest, FinishUsesOneActionAndLeavesAUnitThatActedAlone) {
     EXPECT_NE(Play(u"Finish a b").find("Finishコマンドの引数の数が違います"), std::string::npos);
 }
 
-TEST_F(SavesTest, ContinueWithoutANextStageIsAnError) {
-    const std::string errors = Play(u"Continue");
-    EXPECT_NE(errors.find("次のステージのファイル名が設定されていません"), std::string::npos);
+// Continue in a stage run from the intermission ends the stage and goes back to the intermission
+// that is already open, so only the end of the stage is seen.
+TEST_F(SavesTest, ContinueWithNoAllyDeployedClearsTheTurnCounter) {
+    Qel::IsSubStage = true;
+    EXPECT_EQ(Play(u"Continue"), "");
     // No ally ever took the field: the turn counter is cleared and no bonus is given.
     EXPECT_EQ(Qel::Turn, 0);
 }
@@ -66,12 +68,10 @@ namespace qel::saves_tests {
 namespace {
 
 TEST_F(SavesTest, TheStageEndGivesDeployedAlliesTwiceTheirSpAsExperience) {
-    Text error;
-    PlayAnswered(Concat(kBattleScene, u"次ステージ = \"\"\nContinue"), {scripted::OnWindow([](Window& window) {
-                                                                            Simulate::Click(window, {250, 40});
-                                                                        }),
-                                                                        scripted::CloseErrorWindow(&error)});
-    EXPECT_TRUE(Contains(error, u"次のステージのファイル名が設定されていません"));
+    Qel::IsSubStage = true;
+    PlayAnswered(Concat(kBattleScene, u"Continue"), {scripted::OnWindow([](Window& window) {
+                     Simulate::Click(window, {250, 40});
+                 })});
     EXPECT_EQ(Qel::Turn, 3);
     for (const char16_t* ally : {u"新兵", u"古兵"}) {
         Pilot& pilot = *Pilots::Item(ally);

@@ -83,6 +83,7 @@ SavesTest::SavesTest() {
 
 SavesTest::~SavesTest() {
     ClearWorld();
+    Qel::IsSubStage = false;
     // The windows go before the toolkit does, as at the end of the program.
     GUI::UnloadMessageForm();
     GUI::UnloadMainForm();

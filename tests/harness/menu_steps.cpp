@@ -1,20 +1,13 @@
-#include "intermission_fixture.h"
+#include "harness/menu_steps.h"
 
 #include <gtest/gtest.h>
 
 #include "harness/list_steps.h"
 #include "platform/answering.h"
+#include "shell/command_menu_window.h"
+#include "shell/main_window.h"
 
-namespace qel::intermission_tests {
-
-std::vector<ScenarioFile> Campaign(TextView prologue) {
-    const Text script = Concat(u"プロローグ:\n", u"Create 味方 量産機 0 新兵 1 3 3\n",
-                               u"Create 味方 飛行機 0 古兵 3 4 3\n", u"Item ブースター\n", prologue, u"Continue\n");
-    return {{u"scenario\\start.eve", script},
-            {u"scenario\\Data\\unit.txt", Text{kUnits}},
-            {u"scenario\\Data\\pilot.txt", Text{kPilots}},
-            {u"scenario\\Data\\item.txt", Text{kItems}}};
-}
+namespace qel {
 
 Answer ChooseRow(int row) {
     return Step("choose row " + std::to_string(row), [row](const Question& question, Playthrough&) {
@@ -41,13 +34,6 @@ Answer Check(std::string description, std::function<void()> check) {
 }
 
 std::vector<Answer> QuitFromMenu() { return {Choose(u"Qelを終了"), Confirm()}; }
-
-}  // namespace qel::intermission_tests
-
-#include "shell/command_menu_window.h"
-#include "shell/main_window.h"
-
-namespace qel::intermission_tests {
 
 Answer OpenMapMenu() {
     return Step("open the map menu", [](const Question& question, Playthrough&) {
@@ -84,4 +70,4 @@ Answer PictureOfMap(std::string name) {
     });
 }
 
-}  // namespace qel::intermission_tests
+}  // namespace qel

@@ -1,0 +1,52 @@
+// What the intermission menu offers, by the options and the army.
+#include <gtest/gtest.h>
+
+#include "intermission_fixture.h"
+#include "shell/list_box.h"
+
+namespace qel::intermission_tests {
+namespace {
+
+/// The entries as the menu shows them, each after its mark, joined by "/".
+Text Entries() {
+    Text entries;
+    const std::vector<Text>& rows = GUI::ListBoxRows();
+    for (const Text& row : rows) {
+        const std::size_t start = row.find_first_not_of(u' ');
+        if (start == Text::npos) continue;
+        if (!entries.empty()) entries += u'/';
+        entries += row.substr(start);
+    }
+    return entries;
+}
+
+TEST(MenuEntries, TheOptionsAndTheNextStageDecideWhatIsOffered) {
+    struct Case {
+        const char16_t* lines;
+        const char16_t* entries;
+    };
+    const Case cases[] = {
+        {u"", u"データセーブ/機体改造/パイロットステータス/ユニットステータス/Qelを終了"},
+        {u"Global 次ステージ\nSet 次ステージ next.eve\n",
+         u"次のステージへ/データセーブ/機体改造/パイロットステータス/ユニットステータス/Qelを終了"},
+        {u"Option 等身大基準\n", u"データセーブ/ユニットの強化/ユニットステータス/Qelを終了"},
+        {u"Option 改造不可\nOption 乗り換え\nOption アイテム交換\n",
+         u"データセーブ/乗り換え/アイテム交換/パイロットステータス/ユニットステータス/Qelを終了"},
+        {u"Option データセーブ不可\n", u"機体改造/パイロットステータス/ユニットステータス/Qelを終了"},
+        {u"Option データセーブ不可\nOption デバッグ\n",
+         u"データセーブ/機体改造/パイロットステータス/ユニットステータス/Qelを終了"},
+        {u"IntermissionCommand 訓練 training.eve\n",
+         u"データセーブ/機体改造/パイロットステータス/ユニットステータス/訓練/Qelを終了"},
+    };
+    for (const Case& c : cases) {
+        Playthrough game{Campaign(c.lines)};
+        Text shown;
+        const std::vector<Answer> steps{Check("the entries", [&] { shown = Entries(); }), Choose(u"Qelを終了"),
+                                        Confirm()};
+        EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+        EXPECT_EQ(shown, c.entries) << ToUtf8(c.lines);
+    }
+}
+
+}  // namespace
+}  // namespace qel::intermission_tests
