@@ -9,6 +9,7 @@
 #include "map/move_areas.h"
 #include "map/movement_range.h"
 #include "platform/input.h"
+#include "player/command_endings.h"
 #include "player/commands.h"
 #include "rules/combination.h"
 #include "rules/critical.h"
@@ -147,45 +148,6 @@ void PointAtTarget(Unit& attacker) {
     if (&target != &attacker) Status::DisplayUnitStatus(target);
 }
 
-/// What may follow the battle for a skirmisher: a move with the rest of its speed.
-enum class SecondMove { None, Offered, Ended };
-
-bool MayMoveAgain(Unit& unit, bool usableAfterMove) {
-    if (!IsDeployed(unit) || !usableAfterMove || unit.CountPilot() == 0) return false;
-    return unit.MainPilot()->IsSkillAvailable(u"遊撃") && SelectedUnitMoveCost < 2 * unit.Speed();
-}
-
-SecondMove OfferSecondMove(bool usableAfterMove) {
-    Unit* unit = SelectedUnit ? &SelectedUnit->CurrentForm() : nullptr;
-    if (!unit || !MayMoveAgain(*unit, usableAfterMove)) return SecondMove::None;
-    if (SelectedUnitMoveCost > 0) {
-        const auto outcome = Qel::RaiseEvent(u"進入", {MainPilotID(*unit), ToText(unit->X), ToText(unit->Y)});
-        if (outcome == Qel::EventOutcome::Finished) {
-            Qel::IsScenarioFinished = false;
-            return SecondMove::Ended;
-        }
-    }
-    Unit& now = unit->CurrentForm();
-    if (!IsDeployed(now)) {
-        GUI::RedrawScreen();
-        Status::ClearUnitStatus();
-        return SecondMove::Ended;
-    }
-    SelectedUnit = &now;
-    SelectedCommand = u"再移動";
-    Map::AreaInSpeed(now, false);
-    if (!IsLargeMap()) GUI::Center(now.X, now.Y);
-    GUI::MaskScreen();
-    if (GUI::NewGUIMode) {
-        DoEvents();
-        Status::ClearUnitStatus();
-    } else {
-        Status::DisplayUnitStatus(now);
-    }
-    CommandState = u"ターゲット選択";
-    return SecondMove::Offered;
-}
-
 /// An event stopped the battle: the map is given back to the player as between actions.
 void BackToUnitSelection() {
     GUI::RedrawScreen();
@@ -226,11 +188,8 @@ void FinishAttackCommand() {
         case BattleEnd::Cancelled: WaitCommand(false); return;
         case BattleEnd::Completed: break;
     }
-    switch (OfferSecondMove(usableAfterMove)) {
-        case SecondMove::Offered: return;
-        case SecondMove::Ended: BackToUnitSelection(); return;
-        case SecondMove::None: WaitCommand(false); return;
-    }
+    Unit* attacker = SelectedUnit ? &SelectedUnit->CurrentForm() : nullptr;
+    if (!attacker || OfferSecondMove(*attacker, usableAfterMove) == SecondMove::NotOffered) WaitCommand(false);
 }
 
 }  // namespace qel::Commands
