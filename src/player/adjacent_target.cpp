@@ -35,8 +35,6 @@ void PointAtTheLikelyTarget(const AdjacentTargetRule& rule, Unit& user) {
 
 }  // namespace
 
-Text MainPilotIDOf(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 void StartAdjacentTargetCommand(const AdjacentTargetRule& rule) {
     Unit* user = SelectedUnit;
     if (user == nullptr) return;
