@@ -3,6 +3,7 @@
 
 #include "base/numbers.h"
 #include "harness/answers.h"
+#include "harness/list_steps.h"
 #include "platform/answering.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -52,9 +53,20 @@ TEST_F(SavesTest, FinishUsesOneActionAndLeavesAUnitThatActedAlone) {
     EXPECT_NE(Play(u"Finish a b").find("Finishコマンドの引数の数が違います"), std::string::npos);
 }
 
-TEST_F(SavesTest, ContinueWithoutANextStageIsAnError) {
-    const std::string errors = Play(u"Continue");
-    EXPECT_NE(errors.find("次のステージのファイル名が設定されていません"), std::string::npos);
+// The intermission that Continue opens: without a next stage it offers no way on, and the player
+// leaves the game from it.
+ScriptedAnswers::Step QuitFromTheIntermission(bool* offeredNextStage = nullptr) {
+    return [offeredNextStage](const Question& question) {
+        ASSERT_TRUE(IsListQuestion(question));
+        if (offeredNextStage) *offeredNextStage = FindListRow(u"次のステージへ") != 0;
+        ChooseListRow(*question.window, FindListRow(u"Qelを終了"));
+    };
+}
+
+TEST_F(SavesTest, ContinueWithoutANextStageOffersNoWayOn) {
+    bool offered = true;
+    PlayToTheEnd(u"Continue", {QuitFromTheIntermission(&offered), scripted::AnswerBox(MessageAnswer::Ok)});
+    EXPECT_FALSE(offered);
     // No ally ever took the field: the turn counter is cleared and no bonus is given.
     EXPECT_EQ(Qel::Turn, 0);
 }
@@ -66,19 +78,20 @@ namespace qel::saves_tests {
 namespace {
 
 TEST_F(SavesTest, TheStageEndGivesDeployedAlliesTwiceTheirSpAsExperience) {
-    Text error;
-    PlayAnswered(Concat(kBattleScene, u"次ステージ = \"\"\nContinue"), {scripted::OnWindow([](Window& window) {
-                                                                            Simulate::Click(window, {250, 40});
-                                                                        }),
-                                                                        scripted::CloseErrorWindow(&error)});
-    EXPECT_TRUE(Contains(error, u"次のステージのファイル名が設定されていません"));
-    EXPECT_EQ(Qel::Turn, 3);
-    for (const char16_t* ally : {u"新兵", u"古兵"}) {
-        Pilot& pilot = *Pilots::Item(ally);
-        EXPECT_EQ(pilot.Exp(), 2 * pilot.SP());
-    }
-    // The enemy gets nothing.
-    EXPECT_EQ(Pilots::Item(u"アン")->Exp(), 0);
+    // Looked at in the intermission, before the player leaves the game.
+    const auto lookThenQuit = [quit = QuitFromTheIntermission()](const Question& question) {
+        EXPECT_EQ(Qel::Turn, 3);
+        for (const char16_t* ally : {u"新兵", u"古兵"}) {
+            Pilot& pilot = *Pilots::Item(ally);
+            EXPECT_EQ(pilot.Exp(), 2 * pilot.SP());
+        }
+        // The enemy gets nothing; it has left with the stage.
+        EXPECT_EQ(Pilots::Item(u"アン"), nullptr);
+        quit(question);
+    };
+    PlayToTheEnd(Concat(kBattleScene, u"次ステージ = \"\"\nContinue"),
+                 {scripted::OnWindow([](Window& window) { Simulate::Click(window, {250, 40}); }), lookThenQuit,
+                  scripted::AnswerBox(MessageAnswer::Ok)});
 }
 
 }  // namespace
