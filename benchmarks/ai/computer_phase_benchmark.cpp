@@ -95,8 +95,9 @@ void Place(Side side, int x, int y, bool mapWeapon) {
     unit.StandBy(x, y);
 }
 
-// The two sides face each other across a few squares: the enemy on columns 12 to 16, the allies
-// on 20 to 24, so that some can strike at once and the rest must close in.
+// The two sides face each other across a few squares, the enemy's front on column 12 and the
+// allies' on column 18, each side one more column back for every fifty units: the front lines
+// can strike at once, the rest must close in.
 void LayOutBattle(int perSide) {
     Units::Clear();
     Units::ReleaseRetired();
@@ -110,8 +111,8 @@ void LayOutBattle(int perSide) {
     for (int n = 0; n < perSide; ++n) {
         const int column = n / 50;
         const int row = 1 + n % 50;
-        Place(Side::Enemy, 12 + column, row, n % 10 == 3);
-        Place(Side::Ally, 24 - column, row, n % 10 == 8);
+        Place(Side::Enemy, 12 - column, row, n % 10 == 3);
+        Place(Side::Ally, 18 + column, row, n % 10 == 8);
     }
     Commands::SelectedUnit = Commands::SelectedTarget = nullptr;
     Qel::IsScenarioFinished = Qel::IsCanceled = false;
@@ -123,6 +124,15 @@ void UseQuietSettings() {
     Qel::Turn = 1;
 }
 
+int StruckAllies() {
+    int struck = 0;
+    for (int i = 1; i <= Units::Count(); ++i) {
+        const Unit& unit = Units::At(i);
+        if (unit.Party0() == Side::Ally && (unit.Status != UnitStatus::Deployed || unit.HP() < unit.MaxHP())) ++struck;
+    }
+    return struck;
+}
+
 void WholePhase(benchmark::State& state) {
     SetTarget(state, 500ms);
     Prepare();
@@ -130,12 +140,18 @@ void WholePhase(benchmark::State& state) {
     static NobodyAsks nobody;
     SetAnswerer(&nobody);
     const int perSide = static_cast<int>(state.range(0));
+    int struck = 0;
     for (auto _ : state) {
         state.PauseTiming();
         LayOutBattle(perSide);
         state.ResumeTiming();
         Qel::StartTurn(u"敵");
+        state.PauseTiming();
+        struck = StruckAllies();
+        state.ResumeTiming();
     }
+    // How much fighting the phase held: the allies hit or destroyed in it.
+    state.counters["allies_struck"] = struck;
     SetAnswerer(nullptr);
 }
 BENCHMARK(WholePhase)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -17,8 +17,6 @@
 namespace qel::COM {
 namespace {
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 bool Stopped() { return Qel::IsScenarioFinished || Qel::IsCanceled; }
 
 /// 使用後 for a user still standing, then 破壊 when that event or the ability destroyed it.

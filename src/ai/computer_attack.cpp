@@ -19,8 +19,6 @@ namespace {
 
 bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 bool MayMoveAgain(Unit& unit, bool usableAfterMove) {
     if (!IsDeployed(unit) || !usableAfterMove || unit.CountPilot() == 0) return false;
     return Commands::SelectedUnitMoveCost < 2 * unit.Speed() && unit.MainPilot()->IsSkillAvailable(u"遊撃");

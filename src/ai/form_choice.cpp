@@ -67,8 +67,6 @@ void Announce(Unit& unit, const Text* situations, int count) {
     }
 }
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 /// The change of `unit` into `form` by the feature `kind` (ハイパーモード or 変形), with the crew's
 /// line, the show, the event and the status window. Commands::SelectedUnit is the form in use
 /// afterwards, also when the event stopped the action.

@@ -205,6 +205,8 @@ void EndAction(const ActionState& state) {
 }
 
 Step Run(Step step, ActionState& state) {
+    // A script may take the unit out of the selection; there is nobody left to act.
+    if (Commands::SelectedUnit == nullptr) return Step::Stop;
     switch (step) {
         case Step::Begin: return Begin(state);
         case Step::SpecialPowers: return UseSpecialPowers(state);

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kNear = 5;
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 bool IsEffectUseful(const SpecialPowerData& power, Symbol effect) {
     if (!power.IsEffectAvailable(effect)) return false;
     return power.TargetType != u"自分" || !Commands::SelectedUnit->IsSpecialPowerInEffect(power.Name);

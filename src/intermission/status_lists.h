@@ -10,8 +10,8 @@ namespace qel::Event {
 /// The last key a unit layout was given; an empty key lays the units out by it again.
 inline Text UnitListSortKey;
 
-// MakeUnitList, declared with the stage, withdraws the units from the map and lays out every
-// deployed and waiting unit on a blank one.
+// MakeUnitList (stage/unit_list_layout.h), which the form commands call too, withdraws the units
+// from the map and lays out every deployed and waiting unit on a blank one.
 /// Lays out the living pilots, each in a unit of its own: pilots are moved into stand-in units,
 /// and the unit each sat in is kept in the variable 搭乗ユニット[pilot ID].
 void MakePilotList(TextView key);

@@ -88,29 +88,62 @@ void FillSeekerCosts(const Seeker& seeker, Table<int>& costs) {
 }
 
 /// Distances from the goal, relaxed over a diamond that grows by one square a pass, until the
-/// unit's square is about as near as it can be or nothing changes.
+/// unit's square is about as near as it can be or nothing changes. Each pass reads the values of
+/// the one before. A square can improve only when it has just come into the diamond or when it or a
+/// neighbour improved in the pass before, so only those squares are visited.
 void FillGoalDistances(const Table<int>& costs, Square goal, Square unitSquare, Table<int>& distance) {
     distance.Reset(0, MapWidth + 1, 0, MapHeight + 1, X);
     distance(goal.x, goal.y) = 0;
     static Table<int> previous;
+    static Table<int> visited;
+    previous = distance;
+    visited.Reset(0, MapWidth + 1, 0, MapHeight + 1, 0);
     const int enough = Distance(goal, unitSquare) + 2;
     const bool unitOnMap = IsInside(unitSquare.x, unitSquare.y);
+    // The tables share their bounds, so one index serves them all; the border around the map
+    // keeps every neighbour inside.
+    const int across = previous.stride();
+    int* before = previous.data();
+    const int* cost = costs.data();
+    int* after = distance.data();
+    static std::vector<Square> improved;
+    static std::vector<Square> improving;
+    static std::vector<Square> candidates;
+    improved.clear();
     for (int pass = 1; pass <= 3 * (MapWidth + MapHeight); ++pass) {
-        previous = distance;
-        bool changed = false;
-        for (int x = std::max(1, goal.x - pass); x <= std::min(goal.x + pass, MapWidth); ++x) {
+        for (const Square square : improved) {
+            const std::size_t i = previous.Index(square.x, square.y);
+            before[i] = after[i];
+        }
+        candidates.clear();
+        const auto consider = [&](int x, int y) {
+            if (!IsInside(x, y)) return;
+            int& mark = visited(x, y);
+            if (mark == pass) return;
+            mark = pass;
+            candidates.push_back({x, y});
+        };
+        for (int x = goal.x - pass; x <= goal.x + pass; ++x) {
             const int reach = pass - std::abs(goal.x - x);
-            for (int y = std::max(1, goal.y - reach); y <= std::min(goal.y + reach, MapHeight); ++y) {
-                const int least = std::min({previous(x, y), previous(x - 1, y), previous(x + 1, y), previous(x, y - 1),
-                                            previous(x, y + 1)}) +
-                                  costs(x, y);
-                if (least < previous(x, y)) {
-                    distance(x, y) = least;
-                    changed = true;
-                }
+            consider(x, goal.y - reach);
+            if (reach > 0) consider(x, goal.y + reach);
+        }
+        for (const Square square : improved) {
+            consider(square.x, square.y);
+            for (const Square step : kNeighbourSteps) consider(square.x + step.x, square.y + step.y);
+        }
+        improving.clear();
+        for (const Square square : candidates) {
+            const std::size_t i = previous.Index(square.x, square.y);
+            const int least =
+                std::min({before[i], before[i - across], before[i + across], before[i - 1], before[i + 1]}) + cost[i];
+            if (least < before[i]) {
+                after[i] = least;
+                improving.push_back(square);
             }
         }
-        if (!changed || (unitOnMap && distance(unitSquare.x, unitSquare.y) <= enough)) break;
+        std::swap(improved, improving);
+        if (improved.empty() || (unitOnMap && distance(unitSquare.x, unitSquare.y) <= enough)) break;
     }
 }
 

@@ -173,7 +173,7 @@ void UseOnTheUser(Unit& unit, int a, GUI::GUILocked& lock) {
     const bool transforms = HasTransformation(ability);
     const Text name = ability.Name;
     SelectedAbilityName = name;
-    switch (Raise(u"使用", {MainPilotIDOf(unit), name})) {
+    switch (Raise(u"使用", {MainPilotID(unit), name})) {
         case Qel::EventOutcome::Finished: StopCommandEarly(); return;
         case Qel::EventOutcome::Cancelled: EndTheAction(lock); return;
         case Qel::EventOutcome::GoOn: break;
@@ -185,7 +185,7 @@ void UseOnTheUser(Unit& unit, int a, GUI::GUILocked& lock) {
     GUI::CloseMessageForm();
     const bool hasPilot = user.CountPilot() > 0;
     if (!IsDestroyed(user)) {
-        if (hasPilot && Raise(u"使用後", {MainPilotIDOf(user), name}) != Qel::EventOutcome::GoOn) {
+        if (hasPilot && Raise(u"使用後", {MainPilotID(user), name}) != Qel::EventOutcome::GoOn) {
             StopCommandEarly();
             return;
         }
@@ -193,7 +193,7 @@ void UseOnTheUser(Unit& unit, int a, GUI::GUILocked& lock) {
             KeepTheActionAfterTransformation(user);
             return;
         }
-    } else if (hasPilot && Raise(u"破壊", {MainPilotIDOf(user)}) != Qel::EventOutcome::GoOn) {
+    } else if (hasPilot && Raise(u"破壊", {MainPilotID(user)}) != Qel::EventOutcome::GoOn) {
         StopCommandEarly();
         return;
     }
@@ -258,7 +258,7 @@ void FinishAbilityCommand() {
     SelectedAbilityName = name;
     const bool usableAfterMove = IsAbilityUsableAfterMove(unit, a);
 
-    switch (Raise(u"使用", {MainPilotIDOf(unit), name})) {
+    switch (Raise(u"使用", {MainPilotID(unit), name})) {
         case Qel::EventOutcome::Finished: StopCommandEarly(); return;
         case Qel::EventOutcome::Cancelled:
             SelectedPartners = {nullptr};
@@ -275,7 +275,7 @@ void FinishAbilityCommand() {
 
     const bool hasPilot = user.CountPilot() > 0;
     if (IsDestroyed(user)) {
-        if (hasPilot && Raise(u"破壊", {MainPilotIDOf(user)}) != Qel::EventOutcome::GoOn) {
+        if (hasPilot && Raise(u"破壊", {MainPilotID(user)}) != Qel::EventOutcome::GoOn) {
             StopCommandEarly();
             return;
         }
@@ -283,7 +283,7 @@ void FinishAbilityCommand() {
         EndTheAction(lock);
         return;
     }
-    if (hasPilot && Raise(u"使用後", {MainPilotIDOf(user), name}) != Qel::EventOutcome::GoOn) {
+    if (hasPilot && Raise(u"使用後", {MainPilotID(user), name}) != Qel::EventOutcome::GoOn) {
         StopCommandEarly();
         return;
     }

@@ -28,7 +28,4 @@ struct AdjacentTargetRule {
 
 void StartAdjacentTargetCommand(const AdjacentTargetRule& rule);
 
-/// The main pilot's ID; empty for a unit without a crew.
-Text MainPilotIDOf(Unit& unit);
-
 }  // namespace qel::Commands

@@ -1,6 +1,6 @@
 // The attack command: the weapon list, the squares that the chosen weapon can hit, and the battle
 // that a click on one of them starts, with the second move of a skirmisher after it.
-#include <climits>
+#include "base/numbers.h"
 
 #include "battle/sequence/battle_sequence.h"
 #include "data/weapon_data.h"
@@ -37,8 +37,6 @@ namespace {
 
 bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 bool IsLargeMap() { return Expression::IsOptionDefined(u"大型マップ"); }
 
 struct WeaponRange {
@@ -56,7 +54,7 @@ void LayWeaponRange(Unit& unit, int w, const WeaponRange& r) {
     } else if (unit.IsWeaponClassifiedAs(w, u"Ｍ拡")) {
         Map::AreaInWideCross(r.x, r.y, r.min, r.max);
     } else if (unit.IsWeaponClassifiedAs(w, u"Ｍ扇")) {
-        Map::AreaInSectorCross(r.x, r.y, r.min, r.max, static_cast<int>(unit.WeaponLevel(w, u"Ｍ扇")));
+        Map::AreaInSectorCross(r.x, r.y, r.min, r.max, RoundToInt(unit.WeaponLevel(w, u"Ｍ扇")));
     } else if (unit.IsWeaponClassifiedAs(w, u"Ｍ全") || unit.IsWeaponClassifiedAs(w, u"Ｍ投") ||
                unit.IsWeaponClassifiedAs(w, u"Ｍ線")) {
         Map::AreaInRange(r.x, r.y, r.max, r.min, u"すべて");

@@ -5,6 +5,7 @@
 #include "battle_fx/unit_animations.h"
 #include "platform/message_box.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "player/commands.h"
 #include "rules/availability.h"
 #include "rules/combination.h"
@@ -74,7 +75,7 @@ void ChargeCommand() {
         CancelCommand();
         return;
     }
-    if (Stopped(Qel::RaiseEvent(u"使用", {MainPilotIDOf(*unit), u"チャージ"}))) return;
+    if (Stopped(Qel::RaiseEvent(u"使用", {MainPilotID(*unit), u"チャージ"}))) return;
     // The event may have changed the unit's form.
     unit = &unit->CurrentForm();
     SelectedUnit = unit;
@@ -84,7 +85,7 @@ void ChargeCommand() {
     for (Unit* partner : partners) {
         if (partner != nullptr) partner->AddCondition(Symbol{u"チャージ"}, 1);
     }
-    if (Stopped(Qel::RaiseEvent(u"使用後", {MainPilotIDOf(*unit), u"チャージ"}))) return;
+    if (Stopped(Qel::RaiseEvent(u"使用後", {MainPilotID(*unit), u"チャージ"}))) return;
     lock.Release();
     WaitCommand(false);
 }

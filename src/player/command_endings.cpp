@@ -17,12 +17,6 @@
 
 namespace qel::Commands {
 
-Text MainPilotIDOf(Unit& unit) {
-    if (unit.CountPilot() == 0) return {};
-    Pilot* pilot = unit.MainPilot();
-    return pilot != nullptr ? pilot->ID : Text{};
-}
-
 void StopCommandEarly() {
     SelectedPartners = {nullptr};
     CommandState = u"ユニット選択";
@@ -70,19 +64,22 @@ void ShowTheRestOfTheMove(Unit& unit) {
 SecondMove OfferSecondMove(Unit& unit, bool usableAfterMove) {
     if (!MayMoveAgain(unit, usableAfterMove)) return SecondMove::NotOffered;
     if (SelectedUnitMoveCost > 0) {
-        const auto outcome = Qel::RaiseEvent(u"進入", {MainPilotIDOf(unit), ToText(unit.X), ToText(unit.Y)});
+        const auto outcome = Qel::RaiseEvent(u"進入", {MainPilotID(unit), ToText(unit.X), ToText(unit.Y)});
         if (outcome == Qel::EventOutcome::Finished) {
             Qel::IsScenarioFinished = false;
             StopCommandEarly();
             return SecondMove::Stopped;
         }
     }
-    if (unit.Status != UnitStatus::Deployed) {
+    // The event may have changed the unit's form: the move goes on with the form in use now.
+    Unit& now = unit.CurrentForm();
+    if (now.Status != UnitStatus::Deployed) {
         StopCommandEarly();
         Status::ClearUnitStatus();
         return SecondMove::Stopped;
     }
-    ShowTheRestOfTheMove(unit);
+    SelectedUnit = &now;
+    ShowTheRestOfTheMove(now);
     return SecondMove::Offered;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/text.h"
+#include "player/adjacent_target.h"
 #include "shell/gui_lock.h"
 
 namespace qel {
@@ -10,9 +11,6 @@ class Unit;
 }
 
 namespace qel::Commands {
-
-/// The main pilot's ID; empty for a unit without a crew, whose events are skipped.
-Text MainPilotIDOf(Unit& unit);
 
 /// An event stopped the command: the combination partners are let go, the map is drawn again and
 /// the machine waits for the next unit. The caller's lock is released on leaving its scope.

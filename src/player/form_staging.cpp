@@ -7,6 +7,7 @@
 #include "map/map_grid.h"
 #include "platform/clock.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -94,7 +95,7 @@ bool ShowFirstAnimation(Unit& unit, const std::vector<Text>& situations) {
 
 Qel::EventOutcome RaiseFormEvent() {
     Unit& now = SelectedUnit->CurrentForm();
-    return Qel::RaiseEvent(u"変形", {MainPilotIDOf(now), now.Name()});
+    return Qel::RaiseEvent(u"変形", {MainPilotID(now), now.Name()});
 }
 
 void AfterFormEvent(Qel::EventOutcome outcome) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/scope.h"
+
 #include "map/map_grid.h"
 #include "map/terrain_queries.h"
 #include "platform/drawing.h"
@@ -51,6 +53,14 @@ void DrawUnit(Surface& picture, Unit& unit, int column, int row) {
     DrawAreaLines(picture, unit, x, y);
 }
 
+// The count waits for the player, whatever paging was on.
+void ShowUnitCount(const UnitCount& count) {
+    const ScopedValue paging{GUI::AutoMessageMode, false};
+    GUI::OpenMessageForm();
+    GUI::DisplayMessage(u"システム", Concat(u"味方ユニット： ", count.allies, u";", u"敵ユニット  ： ", count.enemies));
+    GUI::CloseMessageForm();
+}
+
 }  // namespace
 
 Size ReducedMapSize(int width, int height) {
@@ -62,7 +72,7 @@ Size ReducedMapSize(int width, int height) {
 }
 
 Surface WholeMapPicture() {
-    Surface picture{GUI::MapPixelWidth, GUI::MapPixelHeight};
+    Surface picture{Map::MapWidth * kSquare, Map::MapHeight * kSquare};
     picture.Copy(GUI::BackPicture().surface, {0, 0});
     for (int column = 1; column <= Map::MapWidth; ++column) {
         for (int row = 1; row <= Map::MapHeight; ++row) {
@@ -95,13 +105,7 @@ void GlobalMapCommand() {
     Stretch(view.surface, Rect::At(at, reduced), whole, whole.bounds());
     GUI::RefreshView();
 
-    const UnitCount count = CountUnitsInPlay();
-    const bool autoMessage = GUI::AutoMessageMode;
-    GUI::AutoMessageMode = false;
-    GUI::OpenMessageForm();
-    GUI::DisplayMessage(u"システム", Concat(u"味方ユニット： ", count.allies, u";", u"敵ユニット  ： ", count.enemies));
-    GUI::CloseMessageForm();
-    GUI::AutoMessageMode = autoMessage;
+    ShowUnitCount(CountUnitsInPlay());
 
     view.background = Rgb(255, 255, 255);
     GUI::RefreshScreen();

@@ -116,7 +116,9 @@ void FinishLandingOrCombining(Unit& mover, int x, int y, MoveKind kind) {
         GUI::RedrawScreen();
         return;
     }
-    const bool landed = WouldLand(mover, *occupant, kind);
+    // What the move did decides: a unit that combined may have become a carrier itself, and one
+    // without a crew lands as any other.
+    const bool landed = mover.Status == UnitStatus::Stored;
     switch (landed ? Land(mover, *occupant) : Combine(*occupant)) {
         case Qel::EventOutcome::Finished: Qel::IsScenarioFinished = false; return;
         case Qel::EventOutcome::Cancelled:

@@ -131,7 +131,7 @@ const SpecialPowerData* ChooseAllysPower(Pilot& pilot) {
 
 void Narrate(Pilot& pilot, TextView power, TextView request) {
     GUI::OpenMessageForm();
-    GUI::DisplayMessage(u"システム", Concat(pilot.Nickname(), u"は", power, u"を使った。;", request));
+    GUI::DisplaySysMessage(Concat(pilot.Nickname(), u"は", power, u"を使った。;", request));
     GUI::CloseMessageForm();
 }
 
@@ -204,7 +204,9 @@ bool HasOwnSelfDestruction(const SpecialPowerData& power) {
 
 // 使用 lets the power go on; either stop leaves the machine waiting for the next unit.
 bool UseIsAllowed(Unit& unit, TextView power) {
-    switch (Qel::RaiseEvent(u"使用", {MainPilotIDOf(unit), Text{power}})) {
+    // A unit that lost its crew raises no event of its pilot.
+    if (unit.CountPilot() == 0) return true;
+    switch (Qel::RaiseEvent(u"使用", {MainPilotID(unit), Text{power}})) {
         case Qel::EventOutcome::Finished: Qel::IsScenarioFinished = false; break;
         case Qel::EventOutcome::Cancelled: Qel::IsCanceled = false; break;
         case Qel::EventOutcome::GoOn: return true;
@@ -216,7 +218,7 @@ bool UseIsAllowed(Unit& unit, TextView power) {
 void UsePower(Pilot& pilot, TextView power) { pilot.UseSpecialPower(power, IsAllySpecialPower ? 2 : 1); }
 
 void RaiseAfterUse(Unit& unit, TextView power) {
-    Qel::RaiseEvent(u"使用後", {MainPilotIDOf(unit), Text{power}});
+    if (unit.CountPilot() > 0) Qel::RaiseEvent(u"使用後", {MainPilotID(unit), Text{power}});
     Qel::IsScenarioFinished = false;
     Qel::IsCanceled = false;
 }
@@ -235,8 +237,6 @@ void UseWithoutClick(Unit& unit, const SpecialPowerData& power, Pilot& pilot) {
     CommandState = u"ユニット選択";
 }
 
-void StepBack() { CancelCommand(); }
-
 }  // namespace
 
 void SpecialPowerCommand() {
@@ -250,7 +250,7 @@ void SpecialPowerCommand() {
         GUI::HideListBox();
         if (Qel::AutoMoveCursor) GUI::RestoreCursorPos();
         lock.Release();
-        StepBack();
+        CancelCommand();
         return;
     }
     SelectedPilot = pilot;
@@ -263,7 +263,7 @@ void SpecialPowerCommand() {
         Status::DisplayUnitStatus(unit, 0);
         if (Qel::AutoMoveCursor) GUI::MoveCursorPos(u"ユニット選択", &unit);
         lock.Release();
-        StepBack();
+        CancelCommand();
         return;
     }
     IsAllySpecialPower = false;
@@ -271,7 +271,7 @@ void SpecialPowerCommand() {
         const SpecialPowerData* borrowed = ChooseAllysPower(*pilot);
         if (borrowed == nullptr) {
             SelectedSpecialPower.clear();
-            StepBack();
+            CancelCommand();
             return;
         }
         if (IsMessageDefined(unit, power->Name)) {
@@ -293,7 +293,7 @@ void SpecialPowerCommand() {
         Unit* wreck = ChooseUnitToRevive(*power, *pilot);
         if (wreck == nullptr) {
             lock.Release();
-            StepBack();
+            CancelCommand();
             return;
         }
         SelectedTarget = wreck;

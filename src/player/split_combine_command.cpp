@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "player/commands.h"
 #include "player/form_staging.h"
 #include "script/event_outcome.h"
@@ -54,7 +55,9 @@ bool SeparateParts(Unit& unit) {
     if (!Asked(u"パーツを分離しますか？", u"パーツ分離")) return false;
     const Text form{LIndex(unit.FeatureData(u"パーツ分離"), 2)};
     Unit* parts = unit.OtherForm(form);
-    if (parts == nullptr || !parts->IsAbleToEnter(unit.X, unit.Y)) {
+    // A form without a definition has been reported already.
+    if (parts == nullptr) return false;
+    if (!parts->IsAbleToEnter(unit.X, unit.Y)) {
         ShowMessageBox(u"この地形では分離できません", u"Qel", MessageButtons::Ok);
         return false;
     }
@@ -83,7 +86,7 @@ void SplitOnTheMap(Unit& unit, GUI::GUILocked& lock) {
         return;
     }
     Status::DisplayUnitStatus(*SelectedUnit, 0);
-    const auto outcome = Qel::RaiseEvent(u"分離", {MainPilotIDOf(*SelectedUnit), formerName});
+    const auto outcome = Qel::RaiseEvent(u"分離", {MainPilotID(*SelectedUnit), formerName});
     if (outcome == Qel::EventOutcome::Finished) {
         Qel::IsScenarioFinished = false;
         Status::ClearUnitStatus();
@@ -167,7 +170,7 @@ void CombineOnTheMap(Unit& unit, const Text& combined, GUI::GUILocked& lock) {
     SelectedUnit->UseAction();
     if (Qel::AutoMoveCursor) GUI::MoveCursorPos(u"ユニット選択", SelectedUnit);
     Status::DisplayUnitStatus(*SelectedUnit, 0);
-    switch (Qel::RaiseEvent(u"合体", {MainPilotIDOf(*SelectedUnit), SelectedUnit->Name()})) {
+    switch (Qel::RaiseEvent(u"合体", {MainPilotID(*SelectedUnit), SelectedUnit->Name()})) {
         case Qel::EventOutcome::Finished: Qel::IsScenarioFinished = false; return;
         case Qel::EventOutcome::Cancelled:
             // The combination stays; only the end of the action is skipped.

@@ -1,6 +1,7 @@
 // Talk: a conversation that the scenario has written for two neighbours.
 #include "map/map_grid.h"
 #include "player/adjacent_target.h"
+#include "player/command_endings.h"
 #include "player/commands.h"
 #include "script/event_outcome.h"
 #include "script/events.h"
@@ -14,7 +15,7 @@ namespace qel::Commands {
 namespace {
 
 Text ConversationLabel(Unit& user, Unit& partner) {
-    return Concat(u"会話 ", MainPilotIDOf(user), u" ", MainPilotIDOf(partner));
+    return Concat(u"会話 ", MainPilotID(user), u" ", MainPilotID(partner));
 }
 
 bool HasConversation(Unit& user, Unit& neighbour) {
@@ -43,10 +44,10 @@ void FinishTalkCommand() {
     if (user == nullptr || partner == nullptr) return;
     GUI::GUILocked lock;
     Pilot* talker = user->CountPilot() > 0 ? &user->Pilot(1) : nullptr;
-    const auto outcome = Qel::RaiseEvent(u"会話", {MainPilotIDOf(*user), MainPilotIDOf(*partner)});
+    const auto outcome = Qel::RaiseEvent(u"会話", {MainPilotID(*user), MainPilotID(*partner)});
     if (outcome == Qel::EventOutcome::Finished) {
+        // As every early end of a command: the screen is given back unlocked.
         Qel::IsScenarioFinished = false;
-        lock.Keep();
         return;
     }
     // A cancel has nothing left to stop: the conversation is over and the action ends.

@@ -147,7 +147,12 @@ void TransformOnTheMap(Unit& unit) {
 
 void HyperModeOnTheMap(Unit& unit, const Text& form) {
     Unit* hyper = unit.OtherForm(form);
-    if (hyper == nullptr || !hyper->IsAbleToEnter(unit.X, unit.Y)) {
+    // A form without a definition has been reported already.
+    if (hyper == nullptr) {
+        CancelCommand();
+        return;
+    }
+    if (!hyper->IsAbleToEnter(unit.X, unit.Y)) {
         ShowMessageBox(u"この地形では変形できません", u"Qel", MessageButtons::Ok);
         CancelCommand();
         return;

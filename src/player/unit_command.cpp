@@ -19,8 +19,6 @@
 namespace qel::Commands {
 namespace {
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 bool IsAfterMove() { return CommandState == u"移動後コマンド選択"; }
 
 void ByCaption(int index, TextView alternative, void (*onAlternative)(), void (*otherwise)()) {

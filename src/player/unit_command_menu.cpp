@@ -50,8 +50,6 @@ std::vector<Unit*> Neighbours(const Unit& unit) {
     return units;
 }
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 bool IsInformationHidden(Unit& unit) {
     const Side side = unit.Party0();
     return ((side == Side::Enemy || side == Side::Neutral) && Expression::IsOptionDefined(u"ユニット情報隠蔽") &&

@@ -23,8 +23,6 @@ namespace {
 bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
 
 // A unit that lost its crew in an event still ends its action; its pilot's column is blank.
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 // The map, the status panel and the screen as they are between actions.
 void BackToIdle() {
     GUI::RedrawScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "base/general_lib.h"
 #include "base/numbers.h"
@@ -71,6 +72,7 @@ struct Panel {
     Text enText;
     int hpBar = 0;
     int enBar = 0;
+    friend bool operator==(const Panel&, const Panel&) = default;
 };
 
 class MessageListener final : public WindowListener {
@@ -138,14 +140,36 @@ void DrawPanel(Surface& surface, const PanelLayout& at, const Panel& panel) {
     DrawGauge(surface, at.enGauge, panel.enBar);
 }
 
-Surface Compose() {
-    MessageForm& form = Form();
+// The form without its face and text, which are drawn over it.
+Surface ComposePanels(const MessageForm& form) {
     Surface picture{kClientWidth, form.withPanels ? kPanelHeight : kPlainHeight, kFormColour};
     if (form.withPanels) {
         for (int side : {kLeft, kRight}) {
             if (form.panels[side].shown) DrawPanel(picture, kPanels[side], form.panels[side]);
         }
     }
+    return picture;
+}
+
+// A battle refreshes the form for every line, while its panels change only with a hit: their
+// drawing is kept until what they show changes.
+struct DrawnPanels {
+    bool withPanels = false;
+    std::array<Panel, 2> panels;
+    Surface picture;
+};
+
+const Surface& PanelsPicture(const MessageForm& form) {
+    static std::optional<DrawnPanels> drawn;
+    if (!drawn || drawn->withPanels != form.withPanels || drawn->panels != form.panels) {
+        drawn = DrawnPanels{form.withPanels, form.panels, ComposePanels(form)};
+    }
+    return drawn->picture;
+}
+
+Surface Compose() {
+    MessageForm& form = Form();
+    Surface picture = PanelsPicture(form);
     const Rect face = FaceArea();
     picture.Fill(face, kFormColour);
     Sunken(picture, {face.left + 1, face.top + 1, face.right - 1, face.bottom - 1});

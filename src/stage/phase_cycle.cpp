@@ -241,8 +241,6 @@ void ShowActingUnit(Unit& unit) {
     DoEvents();
 }
 
-Text MainPilotID(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{}; }
-
 bool IsOnMap(const Unit* unit) { return unit != nullptr && unit->Status == UnitStatus::Deployed; }
 
 // 接触 for the neighbours in the order left, right, up, down, each looked up from where the unit

@@ -6,7 +6,8 @@
 
 namespace qel::Event {
 
-/// Lays the units out sorted by the key; an empty key keeps the last one given.
-void MakeUnitList(TextView sortKey);
+/// Withdraws the units from the map and lays out every deployed and waiting unit on a blank one,
+/// sorted by the key; an empty key keeps the last one given.
+void MakeUnitList(TextView key);
 
 }  // namespace qel::Event

@@ -321,4 +321,10 @@ double UnitCrew::AuraLevel(bool noLimit) { return CrewLevel(u"オーラ", u"オ�
 
 double UnitCrew::PsychicLevel(bool noLimit) { return CrewLevel(u"超能力", u"サイキックドライブ", noLimit); }
 
+Text MainPilotID(Unit& unit) {
+    if (unit.CountPilot() == 0) return {};
+    const Pilot* pilot = unit.MainPilot();
+    return pilot != nullptr ? pilot->ID : Text{};
+}
+
 }  // namespace qel

@@ -24,8 +24,6 @@ namespace {
 bool IsMapLoaded() { return !Map::MapFileName.empty(); }
 bool HasCrew(Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
 
-Text MainPilotID(Unit& unit) { return HasCrew(unit) ? unit.MainPilot()->ID : Text{}; }
-
 /// How the unit stands to an attribute, by its attribute lists.
 enum class Relation { Weak, Effective, Absorbs, Resists, Immune, Plain };
 /// An empty list names nothing.

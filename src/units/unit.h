@@ -203,4 +203,7 @@ inline bool IsOnMapOrStored(const Unit& unit) {
 }
 inline bool IsAllySide(Side side) { return side == Side::Ally || side == Side::Npc; }
 
+/// The main pilot's identifier, by which events name the unit; empty for a unit without a crew.
+Text MainPilotID(Unit& unit);
+
 }  // namespace qel

@@ -46,11 +46,15 @@ Text UnitDefinitions() {
                    Concat(kPlainGun, u"自爆砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全自\n")),
         Definition(u"直線砲機", u"特殊能力なし",
                    Concat(kPlainGun, u"直線砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ直\n")),
+        Definition(u"投擲機", u"特殊能力なし",
+                   Concat(kPlainGun, u"投擲弾, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ投L1\n")),
         Definition(u"突撃機", u"特殊能力なし", Concat(kPlainGun, u"突撃, 2000, 1, 3, +0, -, -, -, AAAA, +0, Ｍ移\n")),
         Definition(u"的機", u"特殊能力なし", kPlainGun), Definition(u"隠密機", u"特殊能力\nステルス", kPlainGun),
         // Repair and healing.
         Definition(u"修理機", u"特殊能力\n修理装置", kPlainGun),
         Definition(u"修理不可機", u"特殊能力\n修理不可=修理不可 修理装置", kPlainGun),
+        Definition(u"専用修理機", u"特殊能力\n修理不可=修理不可 !修理装置", kPlainGun),
+        Definition(u"他専用修理機", u"特殊能力\n修理不可=修理不可 !整備装置", kPlainGun),
         Definition(u"治療機", u"特殊能力なし",
                    Concat(kPlainGun, u"===\n治療, 回復Lv1, 1, -, -, -, -\n全域治療, 回復Lv1, 2, -, -, -, Ｍ全\n")),
         Definition(u"召喚機", u"特殊能力なし", Concat(kPlainGun, u"===\n召喚術, 召喚=使い魔, 0, -, -, -, -\n")),
@@ -70,6 +74,9 @@ Text UnitDefinitions() {
         Definition(u"変形機", u"特殊能力\n変形=変形 高速形態 水上形態", kPlainGun, u"陸", 3, u"AA-A"),
         Definition(u"高速形態", u"特殊能力\n変形=変形 変形機 水上形態", kPlainGun, u"陸", 6, u"AA-A", 500, 80),
         Definition(u"水上形態", u"特殊能力\n変形=変形 変形機 高速形態", kPlainGun, u"陸水", 2, u"AAAA", 500, 50),
+        Definition(u"水陸機", u"特殊能力\n変形=変形 水陸高速 水陸水上", kPlainGun),
+        Definition(u"水陸高速", u"特殊能力\n変形=変形 水陸機 水陸水上", kPlainGun, u"陸", 3, u"AAAA", 500, 90),
+        Definition(u"水陸水上", u"特殊能力\n変形=変形 水陸機 水陸高速", kPlainGun, u"陸水", 3, u"AAAA", 500, 40),
         Definition(u"鈍重機", u"特殊能力\n変形=変形 鈍重形態", kPlainGun, u"陸", 4),
         Definition(u"鈍重形態", u"特殊能力\n変形=変形 鈍重機", kPlainGun, u"陸", 2));
 }
@@ -83,6 +90,8 @@ Text PilotDefinitions() {
     return Concat(PilotDefinition(u"兵士(ザコ)", u"特殊能力なし", u", 根性, 1"),
                   PilotDefinition(u"隊長", u"特殊能力なし", u", 根性, 1, 鉄壁, 1, 激励, 1"),
                   PilotDefinition(u"走者", u"特殊能力なし", u", 加速, 1"),
+                  PilotDefinition(u"軍師", u"特殊能力\n戦術Lv6, 1", u", 根性, 1"),
+                  PilotDefinition(u"俊足", u"特殊能力\n戦術Lv6, 1", u", 加速, 1"),
                   PilotDefinition(u"使い魔(ザコ)", u"特殊能力なし"));
 }
 

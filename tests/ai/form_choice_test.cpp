@@ -129,13 +129,25 @@ TEST_F(FormChoice, NeverTransformsForBattleWithoutAnEnemyNear) {
     EXPECT_EQ(Commands::SelectedUnit, &unit);
 }
 
-TEST_F(FormChoice, TransformsForBattleIntoTheMostMobileForm) {
-    Unit& unit = Act(Make(u"変形機", 3, 5));
-    Make(u"的機", 4, 5, Side::Ally);
+struct Ground {
+    const char* name;
+    int x;
+    TextView form;
+};
+
+class BattleForms : public ComputerStepsTest, public testing::WithParamInterface<Ground> {};
+
+TEST_P(BattleForms, OverWaterAFormThatMovesOnWaterBeatsAMoreMobileOne) {
+    Unit& unit = Act(Make(u"水陸機", GetParam().x, 5));
+    Make(u"的機", GetParam().x - 1, 5, Side::Ally);
     if (COM::DistanceToNearestEnemy(unit) > 5) GTEST_SKIP() << "the distance to the nearest enemy is not measured yet";
     EXPECT_TRUE(COM::TryTransformForBattle());
-    EXPECT_EQ(Commands::SelectedUnit->Name(), u"高速形態");
+    EXPECT_EQ(Commands::SelectedUnit->Name(), GetParam().form);
 }
+
+INSTANTIATE_TEST_SUITE_P(Grounds, BattleForms,
+                         testing::Values(Ground{"OnLand", 5, u"水陸高速"}, Ground{"AtSea", 10, u"水陸水上"}),
+                         [](const auto& info) { return std::string{info.param.name}; });
 
 }  // namespace
 }  // namespace qel::computer_steps_tests

@@ -71,6 +71,18 @@ TEST_F(MapAttackChoice, AStraightWeaponAimsAtTheEndOfTheFirstDirectionThatHoldsE
     EXPECT_FALSE(Hurt(east));
 }
 
+TEST_F(MapAttackChoice, AThrownWeaponAimsWhereItCoversTheMostFoes) {
+    Act(Make(u"投擲機", 5, 5));
+    Unit& lone = Make(u"的機", 2, 5, Side::Ally);
+    Unit& first = Make(u"的機", 8, 5, Side::Ally);
+    Unit& second = Make(u"的機", 8, 6, Side::Ally);
+    bool moved = false;
+    EXPECT_TRUE(COM::TryMapAttack(moved));
+    EXPECT_FALSE(Hurt(lone));
+    EXPECT_TRUE(Hurt(first));
+    EXPECT_TRUE(Hurt(second));
+}
+
 TEST_F(MapAttackChoice, AUnitThatHoldsItsGroundNeverCharges) {
     Unit& charger = Act(Make(u"突撃機", 2, 5));
     Make(u"的機", 3, 5, Side::Ally);

@@ -68,15 +68,28 @@ TEST_P(RepairCases, RepairsOnlyADamagedAllyThatTakesTheDevice) {
     EXPECT_EQ(patient.HP() > hp, c.repairs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Patients, RepairCases,
-                         testing::Values(RepairCase{"AtNinetyPercent", u"的機", Side::Enemy, 90, 6, false, true},
-                                         RepairCase{"AboveNinetyPercent", u"的機", Side::Enemy, 91, 6, false, false},
-                                         RepairCase{"AFoe", u"的機", Side::Ally, 50, 6, false, false},
-                                         RepairCase{"RefusingTheDevice", u"修理不可機", Side::Enemy, 50, 6, false,
-                                                    false},
-                                         RepairCase{"BesideAfterMoving", u"的機", Side::Enemy, 50, 6, true, true},
-                                         RepairCase{"FartherAfterMoving", u"的機", Side::Enemy, 50, 7, true, false}),
-                         [](const auto& info) { return std::string{info.param.name}; });
+INSTANTIATE_TEST_SUITE_P(
+    Patients, RepairCases,
+    testing::Values(RepairCase{"AtNinetyPercent", u"的機", Side::Enemy, 90, 6, false, true},
+                    RepairCase{"AboveNinetyPercent", u"的機", Side::Enemy, 91, 6, false, false},
+                    RepairCase{"AFoe", u"的機", Side::Ally, 50, 6, false, false},
+                    RepairCase{"RefusingTheDevice", u"修理不可機", Side::Enemy, 50, 6, false, false},
+                    RepairCase{"TakingOnlyThisDevice", u"専用修理機", Side::Enemy, 50, 6, false, true},
+                    RepairCase{"TakingOnlyAnotherDevice", u"他専用修理機", Side::Enemy, 50, 6, false, false},
+                    RepairCase{"BesideAfterMoving", u"的機", Side::Enemy, 50, 6, true, true},
+                    RepairCase{"FartherAfterMoving", u"的機", Side::Enemy, 50, 7, true, false}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+TEST_F(Care, InItsActionARepairerRepairsBeforeItLooksForATarget) {
+    Unit& repairer = Act(Make(u"修理機", 5, 5));
+    Unit& patient = Make(u"的機", 6, 5);
+    Unit& foe = Make(u"的機", 4, 5, Side::Ally);
+    SetHPPercent(patient, 50);
+    COM::OperateUnit();
+    EXPECT_GT(patient.HP(), patient.MaxHP() / 2);
+    EXPECT_EQ(foe.HP(), foe.MaxHP());
+    EXPECT_EQ(repairer.X, 5);
+}
 
 TEST_F(Care, AGivenUnitIsTheOnlyOneConsidered) {
     Act(Make(u"修理機", 5, 5));
@@ -189,7 +202,8 @@ TEST_F(Care, ASelfSupportThatGivesAnotherActionIsUsedWithAnEnemyNear) {
     EXPECT_EQ(Value(u"回数"), u"1");
     EXPECT_EQ(Commands::SelectedAbilityName, u"奮起");
     EXPECT_TRUE(unit.IsConditionSatisfied(u"運動性ＵＰ"));
-    EXPECT_EQ(unit.UsedAction, used + 1);
+    // The action the ability gives back is the one counted for using it.
+    EXPECT_EQ(unit.UsedAction, used);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // events can make, the differences between the two sides, and the money of a victory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/sequence/battle_sequence.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
@@ -138,11 +140,13 @@ TEST_F(BattleSequenceTest, EventsThatCancelOrEndTheStageStopTheBattleWhereTheyRu
     const StopCase cases[] = {
         {"cancel in 使用", u"使用 全 全:\nCancel\nExit\n", BattleEnd::Cancelled, false},
         {"cancel in 攻撃", u"攻撃 全 全:\nCancel\nExit\n", BattleEnd::Cancelled, false},
+        {"stage ends in 攻撃", u"攻撃 全 全:\nGameOver\nExit\n", BattleEnd::Stopped, false},
         {"cancel in 使用後", u"使用後 全 全:\nCancel\nExit\n", BattleEnd::Stopped, true},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.label);
         ScriptRun run{Concat(u"プロローグ:\nExit\n", c.script, u"攻撃後 全 全:\n後 = 1\nExit\n")};
+        run.AddFile(u"Data\\System\\GameOver.eve", u"プロローグ:\nExit\n");
         ASSERT_TRUE(run.Run());
         Unit& attacker = Make(u"順序機", Side::Ally, 5, 5);
         Unit& enemy = Make(u"順序機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
@@ -153,8 +157,27 @@ TEST_F(BattleSequenceTest, EventsThatCancelOrEndTheStageStopTheBattleWhereTheyRu
         EXPECT_NE(run.Value(u"後"), u"1");
         // The player's command has acted on the flag: nothing is left for the next command.
         EXPECT_FALSE(Qel::IsCanceled);
-        Qel::IsScenarioFinished = false;
+        EXPECT_FALSE(Qel::IsScenarioFinished);
         enemy.Status = attacker.Status = UnitStatus::Away;
+    }
+}
+
+// The die of the first strike is drawn in every battle, whether or not the defender's pilot can
+// read the attack; a defender with counters left strikes first until they are used up.
+TEST_F(BattleSequenceTest, TheFirstStrikeDieIsAlwaysDrawnAndCountersRunOut) {
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    Unit& attacker = Make(u"順序機", Side::Ally, 5, 5);
+    Unit& defender = Make(u"大型機", Side::Enemy, 6, 5, u"先手(ザコ)");
+    for (const int used : {1, 2, 2}) {
+        Select(attacker, SeqRifle, defender);
+        Rolls(std::vector<int>(40, 100));
+        EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
+        // The die comes before any roll of the strikes.
+        const auto firstDie = std::find(sidesAsked.begin(), sidesAsked.end(), 16);
+        ASSERT_NE(firstDie, sidesAsked.end());
+        EXPECT_EQ(std::find(sidesAsked.begin(), firstDie, 100), firstDie);
+        EXPECT_EQ(defender.UsedCounterAttack, used);
     }
 }
 

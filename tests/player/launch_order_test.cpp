@@ -32,20 +32,32 @@ protected:
 // The columns are counted in bytes: two for each full-width character.
 constexpr TextView kHaruRow = u"試作機                   ハル              1 2000/2000   100/100 ";
 
+constexpr TextView kEmptyRow = u"試作機                                       2000/2000   100/100 ";
+
 TEST_F(LaunchTest, TheLaunchedUnitMovesOnAndACancelTakesItBackAboard) {
     Unit& ship = PlaceKind(u"輸送艦", u"アキ", Side::Ally, 5, 5);
     Unit& haru = Aboard(ship, u"試作機", u"ハル");
     Unit& natsu = Aboard(ship, u"試作機", u"ナツ");
     natsu.UsedAction = natsu.MaxAction();
+    // A unit without a crew is listed with blank pilot columns.
+    Unit& empty = *Units::Add(u"試作機", 0, Side::Ally);
+    empty.Update();
+    empty.FullRecover();
+    empty.Area = Area::Ground;
+    empty.Status = UnitStatus::Stored;
+    ship.LoadUnit(empty);
+    int emptyRow = 0;
     std::vector<bool> flags;
     ScriptedAnswers answers{ChooseListItem(kHaruRow,
                                            [&] {
                                                flags = GUI::ListItemFlag;
+                                               emptyRow = FindListRow(kEmptyRow);
                                                SavePicture(GUI::ListBoxWindow(), "launch_list");
                                            }),
                             CancelAfterMove(), ChooseListItem(kHaruRow), ChooseItem(u"待機")};
     StartLaunchFrom(ship);
-    EXPECT_EQ(flags, (std::vector<bool>{false, false, true})) << "a unit without actions cannot leave";
+    EXPECT_EQ(flags, (std::vector<bool>{false, false, true, true})) << "a unit without actions cannot leave";
+    EXPECT_EQ(emptyRow, 3);
     EXPECT_TRUE(GUI::ListItemFlag.empty());
     ASSERT_EQ(Commands::CommandState, u"ターゲット選択");
     EXPECT_EQ(Commands::SelectedCommand, u"発進");
@@ -54,7 +66,7 @@ TEST_F(LaunchTest, TheLaunchedUnitMovesOnAndACancelTakesItBackAboard) {
 
     ClickSquare(5, 7);
     EXPECT_EQ(haru.Status, UnitStatus::Stored);
-    EXPECT_EQ(ship.CountUnitOnBoard(), 2);
+    EXPECT_EQ(ship.CountUnitOnBoard(), 3);
     EXPECT_EQ(Map::UnitAtPoint(5, 5), &ship);
     EXPECT_EQ(Map::UnitAtPoint(5, 7), nullptr);
     EXPECT_EQ(Commands::SelectedUnit, &ship);
@@ -65,7 +77,7 @@ TEST_F(LaunchTest, TheLaunchedUnitMovesOnAndACancelTakesItBackAboard) {
     EXPECT_EQ(Map::UnitAtPoint(5, 7), &haru);
     EXPECT_EQ(haru.Status, UnitStatus::Deployed);
     EXPECT_EQ(Map::UnitAtPoint(5, 5), &ship);
-    EXPECT_EQ(ship.CountUnitOnBoard(), 1);
+    EXPECT_EQ(ship.CountUnitOnBoard(), 2);
     EXPECT_EQ(haru.UsedAction, 1);
     EXPECT_EQ(ship.UsedAction, 0);
     EXPECT_EQ(Commands::CommandState, u"ユニット選択");

@@ -66,6 +66,9 @@ protected:
         Map::MapFileName = u"stage.map";
         GUI::CreateMainForm();
         GUI::SetupMainForm();
+        // Plain grass, darker where the area mask covers it.
+        GUI::BackPicture().surface = Surface{Map::MapWidth * 32, Map::MapHeight * 32, Rgb(0, 160, 0)};
+        GUI::MaskedBackPicture().surface = Surface{Map::MapWidth * 32, Map::MapHeight * 32, Rgb(0, 60, 0)};
         GUI::ShowMainForm();
         Transcript::Watch(true);
         Transcript::Clear();

@@ -8,7 +8,9 @@
 #include "script/expression.h"
 #include "script/ports.h"
 #include "script/variables.h"
+#include "shell/music_files.h"
 #include "status/status_panel.h"
+#include "support/transcript.h"
 
 namespace qel {
 namespace {
@@ -52,6 +54,30 @@ TEST_F(MoveCommandTest, AWalkOpensTheAfterMoveMenuAndACancelPutsTheUnitBack) {
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
+// The same walk played on the main window itself, as the player gives it.
+TEST_F(MoveCommandTest, ThePlayerWalksAUnitWithTheMouse) {
+    Commands::InstallMainWindowPort();
+    GUI::ShowMainForm();
+    Unit& aki = PlaceKind(u"試作機", u"アキ", Side::Ally, 3, 3);
+    Point shownAt{};
+    ScriptedAnswers answers{ClickOnMainWindow(3, 3),
+                            ChooseItem(u"移動"),
+                            ClickOnMainWindow(5, 4, "move_range_on_main_window"),
+                            CancelAfterMove([&] {
+                                shownAt = {aki.X, aki.Y};
+                            }),
+                            ClickOnMainWindow(4, 5),
+                            ChooseItem(u"待機"),
+                            LeaveTheMainLoop()};
+    GUI::RunMainLoop();
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(shownAt, (Point{5, 4}));
+    EXPECT_EQ(Map::UnitAtPoint(5, 4), nullptr);
+    EXPECT_EQ(Map::UnitAtPoint(4, 5), &aki);
+    EXPECT_EQ(aki.UsedAction, 1);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+}
+
 // The second move after an attack ends the action on the square, also for a unit that attacked
 // without moving first, which would otherwise get the after-move menu and attack again.
 TEST_F(MoveCommandTest, TheSecondMoveAfterAnAttackEndsTheAction) {
@@ -87,8 +113,14 @@ TEST_F(MoveCommandTest, JumpsAndTeleportsPayTheirENAndATakeBackRestoresIt) {
         {u"無料転移機", Commands::StartTeleportCommand, 100, 100},
         {u"高価転移機", Commands::StartTeleportCommand, 90, 0},  // more than it has leaves none
     };
+    // Without an animation or an effect of the scenario's own, each leap has its sound.
+    run_.folder().Write(u"Sound\\Swing.wav", u"");
+    run_.folder().Write(u"Sound\\Whiz.wav", u"");
+    Sound::ResetSoundFolderCache();
+    Transcript::Watch(true);
     for (const Case& c : cases) {
         Reset();
+        Transcript::Clear();
         SCOPED_TRACE(ToUtf8(c.kind));
         Unit& unit = PlaceKind(c.kind, u"アキ", Side::Ally, 3, 3);
         unit.SetEN(c.enBefore);
@@ -108,6 +140,9 @@ TEST_F(MoveCommandTest, JumpsAndTeleportsPayTheirENAndATakeBackRestoresIt) {
         EXPECT_TRUE(answers.finished());
         EXPECT_EQ(enInMenu, c.enAfter);
         EXPECT_EQ(costInMenu, 100);
+        const bool jump = c.start == Commands::StartJumpCommand;
+        ASSERT_FALSE(Transcript::Entries().empty());
+        EXPECT_TRUE(Transcript::Entries()[0].text.ends_with(jump ? u"Swing.wav" : u"Whiz.wav"));
         EXPECT_EQ(Map::UnitAtPoint(3, 3), &unit);
         EXPECT_EQ(unit.EN(), c.enBefore);
         EXPECT_EQ(Commands::CommandState, u"ターゲット選択");
@@ -149,6 +184,47 @@ TEST_F(MoveCommandTest, EnteringACarrierAsksAndTheLandingEndsTheAction) {
         EXPECT_EQ(Commands::CommandState, u"ユニット選択");
         EXPECT_FALSE(Script::Screen().IsGUILocked());
     }
+}
+
+TEST_F(MoveCommandTest, AnEventThatCancelsTheLandingLeavesTheUnitAboardWithItsAction) {
+    Unit& ship = PlaceKind(u"輸送艦", u"ハル", Side::Ally, 5, 3);
+    Unit& natsu = PlaceKind(u"試作機", u"ナツ", Side::Ally, 3, 3);
+    Commands::SelectedUnit = &natsu;
+    Commands::CommandState = u"コマンド選択";
+    Commands::StartMoveCommand();
+    ScriptedAnswers agree{scripted::AnswerBox(MessageAnswer::Ok)};
+    ClickSquare(5, 3);
+    EXPECT_TRUE(agree.finished());
+    EXPECT_EQ(ship.UnitOnBoard(1), &natsu);
+    EXPECT_EQ(natsu.UsedAction, 0);
+    EXPECT_FALSE(Qel::IsCanceled);
+    EXPECT_EQ(Status::DisplayedUnit, nullptr);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+TEST_F(MoveCommandTest, WalkingOntoAPartnerCombinesTheTwoAndEndsTheAction) {
+    Unit& front = PlaceKind(u"前パーツ", u"アキ", Side::Ally, 3, 3);
+    PlaceKind(u"後パーツ", u"ハル", Side::Ally, 4, 3);
+    Units::Add(u"合体後", 0, Side::Ally);  // the form they combine into
+    Commands::SelectedUnit = &front;
+    Commands::CommandState = u"コマンド選択";
+    Commands::StartMoveCommand();
+    ASSERT_EQ(Map::MaskData(4, 3), Map::kInArea) << "the partner's square is open";
+    MessageBoxQuestion asked;
+    ScriptedAnswers agree{scripted::AnswerBox(MessageAnswer::Ok, &asked)};
+    ClickSquare(4, 3);
+    EXPECT_TRUE(agree.finished());
+    EXPECT_EQ(asked.text, u"合体しますか？");
+    Unit* combined = Map::UnitAtPoint(4, 3);
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(combined->Name(), u"合体後");
+    EXPECT_EQ(Commands::SelectedUnit, combined);
+    EXPECT_EQ(run_.Value(u"合体回数"), u"1");
+    EXPECT_EQ(combined->UsedAction, 1);
+    EXPECT_EQ(Status::DisplayedUnit, combined);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
 // On a large map the move range leaves the view where it is; the range displays follow the unit.

@@ -43,6 +43,12 @@ inline constexpr TextView kMovingUnits =
     u"狙撃機\n狙撃機, そげきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, gun.bmp\n"
     u"ライフル, 1500, 1, 3, +10, -, -, -, AAAA, +5, 射\n"
     u"広域砲, 1500, 1, 6, +10, -, -, -, AAAA, +5, Ｍ全\n\n"
+    u"合体後\n合体後, がったいご, 汎用, 2, 1\n陸, 3, M, 1000, 100\n特殊能力\n分離=分離 前パーツ 後パーツ\n"
+    u"6000, 200, 900, 60\nAAAA, proto.bmp\n\n"
+    u"前パーツ\n前パーツ, まえぱーつ, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 合体後 後パーツ\n"
+    u"2000, 100, 600, 60\nAAAA, proto.bmp\n\n"
+    u"後パーツ\n後パーツ, うしろぱーつ, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 合体後 前パーツ\n"
+    u"2000, 100, 600, 60\nAAAA, proto.bmp\n\n"
     u"砲台\n砲台, ほうだい, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, gun.bmp\n"
     u"広域砲, 1500, 1, 6, +10, -, -, -, AAAA, +5, Ｍ全\n";
 
@@ -78,8 +84,11 @@ protected:
         Commands::SelectedUnitMoveCost = 0;
     }
 
-    // The list windows go before the toolkit does.
-    ~MoveWorld() override { GUI::UnloadListBoxes(); }
+    // The windows go before the toolkit does, as at the program's end.
+    ~MoveWorld() override {
+        GUI::UnloadListBoxes();
+        GUI::UnloadMainForm();
+    }
 
     /// Green plains and a square of its own colour for each kind of unit, so that a picture of the
     /// view shows the range.
@@ -117,6 +126,28 @@ protected:
         GUI::MouseX = GUI::MapToPixelX(x) + 16;
         GUI::MouseY = GUI::MapToPixelY(y) + 16;
         Commands::ProceedCommand(false);
+    }
+
+    /// The same click on the main window, for an engine that waits on it.
+    static ScriptedAnswers::Step ClickOnMainWindow(int x, int y, std::string picture = {}) {
+        return [x, y, picture](const Question& question) {
+            Window* main = GUI::MainForm();
+            ASSERT_EQ(question.window, main) << "the engine waits on the main window, not " << question.Describe();
+            if (!picture.empty()) SavePicture(*main, picture);
+            const Rect view = GUI::MainViewArea();
+            const Point at{view.left + GUI::MapToPixelX(x) + 16, view.top + GUI::MapToPixelY(y) + 16};
+            Simulate::MouseMove(*main, at);
+            Simulate::Click(*main, at);
+        };
+    }
+
+    /// Hides the main window, and moves the mouse so that its wait ends.
+    static ScriptedAnswers::Step LeaveTheMainLoop() {
+        return [](const Question& question) {
+            ASSERT_EQ(question.window, GUI::MainForm());
+            GUI::HideMainForm();
+            Simulate::MouseMove(*question.window, {1, 1});
+        };
     }
 
     /// Opens the unit's command menu as a click on it does; the answers choose from it.
@@ -184,8 +215,10 @@ protected:
 
     /// The script's events, for the tests that count them.
     ScriptRun run_{
-        u"プロローグ:\nGlobal 収納回数\nExit\n"
-        u"収納 アキ:\nIncr 収納回数\nExit\n"};
+        u"プロローグ:\nGlobal 収納回数\nGlobal 合体回数\nExit\n"
+        u"収納 アキ:\nIncr 収納回数\nExit\n"
+        u"収納 ナツ:\nCancel\nExit\n"
+        u"合体 アキ 合体後:\nIncr 合体回数\nExit\n"};
 };
 
 }  // namespace qel

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "battle/special_powers/special_powers.h"
 #include "data/special_power.h"
 #include "harness/answers.h"
 #include "harness/list_steps.h"
@@ -29,7 +30,7 @@ inline constexpr TextView kPowerUnits =
     u"===\n修理装置, 回復Lv1, 1, -, -, -, -\n気合, 気力増加Lv10, 0, -, -, -, -\n援護修理, 回復Lv1, 1, -, -, -, 援\n"
     u"\n"
     u"砲撃機\n砲撃機, ほうげきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, gun.bmp\n"
-    u"投擲弾, 500, 1, 4, +0, -, -, -, AAAA, +0, Ｍ投L1\n全周砲, 500, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全\n"
+    u"投擲弾, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ投L1\n全周砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全\n"
     u"===\n範囲修理, 回復Lv1, 3, -, -, -, Ｍ投L1\n";
 
 // Short name, SP, target, duration, conditions, a sixth field, animation; effects; comment.
@@ -37,30 +38,51 @@ inline constexpr TextView kPowers =
     u"治療, ちりょう\n治, 10, 味方, 即効, -, -, -\nＨＰ回復Lv3\nＨＰを回復する\n\n"
     u"気迫, きはく\n迫, 10, 自分, 即効, -, -, -\n気力増加Lv1\n気力が上がる\n\n"
     u"奇跡, きせき\n奇, 50, 自分, 即効, -, -, -\n気力増加Lv1\n高くつく\n\n"
-    u"応援, おうえん\n応, 10, 自分, 即効, -, -, -\n味方スペシャルパワー実行\n仲間の力を借りる\n";
+    u"応援, おうえん\n応, 10, 自分, 即効, -, -, -\n味方スペシャルパワー実行\n仲間の力を借りる\n\n"
+    u"再起, さいき\n再, 10, 破壊味方, 即効, -, -, -\n復活\n倒れた味方を呼び戻す\n";
 
 inline constexpr TextView kPowerPilots =
     u"ミオ\nミオ, みお, 女性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
     u"ＳＰ, 40, 治療, 1, 気迫, 1, 奇跡, 1, 応援, 1\nmio.bmp, -\n"
     u"\n"
     u"リク\nリク, りく, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40, 気迫, 1\nriku.bmp, -\n";
+    u"ＳＰ, 40, 気迫, 1\nriku.bmp, -\n"
+    u"\n"
+    u"ユイ\nユイ, ゆい, 女性, 汎用(サポート), AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40, 気迫, 1\nyui.bmp, -\n"
+    u"\n"
+    u"ソウ\nソウ, そう, 男性, 汎用, AAAA, 10\n特殊能力, 遊撃, 1\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40, 再起, 1\nsou.bmp, -\n";
+
+// The definitions must load cleanly: a mistake in them would make a test pass for the wrong reason.
+class LoudWarnings : public DataReporter {
+public:
+    void Warn(const DataProblem& problem) override { ADD_FAILURE() << ToUtf8(problem.message); }
+};
 
 class PowersWorld : public PlayerWorld {
 protected:
     PowersWorld() {
         static const bool loaded = [] {
-            IgnoreWarnings warnings;
+            LoudWarnings warnings;
+            Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{kPowers}, warnings);
             Qel::UnitDefList().LoadText(u"units.txt", Text{kPowerUnits}, warnings);
             Qel::PilotDefList().LoadText(u"pilots.txt", Text{kPowerPilots}, warnings);
-            Qel::SpecialPowerDefList().LoadText(u"sp.txt", Text{kPowers}, warnings);
             return true;
         }();
         (void)loaded;
+        SpecialPowers::InstallActions();
         Map::MapFileName = u"stage.map";
         GUI::CreateMainForm();
     }
-    ~PowersWorld() override { GUI::UnloadListBoxes(); }
+    ~PowersWorld() override {
+        GUI::UnloadListBoxes();
+        GUI::UnloadMessageForm();
+        GUI::UnloadMainForm();
+    }
+
+    /// After the prologue: map weapons are fired only in their own side's phase.
+    static void StartAlliedPhase() { Qel::Phase = u"味方"; }
 
     static Unit& PlaceAs(TextView unitName, TextView pilot, Side side, int x, int y) {
         Unit& unit = *Units::Add(unitName, 0, side);
@@ -78,10 +100,15 @@ protected:
         GUI::MouseX = GUI::MapToPixelX(x) + 16;
         GUI::MouseY = GUI::MapToPixelY(y) + 16;
     }
-    /// A left click on the square of the main window's map.
+    /// A left click on the square of the main window's map; a question that the test did not
+    /// answer fails it.
     static void ClickSquare(int x, int y) {
         PointAt(x, y);
-        Commands::ProceedCommand(false);
+        try {
+            Commands::ProceedCommand(false);
+        } catch (const UnansweredQuestion& question) {
+            ADD_FAILURE() << "nothing answered " << question.description;
+        }
     }
 };
 
@@ -96,7 +123,8 @@ inline void SavePowersPicture(const Window& window, const std::string& name) {
 inline int ListRowStartingWith(TextView text) {
     const std::vector<Text>& rows = GUI::ListBoxRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TextView row = TextView{rows[i]}.substr(rows[i].starts_with(u"×") ? 1 : 2);
+        const std::size_t mark = rows[i].starts_with(u"×") ? 1 : rows[i].starts_with(u"  ") ? 2 : 0;
+        const TextView row = TextView{rows[i]}.substr(mark);
         if (row.starts_with(text)) return static_cast<int>(i) + 1;
     }
     return 0;
@@ -115,7 +143,9 @@ inline ScriptedAnswers::Step Menu(TextView caption) {
             Simulate::Click(menu.window, menu.RowPoint(row));
             return;
         }
-        ADD_FAILURE() << "the menu has no " << ToUtf8(caption);
+        std::string shown;
+        for (const auto& row : menu.rows()) shown += " " + ToUtf8(row.caption);
+        ADD_FAILURE() << "the menu has no " << ToUtf8(caption) << ", only" << shown;
     };
 }
 

@@ -54,6 +54,41 @@ TEST_F(SupportCommandsTest, WithoutAConversationEveryNeighbourIsMaskedAndARightC
     EXPECT_EQ(aki.UsedAction, 0);
 }
 
+// A right click while the neighbour is chosen reopens the unit's menu.
+TEST_F(SupportCommandsTest, ARightClickInsteadOfTheNeighbourGoesBackWithNothingSpent) {
+    ScriptRun run{Concat(kCounters, u"会話 アキ ハル:\nIncr 会話\nExit\n")};
+    ASSERT_TRUE(run.Run());
+    for (const TextView unitName : {u"試作機", u"補給車", u"修理車"}) {
+        Reset();
+        Map::MapFileName = u"stage.map";
+        Unit& user = Stand(unitName, u"アキ", 5, 5);
+        Unit& partner = Stand(u"弾持ち", u"ハル", 6, 5);
+        partner.SetHP(100);
+        partner.SetBullet(1, 0);
+        const Text item = user.IsFeatureAvailable(u"補給装置")   ? u"補給装置"
+                          : user.IsFeatureAvailable(u"修理装置") ? u"修理装置"
+                                                                 : u"会話";
+        bool reopened = false;
+        ScriptedAnswers answers{ChooseItem(item), [&](const Question& question) {
+                                    reopened = question.window == &GUI::TheCommandMenuWindow().window;
+                                    Simulate::PressKey(*question.window, Key::Escape);
+                                }};
+        ClickSquare(5, 5);
+        SCOPED_TRACE(ToUtf8(item));
+        EXPECT_EQ(Commands::CommandState, u"ターゲット選択");
+        // What the main window does with a right click in this state.
+        Commands::CancelCommand();
+        EXPECT_TRUE(answers.finished());
+        EXPECT_TRUE(reopened);
+        EXPECT_EQ(user.UsedAction, 0);
+        EXPECT_EQ(partner.HP(), 100);
+        EXPECT_EQ(partner.Bullet(1), 0);
+        EXPECT_EQ(Commands::CommandState, u"コマンド選択");
+        EXPECT_FALSE(Script::Screen().IsGUILocked());
+    }
+    EXPECT_EQ(run.Value(u"会話"), u"0");
+}
+
 TEST_F(SupportCommandsTest, SupplyFillsTheNeighbourLowersItsMoraleAndCostsTheDevicesEN) {
     ScriptRun run{kCounters};
     ASSERT_TRUE(run.Run());
@@ -166,6 +201,24 @@ TEST_F(SupportCommandsTest, ChargeMarksTheUnitOrStopsAtTheQuestionOrTheEvent) {
     }
     EXPECT_EQ(run.Value(u"使用"), u"2");
     EXPECT_EQ(run.Value(u"使用後"), u"1");
+}
+
+TEST_F(SupportCommandsTest, TheReadyPartnersOfACombinationChargeWeaponAreChargedToo) {
+    ScriptRun run{kCounters};
+    ASSERT_TRUE(run.Run());
+    Unit& charger = Stand(u"溜め機", u"アキ", 5, 5);
+    Unit& mate = Stand(u"相棒機", u"ハル", 6, 5);
+    Unit& bystander = Stand(u"試作機", u"ナツ", 5, 6);
+    Commands::SelectedUnit = &charger;
+    Commands::CommandState = u"コマンド選択";
+    ScriptedAnswers answers{scripted::AnswerBox(MessageAnswer::Ok)};
+    Commands::ChargeCommand();
+    EXPECT_TRUE(answers.finished());
+    EXPECT_TRUE(charger.IsConditionSatisfied(u"チャージ"));
+    EXPECT_TRUE(mate.IsConditionSatisfied(u"チャージ"));
+    EXPECT_FALSE(bystander.IsConditionSatisfied(u"チャージ"));
+    EXPECT_EQ(charger.UsedAction, 1);
+    EXPECT_EQ(mate.UsedAction, 0);
 }
 
 }  // namespace

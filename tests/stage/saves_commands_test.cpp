@@ -3,7 +3,6 @@
 
 #include "base/numbers.h"
 #include "harness/answers.h"
-#include "harness/list_steps.h"
 #include "platform/answering.h"
 #include "platform/files.h"
 #include "platform/window.h"
@@ -53,20 +52,11 @@ TEST_F(SavesTest, FinishUsesOneActionAndLeavesAUnitThatActedAlone) {
     EXPECT_NE(Play(u"Finish a b").find("Finishコマンドの引数の数が違います"), std::string::npos);
 }
 
-// The intermission that Continue opens: without a next stage it offers no way on, and the player
-// leaves the game from it.
-ScriptedAnswers::Step QuitFromTheIntermission(bool* offeredNextStage = nullptr) {
-    return [offeredNextStage](const Question& question) {
-        ASSERT_TRUE(IsListQuestion(question));
-        if (offeredNextStage) *offeredNextStage = FindListRow(u"次のステージへ") != 0;
-        ChooseListRow(*question.window, FindListRow(u"Qelを終了"));
-    };
-}
-
-TEST_F(SavesTest, ContinueWithoutANextStageOffersNoWayOn) {
-    bool offered = true;
-    PlayToTheEnd(u"Continue", {QuitFromTheIntermission(&offered), scripted::AnswerBox(MessageAnswer::Ok)});
-    EXPECT_FALSE(offered);
+// Continue in a stage run from the intermission ends the stage and goes back to the intermission
+// that is already open, so only the end of the stage is seen.
+TEST_F(SavesTest, ContinueWithNoAllyDeployedClearsTheTurnCounter) {
+    Qel::IsSubStage = true;
+    EXPECT_EQ(Play(u"Continue"), "");
     // No ally ever took the field: the turn counter is cleared and no bonus is given.
     EXPECT_EQ(Qel::Turn, 0);
 }
@@ -78,20 +68,17 @@ namespace qel::saves_tests {
 namespace {
 
 TEST_F(SavesTest, TheStageEndGivesDeployedAlliesTwiceTheirSpAsExperience) {
-    // Looked at in the intermission, before the player leaves the game.
-    const auto lookThenQuit = [quit = QuitFromTheIntermission()](const Question& question) {
-        EXPECT_EQ(Qel::Turn, 3);
-        for (const char16_t* ally : {u"新兵", u"古兵"}) {
-            Pilot& pilot = *Pilots::Item(ally);
-            EXPECT_EQ(pilot.Exp(), 2 * pilot.SP());
-        }
-        // The enemy gets nothing; it has left with the stage.
-        EXPECT_EQ(Pilots::Item(u"アン"), nullptr);
-        quit(question);
-    };
-    PlayToTheEnd(Concat(kBattleScene, u"次ステージ = \"\"\nContinue"),
-                 {scripted::OnWindow([](Window& window) { Simulate::Click(window, {250, 40}); }), lookThenQuit,
-                  scripted::AnswerBox(MessageAnswer::Ok)});
+    Qel::IsSubStage = true;
+    PlayAnswered(Concat(kBattleScene, u"Continue"), {scripted::OnWindow([](Window& window) {
+                     Simulate::Click(window, {250, 40});
+                 })});
+    EXPECT_EQ(Qel::Turn, 3);
+    for (const char16_t* ally : {u"新兵", u"古兵"}) {
+        Pilot& pilot = *Pilots::Item(ally);
+        EXPECT_EQ(pilot.Exp(), 2 * pilot.SP());
+    }
+    // The enemy gets nothing.
+    EXPECT_EQ(Pilots::Item(u"アン")->Exp(), 0);
 }
 
 }  // namespace

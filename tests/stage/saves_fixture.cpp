@@ -83,6 +83,7 @@ SavesTest::SavesTest() {
 
 SavesTest::~SavesTest() {
     ClearWorld();
+    Qel::IsSubStage = false;
     // The windows go before the toolkit does, as at the end of the program.
     GUI::UnloadMessageForm();
     GUI::UnloadMainForm();
@@ -92,14 +93,6 @@ SavesTest::~SavesTest() {
 std::string SavesTest::Play(TextView lines) { return PlayAnswered(lines, {}); }
 
 std::string SavesTest::PlayAnswered(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps) {
-    return PlayUntil(lines, steps, true);
-}
-
-std::string SavesTest::PlayToTheEnd(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps) {
-    return PlayUntil(lines, steps, false);
-}
-
-std::string SavesTest::PlayUntil(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps, bool goesOn) {
     run_ = std::make_unique<ScriptRun>(Concat(u"プロローグ:\n", lines, u"\nExit\n"));
     std::optional<ScriptedAnswers> answers;
     if (steps.size() > 0) answers.emplace(steps);
@@ -108,7 +101,7 @@ std::string SavesTest::PlayUntil(TextView lines, std::initializer_list<ScriptedA
     Qel::Turn = 3;
     Qel::TotalTurn = 17;
     Qel::Money = 12'345;
-    EXPECT_EQ(run_->Run(), goesOn);
+    EXPECT_TRUE(run_->Run());
     if (answers) {
         EXPECT_TRUE(answers->finished());
     }

@@ -25,8 +25,6 @@ protected:
     std::string Play(TextView lines);
     /// The same with the player's answers to what the prologue asks.
     std::string PlayAnswered(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps);
-    /// The same for lines after which the player ends the program.
-    std::string PlayToTheEnd(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps);
     /// A path in the scenario folder.
     Text InScenario(TextView name) const;
     /// The file as it stands on the disk; empty when it cannot be read.
@@ -40,8 +38,6 @@ protected:
     Text Value(TextView expression) { return run_->Value(expression); }
 
 private:
-    std::string PlayUntil(TextView lines, std::initializer_list<ScriptedAnswers::Step> steps, bool goesOn);
-
     std::unique_ptr<ScriptRun> run_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 #include "base/cp932.h"
 #include "platform/fonts.h"
@@ -83,10 +85,46 @@ Text InstalledFamily(const Font& font) { return Resolve(font); }
 
 int LineHeight(const Font& font) { return PixelSize(font); }
 
+namespace {
+
+struct MeasuredText {
+    Font font;
+    Text text;
+    bool operator==(const MeasuredText& other) const {
+        return text == other.text && font.name == other.font.name && font.points == other.font.points &&
+               font.bold == other.font.bold && font.italic == other.font.italic &&
+               font.underline == other.font.underline && font.smooth == other.font.smooth;
+    }
+};
+
+struct MeasuredTextHash {
+    std::size_t operator()(const MeasuredText& key) const {
+        std::size_t hash = std::hash<Text>{}(key.text);
+        hash = hash * 31 + std::hash<Text>{}(key.font.name);
+        hash = hash * 31 + std::hash<double>{}(key.font.points);
+        return hash * 8 + (key.font.bold ? 4 : 0) + (key.font.italic ? 2 : 0) + (key.font.underline ? 1 : 0);
+    }
+};
+
+// Messages and panels measure the same lines again and again, and the toolkit shapes the whole
+// string every time; the installed fonts never change while the program runs.
+int MeasuredWidth(const Font& font, TextView text) {
+    static std::unordered_map<MeasuredText, int, MeasuredTextHash> widths;
+    constexpr std::size_t kMostRemembered = 8192;
+    MeasuredText key{font, Text{text}};
+    if (const auto found = widths.find(key); found != widths.end()) return found->second;
+    const QFontMetricsF metrics(qt::QtFont(font));
+    const int width = static_cast<int>(std::lround(metrics.horizontalAdvance(qt::ToQString(text))));
+    if (widths.size() >= kMostRemembered) widths.clear();
+    widths.emplace(std::move(key), width);
+    return width;
+}
+
+}  // namespace
+
 int TextWidth(const Font& font, TextView text) {
     if (IsFixedPitch(font)) return ByteWidth(text) * HalfWidth(font);
-    const QFontMetricsF metrics(qt::QtFont(font));
-    return static_cast<int>(std::lround(metrics.horizontalAdvance(qt::ToQString(text))));
+    return MeasuredWidth(font, text);
 }
 
 Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colour colour) {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/answering.h"
@@ -167,9 +168,13 @@ bool ActivatesEveryWindow() {
 Rect ChangedArea(const Surface& surface, Point at, const Surface& shown) {
     const Rect overlap = Intersection(Rect::At(at, surface.size()), shown.bounds());
     Rect changed;
+    if (overlap.right <= overlap.left) return changed;
     for (int y = overlap.top; y < overlap.bottom; ++y) {
         const auto wanted = surface.Row(y - at.y);
         const auto now = shown.Row(y);
+        // Most rows are unchanged: one comparison of the whole row tells at memory speed.
+        const std::size_t bytes = static_cast<std::size_t>(overlap.right - overlap.left) * sizeof(Colour);
+        if (std::memcmp(&wanted[overlap.left - at.x], &now[overlap.left], bytes) == 0) continue;
         int first = overlap.left;
         while (first < overlap.right && wanted[first - at.x] == now[first]) ++first;
         if (first == overlap.right) continue;
