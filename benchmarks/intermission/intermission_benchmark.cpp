@@ -100,6 +100,14 @@ void UnitStatusLayout(benchmark::State& state) {
 }
 BENCHMARK(UnitStatusLayout)->Unit(benchmark::kMillisecond);
 
+/// The pilot status screen's first layout, which seats every listed pilot in a unit of its own.
+void PilotStatusLayout(benchmark::State& state) {
+    SetTarget(state, 30ms);
+    Prepared();
+    for (auto _ : state) Event::MakePilotList(u"レベル");
+}
+BENCHMARK(PilotStatusLayout)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 std::int64_t ResidentBytes() {
     std::ifstream statm{"/proc/self/statm"};
     std::int64_t size = 0;
