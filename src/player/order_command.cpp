@@ -61,6 +61,8 @@ void OrderCommand() {
     Unit* unit = SelectedUnit;
     if (unit == nullptr) return;
     GUI::GUILocked lock;
+    // Every order can be given: no mark of an earlier list may disable one.
+    GUI::ListItemFlag.clear();
     switch (GUI::ListBox(u"命令", OrderRows(*unit), u"行動パターン")) {
         case kFree:
             unit->SetMode(u"通常");

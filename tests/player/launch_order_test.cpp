@@ -161,6 +161,22 @@ TEST_F(OrderTest, EachOrderStoresItsModeAndUsesNoAction) {
     }
 }
 
+// The power list, for one, leaves the marks of its rows behind: none of them may fall on an order.
+TEST_F(OrderTest, MarksLeftByAnEarlierListDisableNoOrder) {
+    Unit& caller = PlaceKind(u"試作機", u"ハル", Side::Ally, 8, 2);
+    Unit& servant = PlaceKind(u"試作機", kSoldierName, Side::Npc, 5, 5);
+    servant.Summoner = &caller;
+    servant.SetMode(u"待機");
+    GUI::ListItemFlag = {false, true, true, true, true, true};
+    Commands::SelectedUnit = &servant;
+    Commands::CommandState = u"コマンド選択";
+    ScriptedAnswers answers{ChooseListItem(u"自由：自由に行動させる")};
+    Commands::OrderCommand();
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(servant.StoredMode(), u"通常");
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+}
+
 TEST_F(OrderTest, ASummonedUnitReturnsToItsSummonerAndClosingTheListOrdersNothing) {
     Unit& caller = PlaceKind(u"試作機", u"ハル", Side::Ally, 8, 2);
     Unit& servant = PlaceKind(u"試作機", kSoldierName, Side::Npc, 5, 5);
