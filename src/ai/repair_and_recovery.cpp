@@ -328,7 +328,12 @@ bool TryRepair(bool& moved, Unit* given) {
     }
     const Text device = actor.FeatureName0(u"修理装置");
     Unit* patient = FindPatient(actor, reach, given, device);
-    if (!patient) return false;
+    if (!patient) {
+        // Put the move range back: an escort fires from it next, and the healer's look, which
+        // would lay it again, is skipped when nobody needs healing.
+        if (walks) Map::MaskData = moveRange;
+        return false;
+    }
     Commands::SelectedTarget = patient;
     if (walks) WalkBeside(actor, *patient, moveRange, moved);
     Repair(actor, *patient, device);
