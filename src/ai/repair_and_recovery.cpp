@@ -18,7 +18,6 @@
 #include "platform/clock.h"
 #include "rules/availability.h"
 #include "script/events.h"
-#include "script/expression.h"
 #include "shell/message_text.h"
 #include "shell/message_window.h"
 #include "shell/view_text.h"
@@ -166,8 +165,8 @@ void Repair(Unit& actor, Unit& patient, TextView device) {
     const int gain = patient.HP() - before;
     GUI::DrawSysString(patient.X, patient.Y, Concat(u"+", gain), false);
     GUI::UpdateMessageForm(&patient, &actor);
-    GUI::DisplaySysMessage(
-        Concat(patient.Nickname(), u"の", Expression::Term(u"ＨＰ", &patient), u"が[", gain, u"]回復した。"));
+    // The computer's own line: unlike the player's abilities it keeps the word ＨＰ as it is.
+    GUI::DisplaySysMessage(Concat(patient.Nickname(), u"のＨＰが[", gain, u"]回復した。"));
     actor.GetExp(&patient, u"修理");
     if (GUI::MessageWait < 10'000) Sleep(GUI::MessageWait);
     GUI::CloseMessageForm();
