@@ -18,7 +18,6 @@
 #include "platform/clock.h"
 #include "rules/availability.h"
 #include "script/events.h"
-#include "script/expression.h"
 #include "shell/message_text.h"
 #include "shell/message_window.h"
 #include "shell/view_text.h"
@@ -166,8 +165,8 @@ void Repair(Unit& actor, Unit& patient, TextView device) {
     const int gain = patient.HP() - before;
     GUI::DrawSysString(patient.X, patient.Y, Concat(u"+", gain), false);
     GUI::UpdateMessageForm(&patient, &actor);
-    GUI::DisplaySysMessage(
-        Concat(patient.Nickname(), u"の", Expression::Term(u"ＨＰ", &patient), u"が[", gain, u"]回復した。"));
+    // The computer's own line: unlike the player's abilities it keeps the word ＨＰ as it is.
+    GUI::DisplaySysMessage(Concat(patient.Nickname(), u"のＨＰが[", gain, u"]回復した。"));
     actor.GetExp(&patient, u"修理");
     if (GUI::MessageWait < 10'000) Sleep(GUI::MessageWait);
     GUI::CloseMessageForm();
@@ -328,7 +327,12 @@ bool TryRepair(bool& moved, Unit* given) {
     }
     const Text device = actor.FeatureName0(u"修理装置");
     Unit* patient = FindPatient(actor, reach, given, device);
-    if (!patient) return false;
+    if (!patient) {
+        // Put the move range back: an escort fires from it next, and the healer's look, which
+        // would lay it again, is skipped when nobody needs healing.
+        if (walks) Map::MaskData = moveRange;
+        return false;
+    }
     Commands::SelectedTarget = patient;
     if (walks) WalkBeside(actor, *patient, moveRange, moved);
     Repair(actor, *patient, device);

@@ -86,6 +86,18 @@ TEST_F(Orders, AnEscortFarFromItsChargeHeadsForIt) {
     EXPECT_EQ(Where(guard), (Spot{4, 1}));
 }
 
+// A repairer that finds nobody to mend leaves the escort's move range as it was: the look for a
+// firing square must not take squares just past it.
+TEST_F(Orders, AnEscortThatFindsNobodyToRepairKeepsToItsMoveRange) {
+    Unit& charge = Deploy(u"歩兵機", Side::Enemy, 5, 5, u"隊長");
+    charge.SetHP(charge.MaxHP() / 2);  // damaged, but out of the repairer's reach
+    Unit& escort = Deploy(u"修理機", Side::Enemy, 1, 1);
+    escort.SetMode(u"隊長");
+    Deploy(u"脆弱機", Side::Npc, 6, 1);
+    Act(escort);
+    EXPECT_LE(std::abs(escort.X - 1) + std::abs(escort.Y - 1), 3);
+}
+
 TEST_F(Orders, AUnitThatCannotActOrDancesDoesNothing) {
     for (const bool dancing : {false, true}) {
         Unit& unit = Deploy(u"歩兵機", Side::Enemy, 1, 1);

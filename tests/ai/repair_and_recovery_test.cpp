@@ -2,6 +2,8 @@
 #include "ai/com.h"
 #include "computer_steps_fixture.h"
 #include "map/map_grid.h"
+#include "script/expression.h"
+#include "script/variables.h"
 #include "support/game_state.h"
 #include "units/selection.h"
 
@@ -28,6 +30,17 @@ TEST_F(Care, ARepairerBesideADamagedAllyRepairsItWithoutMovingAndWithoutEN) {
     ASSERT_GE(said.size(), 2u);
     EXPECT_EQ(said[said.size() - 2], u"修理機は[的機]に[修理装置]を使った。");
     EXPECT_EQ(said.back(), u"的機のＨＰが[900]回復した。");
+}
+
+// The computer's repair line is its own: it keeps the word ＨＰ when a scenario renames it.
+TEST_F(Care, TheRepairLineKeepsItsOwnWordForHP) {
+    Expression::DefineGlobalVariable(u"Term(ＨＰ)");
+    Expression::SetVariableAsString(u"Term(ＨＰ)", u"耐久");
+    Act(Make(u"修理機", 5, 5));
+    SetHPPercent(Make(u"的機", 6, 5), 50);
+    bool moved = false;
+    ASSERT_TRUE(COM::TryRepair(moved, nullptr));
+    EXPECT_EQ(Narrated().back(), u"的機のＨＰが[900]回復した。");
 }
 
 TEST_F(Care, ARepairerWalksToTheMostDamagedAllyInReach) {
