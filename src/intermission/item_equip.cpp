@@ -29,7 +29,7 @@ bool HolderStays(Unit& holder) { return holder.CurrentForm().Status != UnitStatu
 bool MayBeHandedOver(Item& item) { return item.Unit != nullptr && HolderStays(*item.Unit) && !IsFixedItem(item); }
 
 bool MayBeTaken(Item& item) {
-    if (!item.Exist || item.Data == nullptr) return false;
+    if (!item.Exist || item.Data == nullptr || IsHiddenItem(item)) return false;
     if (item.Unit == nullptr) return true;
     return MayBeHandedOver(item) && item.Unit->CurrentForm().Party0() == Side::Ally;
 }

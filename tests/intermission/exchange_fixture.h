@@ -42,7 +42,10 @@ inline constexpr TextView kExchangePilots =
     u"ＳＰ, 40\npilot.bmp, -\n"
     u"\n"
     u"砲手\n砲手, ほうしゅ, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40\ngunner.bmp, -\n";
+    u"ＳＰ, 40\ngunner.bmp, -\n"
+    u"\n"
+    u"補佐\n補佐, ほさ, 女性, 汎用(サポート), AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\naide.bmp, -\n";
 
 inline constexpr TextView kExchangeItems =
     u"ブースター\nブースター, 汎用, 強化パーツ\n特殊能力なし\n0, 0, 0, 0, 0\n"

@@ -85,5 +85,51 @@ TEST(PilotExchangeFlow, TheSortMenuOrdersThePilotsByName) {
     EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
 }
 
+TEST(PilotExchangeFlow, ASupportIsMarkedWithItsPilotAndShowsAnEmptyNameWithoutACrew) {
+    Playthrough game{ExchangeCampaign(u"Option 乗り換え\n")};
+    const auto steps = Steps({
+        {Check("a support aboard the mass unit",
+               [] { Pilots::Add(u"補佐", 1, Side::Ally)->Ride(UnitNamed(u"量産機")); }),
+         Choose(u"乗り換え"),
+         Check("its row names the unit's pilot",
+               [] {
+                   const int row = RowWith(u"*補佐");
+                   ASSERT_NE(row, 0);
+                   EXPECT_TRUE(GUI::ListBoxRows()[static_cast<std::size_t>(row - 1)].ends_with(u"(新兵)"));
+                   EXPECT_NE(RowWith(u"量産機"), 0);
+               }),
+         CancelList(),
+         Check("the crew lost, as a stage may leave it",
+               [] {
+                   Pilot& rookie = PilotNamed(u"新兵");
+                   UnitNamed(u"量産機").DeletePilot(1);
+                   rookie.Unit = nullptr;
+               }),
+         Choose(u"乗り換え"),
+         Check("the support stays with no crew to name",
+               [] {
+                   EXPECT_EQ(UnitNamed(u"量産機").CountPilot(), 0);
+                   const int row = RowWith(u"*補佐");
+                   ASSERT_NE(row, 0);
+                   EXPECT_TRUE(GUI::ListBoxRows()[static_cast<std::size_t>(row - 1)].ends_with(u"()"));
+               }),
+         ChooseRowWith(u"*補佐"),
+         Check("a support is not offered a unit without pilots",
+               [] {
+                   EXPECT_EQ(RowWith(u"量産機"), 0);
+                   EXPECT_NE(RowWith(u"飛行機"), 0);
+               }),
+         ChooseRowWith(u"飛行機"),
+         Check("the support moved",
+               [] {
+                   EXPECT_EQ(UnitNamed(u"飛行機").CountSupport(), 1);
+                   EXPECT_EQ(UnitNamed(u"量産機").CountSupport(), 0);
+               }),
+         CancelList()},
+        QuitFromMenu(),
+    });
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+}
+
 }  // namespace
 }  // namespace qel::intermission_tests
