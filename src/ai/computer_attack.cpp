@@ -60,9 +60,10 @@ AfterAttack Retreat(ActionState& state, bool usableAfterMove) {
 }  // namespace
 
 AfterAttack AttackTarget(ActionState& state) {
-    Unit& actor = *Commands::SelectedUnit;
+    Unit* actor = Commands::SelectedUnit;
+    if (!actor || state.weapon < 1 || state.weapon > actor->CountWeapon()) return AfterAttack::End;
     Commands::SelectedWeapon = state.weapon;
-    const bool usableAfterMove = actor.IsWeaponClassifiedAs(state.weapon, u"移動後攻撃可");
+    const bool usableAfterMove = actor->IsWeaponClassifiedAs(state.weapon, u"移動後攻撃可");
     if (RunBattleSequence(ComputerBattlePolicy(DefenderReaction), state.moved) != BattleEnd::Completed)
         return AfterAttack::Stop;
     return Retreat(state, usableAfterMove);

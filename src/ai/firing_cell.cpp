@@ -77,6 +77,7 @@ bool PicksFiringSquare(Unit& actor, int weapon, bool moved) {
 }  // namespace
 
 Step ChooseFiringCell(ActionState& state) {
+    if (Commands::SelectedTarget == nullptr || state.weapon <= 0) return Step::End;
     Unit& target = *Commands::SelectedTarget;
     target.Update();
     Unit& actor = Actor();

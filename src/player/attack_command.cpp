@@ -196,6 +196,7 @@ void BackToUnitSelection() {
 
 void StartAttackCommand() {
     GUI::GUILocked lock;
+    if (!SelectedUnit) return;
     Unit& unit = *SelectedUnit;
     const Text music = AttackerMusic(unit, {}, false);
     UseSupportAttack = true;
@@ -217,9 +218,9 @@ void StartAttackCommand() {
 
 void FinishAttackCommand() {
     GUI::GUILocked lock;
-    Unit& unit = *SelectedUnit;
     const bool moved = CommandState == u"移動後ターゲット選択";
-    const bool usableAfterMove = unit.IsWeaponClassifiedAs(SelectedWeapon, u"移動後攻撃可");
+    const bool usableAfterMove = SelectedUnit && SelectedWeapon >= 1 && SelectedWeapon <= SelectedUnit->CountWeapon() &&
+                                 SelectedUnit->IsWeaponClassifiedAs(SelectedWeapon, u"移動後攻撃可");
     switch (RunBattleSequence(PlayerBattlePolicy(), moved)) {
         case BattleEnd::Stopped: BackToUnitSelection(); return;
         case BattleEnd::Cancelled: WaitCommand(false); return;

@@ -237,8 +237,6 @@ void UseWithoutClick(Unit& unit, const SpecialPowerData& power, Pilot& pilot) {
     CommandState = u"ユニット選択";
 }
 
-void StepBack() { CancelCommand(); }
-
 }  // namespace
 
 void SpecialPowerCommand() {
@@ -252,7 +250,7 @@ void SpecialPowerCommand() {
         GUI::HideListBox();
         if (Qel::AutoMoveCursor) GUI::RestoreCursorPos();
         lock.Release();
-        StepBack();
+        CancelCommand();
         return;
     }
     SelectedPilot = pilot;
@@ -265,7 +263,7 @@ void SpecialPowerCommand() {
         Status::DisplayUnitStatus(unit, 0);
         if (Qel::AutoMoveCursor) GUI::MoveCursorPos(u"ユニット選択", &unit);
         lock.Release();
-        StepBack();
+        CancelCommand();
         return;
     }
     IsAllySpecialPower = false;
@@ -273,7 +271,7 @@ void SpecialPowerCommand() {
         const SpecialPowerData* borrowed = ChooseAllysPower(*pilot);
         if (borrowed == nullptr) {
             SelectedSpecialPower.clear();
-            StepBack();
+            CancelCommand();
             return;
         }
         if (IsMessageDefined(unit, power->Name)) {
@@ -295,7 +293,7 @@ void SpecialPowerCommand() {
         Unit* wreck = ChooseUnitToRevive(*power, *pilot);
         if (wreck == nullptr) {
             lock.Release();
-            StepBack();
+            CancelCommand();
             return;
         }
         SelectedTarget = wreck;

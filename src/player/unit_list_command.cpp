@@ -42,10 +42,12 @@ std::vector<Text> Texts(const std::vector<UnitListRow>& rows) {
     return texts;
 }
 
-// The options list; nothing when closed. A new side collects the rows again.
+// The options list; nothing when closed. Its rows are no units, so a row under the pointer shows
+// no unit's status.
 const UnitListOption* ChooseOption(const std::vector<UnitListOption>& options) {
     std::vector<Text> texts{Text{}};
     for (const UnitListOption& option : options) texts.push_back(option.text);
+    GUI::ListItemID.assign(1, Text{});
     GUI::ListItemFlag.clear();
     const int chosen = GUI::ListBox(u"選択", texts, u"一覧表示方法", u"連続表示");
     return chosen >= 1 ? &options[static_cast<std::size_t>(chosen - 1)] : nullptr;
@@ -80,7 +82,8 @@ void UnitListCommand() {
             BringIntoView(*list.rows[static_cast<std::size_t>(chosen - 1)].unit);
             return;
         }
-        const UnitListOption* option = ChooseOption(UnitListOptions(list.pilotForm));
+        const std::vector<UnitListOption> options = UnitListOptions(list.pilotForm);
+        const UnitListOption* option = ChooseOption(options);
         if (option == nullptr) continue;
         if (option->side) {
             side = *option->side;

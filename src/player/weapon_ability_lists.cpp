@@ -48,9 +48,11 @@ void ShowRange(Unit& unit, int index, const ListKind& kind) {
     DoEvents();
     IsWaitingClick = true;
     GUI::IsFormClicked = false;
-    const Question question = Question::For(*GUI::MainForm());
-    // Unlike a message, the range waits for the player at every message speed.
-    while (!GUI::IsFormClicked && !GUI::IsRButtonPressed(true)) WaitUntil(kNoDeadline, &question);
+    if (Window* main = GUI::MainForm()) {
+        const Question question = Question::For(*main);
+        // Unlike a message, the range waits for the player at every message speed.
+        while (!GUI::IsFormClicked && !GUI::IsRButtonPressed(true)) WaitUntil(kNoDeadline, &question);
+    }
     GUI::RedrawScreen();
 }
 

@@ -172,6 +172,28 @@ TEST_F(ComputerAttackTest, AChargingAllyDefendsAndAutomaticCounterModeNeedsNoLis
     EXPECT_TRUE(none.asked().empty());
 }
 
+// In the computer's battle the allied defender earns; the computer's own units never do.
+TEST_F(ComputerAttackTest, OnlyTheAlliedSideEarnsMoneyInTheComputersBattle) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    GUI::CreateMainForm();
+    Qel::AutoDefense = true;
+    Qel::Money = 0;
+    Unit& weak = Make(u"射撃機", u"ハル", Side::Enemy, 5, 5);
+    Unit& ally = Make(u"射撃機", u"アキ", Side::Ally, 6, 5);
+    weak.SetHP(1);
+    EXPECT_EQ(Attack(weak, ally), COM::AfterAttack::End);
+    EXPECT_EQ(weak.Status, UnitStatus::Destroyed);
+    // Half the value of 1000.
+    EXPECT_EQ(Qel::Money, 500);
+
+    Unit& enemy = Make(u"射撃機", u"ナツ", Side::Enemy, 5, 6);
+    ally.SetHP(1);
+    EXPECT_EQ(Attack(enemy, ally), COM::AfterAttack::End);
+    EXPECT_EQ(ally.Status, UnitStatus::Destroyed);
+    EXPECT_EQ(Qel::Money, 500);
+}
+
 // A skirmisher that struck after a short move heads for its ordered square, or for safety.
 TEST_F(ComputerAttackTest, ASkirmisherMovesAgainTowardItsOrderOrAwayFromDanger) {
     ScriptRun run{u"プロローグ:\n入 = 0\nExit\n進入 カイ 5 5:\n入 = 1\nExit\n"};

@@ -52,6 +52,17 @@ TEST_F(Moving, AFlyingUnitNeverJumps) {
     }
 }
 
+TEST_F(Moving, NearAnEnemyTheUnitPrefersGoodGroundAroundTheNearestSquare) {
+    // The enemy at (9, 2) is out of reach: of the squares around the nearest point (4, 2) that
+    // bring the unit nearer, the base wins.
+    DrawMap({u"..B.......", u"..........", u".........."});
+    Unit& unit = Deploy(u"歩兵機", Side::Enemy, 1, 2);
+    Deploy(u"歩兵機", Side::Npc, 9, 2, u"姫");
+    unit.SetMode(u"姫");
+    Act(unit);
+    EXPECT_EQ(Where(unit), (Spot{3, 1}));
+}
+
 TEST_F(Moving, AConfusedUnitWandersWhereTheDiceSay) {
     // Each of the four dice of the wander has the unit's speed + 1 sides; every other roll (whether
     // a confused unit takes another for a friend) says foe.

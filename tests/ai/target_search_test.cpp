@@ -44,6 +44,25 @@ TEST_F(TargetSearch, AShrewdPilotGoesForTheCommanderFirst) {
     }
 }
 
+TEST_F(TargetSearch, AShrewdPilotCountsAGuardedTargetAsOneItCannotDestroy) {
+    struct Case {
+        TextView pilot;
+        TextView expected;
+    };
+    // Of two targets equally easy to destroy the first stays, unless an ally guards it.
+    const Case cases[] = {{u"兵(ザコ)", u"隊長"}, {u"策士(ザコ)", u"姫"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "actor " << Text{c.pilot}.size());
+        Unit& actor = Deploy(u"歩兵機", Side::Enemy, 5, 5, c.pilot);
+        Deploy(u"脆弱機", Side::Npc, 5, 3, u"隊長");
+        Deploy(u"歩兵機", Side::Npc, 5, 2, u"護衛");
+        Deploy(u"脆弱機", Side::Npc, 5, 7, u"姫");
+        Act(actor);
+        EXPECT_EQ(TargetName(), c.expected);
+        ClearUnits();
+    }
+}
+
 TEST_F(TargetSearch, AStealthyUnitFourSquaresAwayIsNeitherAttackedNorChased) {
     Unit& actor = Deploy(u"歩兵機", Side::Enemy, 1, 1);
     Deploy(u"隠密機", Side::Npc, 3, 3);

@@ -10,12 +10,14 @@
 #include "data/unit_data.h"
 #include "exchange_fixture.h"
 #include "harness/script_run.h"
+#include "map/map_grid.h"
 #include "script/expression.h"
 #include "script/variables.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/selection.h"
 #include "units/unit.h"
+#include "units/units_roster.h"
 
 namespace qel::exchange_tests {
 namespace {
@@ -34,13 +36,20 @@ constexpr TextView kSequenceUnits =
     u"間接砲, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射間\n"
     u"後撃砲, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射後\n"
     u"\n"
+    u"吹飛機\n吹飛機, ふきとばしき, 汎用, 1, 2\n陸, 3, M, 1000, 100\n特殊能力なし\n5000, 100, 500, 60\n"
+    u"AAAA, blow.bmp\n"
+    u"吹飛砲, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射吹L1\n"
+    u"\n"
     u"富豪機\n富豪機, ふごうき, 汎用, 1, 2\n陸, 3, M, 1999999998, 100\n特殊能力なし\n5000, 100, 500, 60\n"
     u"AAAA, rich.bmp\n"
     u"ライフル, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射\n";
 
 constexpr TextView kSequencePilots =
     u"商人(ザコ)\n商人, しょうにん, 男性, 汎用, AAAA, 10\n特殊能力\n資金獲得Lv5, 0\n"
-    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nmerchant.bmp, -\n";
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nmerchant.bmp, -\n"
+    u"\n"
+    u"隊長(ザコ)\n隊長, たいちょう, 男性, 汎用, AAAA, 10\n特殊能力\n統率Lv1, 0\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nleader.bmp, -\n";
 
 enum SequenceWeapon { SeqRifle = 1, Indirect, Late };
 
@@ -56,7 +65,8 @@ constexpr TextView kRecorder =
     u"使用後 全 ライフル:\n記録 = 記録 & \"使用後ライフル,\"\nExit\n"
     u"使用後 全 間接砲:\n記録 = 記録 & \"使用後間接砲,\"\nExit\n"
     u"使用後 全 後撃砲:\n記録 = 記録 & \"使用後後撃砲,\"\nExit\n"
-    u"攻撃後 全 全:\n記録 = 記録 & \"攻撃後,\"\nExit\n";
+    u"攻撃後 全 全:\n記録 = 記録 & \"攻撃後,\"\nExit\n"
+    u"進入 全 8 5:\n記録 = 記録 & \"進入,\"\nExit\n";
 
 class BattleSequenceTest : public ExchangeTest {
 protected:
@@ -125,6 +135,73 @@ TEST_F(BattleSequenceTest, IndirectFireMeetsNoCounterAndALateWeaponIsStruckFirst
     EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
     EXPECT_EQ(run.Value(u"記録"), u"使用後撃砲,使用ライフル,攻撃,損傷率,損傷率,使用後後撃砲,使用後ライフル,攻撃後,");
     EXPECT_EQ(Commands::SelectedTargetWeapon, 1);
+}
+
+// A target knocked off its square arrives where it lands, after the end of the attack.
+TEST_F(BattleSequenceTest, ATargetKnockedAwayRaisesItsEntryLast) {
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    Unit& attacker = Make(u"吹飛機", Side::Ally, 5, 5);
+    Unit& enemy = Make(u"順序機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+    Select(attacker, 1, enemy);
+    EveryShotHits();
+    EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
+    // A critical hit throws it a square further.
+    EXPECT_EQ(enemy.X, 8);
+    const Text record = run.Value(u"記録");
+    EXPECT_TRUE(record.ends_with(u"攻撃後,進入,")) << ToUtf8(record);
+}
+
+// A unit with nobody aboard fights on; the events that would name its pilot are left out.
+TEST_F(BattleSequenceTest, ATargetWithoutCrewIsHitAndItsEventsAreSkipped) {
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    Unit& attacker = Make(u"順序機", Side::Ally, 5, 5);
+    Unit& empty = *Units::Add(u"順序機", 0, Side::Enemy);
+    Place(empty, 6, 5);
+    Select(attacker, SeqRifle, empty);
+    EveryShotHits();
+    EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
+    EXPECT_LT(empty.HP(), empty.MaxHP());
+    // The events of the two sides carry a blank column, which no label for a pilot answers.
+    EXPECT_EQ(run.Value(u"記録"), u"使用ライフル,使用後ライフル,");
+}
+
+struct SupportCase {
+    const char* label;
+    bool computer;
+    bool useSupport;
+    TextView attackerPilot;
+    int supports;
+    int syncs;
+};
+
+// The supporter joins once: beside a leader at once, else after the counter; the player's switch
+// only binds the player's attacks.
+TEST_F(BattleSequenceTest, ASupporterJoinsOnceAtTheTimeItsLeaderAllows) {
+    const SupportCase cases[] = {
+        {"player, support on", false, true, u"一般兵(ザコ)", 1, 0},
+        {"player, support off", false, false, u"一般兵(ザコ)", 0, 0},
+        {"computer, switch ignored", true, false, u"一般兵(ザコ)", 1, 0},
+        {"player, with a leader", false, true, u"隊長(ザコ)", 1, 1},
+    };
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    for (const SupportCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Unit& attacker = Make(u"順序機", Side::Ally, 5, 5, c.attackerPilot);
+        Unit& supporter = Make(u"順序機", Side::Ally, 5, 6, u"援護者(ザコ)");
+        Unit& enemy = Make(u"大型機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+        Select(attacker, SeqRifle, enemy);
+        Commands::UseSupportAttack = c.useSupport;
+        EveryShotHits();
+        const BattlePolicy policy = c.computer ? ComputerBattlePolicy(ChosenReaction) : PlayerBattlePolicy();
+        EXPECT_EQ(RunBattleSequence(policy, false), BattleEnd::Completed);
+        EXPECT_EQ(supporter.UsedSupportAttack, c.supports);
+        EXPECT_EQ(attacker.UsedSyncAttack, c.syncs);
+        for (Unit* unit : {&attacker, &supporter, &enemy}) unit->Status = UnitStatus::Away;
+        for (Unit* unit : {&attacker, &supporter, &enemy}) Map::UnitGrid(unit->X, unit->Y) = nullptr;
+    }
 }
 
 struct StopCase {

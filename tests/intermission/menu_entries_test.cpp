@@ -48,5 +48,24 @@ TEST(MenuEntries, TheOptionsAndTheNextStageDecideWhatIsOffered) {
     }
 }
 
+TEST(MenuEntries, AnAliasRenamesAnEntryThatStillActsByItsCaption) {
+    std::vector<ScenarioFile> files = Campaign({});
+    files.push_back({u"scenario\\Data\\alias.txt", u"改造工房\n機体改造\n"});
+    Playthrough game{files};
+    Text shown;
+    bool upgradeList = false;
+    const std::vector<Answer> steps{
+        Check("the entries", [&] { shown = Entries(); }),
+        Choose(u"改造工房"),
+        Check("the upgrade list", [&] { upgradeList = GUI::ListItemID.size() == 4 && GUI::ListItemID[1].empty(); }),
+        CancelList(),
+        Choose(u"Qelを終了"),
+        Confirm(),
+    };
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+    EXPECT_EQ(shown, u"データセーブ/改造工房/パイロットステータス/ユニットステータス/Qelを終了");
+    EXPECT_TRUE(upgradeList);
+}
+
 }  // namespace
 }  // namespace qel::intermission_tests

@@ -49,6 +49,26 @@ TEST_F(AbilityCommandTest, AHealingAbilityOnAClickedAllyEndsTheAction) {
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
+// 使用 may cancel a use on a clicked ally: nothing is healed, but the action is spent.
+TEST_F(AbilityCommandTest, ACancelInTheUseEventStillSpendsTheAction) {
+    ScriptRun run{kEvents};
+    ASSERT_TRUE(run.Run());
+    Expression::SetVariableAsLong(u"止める", 1);
+    Unit& healer = PlaceAs(u"治療機", u"ミオ", Side::Ally, 5, 5);
+    Unit& hurt = Place(u"ハル", Side::Ally, 6, 5);
+    hurt.SetHP(500);
+    ScriptedAnswers answers{Menu(u"アビリティ"), Row(u"修理装置")};
+    ClickSquare(5, 5);
+    ClickSquare(6, 5);
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(hurt.HP(), 500);
+    EXPECT_EQ(run.Value(u"使用"), u"1");
+    EXPECT_EQ(run.Value(u"使用後"), u"0");
+    EXPECT_EQ(healer.UsedAction, 1);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
 // An ability on the user acts at once; a cancel in 使用 still spends the action, a cancel of the
 // list does not.
 TEST_F(AbilityCommandTest, ASelfAbilityActsAtOnceAndEachWayBackEndsAsItShould) {

@@ -1,6 +1,7 @@
 // The map command 全体マップ: the whole map reduced into the view with its units and their area
 // marks, and the count of both sides while it is shown.
 #include "player/global_map.h"
+#include "data/terrain.h"
 #include "lists_fixture.h"
 #include "map/map_grid.h"
 #include "shell/unit_images.h"
@@ -70,6 +71,18 @@ TEST_F(GlobalMapTest, UnitsAreDrawnDarkerOnceActedWithTheLinesOfTheirArea) {
     EXPECT_EQ(picture.At(64 + 31, 3), kBlack) << "under the ground, both";
     EXPECT_EQ(picture.At(64 + 31, 28), kBlack);
     EXPECT_EQ(picture.At(96 + 16, 3), kGrass) << "a unit without a picture is not drawn";
+}
+
+TEST_F(GlobalMapTest, InSpaceOnlyTheMoonsSurfaceIsMarked) {
+    IgnoreWarnings warnings;
+    Qel::TerrainList().LoadText(u"terrain.txt", u"0\n平地, plain\n陸, 1, 0, 0\n\n9\n月面, moon\n月面, 1, 0, 0\n",
+                                warnings);
+    Map::MapData(1, 1).terrain = 9;
+    Drawn(u"アキ", Side::Ally, 1, 1, Area::Space);
+    Drawn(u"ハル", Side::Ally, 2, 1, Area::Space);
+    const Surface picture = Commands::WholeMapPicture();
+    EXPECT_EQ(picture.At(16, 28), kBlack);
+    EXPECT_EQ(picture.At(32 + 16, 28), kFresh);
 }
 
 // From the map menu: the reduced map on grey while the count is read, then the normal view.

@@ -40,7 +40,10 @@ inline constexpr TextView kListUnits =
     u"1000, 100, 600, 60\nAAAA, doll.bmp\n"
     u"\n"
     u"盾機\n盾機, たてき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\nシールド\n"
-    u"1000, 100, 600, 60\nAAAA, shield.bmp\n";
+    u"1000, 100, 600, 60\nAAAA, shield.bmp\n"
+    u"\n"
+    u"母艦機\n母艦機, ぼかんき, 汎用, 1, 1\n陸, 3, L, 1000, 100\n特殊能力\n母艦\n"
+    u"5000, 100, 600, 60\nAAAA, carrier.bmp\n";
 
 inline constexpr TextView kListPilots =
     u"ナギ\nナギ, なぎ, 女性, 汎用, AAAA, 10\n特殊能力\n底力Lv2, 1\n100, 100, 100, 100, 100, 100, 普通\n"

@@ -34,6 +34,7 @@ TEST_F(MapAttackCommandTest, AThrownMapAbilityAimsThenHealsTheAreaOnTheSecondCli
     EXPECT_EQ(Commands::CommandState, u"ターゲット選択");
 
     ClickSquare(7, 5);
+    if (Window* main = GUI::MainForm()) SavePowersPicture(*main, "thrown_ability_area");
     EXPECT_EQ(Commands::CommandState, u"マップ攻撃使用");
     EXPECT_EQ(Map::MaskData(7, 4), Map::kInArea);
     // The area of a thrown ability is for allies, whatever else stands in it.
@@ -71,6 +72,7 @@ TEST_F(MapAttackCommandTest, OnlyTheKindsAimedAtAPointWaitForAConfirmation) {
             u"プロローグ:\nGlobal 使用\nSet 使用 0\nExit\n"
             u"使用 ミオ 投擲弾:\n使用 ミオ 全周砲:\nIncr 使用\nExit\n"};
         ASSERT_TRUE(run.Run());
+        StartAlliedPhase();
         Reset();
         Unit& gunner = PlaceAs(u"砲撃機", u"ミオ", Side::Ally, 5, 5);
         Place(u"アキ", Side::Enemy, 6, 5);
@@ -85,6 +87,32 @@ TEST_F(MapAttackCommandTest, OnlyTheKindsAimedAtAPointWaitForAConfirmation) {
         EXPECT_EQ(gunner.UsedAction, c.fired ? 1 : 0);
         EXPECT_FALSE(Script::Screen().IsGUILocked());
     }
+}
+
+// From the menu: the weapon list, the aim, the confirming click, the action spent.
+TEST_F(MapAttackCommandTest, AThrownWeaponFromTheMenuFiresAtTheAimedSquareOnConfirmation) {
+    ScriptRun run{
+        u"プロローグ:\nGlobal 使用\nSet 使用 0\nExit\n"
+        u"使用 ミオ 投擲弾:\nIncr 使用\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    StartAlliedPhase();
+    Unit& gunner = PlaceAs(u"砲撃機", u"ミオ", Side::Ally, 5, 5);
+    Place(u"アキ", Side::Enemy, 8, 5);
+    ScriptedAnswers answers{Menu(u"攻撃"), Row(u"投擲弾")};
+    ClickSquare(5, 5);
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(Commands::SelectedCommand, u"マップ攻撃");
+    ClickSquare(8, 5);
+    EXPECT_EQ(Commands::CommandState, u"マップ攻撃使用");
+    EXPECT_EQ(run.Value(u"使用"), u"0");
+    // Any square of the area confirms; the point aimed at stays the one of the first click.
+    ClickSquare(8, 6);
+    EXPECT_EQ(Commands::SelectedX, 8);
+    EXPECT_EQ(Commands::SelectedY, 5);
+    EXPECT_EQ(run.Value(u"使用"), u"1");
+    EXPECT_EQ(gunner.UsedAction, 1);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
 }  // namespace

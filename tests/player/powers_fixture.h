@@ -30,7 +30,7 @@ inline constexpr TextView kPowerUnits =
     u"===\n修理装置, 回復Lv1, 1, -, -, -, -\n気合, 気力増加Lv10, 0, -, -, -, -\n援護修理, 回復Lv1, 1, -, -, -, 援\n"
     u"\n"
     u"砲撃機\n砲撃機, ほうげきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, gun.bmp\n"
-    u"投擲弾, 500, 1, 4, +0, -, -, -, AAAA, +0, Ｍ投L1\n全周砲, 500, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全\n"
+    u"投擲弾, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ投L1\n全周砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全\n"
     u"===\n範囲修理, 回復Lv1, 3, -, -, -, Ｍ投L1\n";
 
 // Short name, SP, target, duration, conditions, a sixth field, animation; effects; comment.
@@ -71,7 +71,6 @@ protected:
             return true;
         }();
         (void)loaded;
-        SettleToolkitTeardown();
         SpecialPowers::InstallActions();
         Map::MapFileName = u"stage.map";
         GUI::CreateMainForm();
@@ -82,13 +81,8 @@ protected:
         GUI::UnloadMainForm();
     }
 
-    // The toolkit makes its drawing-context registry when it first destroys a shown window, and
-    // drops it at exit before windows that were made earlier. One shown and destroyed now makes it
-    // first, so the menu and message windows that live to the end can still be taken down.
-    static void SettleToolkitTeardown() {
-        Window probe{WindowStyle::FixedDialog, u"", {8, 8}};
-        probe.Show();
-    }
+    /// After the prologue: map weapons are fired only in their own side's phase.
+    static void StartAlliedPhase() { Qel::Phase = u"味方"; }
 
     static Unit& PlaceAs(TextView unitName, TextView pilot, Side side, int x, int y) {
         Unit& unit = *Units::Add(unitName, 0, side);

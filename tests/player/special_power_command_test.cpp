@@ -220,5 +220,24 @@ TEST_F(SpecialPowerCommandTest, ARevivalListsTheDestroyedAlliesAndCancellingItSp
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
+TEST_F(SpecialPowerCommandTest, ARevivalChosenBringsTheAllyBack) {
+    ScriptRun run{kEvents};
+    ASSERT_TRUE(run.Run());
+    Unit& unit = PlaceAs(u"治療機", u"ソウ", Side::Ally, 5, 5);
+    Unit& wreck = Place(u"ハル", Side::Ally, 7, 7);
+    Map::UnitGrid(7, 7) = nullptr;
+    wreck.Status = UnitStatus::Destroyed;
+    Pilot& sou = *unit.MainPilot();
+    const int sp = sou.SP();
+    ScriptedAnswers answers{Menu(PowerMenuCaption()), Row(u"再起"), Row(wreck.Nickname())};
+    ClickSquare(5, 5);
+    EXPECT_TRUE(answers.finished());
+    EXPECT_NE(wreck.CurrentForm().Status, UnitStatus::Destroyed);
+    EXPECT_EQ(sou.SP(), sp - 10);
+    EXPECT_EQ(unit.UsedAction, 0);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
 }  // namespace
 }  // namespace qel

@@ -121,6 +121,25 @@ TEST_F(UnitListTest, ChoosingAUnitCentresTheViewAndShowsIt) {
     ExpectBackOnTheMap();
 }
 
+TEST_F(UnitListTest, ACarriedUnitIsFoundAtItsCarriersSquare) {
+    Map::SetMapSize(40, 40);
+    Unit& carrier = PlaceUnit(u"母艦機", u"アキ", Side::Ally, 30, 20);
+    Unit& aboard = Place(u"ハル", Side::Ally, 2, 2);
+    aboard.MainPilot()->SetLevel(9);
+    aboard.Land(carrier, false, true);
+    ASSERT_EQ(aboard.Status, UnitStatus::Stored);
+    ShownList shown;
+    ScriptedAnswers answers{ChooseMenuItem(u"部隊表"), Noting(shown, ChooseNumber(2))};
+    OpenUnitList();
+    EXPECT_TRUE(answers.finished());
+    ASSERT_EQ(shown.rows.size(), 3u);
+    EXPECT_TRUE(shown.rows[1].ends_with(u"格"));
+    EXPECT_EQ(GUI::MapX, 30);
+    EXPECT_EQ(GUI::MapY, 20);
+    EXPECT_EQ(Status::DisplayedUnit, &aboard);
+    ExpectBackOnTheMap();
+}
+
 TEST_F(UnitListTest, TheOptionsSwitchTheSideAndTheSortAndCancelsStepBack) {
     Unit& aki = Place(u"アキ", Side::Ally, 2, 2);
     Place(u"ハル", Side::Enemy, 5, 5);
@@ -142,6 +161,7 @@ TEST_F(UnitListTest, TheOptionsSwitchTheSideAndTheSortAndCancelsStepBack) {
     EXPECT_TRUE(answers.finished());
     EXPECT_EQ(options.caption, u"選択");
     EXPECT_EQ(options.heading, u"一覧表示方法");
+    EXPECT_EQ(options.ids, (std::vector<Text>{u""})) << "no unit behind an option";
     EXPECT_EQ(options.rows, (std::vector<Text>{u"味方一覧", u"ＮＰＣ一覧", u"敵一覧", u"中立一覧", u"ＨＰで並べ替え",
                                                u"ＥＮで並べ替え", u"パイロットレベルで並べ替え",
                                                u"ユニット名称で並べ替え", u"パイロット名称で並べ替え"}));

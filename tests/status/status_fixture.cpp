@@ -163,6 +163,11 @@ void StatusTest::UseLayout(bool wide) {
     }
 }
 
+void StatusTest::DefineUnit(TextView definition) {
+    Quiet quiet;
+    Qel::UnitDefList().LoadText(u"unit.txt", Text{definition}, quiet);
+}
+
 void StatusTest::DefineOption(TextView name) { Expression::DefineGlobalVariable(Concat(u"Option(", name, u")")); }
 
 std::vector<PanelLine> StatusTest::UnitLines() { return LinesOf(&GUI::UnitStatusPicture()); }

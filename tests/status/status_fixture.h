@@ -46,6 +46,8 @@ protected:
     static Unit& Place(TextView unitName, TextView pilotName, int x = 0, int y = 0, Side side = Side::Ally);
     static void UseLayout(bool wide);
     static void DefineOption(TextView name);
+    /// One more unit definition, written as in the data files.
+    static void DefineUnit(TextView definition);
 
     /// The lines the last status wrote on a box: the unit box (and the wide panel), or the pilot box.
     static std::vector<PanelLine> UnitLines();

@@ -154,6 +154,23 @@ TEST_F(UnitStatusTest, FeaturesShowWhetherTheyCanWork) {
     EXPECT_EQ(ColourOf(u"盾Lv3(0/3)         "), kUnusable);
 }
 
+TEST_F(UnitStatusTest, ABarrierTheCrewCannotRaiseIsLeftOutAlsoWhenSwitchedOff) {
+    DefineUnit(
+        u"結界機\n結界機, けっかいき, 汎用, 1, 2\n陸, 4, M, 1000, 100\n特殊能力\n"
+        u"バリア=念動バリア 全 0 0 念動力 能力必要, フィールド=底力フィールド 全 0 0 底力 能力必要\n"
+        u"2000, 100, 800, 80\nAAAA, ward.bmp\nビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"結界機", u"ミナト", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_FALSE(HasLineContaining(u"念動バリア"));
+    EXPECT_EQ(ColourOf(u"底力フィールド     "), kValue);
+    // Switching barriers off does not bring back one that the crew could never raise.
+    unit.AddCondition(u"バリア無効化", -1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_FALSE(HasLineContaining(u"念動バリア"));
+    EXPECT_EQ(ColourOf(u"底力フィールド     "), kUnusable);
+}
+
 TEST_F(UnitStatusTest, WideLayoutFloatsAwayFromThePointer) {
     UseLayout(true);
     DrawMap({u"....", u"...."});

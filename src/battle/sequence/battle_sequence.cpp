@@ -39,7 +39,8 @@ void ChoosePartners(BattleState& s) {
 
 void React(BattleState& s) {
     Commands::UseSupportGuard = true;
-    const Reaction reaction = s.policy.chooseReaction(s.Attacker(), s.w, s.Target(), s.partners);
+    const auto choose = s.policy.chooseReaction ? s.policy.chooseReaction : ChosenReaction;
+    const Reaction reaction = choose(s.Attacker(), s.w, s.Target(), s.partners);
     s.tw = reaction.counterWeapon;
     Unit& target = s.Target();
     const int named = reaction.namedWeapon > 0 ? reaction.namedWeapon : s.tw;
@@ -209,6 +210,8 @@ BattleEnd RunBattleSequence(const BattlePolicy& policy, bool moved) {
     s.attacker = Commands::SelectedUnit;
     s.target = Commands::SelectedTarget;
     s.w = Commands::SelectedWeapon;
+    // Nothing to fight with or against: a caller's mistake, never a crash.
+    if (!s.attacker || !s.target || s.w < 1 || s.w > s.attacker->CountWeapon()) return BattleEnd::Stopped;
     if (auto stop = Prepare(s)) return *stop;
     Record(s);
     ClearSupportGlobals();

@@ -265,10 +265,9 @@ void Window::Show(Activation activation) {
     canvas.setAttribute(Qt::WA_ShowWithoutActivating, keepFocus);
     if (keepFocus && !canvas.isVisible() && ActivatesEveryWindow()) canvas.keepActive = QApplication::activeWindow();
     canvas.show();
-    if (activation == Activation::Activate) {
-        canvas.raise();
-        canvas.activateWindow();
-    }
+    // A window shown comes to the front, also one that was already up behind another.
+    canvas.raise();
+    if (activation == Activation::Activate) canvas.activateWindow();
 }
 
 void Window::Hide() { impl_->canvas->hide(); }

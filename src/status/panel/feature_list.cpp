@@ -78,6 +78,12 @@ Verdict WithAbilities(const FeatureEntry& entry, Verdict verdict, int from, bool
     return HasRequiredAbilities(entry, from, onlyMarkerExempt) ? Verdict::Shown : Verdict::LeftOut;
 }
 
+/// A barrier that could work is unusable while barriers are switched off; one the crew can never
+/// raise stays left out.
+Verdict SwitchedOff(const FeatureEntry& entry, Verdict verdict) {
+    return verdict == Verdict::Shown && BarrierDisabled(entry) ? Verdict::Unusable : verdict;
+}
+
 Text Range(TextView word) { return Concat(u"(範囲", word, u"マス)"); }
 
 bool AllPartsExist(const FeatureEntry& entry) {
@@ -137,20 +143,15 @@ Verdict ApplyRule(const FeatureEntry& e, const Text& f, Text& shown) {
     if (f == u"エネルギーシールド") return e.en < 5 ? Verdict::Unusable : Verdict::Shown;
     if (f == u"バリア" || f == u"バリアシールド" || f == u"プロテクション" || f == u"アクティブプロテクション") {
         const int en = e.IsWordNumeric(3) ? e.Number(3) : 10;
-        Verdict v = EnAndMorale(e, en, e.Number(4));
-        if (v == Verdict::Shown && BarrierDisabled(e)) v = Verdict::Unusable;
-        return WithAbilities(e, v, 5);
+        return SwitchedOff(e, WithAbilities(e, EnAndMorale(e, en, e.Number(4)), 5));
     }
     if (f == u"フィールド" || f == u"アクティブフィールド") {
-        Verdict v = EnAndMorale(e, e.Number(3), e.Number(4));
-        if (v == Verdict::Shown && BarrierDisabled(e)) v = Verdict::Unusable;
-        return WithAbilities(e, v, 5);
+        return SwitchedOff(e, WithAbilities(e, EnAndMorale(e, e.Number(3), e.Number(4)), 5));
     }
     if (f == u"広域バリア" || f == u"広域フィールド" || f == u"広域プロテクション") {
         const int en = e.IsWordNumeric(4) ? e.Number(4) : e.IsWordNumeric(2) ? 20 * e.Number(2) : 0;
         shown += Range(e.Word(2));
-        Verdict v = EnAndMorale(e, en, e.Number(5));
-        return v == Verdict::Shown && BarrierDisabled(e) ? Verdict::Unusable : v;
+        return SwitchedOff(e, EnAndMorale(e, en, e.Number(5)));
     }
     if (f == u"アーマー" || f == u"レジスト") return WithAbilities(e, EnAndMorale(e, 0, e.Number(3)), 4, true);
     if (f == u"攻撃回避") return EnAndMorale(e, 0, e.Number(3));
