@@ -86,6 +86,8 @@ int ExecExchangeItem(CmdData& line) {
         default: throw ScriptError{u"ExchangeItemコマンドの引数の数が違います"};
     }
     InterMission::ExchangeItemCommand(unit, part);
+    // The list of units stays up for the intermission menu; the script goes on without it.
+    if (unit == nullptr) GUI::HideListBox();
     return NextLine(line);
 }
 

@@ -56,7 +56,9 @@ inline constexpr TextView kExchangeItems =
     u"\n"
     u"肩盾\n肩盾, 汎用, 肩\n特殊能力なし\n0, 0, 0, 0, 0\n"
     u"\n"
-    u"呪砲\n呪砲, 汎用, 両肩\n特殊能力, 呪い\n0, 0, 0, 0, 0\n";
+    u"呪砲\n呪砲, 汎用, 両肩\n特殊能力, 呪い\n0, 0, 0, 0, 0\n"
+    u"\n"
+    u"装甲板\n装甲板, 汎用, 体\n特殊能力なし\n0, 0, 0, 0, 0\n";
 
 /// The army: 量産機 with 新兵, 飛行機 with 古兵, 装備機 with 整備士 and 陸戦型 with 操縦士, then
 /// the lines given, and on to the intermission.

@@ -132,17 +132,20 @@ TEST(ItemExchangeFlow, WithNoFreeCopyTheHoldersAreListedAndOneGivesItsItemUp) {
     EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
 }
 
-TEST(ItemExchangeFlow, AnItemNeverCoversMoreSlotsThanTheUnitHas) {
-    Playthrough game{ExchangeCampaign(u"Option アイテム交換\nItem 大型タンク\n")};
+TEST(ItemExchangeFlow, ItemsForcedOnAUnitStayWithinItsSlotsOrGetOneOfTheirOwn) {
+    Playthrough game{ExchangeCampaign(u"Option アイテム交換\nItem 大型タンク\nItem 装甲板\nItem 大剣\n")};
     const auto steps = Steps({
-        {Check("a two-slot item forced onto a one-slot unit",
+        {Check("a two-slot tank, a body plate and a two-hand sword on a one-slot unit without hands",
                [] {
                    Unit& unit = UnitNamed(u"量産機");
-                   unit.AddItem0(*Items::Item(u"大型タンク"));
+                   for (TextView name : {u"大型タンク", u"装甲板", u"大剣"}) unit.AddItem0(*Items::Item(name));
                    const std::vector<InterMission::ItemSlot> slots = InterMission::UnitSlots(unit, {});
-                   ASSERT_EQ(slots.size(), 1u);
+                   ASSERT_EQ(slots.size(), 2u);
                    EXPECT_EQ(slots[0].kind, u"強化パーツ");
                    EXPECT_FALSE(slots[0].covered);
+                   EXPECT_EQ(slots[1].kind, u"体");
+                   EXPECT_EQ(slots[1].item, Items::Item(u"装甲板"));
+                   EXPECT_EQ(InterMission::UnitSlots(unit, u"強化パーツ").size(), 1u);
                })},
         QuitFromMenu(),
     });
