@@ -16,6 +16,7 @@
 #include "harness/target.h"
 #include "intermission/intermission.h"
 #include "intermission/intermission_fixture.h"
+#include "intermission/item_exchange.h"
 #include "intermission/status_lists.h"
 #include "map/map_grid.h"
 #include "platform/answering.h"
@@ -83,6 +84,67 @@ void UpgradeListOpens(benchmark::State& state) {
     SetAnswerer(nullptr);
 }
 BENCHMARK(UpgradeListOpens)->Unit(benchmark::kMillisecond);
+
+/// The first list takes a row: the pilot exchange's first pilot, or the item exchange's first unit.
+class ChooseThenCancel final : public Answerer {
+public:
+    void Answer(const Question& question, Millis) override {
+        if (question.window == nullptr || !IsListQuestion(question)) return;
+        if (chosen_) {
+            Simulate::Click(*question.window, {2, 2}, Key::RightButton);
+        } else {
+            ChooseListRow(*question.window, 2);
+        }
+        chosen_ = !chosen_;
+    }
+
+private:
+    bool chosen_ = false;
+};
+
+template <typename Screen>
+void TimeScreen(benchmark::State& state, Answerer& player, Screen screen) {
+    SetTarget(state, 30ms);
+    Prepared();
+    SetAnswerer(&player);
+    for (auto _ : state) screen();
+    SetAnswerer(nullptr);
+}
+
+/// The pilots of the whole army.
+void PilotListOpens(benchmark::State& state) {
+    CancelEachList player;
+    TimeScreen(state, player, [] { InterMission::ExchangeUnitCommand(); });
+}
+BENCHMARK(PilotListOpens)->Unit(benchmark::kMillisecond);
+
+/// The units one pilot may board, after the pilot list that leads there: a target for both lists.
+void BoardingListOpens(benchmark::State& state) {
+    ChooseThenCancel player;
+    TimeScreen(state, player, [] { InterMission::ExchangeUnitCommand(); });
+}
+BENCHMARK(BoardingListOpens)->Unit(benchmark::kMillisecond);
+
+/// The units of the item exchange.
+void ItemUnitListOpens(benchmark::State& state) {
+    CancelEachList player;
+    TimeScreen(state, player, [] { InterMission::ExchangeItemCommand(); });
+}
+BENCHMARK(ItemUnitListOpens)->Unit(benchmark::kMillisecond);
+
+/// The items that fit one unit's slot, counted over the whole stock.
+void ItemChoiceOpens(benchmark::State& state) {
+    CancelEachList player;
+    TimeScreen(state, player, [] { InterMission::EquipSlot(Units::At(1), nullptr, u"強化パーツ"); });
+}
+BENCHMARK(ItemChoiceOpens)->Unit(benchmark::kMillisecond);
+
+/// The units that may change form.
+void FormUnitListOpens(benchmark::State& state) {
+    CancelEachList player;
+    TimeScreen(state, player, [] { InterMission::ExchangeFormCommand(); });
+}
+BENCHMARK(FormUnitListOpens)->Unit(benchmark::kMillisecond);
 
 /// The unit status screen's layout of the whole army on a blank map.
 void UnitStatusLayout(benchmark::State& state) {

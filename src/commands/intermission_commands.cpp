@@ -6,6 +6,7 @@
 #include "intermission/menu.h"
 #include "intermission/status_lists.h"
 #include "player/commands.h"
+#include "script/events.h"
 #include "script/expression.h"
 #include "script/variables.h"
 #include "shell/list_box.h"
@@ -71,7 +72,27 @@ int ExecCallInterMissionCommand(CmdData& line) {
     return NextLine(line);
 }
 
+/// The unit's items, all its slots or those of one part; no unit opens the list of units.
+int ExecExchangeItem(CmdData& line) {
+    Unit* unit = nullptr;
+    Text part;
+    switch (line.ArgNum()) {
+        case 1: unit = Event::SelectedUnitForEvent; break;
+        case 2: unit = line.GetArgAsUnit(2); break;
+        case 3:
+            unit = line.GetArgAsUnit(2);
+            part = line.GetArgAsString(3);
+            break;
+        default: throw ScriptError{u"ExchangeItemコマンドの引数の数が違います"};
+    }
+    InterMission::ExchangeItemCommand(unit, part);
+    // The list of units stays up for the intermission menu; the script goes on without it.
+    if (unit == nullptr) GUI::HideListBox();
+    return NextLine(line);
+}
+
 constexpr Command kIntermissionCommands[] = {
+    {CmdId::ExchangeItem, ExecExchangeItem},
     {CmdId::MakeUnitList, ExecMakeUnitList},
     {CmdId::MakePilotList, ExecMakePilotList},
     {CmdId::IntermissionCommand, ExecIntermissionCommand},

@@ -1,0 +1,135 @@
+// Pilots changing units between two stages.
+#include <gtest/gtest.h>
+
+#include "exchange_fixture.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
+#include "units/unit.h"
+#include "units/units_roster.h"
+
+namespace qel::intermission_tests {
+namespace {
+
+Pilot& PilotNamed(TextView name) { return *Pilots::Item(name); }
+Unit& UnitNamed(TextView name) { return *Units::Item(name); }
+
+TEST(PilotExchangeFlow, BoardingAFullUnitSendsItsPilotOffAndTheFreePilotBoardsTheEmptyOne) {
+    Playthrough game{ExchangeCampaign(u"Option 乗り換え\n")};
+    const auto steps = Steps({
+        {Choose(u"乗り換え"), TakePicture("intermission_pilot_list"),
+         Check("four pilots under the sort row", [] { EXPECT_EQ(GUI::ListBoxRows().size(), 5u); }),
+         ChooseRowWith(u"新兵"), TakePicture("intermission_boarding_list"),
+         Check("the units it may board, its own left out",
+               [] {
+                   EXPECT_NE(RowWith(u"飛行機"), 0);
+                   EXPECT_EQ(RowWith(u"量産機"), 0);
+               }),
+         ChooseRowWith(u"飛行機"),
+         Check("the old pilot is off and the rookie aboard",
+               [] {
+                   EXPECT_EQ(PilotNamed(u"新兵").Unit, &UnitNamed(u"飛行機"));
+                   EXPECT_EQ(PilotNamed(u"古兵").Unit, nullptr);
+                   EXPECT_EQ(UnitNamed(u"量産機").CountPilot(), 0);
+                   // Back on the pilot list, the veteran now without a unit.
+                   EXPECT_NE(RowWith(u"古兵"), 0);
+               }),
+         ChooseRowWith(u"古兵"),
+         Check("an empty unit is offered to a main pilot", [] { EXPECT_NE(RowWith(u"量産機"), 0); }),
+         ChooseRowWith(u"量産機"),
+         Check("the veteran in the mass unit", [] { EXPECT_EQ(PilotNamed(u"古兵").Unit, &UnitNamed(u"量産機")); }),
+         CancelList()},
+        QuitFromMenu(),
+    });
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+    EXPECT_TRUE(game.ErrorMessages().empty());
+}
+
+TEST(PilotExchangeFlow, CancellingTheUnitListEndsTheWholeExchangeWithTheArmyAsItWas) {
+    Playthrough game{ExchangeCampaign(u"Option 乗り換え\n")};
+    const auto steps = Steps({
+        {Choose(u"乗り換え"), ChooseRowWith(u"新兵"), CancelList(),
+         Check("back on the menu, nobody moved",
+               [] {
+                   EXPECT_NE(FindListRow(u"乗り換え"), 0);
+                   EXPECT_EQ(PilotNamed(u"新兵").Unit, &UnitNamed(u"量産機"));
+               }),
+         Choose(u"乗り換え"), CancelList()},
+        QuitFromMenu(),
+    });
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+}
+
+TEST(PilotExchangeFlow, AFixedPilotIsNotListedAndItsUnitIsNotOffered) {
+    Playthrough game{ExchangeCampaign(u"Option 乗り換え\nFix 古兵\n")};
+    const auto steps = Steps({
+        {Choose(u"乗り換え"), Check("the fixed pilot has no row", [] { EXPECT_EQ(RowWith(u"古兵"), 0); }),
+         ChooseRowWith(u"新兵"), Check("its unit is not offered", [] { EXPECT_EQ(RowWith(u"飛行機"), 0); }),
+         CancelList()},
+        QuitFromMenu(),
+    });
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+}
+
+TEST(PilotExchangeFlow, TheSortMenuOrdersThePilotsByName) {
+    Playthrough game{ExchangeCampaign(u"Option 乗り換え\n")};
+    const auto steps = Steps({
+        {Choose(u"乗り換え"), ChooseRow(1), Choose(u"名称"),
+         Check("こへい first, そうじゅうし last",
+               [] {
+                   EXPECT_EQ(RowWith(u"古兵"), 2);
+                   EXPECT_EQ(RowWith(u"操縦士"), 5);
+               }),
+         CancelList()},
+        QuitFromMenu(),
+    });
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+}
+
+TEST(PilotExchangeFlow, ASupportIsMarkedWithItsPilotAndShowsAnEmptyNameWithoutACrew) {
+    Playthrough game{ExchangeCampaign(u"Option 乗り換え\n")};
+    const auto steps = Steps({
+        {Check("a support aboard the mass unit",
+               [] { Pilots::Add(u"補佐", 1, Side::Ally)->Ride(UnitNamed(u"量産機")); }),
+         Choose(u"乗り換え"),
+         Check("its row names the unit's pilot",
+               [] {
+                   const int row = RowWith(u"*補佐");
+                   ASSERT_NE(row, 0);
+                   EXPECT_TRUE(GUI::ListBoxRows()[static_cast<std::size_t>(row - 1)].ends_with(u"(新兵)"));
+                   EXPECT_NE(RowWith(u"量産機"), 0);
+               }),
+         CancelList(),
+         Check("the crew lost, as a stage may leave it",
+               [] {
+                   Pilot& rookie = PilotNamed(u"新兵");
+                   UnitNamed(u"量産機").DeletePilot(1);
+                   rookie.Unit = nullptr;
+               }),
+         Choose(u"乗り換え"),
+         Check("the support stays with no crew to name",
+               [] {
+                   EXPECT_EQ(UnitNamed(u"量産機").CountPilot(), 0);
+                   const int row = RowWith(u"*補佐");
+                   ASSERT_NE(row, 0);
+                   EXPECT_TRUE(GUI::ListBoxRows()[static_cast<std::size_t>(row - 1)].ends_with(u"()"));
+               }),
+         ChooseRowWith(u"*補佐"),
+         Check("a support is not offered a unit without pilots",
+               [] {
+                   EXPECT_EQ(RowWith(u"量産機"), 0);
+                   EXPECT_NE(RowWith(u"飛行機"), 0);
+               }),
+         ChooseRowWith(u"飛行機"),
+         Check("the support moved",
+               [] {
+                   EXPECT_EQ(UnitNamed(u"飛行機").CountSupport(), 1);
+                   EXPECT_EQ(UnitNamed(u"量産機").CountSupport(), 0);
+               }),
+         CancelList()},
+        QuitFromMenu(),
+    });
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+}
+
+}  // namespace
+}  // namespace qel::intermission_tests
