@@ -216,6 +216,21 @@ Value Truth(bool holds) { return Value::Number(holds ? 1 : 0); }
 
 double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
 
+bool IsConcat(const Node& node) { return node.kind == Node::Kind::Operation && node.op == Operator::Concat; }
+
+/// Appends the text of a chain "a & b & c" to `joined` in one buffer, left first. A nested link
+/// takes the depth that evaluating it as an operand would take.
+void AppendConcat(const Node& node, Text& joined) {
+    const Node& left = node.left.get();
+    if (IsConcat(left)) {
+        const DepthGuard depth;
+        AppendConcat(left, joined);
+    } else {
+        joined = EvaluateText(left);  // the chain's first text
+    }
+    joined += EvaluateText(node.right.get());
+}
+
 // Both sides of a binary operator are read left first, as the text is read.
 Value Apply(const Node& node) {
     const auto number = [](const LazyTree& side) { return NumberOf(side.get()); };
@@ -236,8 +251,8 @@ Value Apply(const Node& node) {
             return Truth(Pattern{text(node.right)}.Matches(subject));
         }
         case Operator::Concat: {
-            Text joined = text(node.left);
-            joined += text(node.right);
+            Text joined;
+            AppendConcat(node, joined);
             return Value::String(std::move(joined));
         }
         default: return Value::Number(ApplyToNumbers(node));
