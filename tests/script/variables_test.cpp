@@ -114,6 +114,10 @@ TEST_F(Variables, NumbersStayNumbersUntilTheirTextIsWanted) {
     Expression::SetVariable(u"x", Value::Number(0.1 + 0.2));
     EXPECT_EQ(Expression::GetValueAsString(u"x", true), u"0.3");
     EXPECT_EQ(Expression::GetValueAsDouble(u"x * 10"), (0.1 + 0.2) * 10);
+    // Joined as their texts, whole numbers read in place and others through their plain form.
+    Expression::SetVariable(u"w", Value::String(u"item"));
+    Expression::SetVariable(u"n", Value::Number(-12));
+    EXPECT_EQ(Expression::GetValueAsString(u"w & n & x & 007 & \"\" & w"), u"item-120.3007item");
 }
 
 TEST_F(Variables, SubLocalsBelongToTheirCallLevel) {
