@@ -49,7 +49,7 @@ Text WithoutDollar(TextView name) { return Text{!name.empty() && name.front() ==
 }
 
 int ExecLocal(CmdData& line) {
-    if (line.ArgNum() == 4 && line.GetArg(3) == u"=") {
+    if (line.ArgNum() == 4 && TextView{line.GetArg(3)} == u"=") {
         if (Event::VarIndex >= Event::kMaxSubLocals) ThrowSubLocalsFull();
         Event::PushSubLocal(line.GetArg(2), line.GetArgValue(4));
         return NextLine(line);

@@ -216,6 +216,47 @@ Value Truth(bool holds) { return Value::Number(holds ? 1 : 0); }
 
 double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
 
+bool IsConcat(const Node& node) { return node.kind == Node::Kind::Operation && node.op == Operator::Concat; }
+
+/// Appends EvaluateText(node), reading a text written in the line or held by a stored plain
+/// variable in place rather than through a copy.
+void AppendText(const Node& node, Text& joined) {
+    const Value* held = nullptr;
+    if (node.kind == Node::Kind::Constant && (node.constant.IsText() || node.constant.IsEmpty())) {
+        if (node.constant.IsEmpty()) {
+            const DepthGuard depth;  // as Evaluate takes
+            return;
+        }
+        held = &node.constant;
+    } else if (node.kind == Node::Kind::NumberLiteral) {
+        held = &node.writtenText;
+    } else if (node.kind == Node::Kind::Name && !node.call && !node.variable->isElement) {
+        if (const VarData* stored = FindStoredPlain(*node.variable)) {
+            const Value& value = stored->value;
+            if (value.IsText() || (value.IsNumber() && IsShortWhole(value.AsNumber()))) held = &value;
+        }
+    }
+    if (held == nullptr) {
+        joined += EvaluateText(node);
+        return;
+    }
+    const DepthGuard depth;  // as Evaluate takes
+    joined += held->AsText();
+}
+
+/// Appends the text of a chain "a & b & c" to `joined` in one buffer, left first. A nested link
+/// takes the depth that evaluating it as an operand would take.
+void AppendConcat(const Node& node, Text& joined) {
+    const Node& left = node.left.get();
+    if (IsConcat(left)) {
+        const DepthGuard depth;
+        AppendConcat(left, joined);
+    } else {
+        AppendText(left, joined);
+    }
+    AppendText(node.right.get(), joined);
+}
+
 // Both sides of a binary operator are read left first, as the text is read.
 Value Apply(const Node& node) {
     const auto number = [](const LazyTree& side) { return NumberOf(side.get()); };
@@ -236,8 +277,8 @@ Value Apply(const Node& node) {
             return Truth(Pattern{text(node.right)}.Matches(subject));
         }
         case Operator::Concat: {
-            Text joined = text(node.left);
-            joined += text(node.right);
+            Text joined;
+            AppendConcat(node, joined);
             return Value::String(std::move(joined));
         }
         default: return Value::Number(ApplyToNumbers(node));

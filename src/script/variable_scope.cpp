@@ -25,12 +25,13 @@ struct VariableScope::ArrayList {
     Entry* first = nullptr;
     Entry* last = nullptr;
     int count = 0;
-    /// Elements whose index is a whole number in its plain form, by that number.
-    std::unordered_map<std::int64_t, std::unique_ptr<Entry>> wholes;
+    /// Elements whose index is a whole number in its plain form, by that number. Held in the
+    /// map's own nodes, which keep their addresses, so that adding one allocates once.
+    std::unordered_map<std::int64_t, Entry> wholes;
     /// The others, by the text after the "[", which the entry's key holds.
     std::unordered_map<TextView, std::unique_ptr<Entry>, NameHash, NameEqual> others;
 
-    std::unique_ptr<Entry>* Slot(TextView rest);
+    Entry* Slot(TextView rest);
 };
 
 namespace {
@@ -66,13 +67,13 @@ std::optional<std::int64_t> WholeIndexOf(TextView rest) {
 
 }  // namespace
 
-std::unique_ptr<VariableScope::Entry>* VariableScope::ArrayList::Slot(TextView rest) {
+VariableScope::Entry* VariableScope::ArrayList::Slot(TextView rest) {
     if (const auto whole = WholeIndexOf(rest)) {
         const auto found = wholes.find(*whole);
         return found == wholes.end() ? nullptr : &found->second;
     }
     const auto found = others.find(rest);
-    return found == others.end() ? nullptr : &found->second;
+    return found == others.end() ? nullptr : found->second.get();
 }
 
 VariableScope::VariableScope() = default;
@@ -93,8 +94,8 @@ VarData* VariableScope::Find(TextView name, std::uint32_t hash) const {
     if (const auto parts = PartsOf(name)) {
         const auto array = arrays_.find(parts->base);
         if (array == arrays_.end()) return nullptr;
-        const std::unique_ptr<Entry>* slot = array->second->Slot(parts->rest);
-        return slot == nullptr ? nullptr : &(*slot)->data;
+        Entry* entry = array->second->Slot(parts->rest);
+        return entry == nullptr ? nullptr : &entry->data;
     }
     const auto found = index_.find(HashedName{name, hash});
     return found == index_.end() ? nullptr : &found->second->data;
@@ -112,19 +113,27 @@ const VariableScope::ArrayList* VariableScope::FindArray(TextView base) const {
 
 VarData* VariableScope::FindElement(const ArrayList& array, std::int64_t index) {
     const auto found = array.wholes.find(index);
-    return found == array.wholes.end() ? nullptr : &found->second->data;
+    // A record is lent for writing from a list read as constant, as the maps of pointers lend theirs.
+    return found == array.wholes.end() ? nullptr : const_cast<VarData*>(&found->second.data);
 }
 
 VarData& VariableScope::Add(TextView name, Value value) {
     if (!Script::IsElementName(name)) ++Script::VariableEpoch;
     const auto parts = PartsOf(name);
     const auto whole = parts ? WholeIndexOf(parts->rest) : std::nullopt;
-    auto entry = std::make_unique<Entry>();
-    // An element kept by its number needs no key of text.
-    if (!whole) entry->key = Text{name};
-    entry->data.Name = Text{name};
-    entry->data.value = std::move(value);
-    Entry* added = entry.get();
+    std::unique_ptr<Entry> entry;
+    Entry* added = nullptr;
+    const auto fill = [&](Entry& made) {
+        // An element kept by its number needs no key of text.
+        if (!whole) made.key = Text{name};
+        made.data.Name = Text{name};
+        made.data.value = std::move(value);
+        added = &made;
+    };
+    if (!whole) {
+        entry = std::make_unique<Entry>();
+        fill(*entry);
+    }
 
     if (!parts) {
         if (!index_.emplace(TextView{added->key}, std::move(entry)).second) {
@@ -140,9 +149,15 @@ VarData& VariableScope::Add(TextView name, Value value) {
             found = arrays_.emplace(key, std::move(made)).first;
         }
         ArrayList& list = *found->second;
-        const bool inserted =
-            whole ? list.wholes.emplace(*whole, std::move(entry)).second
-                  : list.others.emplace(TextView{added->key}.substr(parts->base.size() + 1), std::move(entry)).second;
+        bool inserted = false;
+        if (whole) {
+            const auto [slot, made] = list.wholes.try_emplace(*whole);
+            inserted = made;
+            if (made) fill(slot->second);
+        } else {
+            inserted =
+                list.others.emplace(TextView{added->key}.substr(parts->base.size() + 1), std::move(entry)).second;
+        }
         if (!inserted) throw RangeError{u"the variable exists already"};
         added->array = &list;
         added->previousInArray = list.last;
@@ -173,17 +188,18 @@ bool VariableScope::Remove(TextView name) {
         const auto array = arrays_.find(parts->base);
         if (array == arrays_.end()) return false;
         ArrayList& list = *array->second;
-        std::unique_ptr<Entry>* slot = list.Slot(parts->rest);
-        if (slot == nullptr) return false;
+        Entry* entry = list.Slot(parts->rest);
+        if (entry == nullptr) return false;
         ++Script::VariableEpoch;
-        Unlink(slot->get());
-        // The key of the text map views the entry's key, so the entry goes after its slot.
-        const std::unique_ptr<Entry> removed = std::move(*slot);
+        Unlink(entry);
         if (const auto whole = WholeIndexOf(parts->rest)) {
             list.wholes.erase(*whole);
-        } else {
-            list.others.erase(parts->rest);
+            return true;
         }
+        // The key of the text map views the entry's key, so the entry goes after its slot.
+        const auto found = list.others.find(parts->rest);
+        const std::unique_ptr<Entry> removed = std::move(found->second);
+        list.others.erase(found);
         return true;
     }
     const auto found = index_.find(name);

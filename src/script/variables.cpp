@@ -318,10 +318,14 @@ void AssignStored(const VariableName& reading, Value&& value) {
                 stored->value = std::move(value);
                 return;
             }
-            // Neither scope has it, and no system variable has an index: a new element.
+            // Neither scope has it, and no system variable has an index: a new element, named
+            // by the index just read, as CanonicalInto would name it.
             ScratchText scratch;
-            reading.CanonicalInto(scratch.get());
-            return CreateVariable(scratch.get(), reading, std::move(value));
+            Text& name = scratch.get();
+            name = reading.head;
+            AppendWhole(name, *index);
+            name += u']';
+            return CreateVariable(name, reading, std::move(value));
         }
     }
     Script::ScratchText scratch;

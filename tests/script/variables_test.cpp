@@ -114,6 +114,10 @@ TEST_F(Variables, NumbersStayNumbersUntilTheirTextIsWanted) {
     Expression::SetVariable(u"x", Value::Number(0.1 + 0.2));
     EXPECT_EQ(Expression::GetValueAsString(u"x", true), u"0.3");
     EXPECT_EQ(Expression::GetValueAsDouble(u"x * 10"), (0.1 + 0.2) * 10);
+    // Joined as their texts, whole numbers read in place and others through their plain form.
+    Expression::SetVariable(u"w", Value::String(u"item"));
+    Expression::SetVariable(u"n", Value::Number(-12));
+    EXPECT_EQ(Expression::GetValueAsString(u"w & n & x & 007 & \"\" & w"), u"item-120.3007item");
 }
 
 TEST_F(Variables, SubLocalsBelongToTheirCallLevel) {
@@ -147,6 +151,21 @@ TEST_F(Variables, ScopesWalkInOrderOfInsertionAfterRemovals) {
     for (const VarData& variable : scope) names.push_back(variable.Name);
     EXPECT_EQ(names, (std::vector<Text>{u"x[1]", u"b", u"x[2]", u"a"}));
     EXPECT_EQ(scope.ElementsOf(u"X").size(), 2U);
+
+    // An element removed through its own name, and one added again, which goes last.
+    EXPECT_TRUE(scope.Remove(scope.Find(u"x[1]")->Name));
+    scope.Add(u"x[1]", Value::Number(6));
+    scope.Add(u"x[3]", Value::Number(7));
+    EXPECT_TRUE(scope.Remove(u"x[3]"));
+    names.clear();
+    for (const VarData& variable : scope) names.push_back(variable.Name);
+    EXPECT_EQ(names, (std::vector<Text>{u"b", u"x[2]", u"a", u"x[1]"}));
+    const std::vector<VarData*> elements = scope.ElementsOf(u"x");
+    ASSERT_EQ(elements.size(), 2U);
+    EXPECT_EQ(elements[0]->Name, u"x[2]");
+    EXPECT_EQ(elements[1]->value.AsNumber(), 6);
+    EXPECT_THROW(scope.Add(u"X[1]", Value::Number(0)), RangeError);
+    EXPECT_EQ(scope.FindElement(u"x", 1)->value.AsNumber(), 6);
 }
 
 // An index is its text: "01" and "-0" are other elements than "1" and "0", whichever way the
