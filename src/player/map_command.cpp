@@ -50,7 +50,7 @@ void ShowUserItems(GUI::MapCommandMenu& menu) {
     int item = kFirstUserItem;
     for (const LabelData* label : Event::EventLabels()) {
         if (item > kLastUserItem) break;
-        if (label->Name() != EventKind::MapCommand || !label->Enable) continue;
+        if (label->Name() != LabelKind::MapCommand || !label->Enable) continue;
         if (label->CountPara() != 2 && StrToLng(label->Para(3)) == 0) continue;
         menu[item] = {label->Para(2), true};
         MapCommandLabels[item - 5] = ToText(label->LineNum());

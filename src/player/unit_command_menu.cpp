@@ -136,7 +136,7 @@ void ShowUserCommands(Unit& unit, UserMenu menu) {
     int item = kFirstUserItem;
     for (const LabelData* label : Event::EventLabels()) {
         if (item > kLastUserItem) break;
-        if (label->Name() != EventKind::UnitCommand || !TakesLabel(menu, label->AsterNum()) || !label->Enable) continue;
+        if (label->Name() != LabelKind::UnitCommand || !TakesLabel(menu, label->AsterNum()) || !label->Enable) continue;
         if (!LabelApplies(*label, unit, menu)) continue;
         Show(item, label->Para(2));
         UnitCommandLabels[item - 24] = ToText(label->LineNum());

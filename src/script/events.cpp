@@ -25,38 +25,38 @@ bool IsWholeNumber(TextView text) { return IsNumber(text); }
 /// How the positions of an event kind's labels are compared.
 enum class Position { Plain, Pilot, Number, AtLeast, Ignored };
 
-Position PositionKind(EventKind kind, int position, const std::vector<TextView>& event) {
+Position PositionKind(LabelKind kind, int position, const std::vector<TextView>& event) {
     const int count = static_cast<int>(event.size());
     switch (kind) {
-        case EventKind::DamageRate:
+        case LabelKind::DamageRate:
             return position == 2 ? Position::Pilot : position == 3 ? Position::AtLeast : Position::Plain;
-        case EventKind::Entrance:
+        case LabelKind::Entrance:
             if (count == 4 && (position == 3 || position == 4)) return Position::Number;
             [[fallthrough]];
-        case EventKind::Destruction:
-        case EventKind::Storing:
-        case EventKind::Use:
-        case EventKind::AfterUse:
-        case EventKind::Transform:
-        case EventKind::Combine:
-        case EventKind::Split:
-        case EventKind::ActionEnd:
-        case EventKind::LevelUp:
-        case EventKind::Escape: return position == 2 ? Position::Pilot : Position::Plain;
-        case EventKind::Attack:
-        case EventKind::AfterAttack:
-        case EventKind::Contact:
-        case EventKind::Talk: return position == 2 || position == 3 ? Position::Pilot : Position::Plain;
-        case EventKind::Turn: return position == 2 && IsWholeNumber(event[1]) ? Position::Number : Position::Plain;
-        case EventKind::MapCommand: return position >= 3 ? Position::Ignored : Position::Plain;
-        case EventKind::UnitCommand: return position >= 4 ? Position::Ignored : Position::Plain;
+        case LabelKind::Destruction:
+        case LabelKind::Storing:
+        case LabelKind::Use:
+        case LabelKind::AfterUse:
+        case LabelKind::Transform:
+        case LabelKind::Combine:
+        case LabelKind::Split:
+        case LabelKind::ActionEnd:
+        case LabelKind::LevelUp:
+        case LabelKind::Escape: return position == 2 ? Position::Pilot : Position::Plain;
+        case LabelKind::Attack:
+        case LabelKind::AfterAttack:
+        case LabelKind::Contact:
+        case LabelKind::Talk: return position == 2 || position == 3 ? Position::Pilot : Position::Plain;
+        case LabelKind::Turn: return position == 2 && IsWholeNumber(event[1]) ? Position::Number : Position::Plain;
+        case LabelKind::MapCommand: return position >= 3 ? Position::Ignored : Position::Plain;
+        case LabelKind::UnitCommand: return position >= 4 ? Position::Ignored : Position::Plain;
         default: return Position::Plain;
     }
 }
 
-bool PositionMatches(EventKind kind, int position, const std::vector<TextView>& event, Text label) {
+bool PositionMatches(LabelKind kind, int position, const std::vector<TextView>& event, Text label) {
     const Position how = PositionKind(kind, position, event);
-    if (label == u"全" && !(kind == EventKind::Turn && position == 2)) return true;
+    if (label == u"全" && !(kind == LabelKind::Turn && position == 2)) return true;
     Text element{event[static_cast<std::size_t>(position - 1)]};
     switch (how) {
         case Position::Ignored: return true;
@@ -73,11 +73,11 @@ bool PositionMatches(EventKind kind, int position, const std::vector<TextView>& 
     return label == element;
 }
 
-bool AllowsExchange(EventKind kind) {
-    return kind == EventKind::Attack || kind == EventKind::AfterAttack || kind == EventKind::Contact;
+bool AllowsExchange(LabelKind kind) {
+    return kind == LabelKind::Attack || kind == LabelKind::AfterAttack || kind == LabelKind::Contact;
 }
 
-bool Matches(const LabelData& label, EventKind kind, const std::vector<TextView>& event, bool exchanged) {
+bool Matches(const LabelData& label, LabelKind kind, const std::vector<TextView>& event, bool exchanged) {
     for (int position = 2; position <= static_cast<int>(event.size()); ++position) {
         if (PositionKind(kind, position, event) == Position::Ignored) return true;
         int parameter = position;
@@ -211,9 +211,9 @@ void HandleLabelEvent(int labelLine) { Dispatch({}, {}, {ToText(labelLine)}); }
 int FindEventLabel(TextView eventText, int firstLine) {
     const std::vector<TextView> event = ListSplit(eventText).elements;
     if (event.empty()) return 0;
-    const EventKind kind = event[0] == u"マップ攻撃破壊" ? EventKind::Destruction : ParseEventKind(event[0]);
-    if (kind == EventKind::Normal) return 0;
-    const bool countsFree = kind == EventKind::MapCommand || kind == EventKind::UnitCommand;
+    const LabelKind kind = event[0] == u"マップ攻撃破壊" ? LabelKind::Destruction : ParseEventKind(event[0]);
+    if (kind == LabelKind::Normal) return 0;
+    const bool countsFree = kind == LabelKind::MapCommand || kind == LabelKind::UnitCommand;
     // Copied: evaluating a parameter runs script, which may register labels.
     const std::vector<LabelData*> labels = EventLabels();
     for (const LabelData* label : labels) {

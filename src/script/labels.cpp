@@ -89,11 +89,11 @@ void AddEventLabel(std::unique_ptr<LabelData> label) {
 
 }  // namespace
 
-EventKind ParseEventKind(TextView word) {
+LabelKind ParseEventKind(TextView word) {
     for (std::size_t i = 1; i < std::size(kEventKindWords); ++i) {
-        if (kEventKindWords[i] == word) return static_cast<EventKind>(i);
+        if (kEventKindWords[i] == word) return static_cast<LabelKind>(i);
     }
-    return EventKind::Normal;
+    return LabelKind::Normal;
 }
 
 LabelData::LabelData(TextView text, int line) : line_(line) { SetData(text); }
@@ -132,7 +132,7 @@ void LabelData::SetData(TextView text) {
         const TextView element = split.elements[i];
         Parameter parameter{Text{element}, false};
         if (IsNumber(element) || IsAny(element, kLiteralWords) ||
-            (kind_ == EventKind::Escape && IsAny(element, kEdgeWords)) || Script::World().IsLiteralLabelName(element)) {
+            (kind_ == LabelKind::Escape && IsAny(element, kEdgeWords)) || Script::World().IsLiteralLabelName(element)) {
             parameter.isLiteral = true;
         } else if (element.size() >= 2 && element.front() == u'"' && element.back() == u'"' &&
                    !Contains(element, u"$(")) {
@@ -159,14 +159,14 @@ namespace Event {
 
 void AddLabel(TextView text, int line) {
     auto label = std::make_unique<LabelData>(text, line);
-    if (label->Name() != EventKind::Normal) return AddEventLabel(std::move(label));
+    if (label->Name() != LabelKind::Normal) return AddEventLabel(std::move(label));
     const Text key = label->Data();
     g_normalLabels.Add(key, std::move(label));
 }
 
 void AddSysLabel(TextView text, int line) {
     auto label = std::make_unique<LabelData>(text, line);
-    if (label->Name() != EventKind::Normal) return AddEventLabel(std::move(label));
+    if (label->Name() != LabelKind::Normal) return AddEventLabel(std::move(label));
     if (LabelData* existing = g_sysNormalLabels.Find(label->Data())) {
         // The later line wins in the libraries; the text and its reading stay the same.
         existing->SetLineNum(line);

@@ -10,7 +10,7 @@
 namespace qel {
 
 /// The kinds of event labels, by their codes. Any other first word makes a normal label.
-enum class EventKind : int {
+enum class LabelKind : int {
     Normal = 0,
     Prologue,          // プロローグ
     Start,             // スタート
@@ -67,7 +67,7 @@ inline constexpr TextView kEventKindWords[] = {u"",
                                                u"ユニットコマンド",
                                                u"特殊効果"};
 /// Normal for a word that is no kind.
-EventKind ParseEventKind(TextView word);
+LabelKind ParseEventKind(TextView word);
 
 class LabelData {
 public:
@@ -76,7 +76,7 @@ public:
     const Text& Data() const { return text_; }
     /// Stores the text and derives the kind, the prefix and the parameters.
     void SetData(TextView text);
-    EventKind Name() const { return kind_; }
+    LabelKind Name() const { return kind_; }
     int LineNum() const { return line_; }
     void SetLineNum(int line) { line_ = line; }
     bool Enable = true;
@@ -97,7 +97,7 @@ private:
 
     Text text_;
     int line_;
-    EventKind kind_ = EventKind::Normal;
+    LabelKind kind_ = LabelKind::Normal;
     int asterNum_ = 0;
     int numPara_ = 0;
     std::vector<Parameter> params_;

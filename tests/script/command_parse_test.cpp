@@ -109,7 +109,7 @@ TEST(Commands, EndOutsideATalkIsNoCommand) {
 
 TEST(Labels, PrefixesKindsAndKeys) {
     const LabelData starred{u"*破壊 アオイ", 5};
-    EXPECT_EQ(starred.Name(), EventKind::Destruction);
+    EXPECT_EQ(starred.Name(), LabelKind::Destruction);
     EXPECT_EQ(starred.AsterNum(), 2);
     EXPECT_EQ(LabelData(u"-*ターン 1 味方", 1).AsterNum(), 1);
     EXPECT_EQ(LabelData(u"**ターン 1 味方", 1).AsterNum(), 3);
