@@ -93,7 +93,11 @@ Reaction DefenderReaction(Unit& actor, int w, Unit& target, const std::vector<Un
     if (target.MaxAction() > 0) {
         if (target.Party() == Side::Ally && !Qel::AutoDefense)
             return ChooseReactionFromList(actor, w, target, partners);
-        return ChosenReaction(actor, w, target, partners);
+        Reaction reaction = ChosenReaction(actor, w, target, partners);
+        // Bracing itself, the defender gives up even a counter that could not reach: it is not
+        // shown out of range later, and its weapon goes unnamed.
+        if (!reaction.defence.empty()) reaction.counterWeapon = reaction.namedWeapon = -1;
+        return reaction;
     }
     // A unit that cannot act never counters; one that is charging or spent still braces itself.
     Reaction reaction;

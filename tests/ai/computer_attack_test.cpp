@@ -172,6 +172,25 @@ TEST_F(ComputerAttackTest, AChargingAllyDefendsAndAutomaticCounterModeNeedsNoLis
     EXPECT_TRUE(none.asked().empty());
 }
 
+// The computer's own choice of a defence gives up even a counter that could not reach: the
+// defender then neither counters nor shows that the attacker is out of its range.
+TEST_F(ComputerAttackTest, ADefenceChosenByTheComputerLeavesNoCounterWeapon) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    GUI::CreateMainForm();
+    Qel::AutoDefense = true;
+    Unit& enemy = Make(u"射撃機", u"ハル", Side::Enemy, 5, 5);
+    Unit& ally = Make(u"剣機", u"アキ", Side::Ally, 8, 5);
+    ScriptedAnswers none;
+
+    EXPECT_EQ(Attack(enemy, ally), COM::AfterAttack::End);
+
+    EXPECT_TRUE(none.asked().empty());
+    EXPECT_FALSE(Commands::SelectedDefenseOption.empty());
+    EXPECT_EQ(Commands::SelectedTargetWeapon, -1);
+    EXPECT_TRUE(Commands::SelectedTargetWeaponName.empty());
+}
+
 // In the computer's battle the allied defender earns; the computer's own units never do.
 TEST_F(ComputerAttackTest, OnlyTheAlliedSideEarnsMoneyInTheComputersBattle) {
     ScriptRun run{u"プロローグ:\nExit\n"};
