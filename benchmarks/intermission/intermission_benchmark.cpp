@@ -20,8 +20,10 @@
 #include "intermission/status_lists.h"
 #include "map/map_grid.h"
 #include "platform/answering.h"
+#include "platform/fonts.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
+#include "shell/view_pictures.h"
 #include "support/game_state.h"
 #include "units/item.h"
 #include "units/items_roster.h"
@@ -59,6 +61,9 @@ void PrepareArmy() {
     Qel::PilotDefList().LoadText(u"pilot.txt", Text{intermission_tests::kPilots}, quiet);
     Qel::ItemDefList().LoadText(u"item.txt", Text{intermission_tests::kItems}, quiet);
     GUI::SetupMainForm();
+    // By the time of an intermission the program has long shown text, so the font database that
+    // the first measured string loads, once a process, is not charged to the first list.
+    [[maybe_unused]] const int width = TextWidth(GUI::MainPicture(0).font, u"兵");
     Map::MapFileName.clear();
     for (int n = 0; n < kUnits; ++n) {
         Unit& unit = *Units::Add(n % 2 == 0 ? u"量産機" : u"飛行機", n % 10, Side::Ally);
