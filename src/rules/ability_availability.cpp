@@ -10,6 +10,7 @@
 #include "map/map_grid.h"
 #include "rules/availability.h"
 #include "rules/form_fit.h"
+#include "rules/power_seals.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
@@ -19,24 +20,11 @@
 namespace qel {
 namespace {
 
-struct UseBan {
-    Symbol condition;
-    TextView attribute;
-};
-
-// Conditions that seal one kind of power while they have turns left.
-constexpr UseBan kUseBans[] = {
-    {u"オーラ使用不能", u"オ"},   {u"超能力使用不能", u"超"}, {u"同調率使用不能", u"シ"}, {u"超感覚使用不能", u"サ"},
-    {u"知覚強化使用不能", u"サ"}, {u"霊力使用不能", u"霊"},   {u"術使用不能", u"術"},     {u"技使用不能", u"技"},
-};
-
 constexpr TextView kAttributeSeal = u"属性使用不能";
 
 bool Carries(const Unit& unit, int a, TextView attribute) { return unit.IsAbilityClassifiedAs(a, attribute); }
 
 int RoundedLevel(const Unit& unit, int a, TextView attribute) { return RoundToInt(unit.AbilityLevel(a, attribute)); }
-
-Symbol ChargingCondition(TextView nickname) { return Symbol{Concat(nickname, u"充填中")}; }
 
 bool LacksPlana(Unit& unit, int a, Pilot& pilot) {
     for (const TextView attribute : {TextView{u"霊"}, TextView{u"プ"}}) {
