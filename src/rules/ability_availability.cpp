@@ -61,19 +61,7 @@ bool IsCharging(Unit& unit, int a) {
     if (unit.IsConditionSatisfied(ChargingCondition(unit.AbilityNickname(a)))) return true;
     if (!Carries(unit, a, u"共")) return false;
     const int level = RoundedLevel(unit, a, u"共");
-    for (int w = 1; w <= unit.CountWeapon(); ++w) {
-        if (unit.IsWeaponClassifiedAs(w, u"共") && unit.WeaponLevel(w, u"共") == level &&
-            unit.IsConditionSatisfied(ChargingCondition(unit.WeaponNickname(w)))) {
-            return true;
-        }
-    }
-    for (int i = 1; i <= unit.CountAbility(); ++i) {
-        if (Carries(unit, i, u"共") && unit.AbilityLevel(i, u"共") == level &&
-            unit.IsConditionSatisfied(ChargingCondition(unit.AbilityNickname(i)))) {
-            return true;
-        }
-    }
-    return false;
+    return IsSharedChargeCharging(unit, level);
 }
 
 bool StateAllows(Unit& unit, int a) {

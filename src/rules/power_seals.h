@@ -1,10 +1,12 @@
-// The conditions that seal a kind of power, and the one that marks a weapon or ability charging.
+// The conditions that seal a kind of power, and those that mark a weapon or ability charging.
 #pragma once
 
 #include "base/symbol.h"
 #include "base/text.h"
 
 namespace qel {
+
+class Unit;
 
 /// A condition that seals weapons and abilities of one attribute while it has turns left.
 struct UseBan {
@@ -19,5 +21,8 @@ inline constexpr UseBan kUseBans[] = {
 
 /// The condition that stands while the weapon or ability of that nickname charges ("…充填中").
 Symbol ChargingCondition(TextView nickname);
+
+/// A weapon or ability of the unit that shares a charge of `level` ("共") is charging.
+bool IsSharedChargeCharging(Unit& unit, int level);
 
 }  // namespace qel

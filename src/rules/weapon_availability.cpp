@@ -56,19 +56,7 @@ bool IsCharging(Unit& unit, int w) {
     if (unit.IsConditionSatisfied(ChargingCondition(unit.WeaponNickname(w)))) return true;
     if (!Carries(unit, w, u"共")) return false;
     const int level = RoundedLevel(unit, w, u"共");
-    for (int i = 1; i <= unit.CountWeapon(); ++i) {
-        if (Carries(unit, i, u"共") && unit.WeaponLevel(i, u"共") == level &&
-            unit.IsConditionSatisfied(ChargingCondition(unit.WeaponNickname(i)))) {
-            return true;
-        }
-    }
-    for (int a = 1; a <= unit.CountAbility(); ++a) {
-        if (unit.IsAbilityClassifiedAs(a, u"共") && unit.AbilityLevel(a, u"共") == level &&
-            unit.IsConditionSatisfied(ChargingCondition(unit.AbilityNickname(a)))) {
-            return true;
-        }
-    }
-    return false;
+    return IsSharedChargeCharging(unit, level);
 }
 
 /// "攻" makes a weapon attack only, except as the second letter of "低攻".
