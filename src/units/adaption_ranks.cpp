@@ -19,4 +19,9 @@ char16_t AdaptionRankLetter(int rank) {
     return rank <= 0 ? u'-' : kLetters[rank];
 }
 
+char16_t ShownAdaptionLetter(int grade) {
+    constexpr char16_t kLetters[] = u"EDCBAS";
+    return grade >= 1 && grade <= 5 ? kLetters[grade] : u'E';
+}
+
 }  // namespace qel

@@ -9,4 +9,8 @@ int AdaptionRank(char16_t letter);
 /// The letter of a rank: 5 or more "S", 4 "A" down to 1 "D", 0 or less "-".
 char16_t AdaptionRankLetter(int rank);
 
+/// The letter that status screens and info show for a unit's adaption grade: 5 "S" down to 1 "D",
+/// anything else "E".
+char16_t ShownAdaptionLetter(int grade);
+
 }  // namespace qel
