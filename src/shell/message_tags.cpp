@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "platform/window.h"
 #include "script/expression.h"
+#include "shell/hex_colour.h"
 #include "shell/message_text.h"
 #include "shell/message_window.h"
 
@@ -26,25 +27,11 @@ constexpr NamedColour kColours[] = {
     {u"purple", Rgb(128, 0, 128)},
 };
 
-std::optional<Colour> HexColour(TextView value) {
-    if (value.size() != 7 || value[0] != u'#') return std::nullopt;
-    int rgb = 0;
-    for (char16_t c : value.substr(1)) {
-        int digit = -1;
-        if (c >= u'0' && c <= u'9') digit = c - u'0';
-        if (c >= u'a' && c <= u'f') digit = c - u'a' + 10;
-        if (c >= u'A' && c <= u'F') digit = c - u'A' + 10;
-        if (digit < 0) return std::nullopt;
-        rgb = rgb * 16 + digit;
-    }
-    return Rgb(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
-}
-
 std::optional<Colour> ColourOf(TextView value) {
     for (const NamedColour& named : kColours) {
         if (value == named.name) return named.colour;
     }
-    return HexColour(value);
+    return ParseColour(value);
 }
 
 // What printing one line keeps between its pieces.
