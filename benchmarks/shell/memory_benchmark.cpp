@@ -4,17 +4,11 @@
 
 #include <algorithm>
 
-#include "data/data_file.h"
-#include "data/pilot_data_list.h"
-#include "data/terrain.h"
-#include "data/unit_data.h"
-#include "harness/answers.h"
 #include "harness/target.h"
 #include "harness/temp_folder.h"
 #include "map/map_grid.h"
-#include "map/terrain_images.h"
-#include "platform/images.h"
 #include "shell/draw_picture.h"
+#include "shell/fifty_square_scene.h"
 #include "shell/main_window.h"
 #include "shell/main_window_chrome.h"
 #include "shell/map_view.h"
@@ -30,69 +24,25 @@
 namespace qel {
 namespace {
 
-class Quiet : public DataReporter {
-public:
-    void Warn(const DataProblem&) override {}
-};
-
 constexpr int kTerrains = 6;
-constexpr int kUnitKinds = 20;
 constexpr int kEventPictures = 80;
+constexpr int kUnitKinds = 20;
 constexpr std::int64_t kMegabyte = 1 << 20;
 
-Text EventPicture(int n) { return Concat(u"scene", n, u".png"); }
+using bench::EventPicture;
 
 /// A scenario as a stage would have it: terrain chips, unit pictures, and large event pictures.
 const TempFolder& Scenario() {
     static const TempFolder folder;
     [[maybe_unused]] static const bool written = [] {
-        StartOffscreen();
-        Text terrain;
-        for (int t = 0; t < kTerrains; ++t) {
-            terrain += Concat(t, u"\n地形", t, u", chip", t, u"\n陸, 1, 0, 0\n\n");
-            for (int n = 0; n < 8; ++n) {
-                folder.WriteBytes(Concat(u"Bitmap\\Map\\chip", t, u"\\chip", t, u"000", n, u".bmp"),
-                                  EncodePng(Surface{32, 32, Rgb(40 * t, 20 * n, 90)}));
-            }
-        }
-        Text units;
-        for (int u = 0; u < kUnitKinds; ++u) {
-            units += Concat(u"機体", u, u"\n機体", u, u", きたい, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n",
-                            u"3000, 100, 600, 60\nAAAA, unit", u, u".bmp\n\n");
-            Surface picture{32, 32, Rgb(255, 255, 255)};
-            picture.Fill({8, 8, 24, 24}, Rgb(12 * u, 0, 0));
-            folder.WriteBytes(Concat(u"Bitmap\\Unit\\unit", u, u".bmp"), EncodePng(picture));
-        }
-        for (int n = 0; n < kEventPictures; ++n) {
-            Surface picture{480, 480, Rgb(255, 255, 255)};
-            picture.Fill({n, n, 480 - n, 240}, Rgb(3 * n, 100, 200 - 2 * n));
-            folder.WriteBytes(Concat(u"Bitmap\\Event\\", EventPicture(n)), EncodePng(picture));
-        }
-        Quiet quiet;
-        Qel::TerrainList().LoadText(u"terrain.txt", terrain, quiet);
-        Qel::UnitDefList().LoadText(u"unit.txt", units, quiet);
-        Qel::PilotDefList().LoadText(
-            u"pilot.txt",
-            Text{u"兵士\n兵士, へいし, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-                 u"ＳＰ, 40\nsoldier.bmp, -\n"},
-            quiet);
+        bench::WriteScene(folder, {.terrains = kTerrains, .unitKinds = kUnitKinds, .eventPictures = kEventPictures});
         return true;
     }();
     return folder;
 }
 
 void LayStage() {
-    Qel::ScenarioPath = Scenario().path();
-    Map::ForgetTerrainImageFolders();
-    Map::SetMapSize(50, 50);
-    GUI::ResizeMapPictures();
-    for (int y = 1; y <= 50; ++y) {
-        for (int x = 1; x <= 50; ++x) {
-            Map::MapData(x, y).terrain = (x / 7 + y / 5) % kTerrains;
-            Map::MapData(x, y).picture = (x * 3 + y) % 8;
-        }
-    }
-    Map::MapFileName = u"stage.map";
+    bench::LayFiftyByFifty(Scenario(), kTerrains, u"stage.map");
     GUI::SetupBackground(u"", u"非同期");
 }
 

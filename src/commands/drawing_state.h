@@ -5,13 +5,12 @@
 
 #include "base/text.h"
 #include "platform/drawing.h"
+#include "shell/hex_colour.h"
 #include "shell/script_drawing_state.h"
 
 namespace qel::Commands {
 
-/// "#RRGGBB"; nullopt for any other form.
-std::optional<Colour> ParseColour(TextView text);
-/// The same, throwing "色指定が不正です" for a text that is no colour.
+/// A "#RRGGBB" colour (see ParseColour), throwing "色指定が不正です" for a text that is no colour.
 Colour ColourArgument(TextView text);
 
 /// The drawing state, the view's text settings and the string modes as a new event finds them.

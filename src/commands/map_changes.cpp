@@ -8,6 +8,7 @@
 #include "map/terrain_images.h"
 #include "platform/drawing.h"
 #include "platform/window.h"
+#include "shell/busy_pointer.h"
 #include "shell/main_window.h"
 #include "shell/map_view.h"
 #include "shell/unit_images.h"
@@ -162,19 +163,6 @@ int ExecClearLayer(CmdData& line) {
     return NextLine(line);
 }
 
-class BusyPointer {
-public:
-    BusyPointer() { Set(true); }
-    ~BusyPointer() { Set(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    static void Set(bool busy) {
-        if (Window* window = GUI::MainForm()) window->SetBusyPointer(busy);
-    }
-};
-
 int ExecChangeMap(CmdData& line) {
     const int count = line.ArgNum();
     if (count == 3 && line.GetArgAsString(3) != u"非同期")
@@ -183,7 +171,7 @@ int ExecChangeMap(CmdData& line) {
     const bool late = count == 3;
     const Text mode = late ? Text{u"非同期"} : Text{};
     const Text file = line.GetArgAsString(2);
-    const BusyPointer busy;
+    const GUI::BusyPointer busy;
     for (Unit* unit : Units::Snapshot()) {
         if (unit->Status == UnitStatus::Deployed || unit->Status == UnitStatus::Stored) unit->Escape(mode);
     }

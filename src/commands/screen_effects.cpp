@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/window.h"
 #include "script/events.h"
+#include "shell/busy_pointer.h"
 #include "shell/graphics.h"
 #include "shell/main_window.h"
 #include "shell/map_view.h"
@@ -102,19 +103,6 @@ void CentreOn(int x, int y) {
     GUI::Center(x, y);
 }
 
-class BusyPointer {
-public:
-    BusyPointer() { Set(true); }
-    ~BusyPointer() { Set(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    static void Set(bool busy) {
-        if (Window* window = GUI::MainForm()) window->SetBusyPointer(busy);
-    }
-};
-
 // A unit of the same name, side and picture lends its strip entry; others get one made anew.
 void RemakeUnitPictures() {
     for (Unit* unit : Units::Snapshot()) {
@@ -132,7 +120,7 @@ void RemakeUnitPictures() {
 void ApplyDrawMode(TextView mode, bool late, int colour = 0, double ratio = 0) {
     const int keptX = GUI::MapX;
     const int keptY = GUI::MapY;
-    const BusyPointer busy;
+    const GUI::BusyPointer busy;
     GUI::SetupBackground(mode, u"非同期", colour, ratio);
     RemakeUnitPictures();
     CentreOn(keptX, keptY);

@@ -14,6 +14,7 @@
 #include "data/unit_data.h"
 #include "script/events.h"
 #include "shell/draw_picture.h"
+#include "shell/hex_colour.h"
 #include "shell/main_window.h"
 #include "shell/picture_cache.h"
 #include "shell/view_pictures.h"

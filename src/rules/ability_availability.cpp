@@ -10,6 +10,7 @@
 #include "map/map_grid.h"
 #include "rules/availability.h"
 #include "rules/form_fit.h"
+#include "rules/power_seals.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
@@ -19,24 +20,11 @@
 namespace qel {
 namespace {
 
-struct UseBan {
-    Symbol condition;
-    TextView attribute;
-};
-
-// Conditions that seal one kind of power while they have turns left.
-constexpr UseBan kUseBans[] = {
-    {u"オーラ使用不能", u"オ"},   {u"超能力使用不能", u"超"}, {u"同調率使用不能", u"シ"}, {u"超感覚使用不能", u"サ"},
-    {u"知覚強化使用不能", u"サ"}, {u"霊力使用不能", u"霊"},   {u"術使用不能", u"術"},     {u"技使用不能", u"技"},
-};
-
 constexpr TextView kAttributeSeal = u"属性使用不能";
 
 bool Carries(const Unit& unit, int a, TextView attribute) { return unit.IsAbilityClassifiedAs(a, attribute); }
 
 int RoundedLevel(const Unit& unit, int a, TextView attribute) { return RoundToInt(unit.AbilityLevel(a, attribute)); }
-
-Symbol ChargingCondition(TextView nickname) { return Symbol{Concat(nickname, u"充填中")}; }
 
 bool LacksPlana(Unit& unit, int a, Pilot& pilot) {
     for (const TextView attribute : {TextView{u"霊"}, TextView{u"プ"}}) {
@@ -73,19 +61,7 @@ bool IsCharging(Unit& unit, int a) {
     if (unit.IsConditionSatisfied(ChargingCondition(unit.AbilityNickname(a)))) return true;
     if (!Carries(unit, a, u"共")) return false;
     const int level = RoundedLevel(unit, a, u"共");
-    for (int w = 1; w <= unit.CountWeapon(); ++w) {
-        if (unit.IsWeaponClassifiedAs(w, u"共") && unit.WeaponLevel(w, u"共") == level &&
-            unit.IsConditionSatisfied(ChargingCondition(unit.WeaponNickname(w)))) {
-            return true;
-        }
-    }
-    for (int i = 1; i <= unit.CountAbility(); ++i) {
-        if (Carries(unit, i, u"共") && unit.AbilityLevel(i, u"共") == level &&
-            unit.IsConditionSatisfied(ChargingCondition(unit.AbilityNickname(i)))) {
-            return true;
-        }
-    }
-    return false;
+    return IsSharedChargeCharging(unit, level);
 }
 
 bool StateAllows(Unit& unit, int a) {

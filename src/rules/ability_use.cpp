@@ -4,6 +4,8 @@
 #include "base/numbers.h"
 #include "data/weapon_data.h"
 #include "rules/availability.h"
+#include "rules/plana_spending.h"
+#include "rules/power_seals.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/unit.h"
@@ -26,17 +28,6 @@ void SpendUse(Unit& unit, int a) {
     unit.SyncBullet();
 }
 
-/// 霊力 also sets the maxima, so HP and EN keep the share of them that they had.
-void SpendPlana(Unit& unit, int cost) {
-    if (unit.CountPilot() == 0) return;
-    Pilot& pilot = *unit.MainPilot();
-    const double hpShare = unit.HP() * 100.0 / unit.MaxHP();
-    const double enShare = unit.EN() * 100.0 / unit.MaxEN();
-    pilot.SetPlana(pilot.Plana() - cost);
-    unit.SetHP(RoundToInt(unit.MaxHP() * hpShare / 100));
-    unit.SetEN(RoundToInt(unit.MaxEN() * enShare / 100));
-}
-
 }  // namespace
 
 void UseAbility(Unit& unit, int a) {
@@ -47,7 +38,7 @@ void UseAbility(Unit& unit, int a) {
     if (Carries(unit, a, u"尽")) unit.SetEN(0);
     if (Carries(unit, a, u"Ｃ") && unit.IsConditionSatisfied(u"チャージ完了")) unit.DeleteCondition(u"チャージ完了");
     if (unit.AbilityLevel(a, u"Ａ") > 0) {
-        unit.AddCondition(Symbol{Concat(unit.AbilityNickname(a), u"充填中")}, RoundToInt(unit.AbilityLevel(a, u"Ａ")));
+        unit.AddCondition(ChargingCondition(unit.AbilityNickname(a)), RoundToInt(unit.AbilityLevel(a, u"Ａ")));
     }
     if (Carries(unit, a, u"気")) unit.IncreaseMorale(RoundToInt(-5 * unit.AbilityLevel(a, u"気")));
     if (Carries(unit, a, u"霊")) {

@@ -9,6 +9,7 @@
 #include "map/terrain_queries.h"
 #include "script/expression.h"
 #include "script/variables.h"
+#include "units/adaption_ranks.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -108,17 +109,6 @@ int MultiplierColumn() {
 double AdaptionMultiplier(int rank) {
     if (rank < 1 || rank > kRankS) return 0;
     return kMultipliers[MultiplierColumn()][rank];
-}
-
-int AdaptionRank(char16_t letter) {
-    switch (letter) {
-        case u'S': return 5;
-        case u'A': return 4;
-        case u'B': return 3;
-        case u'C': return 2;
-        case u'D': return 1;
-        default: return 0;
-    }
 }
 
 double WeaponAdaption(Unit& unit, int w, TextView areaWord) {

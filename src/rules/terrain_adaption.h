@@ -11,9 +11,6 @@ class Unit;
 /// options choose; 0 for a rank outside 1 to 5.
 double AdaptionMultiplier(int rank);
 
-/// The rank of an adaption letter: "S" 5 down to "D" 1, anything else 0.
-int AdaptionRank(char16_t letter);
-
 /// The terrain multiplier of weapon `w` against a target in `area` (an area word). An area that is
 /// none of the six counts as rank "A".
 double WeaponAdaption(Unit& unit, int w, TextView area);

@@ -1,4 +1,5 @@
 #include "rules/weapon_availability.h"
+#include "rules/power_seals.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,24 +21,11 @@
 namespace qel {
 namespace {
 
-struct UseBan {
-    Symbol condition;
-    TextView attribute;
-};
-
-// Conditions that seal one kind of power while they have turns left.
-constexpr UseBan kUseBans[] = {
-    {u"オーラ使用不能", u"オ"},   {u"超能力使用不能", u"超"}, {u"同調率使用不能", u"シ"}, {u"超感覚使用不能", u"サ"},
-    {u"知覚強化使用不能", u"サ"}, {u"霊力使用不能", u"霊"},   {u"術使用不能", u"術"},     {u"技使用不能", u"技"},
-};
-
 constexpr TextView kAttributeBan = u"属性使用不能";
 
 bool Carries(const Unit& unit, int w, TextView attribute) { return unit.IsWeaponClassifiedAs(w, attribute); }
 
 int RoundedLevel(const Unit& unit, int w, TextView attribute) { return RoundToInt(unit.WeaponLevel(w, attribute)); }
-
-Symbol ChargingCondition(TextView nickname) { return Symbol{Concat(nickname, u"充填中")}; }
 
 /// 霊力 is spent by "霊", or else by "プ", five points a level.
 std::optional<int> PlanaCost(const Unit& unit, int w) {
@@ -68,19 +56,7 @@ bool IsCharging(Unit& unit, int w) {
     if (unit.IsConditionSatisfied(ChargingCondition(unit.WeaponNickname(w)))) return true;
     if (!Carries(unit, w, u"共")) return false;
     const int level = RoundedLevel(unit, w, u"共");
-    for (int i = 1; i <= unit.CountWeapon(); ++i) {
-        if (Carries(unit, i, u"共") && unit.WeaponLevel(i, u"共") == level &&
-            unit.IsConditionSatisfied(ChargingCondition(unit.WeaponNickname(i)))) {
-            return true;
-        }
-    }
-    for (int a = 1; a <= unit.CountAbility(); ++a) {
-        if (unit.IsAbilityClassifiedAs(a, u"共") && unit.AbilityLevel(a, u"共") == level &&
-            unit.IsConditionSatisfied(ChargingCondition(unit.AbilityNickname(a)))) {
-            return true;
-        }
-    }
-    return false;
+    return IsSharedChargeCharging(unit, level);
 }
 
 /// "攻" makes a weapon attack only, except as the second letter of "低攻".

@@ -28,7 +28,6 @@ namespace {
 
 BattleAnimationPort* animationPort = nullptr;
 
-constexpr int kTextWidth = 417;
 constexpr int kNoPause = -1000;
 
 constexpr TextView kPassedOptions[] = {u"透過",     u"背景",     u"白黒",   u"セピア", u"明",           u"暗",
@@ -327,7 +326,7 @@ private:
         dropSpace = false;
         const char16_t ch = text[j];
         const int w = MessageLen(text.substr(t, j - t));
-        if (w > 0.95 * kTextWidth) {
+        if (w > 0.95 * kMessageTextWidth) {
             after = true;
             return true;
         }
@@ -335,11 +334,11 @@ private:
             if (TextView{u"。、…‥・･～ー－！？」』）) ."}.find(text[k]) != TextView::npos) return false;
         }
         if (j + 3 < text.size() && text[j + 3] == u'.') return false;
-        if (MessageLen(text.substr(t)) < 0.95 * kTextWidth) return false;
-        if (ch == u'。' && w > ratios_.b * kTextWidth) return after = true;
-        if (ch == u' ' && w > ratios_.b * kTextWidth) return dropSpace = true;
-        if (ch == u'、' && w > ratios_.c * kTextWidth) return after = true;
-        if (ch != u'。' && ch != u' ' && ch != u'、' && w > ratios_.a * kTextWidth) return true;
+        if (MessageLen(text.substr(t)) < 0.95 * kMessageTextWidth) return false;
+        if (ch == u'。' && w > ratios_.b * kMessageTextWidth) return after = true;
+        if (ch == u' ' && w > ratios_.b * kMessageTextWidth) return dropSpace = true;
+        if (ch == u'、' && w > ratios_.c * kMessageTextWidth) return after = true;
+        if (ch != u'。' && ch != u' ' && ch != u'、' && w > ratios_.a * kMessageTextWidth) return true;
         return false;
     }
 

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/tool_tip.h"
+#include "shell/window_frame.h"
 #include "support/settings.h"
 #include "units/selection.h"
 
@@ -36,20 +37,6 @@ struct ListMode {
 
 bool HasFlags() { return ListItemFlag.size() >= 2; }
 bool FlagOf(std::size_t item) { return item < ListItemFlag.size() && ListItemFlag[item]; }
-
-// The outer frame of a window: as wide below and on the right as on the left, the title above.
-struct Frame {
-    Point topLeft;
-    Size size;
-};
-
-Frame OuterFrame(const Window& window) {
-    const Point origin = window.Position();
-    const Point client = window.ClientOrigin();
-    const Size inner = window.ClientSize();
-    const int border = client.x - origin.x;
-    return {origin, {inner.width + 2 * border, client.y - origin.y + inner.height + border}};
-}
 
 bool IsMainShown() {
     const Window* main = MainForm();

@@ -15,6 +15,9 @@ class NonPilotData;
 
 namespace GUI {
 
+/// The width in pixels that lines of the text area break against.
+constexpr int kMessageTextWidth = 417;
+
 /// Prints one line at the text area's print position, with its tags, and moves to the next line.
 /// In `bracketMode` square brackets group words and are not printed.
 void PrintMessage(TextView text, bool bracketMode);

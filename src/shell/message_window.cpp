@@ -14,6 +14,7 @@
 #include "script/expression.h"
 #include "shell/main_window.h"
 #include "shell/view_pictures.h"
+#include "shell/window_frame.h"
 #include "support/error_report.h"
 #include "support/settings.h"
 #include "units/unit.h"
@@ -295,20 +296,6 @@ void Animate(const std::array<Unit*, 2>& sides) {
 }
 
 void ShowPanel(int side) { Form().panels[side].shown = true; }
-
-// The outer frame: as wide below and on the right as on the left, with the title above.
-struct Frame {
-    Point topLeft;
-    Size size;
-};
-
-Frame OuterFrame(const Window& window) {
-    const Point origin = window.Position();
-    const Point client = window.ClientOrigin();
-    const Size inner = window.ClientSize();
-    const int border = client.x - origin.x;
-    return {origin, {inner.width + 2 * border, client.y - origin.y + inner.height + border}};
-}
 
 void PlaceWindow() {
     Window& window = Form().window;

@@ -10,6 +10,7 @@
 #include "data/pilot_data.h"
 #include "map/map_grid.h"
 #include "script/expression.h"
+#include "units/adaption_ranks.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
@@ -112,22 +113,6 @@ void SetUnitBoosts(Pilot& pilot, Unit& unit) {
     }
 }
 
-int AdaptionRank(char16_t letter) {
-    switch (letter) {
-        case u'S': return 5;
-        case u'A': return 4;
-        case u'B': return 3;
-        case u'C': return 2;
-        case u'D': return 1;
-        default: return 0;
-    }
-}
-
-char16_t AdaptionLetter(int rank) {
-    constexpr TextView kLetters = u"-DCBAS";
-    return rank <= 0 ? u'-' : kLetters[static_cast<std::size_t>(std::min(rank, 5))];
-}
-
 /// A unit may raise its pilot's adaption up to A, or lower it, one feature after another.
 void ChangeAdaption(Pilot& pilot, Unit& unit) {
     if (!unit.IsFeatureAvailable(u"パイロット地形適応変更")) return;
@@ -148,7 +133,7 @@ void ChangeAdaption(Pilot& pilot, Unit& unit) {
         }
     }
     pilot.Adaption.clear();
-    for (int rank : ranks) pilot.Adaption += AdaptionLetter(rank);
+    for (int rank : ranks) pilot.Adaption += AdaptionRankLetter(rank);
 }
 
 }  // namespace

@@ -440,4 +440,14 @@ void UnitItems::DeleteItem(NameOrPosition index, bool withoutRefresh) {
     }
 }
 
+Item* ItemOfWeapon(const Unit& unit, const WeaponData* weapon) {
+    for (Item* item : unit.Items()) {
+        if (!item->Activated || !item->Data) continue;
+        for (int j = 1; j <= item->Data->CountWeapon(); ++j) {
+            if (&item->Data->Weapon(j) == weapon) return item;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace qel

@@ -10,6 +10,7 @@ namespace qel {
 
 class Unit;
 class Item;
+struct WeaponData;
 
 /// The part of a unit that holds its items. Inside Unit members the type is written `class Item`,
 /// because the member function Item() hides it.
@@ -44,5 +45,9 @@ private:
 
     std::vector<class Item*> items_;
 };
+
+/// The activated item that gave the unit `weapon`, found by the weapon's definition so that no
+/// other item is ever used up in its place; null when no item gave it.
+Item* ItemOfWeapon(const Unit& unit, const WeaponData* weapon);
 
 }  // namespace qel

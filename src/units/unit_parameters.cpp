@@ -1,6 +1,7 @@
 // The values in force: what the crew's converters, the conditions, the special powers and the area
 // add to what Unit::Update stored, and the questions that treat the crew as one.
 #include "units/unit_parameters.h"
+#include "units/adaption_ranks.h"
 
 #include <algorithm>
 
@@ -141,18 +142,6 @@ bool UnitParameters::IsTransAvailable(TextView area) const {
 
 namespace {
 
-/// S 5, A 4, B 3, C 2, D 1; anything else 0.
-int RankOfLetter(char16_t letter) {
-    switch (letter) {
-        case u'S': return 5;
-        case u'A': return 4;
-        case u'B': return 3;
-        case u'C': return 2;
-        case u'D': return 1;
-        default: return 0;
-    }
-}
-
 char16_t LetterAt(TextView letters, int area) {
     return area >= 1 && area <= Length(letters) ? letters[static_cast<std::size_t>(area - 1)] : u' ';
 }
@@ -166,10 +155,10 @@ int UnitParameters::Adaption(int area) const {
     if (HasCrew(unit)) {
         const char16_t pilots = LetterAt(Mutable(unit).MainPilot()->Adaption, area);
         if (pilots == u'-') return 0;
-        pilotRank = RankOfLetter(pilots);
+        pilotRank = AdaptionRank(pilots);
     }
     if (own == u'-') return 0;
-    const int unitRank = RankOfLetter(own);
+    const int unitRank = AdaptionRank(own);
     if (!Expression::IsOptionDefined(u"地形適応総和計算")) return std::min(unitRank, pilotRank);
     const int sum = unitRank + pilotRank;
     return sum >= 1 && sum <= 10 ? (sum + 1) / 2 : 0;

@@ -15,6 +15,7 @@
 #include "map/terrain_queries.h"
 #include "script/expression.h"
 #include "support/error_report.h"
+#include "units/adaption_ranks.h"
 #include "units/granted_skills.h"
 #include "units/item.h"
 #include "units/pilot.h"
@@ -334,27 +335,10 @@ void RestoreShares(Unit& unit, const Earlier& before) {
 
 // Terrain adaption.
 
-int RankOfLetter(char16_t letter) {
-    switch (letter) {
-        case u'S': return 5;
-        case u'A': return 4;
-        case u'B': return 3;
-        case u'C': return 2;
-        case u'D': return 1;
-        default: return 0;
-    }
-}
-
-char16_t LetterOfRank(int rank) {
-    if (rank >= 5) return u'S';
-    constexpr char16_t kLetters[] = {u'-', u'D', u'C', u'B', u'A'};
-    return rank <= 0 ? u'-' : kLetters[rank];
-}
-
 void UpdateAdaption(Unit& unit) {
     std::array<int, 4> ranks{};
     const TextView letters = unit.Data->Adaption;
-    for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = i < letters.size() ? RankOfLetter(letters[i]) : 0;
+    for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = i < letters.size() ? AdaptionRank(letters[i]) : 0;
     constexpr Symbol kMovements[] = {u"空中移動", u"陸上移動", u"水中移動", u"宇宙移動"};
     for (std::size_t i = 0; i < ranks.size(); ++i) {
         if (unit.IsFeatureAvailable(kMovements[i])) ranks[i] = std::max(ranks[i], 4);
@@ -382,7 +366,7 @@ void UpdateAdaption(Unit& unit) {
         }
     }
     unit.strAdaption.clear();
-    for (const int rank : ranks) unit.strAdaption += LetterOfRank(rank);
+    for (const int rank : ranks) unit.strAdaption += AdaptionRankLetter(rank);
 }
 
 void LoseFlight(Unit& unit, bool withoutRefresh) {

@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "battle/abilities/ability.h"
 #include "battle/abilities/ability_use.h"
+#include "battle/forms_after_use.h"
 #include "battle_fx/system_messages.h"
 #include "battle_fx/unit_animations.h"
 #include "data/item_data.h"
@@ -15,6 +16,7 @@
 #include "data/weapon_data.h"
 #include "rules/availability.h"
 #include "rules/form_fit.h"
+#include "rules/plana_spending.h"
 #include "script/expression.h"
 #include "shell/main_window.h"
 #include "shell/message_text.h"
@@ -36,57 +38,17 @@ int FindAbility(const Unit& unit, TextView name) {
     return 0;
 }
 
-/// A unit whose parts can come apart where it stands sheds the broken one: the rest, whole again,
-/// has no action left. False when it cannot.
-bool SeparateParts(Unit& unit) {
-    if (!unit.IsFeatureAvailable(u"パーツ分離")) return false;
-    const Text form{LIndex(unit.FeatureData(u"パーツ分離"), 2)};
-    if (!CanFormStandHere(unit, form)) return false;
-    unit.Transform(form);
-    Unit& whole = unit.CurrentForm();
-    whole.SetHP(whole.MaxHP());
-    whole.UsedAction = whole.MaxAction();
-    return true;
-}
-
-/// Changes into the form that the unit's "変形技" gives the ability, else back by "ノーマルモード".
-void ChangeFormAfterUse(Unit& unit, TextView name, bool byTechnique) {
-    if (byTechnique && unit.IsFeatureAvailable(u"変形技")) {
-        for (int i = 1; i <= unit.CountFeature(); ++i) {
-            if (unit.Feature(i) != u"変形技" || LIndex(unit.FeatureData(i), 1) != name) continue;
-            const Text form{LIndex(unit.FeatureData(i), 2)};
-            if (CanFormStandHere(unit, form)) unit.Transform(form);
-            if (unit.CurrentForm().Name() == form) return;
-            break;
-        }
-    }
-    Unit& now = unit.CurrentForm();
-    if (!now.IsFeatureAvailable(u"ノーマルモード")) return;
-    const Text form{LIndex(now.FeatureData(u"ノーマルモード"), 1)};
-    if (CanFormStandHere(now, form)) now.Transform(form);
-}
-
 /// Self-destruction, a fatal loss of HP or a change of form, by the attributes of `source`'s
 /// ability `a`; false when none of them applies.
 bool PartnerAfterEffects(Unit& partner, const Unit& source, int a, TextView name, bool byTechnique) {
     if (Carries(source, a, u"自")) {
-        if (!SeparateParts(partner)) partner.Die();
+        if (!SeparateBrokenParts(partner)) partner.Die();
     } else if (Carries(source, a, u"失") && partner.HP() == 0) {
         partner.Die();
     } else if (Carries(source, a, u"変")) {
         ChangeFormAfterUse(partner, name, byTechnique);
     }
     return true;
-}
-
-void SpendPlana(Unit& unit, int cost) {
-    if (unit.CountPilot() == 0) return;
-    Pilot& pilot = *unit.MainPilot();
-    const double hpShare = unit.HP() * 100.0 / unit.MaxHP();
-    const double enShare = unit.EN() * 100.0 / unit.MaxEN();
-    pilot.SetPlana(pilot.Plana() - cost);
-    unit.SetHP(RoundToInt(unit.MaxHP() * hpShare / 100));
-    unit.SetEN(RoundToInt(unit.MaxEN() * enShare / 100));
 }
 
 /// A partner without the ability pays what the user's costs would be: no uses, no money, no charge.
@@ -216,7 +178,7 @@ bool ApplyAbilityAfterEffects(Unit& user, int a, TextView name) {
     if (Carries(user, a, u"自")) {
         const Text definitionName = user.Name();
         const Text featureName = user.FeatureName(u"パーツ分離");
-        if (SeparateParts(user)) {
+        if (SeparateBrokenParts(user)) {
             TellOfSeparation(user, definitionName, featureName);
             return false;
         }

@@ -24,6 +24,7 @@
 #include "units/item.h"
 #include "units/pilot.h"
 #include "units/unit.h"
+#include "units/unit_items.h"
 
 namespace qel {
 namespace {
@@ -237,17 +238,6 @@ void ChargePartners(AttackState& s, int w) {
             PayShare(s, p, w);
         }
     }
-}
-
-/// The activated item that gave the weapon, found by its definition so that no other is lost.
-Item* ItemOfWeapon(Unit& unit, const WeaponData* weapon) {
-    for (Item* item : unit.Items()) {
-        if (!item->Activated || !item->Data) continue;
-        for (int j = 1; j <= item->Data->CountWeapon(); ++j) {
-            if (&item->Data->Weapon(j) == weapon) return item;
-        }
-    }
-    return nullptr;
 }
 
 void ShowSelfSeparation(Unit& old) {

@@ -4,6 +4,7 @@
 
 #include "base/lists.h"
 #include "battle/attack.h"
+#include "battle/forms_after_use.h"
 #include "battle/map_attack.h"
 #include "battle/map_attacks/map_area.h"
 #include "battle/map_attacks/map_common.h"
@@ -33,6 +34,7 @@
 #include "units/item.h"
 #include "units/selection.h"
 #include "units/unit.h"
+#include "units/unit_items.h"
 #include "units/units_roster.h"
 
 namespace qel {
@@ -348,18 +350,6 @@ void EndStealth(MapAttackState& s) {
         if (!anyLeft) return;
     }
     user.AddCondition(u"ステルス無効", 1);
-}
-
-/// The activated item that gave the weapon, found by the weapon's definition so that no other item
-/// is ever used up in its place.
-Item* ItemOfWeapon(Unit& unit, const WeaponData* weapon) {
-    for (Item* item : unit.Items()) {
-        if (!item->Activated || !item->Data) continue;
-        for (int j = 1; j <= item->Data->CountWeapon(); ++j) {
-            if (&item->Data->Weapon(j) == weapon) return item;
-        }
-    }
-    return nullptr;
 }
 
 /// The user destroyed by its own weapon; false when its event ended the stage.

@@ -4,8 +4,10 @@
 
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "battle/forms_after_use.h"
 #include "data/weapon_data.h"
 #include "rules/form_fit.h"
+#include "rules/plana_spending.h"
 #include "rules/weapon_availability.h"
 #include "units/pilot.h"
 #include "units/unit.h"
@@ -18,16 +20,6 @@ int FindWeapon(const Unit& unit, TextView name) {
         if (unit.Weapon(j).Name == name) return j;
     }
     return 0;
-}
-
-void SpendPlana(Unit& unit, int cost) {
-    if (unit.CountPilot() == 0) return;
-    Pilot& pilot = *unit.MainPilot();
-    const double hpShare = unit.HP() * 100.0 / unit.MaxHP();
-    const double enShare = unit.MaxEN() > 0 ? unit.EN() * 100.0 / unit.MaxEN() : 0;
-    pilot.SetPlana(pilot.Plana() - cost);
-    unit.SetHP(RoundToInt(unit.MaxHP() * hpShare / 100));
-    unit.SetEN(RoundToInt(unit.MaxEN() * enShare / 100));
 }
 
 /// A partner without the weapon pays what the user's costs would be.
@@ -61,33 +53,6 @@ void PartnerAfterEffects(Unit& partner, const Unit& source, int w, TextView name
 }
 
 }  // namespace
-
-bool SeparateBrokenParts(Unit& unit) {
-    if (!unit.IsFeatureAvailable(u"パーツ分離")) return false;
-    const Text form{LIndex(unit.FeatureData(u"パーツ分離"), 2)};
-    if (!CanFormStandHere(unit, form)) return false;
-    unit.Transform(form);
-    Unit& whole = unit.CurrentForm();
-    whole.SetHP(whole.MaxHP());
-    whole.UsedAction = whole.MaxAction();
-    return true;
-}
-
-void ChangeFormAfterUse(Unit& unit, TextView name, bool byTechnique) {
-    if (byTechnique && unit.IsFeatureAvailable(u"変形技")) {
-        for (int i = 1; i <= unit.CountFeature(); ++i) {
-            if (unit.Feature(i) != u"変形技" || LIndex(unit.FeatureData(i), 1) != name) continue;
-            const Text form{LIndex(unit.FeatureData(i), 2)};
-            if (CanFormStandHere(unit, form)) unit.Transform(form);
-            if (unit.CurrentForm().Name() == form) return;
-            break;
-        }
-    }
-    Unit& now = unit.CurrentForm();
-    if (!now.IsFeatureAvailable(u"ノーマルモード")) return;
-    const Text form{LIndex(now.FeatureData(u"ノーマルモード"), 1)};
-    if (CanFormStandHere(now, form)) now.Transform(form);
-}
 
 void ChargeWeaponPartners(Unit& user, int w, TextView name, const std::vector<Unit*>& partners) {
     for (Unit* each : partners) {

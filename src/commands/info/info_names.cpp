@@ -5,6 +5,7 @@
 #include "data/pilot_data.h"
 #include "data/special_power.h"
 #include "data/unit_data.h"
+#include "units/adaption_ranks.h"
 #include "units/item.h"
 #include "units/pilot.h"
 #include "units/unit.h"
@@ -66,16 +67,11 @@ Text UnitClass(const Query& query) {
     return {};
 }
 
-char16_t AdaptionLetter(int rank) {
-    constexpr char16_t kLetters[] = u"EDCBAS";
-    return rank >= 1 && rank <= 5 ? kLetters[rank] : u'E';
-}
-
 Text Adaption(const Query& query) {
     const Objects& o = query.objects;
     if (o.unit) {
         Text letters;
-        for (int area = 1; area <= 4; ++area) letters += AdaptionLetter(o.unit->Adaption(area));
+        for (int area = 1; area <= 4; ++area) letters += ShownAdaptionLetter(o.unit->Adaption(area));
         return letters;
     }
     if (o.unitData) return o.unitData->Adaption;

@@ -18,6 +18,7 @@
 #include "rules/support_attack.h"
 #include "script/expression.h"
 #include "status/panel/status_context.h"
+#include "units/adaption_ranks.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
@@ -346,11 +347,6 @@ int ShownSpeed(Unit& unit) {
     return unit.Speed();
 }
 
-TextView AdaptionLetter(int grade) {
-    static constexpr TextView kLetters[] = {u"E", u"D", u"C", u"B", u"A", u"S"};
-    return grade >= 1 && grade <= 5 ? kLetters[grade] : kLetters[0];
-}
-
 void WriteValueRows(UnitStatusContext& status) {
     Unit& unit = status.unit;
     StatusWriter& lines = status.unitLines;
@@ -368,7 +364,7 @@ void WriteValueRows(UnitStatusContext& status) {
     lines.EndLine();
     lines.StartLine();
     Text letters;
-    for (int area = 1; area <= 4; ++area) letters += AdaptionLetter(unit.Adaption(area));
+    for (int area = 1; area <= 4; ++area) letters += ShownAdaptionLetter(unit.Adaption(area));
     WriteLabelled(status, u"適応   ", Concat(letters, u"        "));
     WriteLabelled(status, Concat(status.Term(u"サイズ", 6), u" "), ToFullWidth(unit.Size()));
     lines.EndLine();
