@@ -97,8 +97,9 @@ void SlotList(Unit& unit, TextView part, int& top) {
         const std::vector<ListRow> rows = SlotRows(slots, kRemoveRow);
         GUI::TopItem = top;
         const int answer = ShowRows(ItemCaption(u"装備個所を選択 ： ", unit), rows, heading, kListMode);
-        if (answer <= 0 || answer > static_cast<int>(rows.size())) return;
+        // Kept on a cancel too: the next unit's slots open where these were left.
         top = GUI::ListBoxTopIndex() + 1;
+        if (answer <= 0 || answer > static_cast<int>(rows.size())) return;
         if (answer == static_cast<int>(rows.size())) {
             RemovalList(unit, part);
             continue;

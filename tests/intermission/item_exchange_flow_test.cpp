@@ -3,6 +3,8 @@
 
 #include "exchange_fixture.h"
 #include "intermission/item_slots.h"
+#include "platform/answering.h"
+#include "platform/input.h"
 #include "units/item.h"
 #include "units/items_roster.h"
 #include "units/unit.h"
@@ -147,6 +149,40 @@ TEST(ItemExchangeFlow, ItemsForcedOnAUnitStayWithinItsSlotsOrGetOneOfTheirOwn) {
                    EXPECT_EQ(slots[1].item, Items::Item(u"装甲板"));
                    EXPECT_EQ(InterMission::UnitSlots(unit, u"強化パーツ").size(), 1u);
                })},
+        QuitFromMenu(),
+    });
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+}
+
+TEST(ItemExchangeFlow, TheSlotListKeepsItsScrollWhenLeftByACancel) {
+    // More slots than the list shows at once.
+    constexpr TextView kRackUnit =
+        u"\n倉庫機\n倉庫機, そうこき, 汎用, 1, 12\n陸, 4, M, 1000, 100\n特殊能力\n装備個所=腕 肩 体 頭\n"
+        u"9000, 100, 800, 60\nAAAA, rack.bmp\n";
+    Playthrough game{ExchangeCampaign(Concat(kArmy, u"Create 味方 倉庫機 0 砲手 1 7 3\n"), kRackUnit)};
+    static int scrolled = 0;
+    const auto steps = Steps({
+        {Choose(u"アイテム交換"), ChooseRowWith(u"倉庫機"),
+         Step("scroll the slots down",
+              [](const Question& question, Playthrough&) {
+                  if (!IsListQuestion(question)) return Reply::NotMine;
+                  Simulate::Wheel(*question.window, GUI::ListBoxRowPoint(1), -1);
+                  return Reply::Answered;
+              }),
+         Step("cancel the scrolled slots",
+              [](const Question& question, Playthrough&) {
+                  if (!IsListQuestion(question)) return Reply::NotMine;
+                  scrolled = GUI::ListBoxTopIndex();
+                  Simulate::Click(*question.window, {2, 2}, Key::RightButton);
+                  return Reply::Answered;
+              }),
+         ChooseRowWith(u"倉庫機"),
+         Check("the slots open where they were left",
+               [] {
+                   ASSERT_GT(scrolled, 0);
+                   EXPECT_EQ(GUI::ListBoxTopIndex(), scrolled);
+               }),
+         CancelList(), CancelList()},
         QuitFromMenu(),
     });
     EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
