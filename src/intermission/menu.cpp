@@ -216,20 +216,29 @@ After Quit() {
     return After::Leave;
 }
 
+/// The caption decides, also for a scenario's own entry that bears the caption of one of ours:
+/// scenarios have long counted on that to take an entry over.
 After Act(const Entry& entry) {
     const Text& caption = entry.caption;
-    if (!entry.variable.empty()) return RunScenarioEntry(entry.variable);
     if (caption == kNextStage) return GoToNextStage();
-    if (caption == kSave) SaveDataCommand();
-    if (caption == kUpgrade || caption == kStrengthen) RankUpCommand();
-    if (caption == kExchangeUnit) ExchangeUnitCommand();
-    if (caption == kExchangeItem) ExchangeItemCommand();
-    if (caption == kExchangeForm) ExchangeFormCommand();
-    if (caption == kPilotStatus || caption == kUnitStatus) {
+    if (caption == kSave) {
+        SaveDataCommand();
+    } else if (caption == kUpgrade || caption == kStrengthen) {
+        RankUpCommand();
+    } else if (caption == kExchangeUnit) {
+        ExchangeUnitCommand();
+    } else if (caption == kExchangeItem) {
+        ExchangeItemCommand();
+    } else if (caption == kExchangeForm) {
+        ExchangeFormCommand();
+    } else if (caption == kPilotStatus || caption == kUnitStatus) {
         StartStatusScreen(caption == kPilotStatus ? kPilotStatusScript : kUnitStatusScript);
         return After::Leave;
+    } else if (caption == kQuit) {
+        return Quit();
+    } else if (!entry.variable.empty()) {
+        return RunScenarioEntry(entry.variable);
     }
-    if (caption == kQuit) return Quit();
     return After::ShowAgain;
 }
 

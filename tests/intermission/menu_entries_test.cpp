@@ -1,6 +1,7 @@
 // What the intermission menu offers, by the options and the army.
 #include <gtest/gtest.h>
 
+#include "harness/menu_steps.h"
 #include "intermission_fixture.h"
 #include "shell/list_box.h"
 
@@ -65,6 +66,17 @@ TEST(MenuEntries, AnAliasRenamesAnEntryThatStillActsByItsCaption) {
     EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
     EXPECT_EQ(shown, u"データセーブ/改造工房/パイロットステータス/ユニットステータス/Qelを終了");
     EXPECT_TRUE(upgradeList);
+}
+
+TEST(MenuEntries, AScenarioEntryBearingOurCaptionActsAsOurs) {
+    Playthrough game{Campaign(u"IntermissionCommand データセーブ 別の場所.eve\n")};
+    Text shown;
+    const std::vector<Answer> steps{
+        Check("the entries", [&] { shown = Entries(); }), ChooseRow(5), CancelDialog(), Choose(u"Qelを終了"), Confirm(),
+    };
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+    EXPECT_EQ(shown, u"データセーブ/機体改造/パイロットステータス/ユニットステータス/データセーブ/Qelを終了");
+    EXPECT_TRUE(game.ErrorMessages().empty());
 }
 
 }  // namespace
