@@ -62,5 +62,27 @@ TEST_F(WaitCommandTest, WithoutActionCountsNothingAndAUnitWithoutCrewOnlyUnlocks
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
+// A contact that takes the waiting unit off the map ends the action there, with the screen usable.
+TEST_F(WaitCommandTest, AContactThatTakesTheUnitAwayStopsTheSequence) {
+    ScriptRun run{
+        u"プロローグ:\nSet 右 0\nSet 入 0\nSet 終了 0\nExit\n"
+        u"接触 アキ ハル:\nEscape アキ\nExit\n"
+        u"接触 アキ ナツ:\nSet 右 1\nExit\n"
+        u"進入 アキ 5 5:\nSet 入 1\nExit\n"
+        u"行動終了 アキ:\nSet 終了 1\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    Unit& aki = Place(u"アキ", Side::Ally, 5, 5);
+    Place(u"ハル", Side::Ally, 4, 5);
+    Place(u"ナツ", Side::Ally, 6, 5);
+    Commands::SelectedUnit = &aki;
+
+    Commands::WaitCommand(false);
+
+    EXPECT_NE(aki.Status, UnitStatus::Deployed);
+    for (const char16_t* skipped : {u"右", u"入", u"終了"}) EXPECT_EQ(run.Value(skipped), u"0");
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
 }  // namespace
 }  // namespace qel
