@@ -93,6 +93,26 @@ TEST_F(CommandMenuTest, TheMapMenuOffersSavesOnlyWhereTheScenarioAllowsThem) {
     EXPECT_EQ(ShownMapItems(), (Items{u"ターン終了", u"部隊表", u"全体マップ", u"自動反撃モード", u"設定変更"}));
 }
 
+// Only applicable labels count; the first ten fill the menu, and each runs its own label.
+TEST_F(CommandMenuTest, UserMapCommandsFillTenItemsAndRunTheirLabel) {
+    Text script = u"プロローグ:\nSet 選んだ 0\nExit\nマップコマンド 偵察 0:\nExit\nマップコマンド 見張り 1:\nExit\n";
+    for (int i = 1; i <= 10; ++i) {
+        script += Concat(u"マップコマンド 命令", ToText(i), u":\nSet 選んだ ", ToText(i), u"\nExit\n");
+    }
+    ScriptRun run{script};
+    ASSERT_TRUE(run.Run());
+    Commands::BuildMapCommandMenu();
+    Items expected{u"部隊表", u"見張り"};
+    for (int i = 1; i <= 9; ++i) expected.push_back(Concat(u"命令", ToText(i)));
+    EXPECT_EQ(ShownMapItems(), expected);
+
+    Commands::CommandState = u"マップコマンド";
+    Commands::MapCommand(8);
+    EXPECT_EQ(run.Value(u"選んだ"), u"2");
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
 void SavePicture(const Window& window, const std::string& name) {
     const char* folder = std::getenv("QEL_PICTURES");
     if (folder == nullptr) return;
