@@ -18,7 +18,7 @@
 #include "script/line_table.h"
 #include "script/open_files.h"
 #include "script/variables.h"
-#include "shell/busy_pointer.h"
+#include "shell/gui_lock.h"
 #include "shell/main_window.h"
 #include "shell/message_text.h"
 #include "shell/message_window.h"
@@ -230,7 +230,7 @@ int ExecSaveData(CmdData& line) {
 }
 
 int ExecQuickLoad(CmdData&) {
-    const GUI::GuiLock lock;
+    const GUI::GUILocked lock;
     Status::ClearUnitStatus();
     Sound::StopBGM();
     const Text last = Qel::LastSaveDataFileName;

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "script/events.h"
 #include "shell/busy_pointer.h"
+#include "shell/gui_lock.h"
 #include "shell/main_window.h"
 #include "stage/save_files.h"
 #include "stage/stage_flow.h"
@@ -100,7 +101,7 @@ void SuspendCommand() {
     bool written = false;
     {
         const GUI::BusyPointer busy;
-        const GUI::GuiLock lock;
+        const GUI::GUILocked lock;
         written = Qel::TryDumpData(path);
     }
     // The error has been shown; the game is still there to be played.
@@ -110,14 +111,14 @@ void SuspendCommand() {
 }
 
 void QuickSaveCommand() {
-    const GUI::GuiLock lock;
+    const GUI::GUILocked lock;
     const GUI::BusyPointer busy;
     Qel::TryDumpData(Concat(Qel::ScenarioPath, Qel::kQuickSaveFile));
 }
 
 void QuickLoadCommand() {
     if (!Confirm(u"データをロードしますか？", u"クイックロード")) return;
-    const GUI::GuiLock lock;
+    const GUI::GUILocked lock;
     Qel::RestoreData(Concat(Qel::ScenarioPath, Qel::kQuickSaveFile), true);
     GUI::RedrawScreen(false);
     Status::DisplayGlobalStatus();
@@ -125,7 +126,7 @@ void QuickLoadCommand() {
 
 void RestartCommand() {
     if (!Confirm(u"リスタートしますか？", u"リスタート")) return;
-    const GUI::GuiLock lock;
+    const GUI::GUILocked lock;
     Qel::RestoreData(Concat(Qel::ScenarioPath, Qel::kRestartFile), true);
 }
 

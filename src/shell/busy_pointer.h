@@ -19,13 +19,4 @@ private:
     }
 };
 
-/// Locks the user interface for as long as a scope lasts.
-class [[nodiscard]] GuiLock {
-public:
-    GuiLock() { LockGUI(); }
-    ~GuiLock() { UnlockGUI(); }
-    GuiLock(const GuiLock&) = delete;
-    GuiLock& operator=(const GuiLock&) = delete;
-};
-
 }  // namespace qel::GUI
