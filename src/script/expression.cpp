@@ -1,3 +1,5 @@
+// Expressions: a text split at its operators into a tree once, and the tree evaluated to a number
+// or a text as each use asks.
 #include "script/expression.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// Looking script variables up and storing them: sub-locals in the frame of the running call, local
+// and global ones by the hash of their names, an array's elements through their array, and the
+// reading of each distinct name made once.
 #include "script/variables.h"
 
 #include <array>
