@@ -5,6 +5,7 @@
 #include "data/pilot_data_list.h"
 #include "data/unit_data.h"
 #include "harness/answers.h"
+#include "harness/rosters.h"
 #include "map/map_grid.h"
 #include "shell/message_window.h"
 #include "support/game_state.h"
@@ -49,10 +50,7 @@ protected:
     ~SmallWorld() override { Reset(); }
 
     static void Reset() {
-        Units::Clear();
-        Units::ReleaseRetired();
-        Pilots::Clear();
-        Pilots::ReleaseRetired();
+        EmptyRosters();
         Map::SetMapSize(10, 10);
         Commands::SelectedUnit = Commands::SelectedTarget = nullptr;
         Qel::IsScenarioFinished = Qel::IsCanceled = false;
