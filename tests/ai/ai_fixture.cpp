@@ -6,6 +6,7 @@
 #include "data/pilot_data_list.h"
 #include "data/terrain.h"
 #include "data/unit_data.h"
+#include "harness/rosters.h"
 #include "map/map_grid.h"
 #include "script/variables.h"
 #include "shell/message_window.h"
@@ -89,10 +90,7 @@ int TerrainOf(char16_t letter) {
 }
 
 void ClearWorld() {
-    Units::Clear();
-    Units::ReleaseRetired();
-    Pilots::Clear();
-    Pilots::ReleaseRetired();
+    EmptyRosters();
     Commands::SelectedUnit = Commands::SelectedTarget = nullptr;
     Commands::SelectedUnitMoveCost = 0;
     Qel::IsScenarioFinished = Qel::IsCanceled = false;

@@ -7,6 +7,7 @@
 #include "data/special_power.h"
 #include "data/terrain.h"
 #include "data/unit_data.h"
+#include "harness/rosters.h"
 #include "map/map_grid.h"
 #include "script/expression.h"
 #include "script/functions.h"
@@ -124,11 +125,8 @@ void LoadOnce() {
 
 void ResetWorld() {
     LoadDice({});
-    Units::Clear();
-    Units::ReleaseRetired();
+    EmptyRosters();
     Units::IDCount = 0;
-    Pilots::Clear();
-    Pilots::ReleaseRetired();
     Items::Clear();
     Event::GlobalVariableList.Clear();
     Map::SetMapSize(10, 10);

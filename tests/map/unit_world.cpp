@@ -3,6 +3,7 @@
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
 #include "data/unit_data.h"
+#include "harness/rosters.h"
 #include "map/map_grid.h"
 #include "script/events.h"
 #include "script/expression.h"
@@ -76,10 +77,7 @@ void LoadDefinitionsOnce() {
 }
 
 void ResetWorld() {
-    Units::Clear();
-    Units::ReleaseRetired();
-    Pilots::Clear();
-    Pilots::ReleaseRetired();
+    EmptyRosters();
     Event::GlobalVariableList.Clear();
     Commands::SelectedCommand.clear();
     Commands::SelectedUnitMoveCost = 0;

@@ -1,11 +1,8 @@
 // The phase cycle: who rests and acts in each phase, and the phases that run without the player.
 #include <gtest/gtest.h>
 
-#include "data/data_file.h"
-#include "data/pilot_data_list.h"
-#include "data/unit_data.h"
-#include "harness/answers.h"
 #include "harness/script_run.h"
+#include "harness/small_world.h"
 #include "map/map_grid.h"
 #include "script/ports.h"
 #include "shell/message_window.h"
@@ -21,57 +18,7 @@
 namespace qel {
 namespace {
 
-constexpr TextView kUnits =
-    u"試作機\n試作機, しさくき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, proto.bmp\n";
-constexpr TextView kPilots =
-    u"アキ\nアキ, あき, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\naki.bmp, "
-    u"-\n\n"
-    u"ハル\nハル, はる, 女性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nharu.bmp, "
-    u"-\n\n"
-    u"ナツ\nナツ, なつ, 女性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nnatsu.bmp, "
-    u"-\n";
-
-class IgnoreWarnings : public DataReporter {
-public:
-    void Warn(const DataProblem&) override {}
-};
-
-class PhaseCycleTest : public OffscreenTest {
-protected:
-    PhaseCycleTest() {
-        static const bool loaded = [] {
-            IgnoreWarnings warnings;
-            Qel::UnitDefList().LoadText(u"unit.txt", Text{kUnits}, warnings);
-            Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilots}, warnings);
-            return true;
-        }();
-        (void)loaded;
-        Reset();
-        GUI::MessageWait = 0;
-    }
-    ~PhaseCycleTest() override { Reset(); }
-
-    static void Reset() {
-        Units::Clear();
-        Units::ReleaseRetired();
-        Pilots::Clear();
-        Pilots::ReleaseRetired();
-        Map::SetMapSize(10, 10);
-        Commands::SelectedUnit = Commands::SelectedTarget = nullptr;
-        Qel::IsScenarioFinished = Qel::IsCanceled = false;
-    }
-
-    static Unit& Place(TextView pilot, Side side, int x, int y) {
-        Unit& unit = *Units::Add(u"試作機", 0, side);
-        Pilots::Add(pilot, 1, side)->Ride(unit);
-        unit.X = x;
-        unit.Y = y;
-        unit.Area = Area::Ground;
-        unit.Status = UnitStatus::Deployed;
-        Map::UnitGrid(x, y) = &unit;
-        return unit;
-    }
-};
+using PhaseCycleTest = SmallWorld;
 
 // Each event records when it ran; 接触 with ナツ may end the stage.
 // Without a map the turn stays 0; a stalemate ends when the script forces the allied phase.

@@ -8,6 +8,7 @@
 #include "data/pilot_data_list.h"
 #include "data/terrain.h"
 #include "data/unit_data.h"
+#include "harness/rosters.h"
 #include "map/map_grid.h"
 #include "platform/files.h"
 #include "script/events.h"
@@ -65,10 +66,7 @@ void ClearWorld() {
     Commands::SelectedTarget = nullptr;
     Event::SelectedUnitForEvent = nullptr;
     Event::SelectedTargetForEvent = nullptr;
-    Units::Clear();
-    Units::ReleaseRetired();
-    Pilots::Clear();
-    Pilots::ReleaseRetired();
+    EmptyRosters();
 }
 
 }  // namespace
