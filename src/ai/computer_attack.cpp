@@ -17,8 +17,6 @@
 namespace qel::COM {
 namespace {
 
-bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
-
 bool MayMoveAgain(Unit& unit, bool usableAfterMove) {
     if (!IsDeployed(unit) || !usableAfterMove || unit.CountPilot() == 0) return false;
     return Commands::SelectedUnitMoveCost < 2 * unit.Speed() && unit.MainPilot()->IsSkillAvailable(u"遊撃");

@@ -18,8 +18,6 @@ namespace {
 
 constexpr TextView kListMode = u"連続表示,コメント";
 
-bool ForCharacters() { return Expression::IsOptionDefined(u"等身大基準"); }
-
 std::vector<Unit*> AvailableForms(Unit& unit) {
     std::vector<Unit*> forms;
     const Text names = unit.FeatureData(u"換装");

@@ -20,8 +20,6 @@ namespace {
 
 constexpr TextView kListMode = u"連続表示,コメント";
 
-bool ForCharacters() { return Expression::IsOptionDefined(u"等身大基準"); }
-
 /// A unit that has left the party keeps what it carries.
 bool HolderStays(Unit& holder) { return holder.CurrentForm().Status != UnitStatus::Away; }
 

@@ -27,8 +27,6 @@ constexpr TextView kListMode = u"連続表示,コメント";
 constexpr TextView kRemoveRow = u"▽装備解除▽";
 constexpr TextView kRemoveAllRow = u"▽全て外す▽";
 
-bool ForCharacters() { return Expression::IsOptionDefined(u"等身大基準"); }
-
 Text ValueLine(Unit& unit) {
     using Expression::Term;
     return Concat(u"  ", Term(u"ＨＰ", &unit), u"=", ToText(unit.MaxHP()), u" ", Term(u"ＥＮ", &unit), u"=",

@@ -123,8 +123,9 @@ const std::vector<SortChoice> kBoardingChoices{
 };
 const std::vector<SortChoice> kPilotChoices{{u"レベル", u"レベル"}, {u"名称", u"名称"}};
 
-bool ForCharacters() { return Expression::IsOptionDefined(u"等身大基準"); }
 }  // namespace
+
+bool ForCharacters() { return Expression::IsOptionDefined(u"等身大基準"); }
 
 const std::vector<SortChoice>& UnitSortChoices() { return ForCharacters() ? kUnitChoicesForCharacters : kUnitChoices; }
 const std::vector<SortChoice>& BoardingSortChoices() {

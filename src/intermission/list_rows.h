@@ -77,6 +77,8 @@ struct SortChoice {
     bool asTerm = false;
 };
 
+/// Under the option 等身大基準 the lists speak of characters rather than of units and pilots.
+bool ForCharacters();
 /// The keys of the unit lists of the upgrade and item screens, by the option 等身大基準.
 const std::vector<SortChoice>& UnitSortChoices();
 /// The keys of the unit list of the pilot exchange, by the option 等身大基準.

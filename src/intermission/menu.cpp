@@ -45,10 +45,6 @@ constexpr TextView kQuit = u"Qelを終了";
 
 bool Option(TextView name) { return Expression::IsOptionDefined(name); }
 
-bool Confirm(TextView question, TextView title) {
-    return ShowMessageBox(question, title, MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
-}
-
 Text StringVariable(TextView name) {
     return Expression::IsVariableDefined(name) ? Expression::GetValueAsString(name) : Text{};
 }
@@ -189,7 +185,7 @@ void ComeBackFromSubStage() {
 enum class After { ShowAgain, Leave };
 
 After GoToNextStage() {
-    if (!Confirm(u"次のステージへ進みますか？", u"次ステージ")) return After::ShowAgain;
+    if (!AskOkCancel(u"次のステージへ進みますか？", u"次ステージ")) return After::ShowAgain;
     Units::Update();
     LeaveListWindow();
     Sound::StopBGM();
@@ -210,7 +206,7 @@ After RunScenarioEntry(const Text& variable) {
 }
 
 After Quit() {
-    if (!Confirm(u"Qelを終了しますか？", u"終了")) return After::ShowAgain;
+    if (!AskOkCancel(u"Qelを終了しますか？", u"終了")) return After::ShowAgain;
     LeaveListWindow();
     Qel::ExitGame();
     return After::Leave;
@@ -283,7 +279,7 @@ Text ChooseSaveFile() {
     const Text folder = Commands::ChosenFolder(chosen);
     // The folder itself is compared: a first-file test would take two empty folders for one.
     if (!folder.empty() && IsSamePath(AsFolder(folder), AsFolder(Qel::ScenarioPath))) return chosen;
-    const bool anyway = Confirm(
+    const bool anyway = AskOkCancel(
         Concat(u"セーブファイルはシナリオフォルダにないと読み込めません。", u"\r\n", u"このままセーブしますか？"), u"");
     return anyway ? chosen : Text{};
 }

@@ -21,8 +21,6 @@ namespace {
 
 constexpr TextView kListMode = u"連続表示,コメント";
 
-bool ForCharacters() { return Expression::IsOptionDefined(u"等身大基準"); }
-
 bool IsFixed(TextView pilotName) { return Expression::IsGlobalVariableDefined(Concat(u"Fix(", pilotName, u")")); }
 
 /// The crew size of the unit's definition; a size written in parentheses is stored negative.

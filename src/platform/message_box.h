@@ -16,4 +16,9 @@ enum class MessageAnswer : std::uint8_t { Ok, Cancel, Yes, No };
 MessageAnswer ShowMessageBox(TextView text, TextView caption, MessageButtons buttons,
                              MessageIcon icon = MessageIcon::None);
 
+/// A question answered with OK or Cancel; true for OK.
+inline bool AskOkCancel(TextView question, TextView caption) {
+    return ShowMessageBox(question, caption, MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
+}
+
 }  // namespace qel

@@ -36,8 +36,6 @@
 namespace qel::Commands {
 namespace {
 
-bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
-
 bool IsLargeMap() { return Expression::IsOptionDefined(u"大型マップ"); }
 
 struct WeaponRange {

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "player/commands.h"
 #include "player/feature_list.h"
+#include "rules/shot.h"
 #include "script/expression.h"
 #include "shell/gui_lock.h"
 #include "shell/list_box.h"
@@ -21,14 +22,9 @@ namespace qel::Commands {
 namespace {
 
 // A unit without crew lists its features only.
-Pilot* MainPilotOf(Unit& unit) {
-    if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) return nullptr;
-    return unit.MainPilot();
-}
-
 class RowCollector {
 public:
-    explicit RowCollector(Unit& unit) : unit_(unit), pilot_(MainPilotOf(unit)) {}
+    explicit RowCollector(Unit& unit) : unit_(unit), pilot_(CommanderOf(unit)) {}
 
     std::vector<FeatureListRow> Collect() {
         AddEquipmentClasses();
@@ -144,7 +140,7 @@ std::vector<FeatureListRow> FeatureListRows(Unit& unit) { return RowCollector{un
 
 void ShowFeatureListHelp(Unit& unit, const FeatureListRow& row) {
     if (row.isSkill) {
-        if (Pilot* pilot = MainPilotOf(unit)) Help::SkillHelp(*pilot, row.key);
+        if (Pilot* pilot = CommanderOf(unit)) Help::SkillHelp(*pilot, row.key);
         return;
     }
     if (row.key == Help::kEquipmentClasses) {

@@ -38,10 +38,6 @@ bool WouldLand(const Unit& mover, const Unit& occupant, MoveKind kind) {
     return Carries(occupant);
 }
 
-bool Confirms(TextView question, TextView title) {
-    return ShowMessageBox(question, title, MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
-}
-
 Qel::EventOutcome Land(Unit& mover, Unit& carrier) {
     SayFirstDefined(mover, {Concat(u"着艦(", mover.Name(), u")"), Text{u"着艦"}});
     // Always played: without an effect of the scenario's own, a default one is shown.
@@ -101,8 +97,8 @@ void KeepStartingPlace(Unit& unit) {
 }
 
 bool AgreesToEnter(const Unit& mover, const Unit& occupant, MoveKind kind) {
-    if (WouldLand(mover, occupant, kind)) return Confirms(u"着艦しますか？", u"着艦");
-    return Confirms(u"合体しますか？", u"合体");
+    if (WouldLand(mover, occupant, kind)) return AskOkCancel(u"着艦しますか？", u"着艦");
+    return AskOkCancel(u"合体しますか？", u"合体");
 }
 
 bool StayedBehind(const Unit& unit) {

@@ -29,10 +29,6 @@
 namespace qel::Commands {
 namespace {
 
-bool Asked(TextView question, TextView title) {
-    return ShowMessageBox(question, title, MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
-}
-
 void PlaySplitMusic(Unit& unit) {
     if (!unit.IsFeatureAvailable(u"分離ＢＧＭ")) return;
     const Text& music = unit.FeatureData(u"分離ＢＧＭ");
@@ -52,7 +48,7 @@ void StageTheSplit(Unit& unit, TextView feature) {
 
 // The parts come off; false when the player or the terrain refuses.
 bool SeparateParts(Unit& unit) {
-    if (!Asked(u"パーツを分離しますか？", u"パーツ分離")) return false;
+    if (!AskOkCancel(u"パーツを分離しますか？", u"パーツ分離")) return false;
     const Text form{LIndex(unit.FeatureData(u"パーツ分離"), 2)};
     Unit* parts = unit.OtherForm(form);
     // A form without a definition has been reported already.
@@ -68,7 +64,7 @@ bool SeparateParts(Unit& unit) {
 }
 
 bool FallApart(Unit& unit) {
-    if (!Asked(u"分離しますか？", u"分離")) return false;
+    if (!AskOkCancel(u"分離しますか？", u"分離")) return false;
     StageTheSplit(unit, u"分離");
     const Text firstPart{LIndex(unit.FeatureData(u"分離"), 2)};
     unit.Split();

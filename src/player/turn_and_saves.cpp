@@ -23,10 +23,6 @@
 namespace qel::Commands {
 namespace {
 
-bool Confirm(TextView question, TextView title) {
-    return ShowMessageBox(question, title, MessageButtons::OkCancel, MessageIcon::Question) == MessageAnswer::Ok;
-}
-
 bool CanStillAct(const Unit& unit) {
     const bool onStage = unit.Status == UnitStatus::Deployed || unit.Status == UnitStatus::Stored;
     return unit.Party() == Side::Ally && onStage && unit.Action() > 0;
@@ -61,7 +57,7 @@ Text ChooseSuspendFile() {
     if (chosen.empty()) return {};
     const Text folder = ChosenFolder(chosen);
     if (folder.empty() || IsScenarioFolder(folder)) return chosen;
-    const bool anyway = Confirm(
+    const bool anyway = AskOkCancel(
         Concat(u"セーブファイルはシナリオフォルダにないと読み込めません。", u"\r\n", u"このままセーブしますか？"), u"");
     return anyway ? chosen : Text{};
 }
@@ -84,7 +80,7 @@ void EndTurnCommand() {
     if (waiting > 0) {
         const Text question = Concat(u"行動していないユニットが", FormatNum(waiting), u"体あります", u"\r",
                                      u"このターンを終了しますか？");
-        if (!Confirm(question, u"終了")) return;
+        if (!AskOkCancel(question, u"終了")) return;
     }
     if (!EndAllyActions()) return;
     for (const TextView side : {u"敵", u"中立", u"ＮＰＣ", u"味方"}) {
@@ -95,7 +91,7 @@ void EndTurnCommand() {
 }
 
 void SuspendCommand() {
-    if (!Confirm(u"プレイを中断しますか？", u"中断")) return;
+    if (!AskOkCancel(u"プレイを中断しますか？", u"中断")) return;
     const Text path = ChooseSuspendFile();
     if (path.empty()) return;
     bool written = false;
@@ -117,7 +113,7 @@ void QuickSaveCommand() {
 }
 
 void QuickLoadCommand() {
-    if (!Confirm(u"データをロードしますか？", u"クイックロード")) return;
+    if (!AskOkCancel(u"データをロードしますか？", u"クイックロード")) return;
     const GUI::GUILocked lock;
     Qel::RestoreData(Concat(Qel::ScenarioPath, Qel::kQuickSaveFile), true);
     GUI::RedrawScreen(false);
@@ -125,7 +121,7 @@ void QuickLoadCommand() {
 }
 
 void RestartCommand() {
-    if (!Confirm(u"リスタートしますか？", u"リスタート")) return;
+    if (!AskOkCancel(u"リスタートしますか？", u"リスタート")) return;
     const GUI::GUILocked lock;
     Qel::RestoreData(Concat(Qel::ScenarioPath, Qel::kRestartFile), true);
 }

@@ -5,6 +5,7 @@
 #include "base/kana.h"
 #include "data/special_power.h"
 #include "player/unit_list.h"
+#include "rules/shot.h"
 #include "script/expression.h"
 #include "units/pilot.h"
 #include "units/unit.h"
@@ -12,12 +13,6 @@
 
 namespace qel::Commands {
 namespace {
-
-// A unit without crew has blank pilot columns rather than ending the program.
-Pilot* MainPilotOf(Unit& unit) {
-    if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) return nullptr;
-    return unit.MainPilot();
-}
 
 bool IsListed(Unit& unit, Side side) {
     if (unit.Party0() != side || !IsOnMapOrStored(unit)) return false;
@@ -69,7 +64,7 @@ Text HPAndENText(Unit& unit) {
 }
 
 Text RowText(Unit& unit, bool& pilotForm) {
-    Pilot* pilot = MainPilotOf(unit);
+    Pilot* pilot = CommanderOf(unit);
     Text text;
     if (unit.IsFeatureAvailable(u"ダミーユニット")) {
         text = PilotRowText(pilot);
@@ -88,7 +83,7 @@ bool IsTextKey(UnitSortKey key) { return key == UnitSortKey::UnitName || key == 
 
 void SetSortValue(UnitListRow& row, UnitSortKey key) {
     Unit& unit = *row.unit;
-    Pilot* pilot = MainPilotOf(unit);
+    Pilot* pilot = CommanderOf(unit);
     switch (key) {
         case UnitSortKey::UnitName: row.reading = unit.KanaName(); break;
         case UnitSortKey::PilotName: row.reading = pilot != nullptr ? pilot->KanaName() : Text{}; break;

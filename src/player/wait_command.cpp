@@ -20,9 +20,6 @@
 namespace qel::Commands {
 namespace {
 
-bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
-
-// A unit that lost its crew in an event still ends its action; its pilot's column is blank.
 // The map, the status panel and the screen as they are between actions.
 void BackToIdle() {
     GUI::RedrawScreen();

@@ -197,7 +197,9 @@ private:
     Text mode_;
 };
 
-/// Status questions that read better as words.
+/// Status questions that read better as words. A deployed unit is on the map even when an event
+/// took its crew away.
+inline bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
 inline bool IsOnMapOrStored(const Unit& unit) {
     return unit.Status == UnitStatus::Deployed || unit.Status == UnitStatus::Stored;
 }

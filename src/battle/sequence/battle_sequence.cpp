@@ -168,9 +168,6 @@ Unit& BattleState::Target() {
 
 double HPRatio(const Unit& unit) { return unit.MaxHP() > 0 ? static_cast<double>(unit.HP()) / unit.MaxHP() : 0; }
 
-// A unit that lost its crew in an event still fights; its pilot's column is blank.
-bool IsDeployed(const Unit& unit) { return unit.Status == UnitStatus::Deployed; }
-
 Reaction ChosenReaction(Unit& attacker, int w, Unit& target, const std::vector<Unit*>&) {
     Reaction reaction;
     reaction.counterWeapon = COM::SelectWeapon(target, attacker, u"反撃").weapon;

@@ -50,7 +50,6 @@ struct BattleState {
 };
 
 double HPRatio(const Unit& unit);
-bool IsDeployed(const Unit& unit);
 
 // The steps, each in its own file.
 
