@@ -1,9 +1,9 @@
-# The front door: `make`, `make play`, `make test`, `make bench`, `make lint` (and `make tidy`).
+# The front door: `make`, `make play`, `make test`, `make bench`, `make soak`, `make lint` (and `make tidy`).
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all release play test bench lint tidy packages
+.PHONY: all release play test bench soak lint tidy packages
 
 all: release
 
@@ -26,6 +26,9 @@ bench: packages
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target qel_benchmarks -j $(JOBS)
 	python3 tools/run_benchmarks.py build/release/bin/qel_benchmarks
+
+soak: packages
+	tools/soak.sh --long
 
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
