@@ -100,9 +100,13 @@ void ResetCallState();
 /// The messages of the two refusals of a call: too deep, too many arguments.
 Text DepthLimitMessage();
 Text ArgumentLimitMessage();
+/// The checks of CheckCallLimits behind its inline test: false after showing the refusal.
+bool RefuseCall(int argumentCount);
 /// For a label run as a function: false, after showing the refusal against the current line,
 /// when the depth is above kMaxCallDepth or the arguments would pass kMaxArguments.
-bool CheckCallLimits(int argumentCount);
+inline bool CheckCallLimits(int argumentCount) {
+    return (CallDepth <= kMaxCallDepth && ArgIndex + argumentCount <= kMaxArguments) || RefuseCall(argumentCount);
+}
 
 /// Runs a label as a function: Return's first argument, or what stopped the run, is its value.
 /// `asCall` follows the rules of the call() function for the value and the UpVar level.
