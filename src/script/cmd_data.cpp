@@ -376,6 +376,14 @@ Value CmdData::GetArgValue(int n) {
     // Arithmetic answers its number without passing a value through every level of the tree.
     if (argument->arithmetic < 0) argument->arithmetic = Script::IsArithmetic(tree) ? 1 : 0;
     if (argument->arithmetic == 1) return Value::Number(Script::EvaluateNumber(tree));
+    // A stored plain variable, the usual argument besides arithmetic, is read without passing
+    // through the general evaluation.
+    if (tree.kind == Script::Node::Kind::Name && !tree.call && !tree.variable->isElement) {
+        if (const VarData* stored = Script::FindStoredPlain(*tree.variable)) {
+            const Script::DepthGuard depth;  // as Evaluate takes
+            return stored->value;
+        }
+    }
     return Script::Evaluate(tree, ValueType::Undefined);
 }
 

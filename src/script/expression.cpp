@@ -307,11 +307,14 @@ inline double OperandNumber(const LazyTree& side) {
     const Node& node = side.get();
     if (node.kind == Node::Kind::NumberLiteral) return node.constant.AsNumber();
     if (node.kind == Node::Kind::Name) {
+        double number = 0;
         if (!node.call) {
             if (!node.variable->isElement) {
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+            } else if (ReadWholeElementNumber(*node.variable, number)) {
+                return number;
             }
-        } else if (double number = 0; ReadArgumentNumber(node, number)) {
+        } else if (ReadArgumentNumber(node, number)) {
             return number;
         }
     }
@@ -361,7 +364,10 @@ double NumberOf(const Node& node) {
         }
         case Node::Kind::Name:
             if (!node.call) {
-                if (node.variable->isElement) break;
+                if (double number = 0; node.variable->isElement) {
+                    if (ReadWholeElementNumber(*node.variable, number)) return number;
+                    break;
+                }
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
             } else if (double number = 0; ReadArgumentNumber(node, number)) {
                 return number;

@@ -205,8 +205,9 @@ private:
     static inline int depth_ = 0;
 };
 
-/// The look-up behind FindStoredPlain, which fills the name's cache.
-VarData* FindStoredPlainAnew(const VariableName& name);
+/// The look-up behind FindStoredPlain, which fills the name's cache. Kept out of line, so that
+/// the callers of a cached look-up stay small.
+[[gnu::noinline]] VarData* FindStoredPlainAnew(const VariableName& name);
 /// The stored record of a plain name, through its cache; null when no scope has it.
 inline VarData* FindStoredPlain(const VariableName& name) {
     if (name.cachedEpoch == VariableEpoch && name.cachedShape == Event::CurrentShape()) {
@@ -217,6 +218,10 @@ inline VarData* FindStoredPlain(const VariableName& name) {
 }
 /// The stored, system or formula variable's value, else the name itself (nothing for an element).
 Value ReadVariable(const VariableName& name, ValueType wanted);
+/// For an element whose index is one plain variable holding a short whole number, where no
+/// sub-local can shadow it: true, with the number that evaluating the element's term as a number
+/// gives. False for any other element, which is then evaluated as usual.
+bool ReadWholeElementNumber(const VariableName& element, double& number);
 /// Assigns as Expression::SetVariable does to the text of `name`, without reading the text again.
 void AssignVariable(const VariableName& name, Value&& value);
 /// The call that a term is written as; null when it has no call's form.

@@ -231,6 +231,38 @@ Text FunctionCall::String(int n) const {
     if (n < 1 || n > Count()) return {};
     return Script::EvaluateText(arguments_[static_cast<std::size_t>(n - 1)].tree->get());
 }
+namespace {
+
+/// Whether reading the arguments after the n-th can run no script that would change a variable:
+/// texts and numbers written in the call.
+bool LaterArgumentsAreFixed(std::span<const FunctionCall::Argument> arguments, int n) {
+    for (std::size_t i = static_cast<std::size_t>(n); i < arguments.size(); ++i) {
+        const Script::Node::Kind kind = arguments[i].tree->get().kind;
+        if (kind != Script::Node::Kind::Constant && kind != Script::Node::Kind::NumberLiteral) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TextView FunctionCall::StringView(int n, Text& holder) const {
+    if (n < 1 || n > Count()) return {};
+    const Script::Node& tree = arguments_[static_cast<std::size_t>(n - 1)].tree->get();
+    if (tree.kind == Script::Node::Kind::Name && !tree.call && !tree.variable->isElement &&
+        LaterArgumentsAreFixed(arguments_, n)) {
+        if (const VarData* stored = Script::FindStoredPlain(*tree.variable)) {
+            const Value& value = stored->value;
+            // As EvaluateText reads a stored variable.
+            if (value.IsText() || (value.IsNumber() && IsShortWhole(value.AsNumber()))) {
+                const Script::DepthGuard depth;
+                return value.AsText();
+            }
+        }
+    }
+    holder = Script::EvaluateText(tree);
+    return holder;
+}
+
 double FunctionCall::Double(int n) const {
     if (n < 1 || n > Count()) return 0;
     return Script::EvaluateNumber(arguments_[static_cast<std::size_t>(n - 1)].tree->get());

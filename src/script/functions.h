@@ -37,6 +37,9 @@ public:
     /// An absent argument is an empty value.
     Value Evaluate(int n, ValueType wanted = ValueType::Undefined) const;
     Text String(int n) const;
+    /// String(n)'s text, viewed where it is stored when nothing the built-in reads after it can
+    /// change it, else held in `holder`. Valid until the next evaluation.
+    TextView StringView(int n, Text& holder) const;
     double Double(int n) const;
     /// Rounded half to even, held within 32 bits.
     int Long(int n) const;

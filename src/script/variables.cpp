@@ -306,6 +306,16 @@ VarData* FindStoredPlainAnew(const VariableName& reading) {
     return found;
 }
 
+bool ReadWholeElementNumber(const VariableName& element, double& number) {
+    if (!NoSubLocalsHere()) return false;
+    const DepthGuard depth;  // as Evaluate takes
+    const auto index = StoredWholeIndex(element);
+    if (!index) return false;
+    const VarData* stored = FindWholeElement(element, *index);
+    number = stored != nullptr ? stored->value.AsNumber() : 0;
+    return true;
+}
+
 Value ReadVariable(const VariableName& reading, ValueType wanted) {
     if (!reading.isElement) {
         if (const VarData* stored = FindStoredPlain(reading)) return ReadStored(*stored, wanted);

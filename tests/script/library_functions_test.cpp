@@ -59,6 +59,16 @@ TEST(LibraryFunctions, InfoPassesItsEvaluatedArgumentsToTheQueries) {
     Script::SetInfoQuery(nullptr);
 }
 
+// A text argument is the variable's text when it was read, whatever the later arguments change.
+TEST(LibraryFunctions, ATextArgumentIsReadBeforeTheNext) {
+    ScriptRun run{
+        u"プロローグ:\nw = abcdef\nr = Right(w, cut())\nl = Left(w, 1) & Len(w) & InStr(w, \"y\")\nExit\n"
+        u"cut:\nw = xy\nReturn 2\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"ef");
+    EXPECT_EQ(run.Value(u"l"), u"x22");
+}
+
 TEST(LibraryFunctions, RegExpWalksOnThroughItsMatches) {
     ScriptRun run{u"プロローグ:\nExit\n"};
     ASSERT_TRUE(run.Run()) << run.errors();

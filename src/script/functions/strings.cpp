@@ -37,7 +37,9 @@ Value Format(const FunctionCall& call) {
 }
 
 Value InStr(const FunctionCall& call) {
-    return Number(qel::InStr(call.String(1), call.String(2), std::max(1, LongOr(call, 3, 1))));
+    Text held;
+    const TextView text = call.StringView(1, held);
+    return Number(qel::InStr(text, call.String(2), std::max(1, LongOr(call, 3, 1))));
 }
 Value InStrB(const FunctionCall& call) {
     return Number(TextOps::InStrB(call.String(1), call.String(2), LongOr(call, 3, 1)));
@@ -59,16 +61,21 @@ Value IsNumeric(const FunctionCall& call) {
 Value LCase(const FunctionCall& call) { return Str(ToLower(call.String(1))); }
 
 Value LeftFn(const FunctionCall& call) {
-    const Text text = call.String(1);
+    Text held;
+    const TextView text = call.StringView(1, held);
     return Str(Left(text, std::max(0, call.Long(2))));
 }
 Value LeftB(const FunctionCall& call) { return Str(TextOps::LeftB(call.String(1), call.Long(2))); }
 Value RightFn(const FunctionCall& call) {
-    const Text text = call.String(1);
+    Text held;
+    const TextView text = call.StringView(1, held);
     return Str(Right(text, std::max(0, call.Long(2))));
 }
 Value RightB(const FunctionCall& call) { return Str(TextOps::RightB(call.String(1), call.Long(2))); }
-Value Len(const FunctionCall& call) { return Number(Length(call.String(1))); }
+Value Len(const FunctionCall& call) {
+    Text held;
+    return Number(Length(call.StringView(1, held)));
+}
 Value LenB(const FunctionCall& call) { return Number(ByteWidth(call.String(1))); }
 Value LSet(const FunctionCall& call) { return Str(TextOps::LSet(call.String(1), call.Long(2))); }
 Value RSet(const FunctionCall& call) { return Str(TextOps::RSet(call.String(1), call.Long(2))); }
