@@ -51,13 +51,16 @@ Event::LoopState& EnterLoop(int forLine) {
 
 // Adds the step to a For loop's counter and answers its new value. A stored plain variable is
 // found once for both the reading and the writing.
-double StepCounter(const Script::VariableName& name, int step) {
+// A counter that is no stored plain variable, apart so that the usual step stays small.
+[[gnu::noinline]] double StepUnstoredCounter(const Script::VariableName& name, int step) {
+    const double value = Script::ReadVariable(name, ValueType::Numeric).AsNumber() + step;
+    Script::AssignVariable(name, Value::Number(value));
+    return value;
+}
+
+inline double StepCounter(const Script::VariableName& name, int step) {
     VarData* stored = name.isElement || name.assignsElsewhere ? nullptr : Script::FindStoredPlain(name);
-    if (stored == nullptr) {
-        const double value = Script::ReadVariable(name, ValueType::Numeric).AsNumber() + step;
-        Script::AssignVariable(name, Value::Number(value));
-        return value;
-    }
+    if (stored == nullptr) return StepUnstoredCounter(name, step);
     const double value = stored->value.AsNumber() + step;
     // A local or global variable takes the name as spelled now, as any assignment gives it.
     if (stored->Name != name.written) stored->Name = name.written;
@@ -170,13 +173,11 @@ int ExecForEach(CmdData& line) {
     return NextLine(line);
 }
 
-int ExecNext(CmdData& line) {
-    if (const LineForm* form = line.Form()) {
-        const auto& known = static_cast<const ForStep&>(*form);
-        const int running = FindLoop(known.forLine);
-        if (running < 0) return NextLine(line);
-        return StepFor(line, known.forLine, *known.counter, known.step, running);
-    }
+namespace {
+
+// The first pass of a Next since the table changed, or a Next whose step is no number written in
+// its For line.
+[[gnu::noinline]] int NextAfterLookingUp(CmdData& line) {
     const int forLine = Blocks::ForOf(line.LineNum());
     if (forLine == 0) ThrowNoNext();
     const int running = FindLoop(forLine);
@@ -201,6 +202,18 @@ int ExecNext(CmdData& line) {
         return NextLine(line);
     }
     return NextOfForEach(line, opener, running);
+}
+
+}  // namespace
+
+int ExecNext(CmdData& line) {
+    if (const LineForm* form = line.Form()) {
+        const auto& known = static_cast<const ForStep&>(*form);
+        const int running = FindLoop(known.forLine);
+        if (running < 0) return NextLine(line);
+        return StepFor(line, known.forLine, *known.counter, known.step, running);
+    }
+    return NextAfterLookingUp(line);
 }
 
 int ExecBreak(CmdData& line) {

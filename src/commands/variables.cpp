@@ -48,15 +48,8 @@ Text WithoutDollar(TextView name) { return Text{!name.empty() && name.front() ==
     throw ScriptError{Concat(Event::kMaxSubLocals, u"個を超えるサブルーチンローカル変数は作成できません")};
 }
 
-int ExecLocal(CmdData& line) {
-    if (line.ArgNum() == 4 && TextView{line.GetArg(3)} == u"=") {
-        if (Event::VarIndex >= Event::kMaxSubLocals) ThrowSubLocalsFull();
-        // The value first: evaluating it may run script that changes this line.
-        Value value = line.GetArgValue(4);
-        const Script::VariableName& name = line.GetArgName(2);
-        Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
-        return NextLine(line);
-    }
+// Local with a list of names, apart so that the usual Local with a value stays small.
+[[gnu::noinline]] int LocalNames(CmdData& line) {
     const int count = line.ArgNum() - 1;
     if (Event::VarIndex + count > Event::kMaxSubLocals) {
         Event::VarIndex = Event::kMaxSubLocals;
@@ -68,6 +61,16 @@ int ExecLocal(CmdData& line) {
     while (good < count && !Contains(line.GetArg(good + 2), u'"')) ++good;
     for (int n = good + 1; n >= 2; --n) Event::PushSubLocal(WithoutDollar(line.GetArg(n)), Value::String({}));
     if (good < count) ThrowBadVariableName(line.GetArg(good + 2));
+    return NextLine(line);
+}
+
+int ExecLocal(CmdData& line) {
+    if (line.ArgNum() != 4 || TextView{line.GetArg(3)} != u"=") return LocalNames(line);
+    if (Event::VarIndex >= Event::kMaxSubLocals) ThrowSubLocalsFull();
+    // The value first: evaluating it may run script that changes this line.
+    Value value = line.GetArgValue(4);
+    const Script::VariableName& name = line.GetArgName(2);
+    Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
     return NextLine(line);
 }
 
