@@ -58,6 +58,10 @@ Value CallBuiltin(Function function, const Node& node, ValueType wanted) {
 /// An argument as a label receives it: a text. A stored plain variable, the usual argument, is
 /// read without passing through the general evaluation.
 Value ArgumentText(const Node& tree) {
+    if (tree.kind == Node::Kind::NumberLiteral) {
+        const DepthGuard depth;  // as Evaluate takes
+        return tree.writtenText;
+    }
     if (tree.kind == Node::Kind::Name && !tree.call && !tree.variable->isElement) {
         if (const VarData* stored = FindStoredPlain(*tree.variable)) {
             const DepthGuard depth;  // as Evaluate takes
@@ -185,7 +189,8 @@ Value CallFunction(const Node& node, ValueType wanted) {
 
 namespace {
 
-bool IsArgumentOfNumber(const Node& node) {
+// Apart from ReadArgumentNumber, which runs on every read, since it runs once for each table.
+[[gnu::noinline]] bool IsArgumentOfNumber(const Node& node) {
     const CallSyntax& call = *node.call;
     if (call.arguments.size() != 1 || call.tooManyArguments || !IsAsciiLetter(node.text.front())) return false;
     if (BuiltinOf(call) != Args) return false;
