@@ -1,3 +1,4 @@
+#include <bit>
 #include <charconv>
 
 #include "base/errors.h"
@@ -17,6 +18,31 @@ struct VariableScope::Entry {
     Entry* nextInArray = nullptr;
 };
 
+/// Entries by their place, in blocks that double in size, so that an entry keeps its address, the
+/// place is found with a few operations on bits, and a small array stays small.
+class VariableScope::EntryRun {
+public:
+    std::size_t size() const { return size_; }
+    Entry& operator[](std::size_t place) const {
+        const std::size_t shifted = place + kFirstBlock;
+        const auto block = static_cast<std::size_t>(std::bit_width(shifted)) - kFirstBlockBits - 1;
+        return blocks_[block][shifted - (kFirstBlock << block)];
+    }
+    Entry& emplace_back() {
+        const std::size_t shifted = size_ + kFirstBlock;
+        const auto block = static_cast<std::size_t>(std::bit_width(shifted)) - kFirstBlockBits - 1;
+        if (block == blocks_.size()) blocks_.push_back(std::make_unique<Entry[]>(kFirstBlock << block));
+        ++size_;
+        return blocks_[block][shifted - (kFirstBlock << block)];
+    }
+
+private:
+    static constexpr std::size_t kFirstBlockBits = 3;
+    static constexpr std::size_t kFirstBlock = std::size_t{1} << kFirstBlockBits;
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    std::size_t size_ = 0;
+};
+
 /// The variables whose names begin with the same text before their first "[": an array's elements.
 /// Each is found by what follows that "[", so that looking an element up never hashes its array's
 /// name with it, and a whole-number index needs no text at all.
@@ -25,14 +51,52 @@ struct VariableScope::ArrayList {
     Entry* first = nullptr;
     Entry* last = nullptr;
     int count = 0;
-    /// Elements whose index is a whole number in its plain form, by that number. Held in the
-    /// map's own nodes, which keep their addresses, so that adding one allocates once.
-    std::unordered_map<std::int64_t, Entry> wholes;
+    /// Elements whose index is a whole number in its plain form, by that number: those of the run
+    /// filled from 1 upward by their place in the run, any other in a map's nodes, both of which
+    /// keep their addresses. No index is in both. A place of the run whose element was removed
+    /// holds an entry of no array.
+    EntryRun run;
+    std::unordered_map<std::int64_t, Entry> scattered;
     /// The others, by the text after the "[", which the entry's key holds.
     std::unordered_map<TextView, std::unique_ptr<Entry>, NameHash, NameEqual> others;
 
     Entry* Slot(TextView rest);
+    bool InRun(std::int64_t index) const { return index >= 1 && static_cast<std::uint64_t>(index) <= run.size(); }
+    Entry* FindWhole(std::int64_t index) const;
+    /// A blank entry for a new element of that index; null when the index has one.
+    Entry* MakeWhole(std::int64_t index);
+    void EraseWhole(std::int64_t index);
 };
+
+VariableScope::Entry* VariableScope::ArrayList::FindWhole(std::int64_t index) const {
+    // A record is lent for writing from a list read as constant, as the maps of pointers lend theirs.
+    if (InRun(index)) {
+        const Entry& entry = run[static_cast<std::size_t>(index - 1)];
+        return entry.array != nullptr ? const_cast<Entry*>(&entry) : nullptr;
+    }
+    const auto found = scattered.find(index);
+    return found == scattered.end() ? nullptr : const_cast<Entry*>(&found->second);
+}
+
+VariableScope::Entry* VariableScope::ArrayList::MakeWhole(std::int64_t index) {
+    if (InRun(index)) {
+        Entry& entry = run[static_cast<std::size_t>(index - 1)];
+        if (entry.array != nullptr) return nullptr;
+        entry = Entry{};
+        return &entry;
+    }
+    if (static_cast<std::uint64_t>(index) == run.size() + 1 && !scattered.contains(index)) return &run.emplace_back();
+    const auto [slot, made] = scattered.try_emplace(index);
+    return made ? &slot->second : nullptr;
+}
+
+void VariableScope::ArrayList::EraseWhole(std::int64_t index) {
+    if (InRun(index)) {
+        run[static_cast<std::size_t>(index - 1)] = Entry{};
+        return;
+    }
+    scattered.erase(index);
+}
 
 namespace {
 
@@ -68,10 +132,7 @@ std::optional<std::int64_t> WholeIndexOf(TextView rest) {
 }  // namespace
 
 VariableScope::Entry* VariableScope::ArrayList::Slot(TextView rest) {
-    if (const auto whole = WholeIndexOf(rest)) {
-        const auto found = wholes.find(*whole);
-        return found == wholes.end() ? nullptr : &found->second;
-    }
+    if (const auto whole = WholeIndexOf(rest)) return FindWhole(*whole);
     const auto found = others.find(rest);
     return found == others.end() ? nullptr : found->second.get();
 }
@@ -112,9 +173,8 @@ const VariableScope::ArrayList* VariableScope::FindArray(TextView base) const {
 }
 
 VarData* VariableScope::FindElement(const ArrayList& array, std::int64_t index) {
-    const auto found = array.wholes.find(index);
-    // A record is lent for writing from a list read as constant, as the maps of pointers lend theirs.
-    return found == array.wholes.end() ? nullptr : const_cast<VarData*>(&found->second.data);
+    Entry* entry = array.FindWhole(index);
+    return entry == nullptr ? nullptr : &entry->data;
 }
 
 VarData& VariableScope::Add(TextView name, Value value) {
@@ -151,9 +211,9 @@ VarData& VariableScope::Add(TextView name, Value value) {
         ArrayList& list = *found->second;
         bool inserted = false;
         if (whole) {
-            const auto [slot, made] = list.wholes.try_emplace(*whole);
-            inserted = made;
-            if (made) fill(slot->second);
+            Entry* made = list.MakeWhole(*whole);
+            inserted = made != nullptr;
+            if (inserted) fill(*made);
         } else {
             inserted =
                 list.others.emplace(TextView{added->key}.substr(parts->base.size() + 1), std::move(entry)).second;
@@ -185,9 +245,8 @@ VarData& VariableScope::AddWholeElement(TextView base, std::int64_t index, TextV
         }
         list = found->second.get();
     }
-    const auto [slot, made] = list->wholes.try_emplace(index);
-    if (!made) throw RangeError{u"the variable exists already"};
-    Entry* added = &slot->second;
+    Entry* added = list->MakeWhole(index);
+    if (added == nullptr) throw RangeError{u"the variable exists already"};
     added->data.Name.assign(name);
     added->data.value = std::move(value);
     added->array = list;
@@ -223,7 +282,7 @@ bool VariableScope::Remove(TextView name) {
         ++Script::VariableEpoch;
         Unlink(entry);
         if (const auto whole = WholeIndexOf(parts->rest)) {
-            list.wholes.erase(*whole);
+            list.EraseWhole(*whole);
             return true;
         }
         // The key of the text map views the entry's key, so the entry goes after its slot.

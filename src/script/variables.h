@@ -33,6 +33,7 @@ struct VarData {
 /// insertion, an array's elements walked in theirs. Records keep their address until removed.
 class VariableScope {
     struct Entry;
+    class EntryRun;
 
 public:
     /// The elements of one array: kept at its address until Clear.

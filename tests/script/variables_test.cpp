@@ -168,6 +168,33 @@ TEST_F(Variables, ScopesWalkInOrderOfInsertionAfterRemovals) {
     EXPECT_EQ(scope.FindElement(u"x", 1)->value.AsNumber(), 6);
 }
 
+// Elements keep their records however many come and in whatever order, one that came ahead of its
+// turn included, and an index removed can be taken again.
+TEST_F(Variables, ManyElementsKeepTheirRecordsWhateverTheirOrder) {
+    VariableScope scope;
+    scope.Add(u"a[40]", Value::Number(-40));
+    std::vector<const VarData*> records(101, nullptr);
+    for (int i = 1; i <= 100; ++i) {
+        if (i != 40) records[static_cast<std::size_t>(i)] = &scope.Add(Concat(u"a[", i, u"]"), Value::Number(i));
+    }
+    EXPECT_EQ(scope.CountElementsOf(u"a"), 100);
+    EXPECT_EQ(scope.FindElement(u"a", 40)->value.AsNumber(), -40);
+    for (int i = 1; i <= 100; ++i) {
+        if (i != 40) {
+            EXPECT_EQ(scope.FindElement(u"a", i), records[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+    EXPECT_THROW(scope.Add(u"a[40]", Value::Number(0)), RangeError);
+
+    EXPECT_TRUE(scope.Remove(u"a[7]"));
+    EXPECT_EQ(scope.FindElement(u"a", 7), nullptr);
+    EXPECT_EQ(scope.Find(u"a[7]"), nullptr);
+    scope.Add(u"a[7]", Value::Number(70));
+    EXPECT_EQ(scope.Find(u"a[7]")->value.AsNumber(), 70);
+    EXPECT_EQ(scope.ElementsOf(u"a").back()->Name, u"a[7]");
+    EXPECT_EQ(scope.CountElementsOf(u"a"), 100);
+}
+
 // An index is its text: "01" and "-0" are other elements than "1" and "0", whichever way the
 // scope keeps them, and the array's name ignores case as every name does.
 TEST_F(Variables, ElementsAreFoundByTheTextOfTheirIndex) {
