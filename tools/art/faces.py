@@ -7,9 +7,9 @@ from .shading import materials, render
 SIZE = 64
 # Material numbers.
 SKIN, SKIN_SHADE, HAIR, HAIR_BACK, CLOTH, CLOTH_TRIM, WHITE_EYE, IRIS, IRIS_DARK, PUPIL, SHINE, LASH, MOUTH, \
-    BLUSH, ACCESSORY, GLASS_RIM, HAIR_SHINE, GEAR, GEAR_LIGHT, VISOR, VISOR_SHINE, CAP, CAP_BAND, SCAR = range(1, 25)
+    BLUSH, ACCESSORY, GLASS_RIM, HAIR_SHINE, GEAR, GEAR_LIGHT, VISOR, VISOR_SHINE, CAP, CAP_BAND, SCAR, STRAND = range(1, 26)
 FLAT = (SKIN_SHADE, WHITE_EYE, IRIS, IRIS_DARK, PUPIL, SHINE, LASH, MOUTH, BLUSH, GLASS_RIM, HAIR_SHINE,
-        GEAR_LIGHT, VISOR_SHINE, SCAR)
+        GEAR_LIGHT, VISOR_SHINE, SCAR, STRAND)
 
 SKINS = {"fair": (252, 220, 196), "warm": (240, 196, 160), "pale": (236, 224, 228), "tan": (204, 150, 110)}
 
@@ -42,6 +42,14 @@ def draw_back_hair(m, face):
         m.polygon([(16, 24), (48, 24), (50, 44), (42, 42), (22, 42), (14, 44)], HAIR_BACK)
     elif face.style == "swept":
         m.polygon([(16, 20), (48, 20), (53, 56), (46, 50), (40, 44), (24, 44), (18, 50), (11, 56)], HAIR_BACK)
+
+
+def draw_strands(m):
+    """Dark lines down long hair, so that it reads as hair and not as a hood."""
+    for x in (14, 17, 46, 49, 52):
+        for y in range(26, SIZE):
+            if m.get(x, y) == HAIR_BACK and (x + y) % 9:
+                m.set(x, y, STRAND)
 
 
 def draw_body(m, face):
@@ -114,8 +122,10 @@ def draw_front_hair(m, face):
         if m.get(x, y) == HAIR and (x // 3) % 3 != 2:
             m.set(x, y, HAIR_SHINE)
     if face.style == "messy":
-        for base, tip in [((22, 13), (17, 6)), ((30, 10), (29, 3)), ((37, 11), (42, 4)), ((44, 16), (51, 12))]:
-            m.polygon([(base[0] - 3, base[1] + 2), tip, (base[0] + 3, base[1]), (32, 18)], HAIR)
+        # Tufts that stick out every way.
+        for base, tip in [((18, 18), (13, 16)), ((22, 13), (17, 10)), ((28, 11), (26, 6)), ((34, 10), (38, 7)),
+                          ((41, 12), (47, 11)), ((46, 20), (51, 21))]:
+            m.polygon([(base[0] - 3, base[1] + 2), tip, (base[0] + 3, base[1] + 1)], HAIR)
     if face.style == "ponytail":
         m.ellipse(45, 13, 3, 3, ACCESSORY)
     if "headband" in face.extras:
@@ -193,8 +203,8 @@ def draw_features(m, face):
         m.rect(30, top, 33, top, GLASS_RIM)
 
 
-def ring(m, cx, cy, radius, material):
-    for y in range(int(cy - radius) - 1, int(cy + radius) + 2):
+def ring(m, cx, cy, radius, material, bottom=SIZE):
+    for y in range(int(cy - radius) - 1, min(bottom, int(cy + radius) + 2)):
         for x in range(int(cx - radius) - 1, int(cx + radius) + 2):
             if abs(((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5 - radius) < 0.6:
                 m.set(x, y, material)
@@ -215,11 +225,7 @@ def draw_gear(m, face):
             m.set(cx - 2, 17, VISOR_SHINE)
             m.set(cx - 1, 17, VISOR_SHINE)
     if "headset" in face.extras:
-        ring(m, 32, 26, 16, GEAR)
-        for y in range(26, 64):
-            for x in range(64):
-                if m.get(x, y) == GEAR:
-                    m.set(x, y, HAIR)
+        ring(m, 32, 26, 16, GEAR, bottom=27)
         for cx in (17.5, 46.5):
             m.ellipse(cx, 30, 3, 4.5, GEAR)
             m.rect(int(cx) - 1, 29, int(cx), 30, GEAR_LIGHT)
@@ -229,7 +235,7 @@ def draw_gear(m, face):
         m.polygon([(16, 21), (14, 12), (22, 7), (42, 7), (50, 12), (48, 21)], CAP)
         m.rect(17, 18, 47, 21, CAP_BAND)
         m.polygon([(17, 22), (47, 22), (42, 26), (22, 26)], GEAR)
-        m.rect(24, 23, 30, 23, GEAR_LIGHT)
+        m.rect(25, 23, 27, 23, GEAR_LIGHT)
         m.ellipse(32, 14, 3, 3, ACCESSORY)
         m.rect(26, 19, 38, 19, ACCESSORY)
 
@@ -261,6 +267,8 @@ def backdrop(face):
 def face_picture(face):
     m = materials(SIZE)
     draw_back_hair(m, face)
+    if face.style in ("long", "swept"):
+        draw_strands(m)
     draw_body(m, face)
     if "helmet" in face.extras:
         draw_helmet(m)
@@ -277,7 +285,7 @@ def face_picture(face):
         LASH: (40, 28, 36), MOUTH: (168, 72, 80), BLUSH: (244, 150, 150), ACCESSORY: face.trim,
         GLASS_RIM: (60, 56, 72), HAIR_SHINE: lighter(face.hair, 0.5), GEAR: (58, 58, 70),
         GEAR_LIGHT: (150, 220, 255), VISOR: face.visor, VISOR_SHINE: lighter(face.visor, 0.6),
-        CAP: face.cap, SCAR: (184, 112, 120), CAP_BAND: darker(face.cap, 0.5),
+        CAP: face.cap, SCAR: (184, 112, 120), STRAND: darker(face.hair, 0.4), CAP_BAND: darker(face.cap, 0.5),
     }
     figure = render(m, palette, outline=(40, 28, 44), flat=FLAT)
     picture = backdrop(face)
