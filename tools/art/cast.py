@@ -16,6 +16,10 @@ CAST = {
     "zain": Face(hair=(208, 208, 220), eyes=(200, 40, 64), clothes=(36, 32, 44), background=(104, 48, 72),
                  style="swept", mood="smirk", eye_shape="sharp", trim=(160, 40, 56), skin="pale",
                  extras=["scar", "high_collar"]),
+    # The old lighthouse keeper: white beard, knitted cap, kind eyes.
+    "toudaimori": Face(hair=(232, 232, 236), eyes=(90, 80, 60), clothes=(64, 96, 88), background=(196, 168, 120),
+                       style="cropped", mood="smile", eye_shape="kind", trim=(216, 200, 160), skin="warm",
+                       cap=(176, 64, 56), extras=["long_beard", "bushy_brows", "knit_cap"]),
     # An enemy soldier, face hidden behind a black helmet with a red visor.
     "heishi": Face(hair=(40, 40, 48), eyes=(0, 0, 0), clothes=(44, 42, 52), background=(150, 64, 60),
                    trim=(200, 40, 52), visor=(216, 40, 48), cap=(44, 44, 54), extras=["helmet"]),

@@ -23,12 +23,12 @@ class Face:
     style: str = "short"          # short, spiky, messy, long, ponytail, bob, swept, cropped
     skin: str = "fair"
     mood: str = "smile"           # smile, calm, grin, frown, smirk
-    eye_shape: str = "round"      # round, sharp, narrow
+    eye_shape: str = "round"      # round, sharp, narrow, kind
     trim: tuple = (236, 200, 72)
     visor: tuple = (236, 150, 60)
     cap: tuple = (40, 52, 96)
-    # glasses, round_glasses, headband, headset, goggles, cap, helmet, high_collar, scar, blush, beard,
-    # earring, badge, lashes
+    # round_glasses, headband, headset, goggles, cap, knit_cap, helmet, high_collar, scar, blush, beard,
+    # long_beard, bushy_brows, brows, earring, badge, lashes
     extras: list = field(default_factory=list)
 
 
@@ -137,6 +137,14 @@ def draw_eye(m, face, left, top, mirrored):
     def put(x, y, material):
         m.set(left + (5 - x if mirrored else x), top + y, material)
 
+    if face.eye_shape == "kind":
+        # Closed in a smile: an arch of lashes with a crease beneath.
+        for x, y in ((0, 2), (1, 1), (2, 0), (3, 0), (4, 1), (5, 2)):
+            put(x, y, LASH)
+        put(6, 3, SKIN_SHADE)
+        put(-1, 3, SKIN_SHADE)
+        return
+
     height = {"round": 7, "sharp": 5, "narrow": 3}[face.eye_shape]
     for y in range(height):
         for x in range(6):
@@ -163,7 +171,7 @@ def draw_eye(m, face, left, top, mirrored):
 
 
 def draw_features(m, face):
-    top = {"round": 30, "sharp": 31, "narrow": 32}[face.eye_shape]
+    top = {"round": 30, "sharp": 31, "narrow": 32, "kind": 32}[face.eye_shape]
     draw_eye(m, face, 22, top, False)
     draw_eye(m, face, 36, top, True)
     m.set(21, top, LASH)
@@ -191,17 +199,16 @@ def draw_features(m, face):
             m.set(x, top + 8, BLUSH)
     if "scar" in face.extras:
         m.line(42, top - 5, 39, top + 9, SCAR)
+    if "bushy_brows" in face.extras:
+        m.rect(20, top - 4, 27, top - 3, HAIR)
+        m.rect(36, top - 4, 43, top - 3, HAIR)
+    if "long_beard" in face.extras:
+        m.polygon([(20, 36), (25, 40), (39, 40), (44, 36), (44, 46), (38, 55), (32, 58), (26, 55), (20, 46)], HAIR)
+        m.rect(29, 42, 34, 42, MOUTH)
+        m.rect(26, 40, 37, 41, HAIR_BACK)
     if "beard" in face.extras:
         m.polygon([(22, 38), (26, 41), (38, 41), (42, 38), (40, 45), (34, 48), (30, 48), (24, 45)], HAIR)
         m.rect(29, 42, 34, 42, MOUTH)
-    if "glasses" in face.extras:
-        for left in (20, 34):
-            m.rect(left, top - 2, left + 9, top - 2, GLASS_RIM)
-            m.rect(left, top + 6, left + 9, top + 6, GLASS_RIM)
-            m.rect(left, top - 2, left, top + 6, GLASS_RIM)
-            m.rect(left + 9, top - 2, left + 9, top + 6, GLASS_RIM)
-        m.rect(30, top, 33, top, GLASS_RIM)
-
 
 def ring(m, cx, cy, radius, material, bottom=SIZE):
     for y in range(int(cy - radius) - 1, min(bottom, int(cy + radius) + 2)):
@@ -212,7 +219,7 @@ def ring(m, cx, cy, radius, material, bottom=SIZE):
 
 def draw_gear(m, face):
     """What is worn on the head, drawn over hair and face."""
-    top = {"round": 30, "sharp": 31, "narrow": 32}[face.eye_shape]
+    top = {"round": 30, "sharp": 31, "narrow": 32, "kind": 32}[face.eye_shape]
     if "round_glasses" in face.extras:
         ring(m, 25, top + 3, 5, GLASS_RIM)
         ring(m, 39, top + 3, 5, GLASS_RIM)
@@ -231,6 +238,16 @@ def draw_gear(m, face):
             m.rect(int(cx) - 1, 29, int(cx), 30, GEAR_LIGHT)
         m.line(46, 34, 42, 41, GLASS_RIM)
         m.rect(40, 41, 41, 42, GLASS_RIM)
+    if "knit_cap" in face.extras:
+        m.ellipse(32, 20, 16, 13, CAP)
+        for y in range(20, SIZE):
+            for x in range(SIZE):
+                if m.get(x, y) == CAP:
+                    m.set(x, y, SKIN if 19 <= x <= 44 and y < 40 else HAIR)
+        m.rect(16, 17, 47, 23, CAP_BAND)
+        for x in range(17, 47, 3):
+            m.rect(x, 18, x, 22, CAP)
+        m.ellipse(32, 6, 4.5, 4, ACCESSORY)
     if "cap" in face.extras:
         m.polygon([(16, 21), (14, 12), (22, 7), (42, 7), (50, 12), (48, 21)], CAP)
         m.rect(17, 18, 47, 21, CAP_BAND)

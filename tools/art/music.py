@@ -72,7 +72,7 @@ def near(pitch, low):
 class Part:
     name: str
     program: int
-    pattern: str          # melody, bass, pulse, walk, arpeggio, pad, stabs, drums
+    pattern: str          # melody, bass, pulse, walk, long, arpeggio, pad, stabs, drums
     volume: int = 100
     pan: int = 64
     octave: int = 3       # the octave the accompaniment is built from
@@ -110,7 +110,9 @@ def play_bass(track, ch, part, spans):
                 steps = [(0, low, 1.5), (1.5, low, 0.5), (2, fifth, 1), (3, low + 12, 1)]
         elif part.pattern == "pulse":
             steps = [(i / 2, low + (12 if i % 4 == 3 else 0), 0.5) for i in range(length * 2 // TICKS)]
-        else:  # walk: root, third, fifth, sixth
+        elif part.pattern == "long":
+            steps = [(0, low, length / TICKS)]
+        else:  # walk: root, third, fifth, third
             third = near(root + tones[1], low)
             steps = [(i, note, 1) for i, note in enumerate((low, third, fifth, third))][: length // TICKS]
         for beat, key, beats in steps:
@@ -202,7 +204,7 @@ def render_tune(tune):
             if length != end:
                 raise ValueError(f"{part.name}: the melody lasts {length / BAR} bars, the chords {end / BAR}")
             play_melody(track, ch, part)
-        elif part.pattern in ("bass", "pulse", "walk"):
+        elif part.pattern in ("bass", "pulse", "walk", "long"):
             play_bass(track, ch, part, spans)
         elif part.pattern == "drums":
             play_drums(track, part, spans, end)

@@ -61,7 +61,7 @@ def cloud(canvas, cx, cy, width, body, lit, rng):
             canvas.set(x, y - 1, mix(body, lit, 0.5))
 
 
-def sea(canvas, horizon, stops, sparkle, sun_x, rng, steps=10):
+def sea(canvas, horizon, stops, sparkle, sun_x, rng, steps=10, fade=0.0):
     height = canvas.height - horizon
     for y in range(horizon, canvas.height):
         t = (y - horizon) / (height - 1)
@@ -79,7 +79,8 @@ def sea(canvas, horizon, stops, sparkle, sun_x, rng, steps=10):
         for _ in range(int(5 + 6 * (1 - depth))):
             x = int(sun_x + rng.gauss(0, spread))
             length = int(2 + 8 * depth * rng.random())
-            canvas.line(x, y, x + length, y, sparkle)
+            canvas.line(x, y, x + length, y, mix(sparkle, canvas.get(min(max(x, 0), canvas.width - 1), y),
+                                                 fade * depth))
 
 
 def island(canvas, horizon, left, right, peak_x, peak_y, grass, rock, sand, lit_side):
@@ -177,43 +178,47 @@ def contrail(canvas, x0, y0, x1, y1, colour):
 
 
 def title_scene():
-    """Dawn over the lighthouse island; the lower third is open sea, calm under printed text."""
+    """Dawn over the lighthouse island. The top and the bottom stay dark, for white lettering."""
     rng = random.Random("title")
     c = Canvas(HALF, HALF)
     horizon = 150
-    sky(c, [(0, (28, 34, 92)), (0.45, (96, 84, 158)), (0.8, (236, 148, 138)), (1, (255, 210, 156))], horizon)
+    sky(c, [(0, (14, 18, 56)), (0.3, (34, 38, 100)), (0.55, (96, 84, 158)), (0.82, (236, 148, 138)),
+            (1, (255, 210, 156))], horizon)
     glow(c, 62, horizon, 70, (255, 226, 170), 0.9, horizon)
-    for cx, cy, w in ((40, 44, 50), (120, 30, 70), (196, 62, 60), (90, 92, 44), (210, 108, 36)):
-        cloud(c, cx, cy, w, (150, 108, 164), (255, 178, 150), rng)
+    for cx, cy, w in ((40, 50, 50), (124, 46, 64), (196, 66, 60), (90, 94, 44), (210, 110, 36)):
+        cloud(c, cx, cy, w, (120, 92, 156), (255, 178, 150), rng)
     sun(c, 62, horizon + 2, 13, (255, 240, 192), horizon)
-    sea(c, horizon, [(0, (186, 140, 168)), (0.3, (92, 92, 160)), (1, (26, 44, 100))], (255, 226, 168), 62, rng)
+    sea(c, horizon, [(0, (186, 140, 168)), (0.25, (84, 84, 150)), (0.6, (30, 44, 100)), (1, (12, 20, 52))],
+        (255, 226, 168), 62, rng, fade=0.9)
     top = island(c, horizon, 128, 226, 172, 104, (56, 104, 76), (104, 88, 96), (220, 184, 150), lit_side=1)
     lamp_x, lamp_y = lighthouse(c, 176, 110, 42, (236, 234, 240), (176, 172, 204), (196, 56, 64), (255, 236, 150))
     beams(c, lamp_x, lamp_y, (255, 240, 190), horizon)
     for x, y in top[::9]:
         if abs(x - 176) > 9 and y < horizon - 12:
             c.ellipse(x, y, 3, 2.5, (40, 78, 60))
-    gulls(c, [(96, 70), (108, 62), (84, 80)], (60, 48, 90))
+    gulls(c, [(96, 72), (108, 64), (84, 82)], (60, 48, 90))
     return c.scaled(2)
 
 
 def ending_scene():
-    """Sunset behind the lighthouse, and the carrier passing on its way home."""
+    """Sunset behind the lighthouse, and the carrier passing on its way home. The horizon is high,
+    so that the middle, where the last words are printed, is dark sea."""
     rng = random.Random("ending")
     c = Canvas(HALF, HALF)
-    horizon = 156
-    sky(c, [(0, (54, 36, 98)), (0.4, (150, 62, 112)), (0.75, (238, 110, 78)), (1, (255, 190, 96))], horizon)
-    glow(c, 150, horizon, 90, (255, 210, 120), 1.0, horizon)
-    for cx, cy, w in ((50, 36, 60), (170, 54, 50), (110, 98, 70), (30, 120, 40)):
-        cloud(c, cx, cy, w, (120, 56, 104), (255, 150, 100), rng)
-    sun(c, 150, horizon + 4, 20, (255, 222, 140), horizon)
-    sea(c, horizon, [(0, (220, 120, 96)), (0.3, (112, 56, 104)), (1, (34, 24, 64))], (255, 200, 120), 150, rng)
-    island(c, horizon, 8, 110, 56, 112, (54, 40, 70), (70, 48, 76), (110, 70, 90), lit_side=-1)
-    lamp_x, lamp_y = lighthouse(c, 60, 116, 42, (120, 96, 136), (82, 62, 100), (64, 40, 72), (255, 236, 150))
+    horizon = 100
+    sky(c, [(0, (46, 30, 88)), (0.45, (140, 58, 110)), (0.8, (236, 110, 80)), (1, (255, 188, 96))], horizon)
+    glow(c, 46, horizon, 70, (255, 210, 120), 1.0, horizon)
+    for cx, cy, w in ((60, 24, 60), (180, 34, 56), (120, 66, 60), (20, 76, 34)):
+        cloud(c, cx, cy, w, (112, 52, 100), (255, 150, 100), rng)
+    sun(c, 46, horizon + 3, 16, (255, 222, 140), horizon)
+    sea(c, horizon, [(0, (176, 92, 100)), (0.08, (88, 46, 92)), (0.5, (44, 28, 72)), (1, (22, 16, 46))],
+        (255, 200, 120), 46, rng, fade=0.6)
+    island(c, horizon, 150, 236, 194, 70, (54, 40, 70), (70, 48, 76), (110, 70, 90), lit_side=-1)
+    lamp_x, lamp_y = lighthouse(c, 190, 74, 36, (120, 96, 136), (82, 62, 100), (64, 40, 72), (255, 236, 150))
     beams(c, lamp_x, lamp_y, (255, 236, 170), horizon)
-    contrail(c, 144, 70, 238, 56, (255, 230, 210))
-    swallow_ship(c, 118, 72, 1.7, (160, 140, 172), (255, 176, 120), (96, 80, 112), (255, 240, 160))
-    gulls(c, [(196, 100), (206, 94), (186, 108)], (60, 30, 70))
+    contrail(c, 118, 44, 236, 30, (255, 230, 210))
+    swallow_ship(c, 92, 46, 1.6, (160, 140, 172), (255, 176, 120), (96, 80, 112), (255, 240, 160))
+    gulls(c, [(130, 78), (140, 72), (120, 84)], (60, 30, 70))
     return c.scaled(2)
 
 

@@ -68,33 +68,7 @@ def launch():
     return out
 
 
-def transform():
-    """A transformation: a servo whine that climbs, two clanks of plates and a locking click."""
-    rng = random.Random("transform")
-    out, phase = [], 0.0
-    for n in range(int(1.0 * RATE)):
-        t = n / RATE
-        value = 0.0
-        if t < 0.75:
-            pitch = 220 + 700 * (t / 0.75) ** 1.3
-            phase += 2 * math.pi * pitch / RATE
-            whine = math.tanh(3 * math.sin(phase)) * (0.6 + 0.4 * math.sin(2 * math.pi * 28 * t))
-            value += whine * 0.35 * min(1.0, t / 0.05) * min(1.0, (0.75 - t) / 0.05)
-        for start, pitch in ((0.18, 1.0), (0.46, 1.2)):
-            if t >= start:
-                dt = t - start
-                ring = sum(math.sin(2 * math.pi * f * pitch * dt) * a for f, a in ((620, 1.0), (1330, 0.6), (2210, 0.4)))
-                value += ring * math.exp(-dt * 22) * 0.7 + rng.uniform(-1, 1) * math.exp(-dt * 120) * 0.5
-        if t >= 0.82:
-            dt = t - 0.82
-            value += (rng.uniform(-1, 1) * math.exp(-dt * 300) + math.sin(2 * math.pi * 3100 * dt)
-                      * math.exp(-dt * 90)) * 0.9
-            value += math.sin(2 * math.pi * 90 * dt) * math.exp(-dt * 30) * 0.8
-        out.append(value)
-    return out
-
-
-SOUNDS = {"alarm": alarm, "launch": launch, "transform": transform}
+SOUNDS = {"alarm": alarm, "launch": launch}
 
 
 def wave_bytes(samples):

@@ -102,6 +102,17 @@ ENDING = Tune(76, "C|Am|F|G|C|Em|F|G|Am|Em|F|C|Dm|G|C|C", level=1.16, tempo_chan
     Part("bass", FINGER_BASS, "bass", 70, 64, octave=2, velocity=74),
 ])
 
+BRIEFING = Tune(84, "Am|F|C|G|Am|F|Dm|E|F|G|Em|Am|Dm|G|Esus4 E|E", level=1.5, parts=[
+    Part("piano", PIANO, "melody", 84, 60, velocity=104, reverb=50, melody="""
+        E5:4. D5:8 C5:4 A4:4  C5:4. D5:8 C5:4 A4:4  G4:4. A4:8 C5:4 E5:4  D5:2. r:4
+        E5:4. F5:8 E5:4 C5:4  A5:4. G5:8 F5:4 C5:4  D5:4. E5:8 F5:4 A5:4  G#5:2 B4:2
+        A5:4. G5:8 F5:4 E5:4  D5:4. E5:8 G5:2  B4:4. C5:8 E5:4 G5:4  A5:2. E5:4
+        F5:4. E5:8 D5:4 A4:4  B4:4. C5:8 D5:4 G5:4  A5:2 G#5:2  B4:2. r:4"""),
+    Part("harp", HARP, "arpeggio", 60, 36, octave=3, velocity=70),
+    Part("strings", SLOW_STRINGS, "pad", 72, 90, octave=3, velocity=80),
+    Part("bass", FINGER_BASS, "long", 70, 64, octave=2, velocity=84),
+])
+
 # The example's file names, each beside the tune it plays.
-FILES = {"Opening.mid": OPENING, "Map1.mid": MARCH, "Map2.mid": THREAT, "aoi.mid": HEROINE, "boss.mid": BOSS,
+FILES = {"Opening.mid": OPENING, "Briefing.mid": BRIEFING, "Map1.mid": MARCH, "Map2.mid": THREAT, "aoi.mid": HEROINE, "boss.mid": BOSS,
          "Intermission.mid": INTERMISSION, "ending.mid": ENDING}
