@@ -152,16 +152,20 @@ def swallow_ship(canvas, cx, cy, scale, body, belly, dark, lamp):
     def at(points):
         return [(cx + px * scale, cy + py * scale) for px, py in points]
 
-    canvas.polygon(at([(-4, -2), (7, -13), (11, -13), (6, -2)]), dark)
-    canvas.polygon(at([(10, -1), (18, -7), (16, -1)]), dark)
-    canvas.polygon(at([(-17, 0), (-12, -4), (11, -4), (16, -1), (16, 1), (11, 4), (-12, 4)]), body)
-    canvas.polygon(at([(-4, -6), (4, -6), (6, -4), (-6, -4)]), body)
-    canvas.polygon(at([(-15, 1), (-11, 2), (11, 2), (15, 1), (11, 4), (-12, 4)]), belly)
-    canvas.polygon(at([(-4, 2), (7, 13), (11, 13), (6, 2)]), body)
-    canvas.polygon(at([(10, 1), (18, 7), (16, 1)]), body)
+    # The far wing and tail streamer, in shade.
+    canvas.polygon(at([(-5, -3), (2, -9), (10, -15), (14, -16), (9, -10), (5, -3)]), dark)
+    canvas.polygon(at([(11, -2), (22, -8), (27, -10), (17, -1)]), dark)
+    # The hull, a stout spindle with a raised bridge.
+    canvas.polygon(at([(-18, 0), (-13, -4), (10, -4), (17, -1), (17, 1), (10, 4), (-13, 4)]), body)
+    canvas.polygon(at([(-6, -7), (3, -7), (6, -4), (-8, -4)]), body)
+    canvas.rect(int(cx - 5 * scale), int(cy - 6 * scale), int(cx + 1 * scale), int(cy - 6 * scale), lamp)
+    canvas.polygon(at([(-16, 1), (-12, 2), (11, 2), (16, 1), (10, 4), (-13, 4)]), belly)
+    # The near wing and streamer, lit from below by the low sun.
+    canvas.polygon(at([(-5, 2), (2, 8), (10, 14), (14, 15), (9, 9), (5, 2)]), body)
+    canvas.polygon(at([(11, 1), (22, 7), (27, 9), (17, 1)]), body)
     for px in range(-9, 9, 3):
         canvas.rect(int(cx + px * scale), int(cy - 2 * scale), int(cx + px * scale) + 1, int(cy - 2 * scale), lamp)
-    canvas.rect(int(cx + 15 * scale), int(cy - 1), int(cx + 16 * scale), int(cy + 1), (255, 200, 140))
+    canvas.rect(int(cx + 16 * scale), int(cy - 1), int(cx + 17 * scale), int(cy + 1), (255, 200, 140))
     canvas.outline(darker(dark, 0.5))
     target.paste(canvas, 0, 0, key=(255, 255, 255))
 
