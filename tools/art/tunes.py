@@ -72,7 +72,7 @@ BOSS = Tune(138, "Em|C|Am|B|Em|C|Am B|B|Em|C|Am|B|Em|C|Am B|B7", level=1.05, par
         G5:4 F#5:8 G5:8 B5:2  C6:4 B5:8 A5:8 G5:2  A5:4 G5:4 F#5:4 D#5:4  B5:2 B4:2"""),
     Part("choir", CHOIR, "pad", 84, 84, octave=4, velocity=76),
     Part("organ", ORGAN, "pad", 52, 40, octave=3, velocity=60),
-    Part("bass", SYNTH_BASS, "pulse", 100, 64, octave=1, velocity=104, reverb=10),
+    Part("bass", SYNTH_BASS, "pulse", 100, 64, octave=2, velocity=104, reverb=10),
     Part("timpani", TIMPANI, "bass", 90, 64, octave=2, velocity=96),
     Part("drums", 0, "drums", 96, 64, drums="heavy", velocity=100),
 ])
