@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Draw the example scenario's pictures, compose its tunes and synthesise its sounds.
 
-    make_example_art.py [SCENARIO_FOLDER]
+    make_example_art.py [--check] [SCENARIO_FOLDER]
 
 The output is committed, so playing needs nothing of this; run it again only after changing the
-drawings or the music. Everything is deterministic: the same code gives the same bytes.
+drawings or the music. Everything is deterministic: the same code gives the same bytes, and
+--check only says which committed files differ from what the code makes now.
 """
 import sys
+import tempfile
 from pathlib import Path
 
 from art.cast import CAST
@@ -36,5 +38,23 @@ def main(scenario):
         write(scenario / "Sound" / f"{name}.wav", wave_bytes(make()))
 
 
+def stale_files(scenario):
+    """The files that the code would make otherwise than they are, or that are missing."""
+    stale = []
+    with tempfile.TemporaryDirectory() as fresh:
+        main(Path(fresh))
+        for made in sorted(Path(fresh).rglob("*")):
+            if made.is_file():
+                committed = scenario / made.relative_to(fresh)
+                if not committed.is_file() or committed.read_bytes() != made.read_bytes():
+                    stale.append(str(made.relative_to(fresh)))
+    return stale
+
+
 if __name__ == "__main__":
-    main(Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "example"))
+    arguments = [a for a in sys.argv[1:] if a != "--check"]
+    folder = Path(arguments[0] if arguments else Path(__file__).resolve().parent.parent / "example")
+    if "--check" not in sys.argv:
+        main(folder)
+    elif stale := stale_files(folder):
+        sys.exit("out of date, run tools/make_example_art.py: " + ", ".join(stale))
