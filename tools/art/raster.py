@@ -34,15 +34,6 @@ class Canvas:
         if self.inside(x, y):
             self.rows[y][x] = colour
 
-    def copy(self):
-        other = Canvas(self.width, self.height)
-        other.rows = [row[:] for row in self.rows]
-        return other
-
-    def fill(self, colour):
-        for row in self.rows:
-            row[:] = [colour] * self.width
-
     def rect(self, x0, y0, x1, y1, colour):
         """Both corners are inside the box."""
         for y in range(max(0, y0), min(self.height, y1 + 1)):
@@ -82,9 +73,6 @@ class Canvas:
             else:
                 self.rect(x - width // 2, y - width // 2, x + (width - 1) // 2, y + (width - 1) // 2, colour)
 
-    def where(self, test):
-        return [(x, y) for y in range(self.height) for x in range(self.width) if test(self.rows[y][x])]
-
     def outline(self, colour, background=WHITE, diagonal=False):
         """Rings every shape with one pixel of `colour` on the background."""
         steps = [(1, 0), (-1, 0), (0, 1), (0, -1)]
@@ -108,11 +96,6 @@ class Canvas:
         for row in self.rows:
             for x in range(self.width // 2):
                 row[self.width - 1 - x] = row[x]
-
-    def flipped(self):
-        other = self.copy()
-        other.rows = [row[::-1] for row in self.rows]
-        return other
 
     def paste(self, other, left, top, key=None):
         for y in range(other.height):
