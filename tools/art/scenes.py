@@ -97,12 +97,14 @@ def island(canvas, horizon, left, right, peak_x, peak_y, grass, rock, sand, lit_
             shade = (x - peak_x) * lit_side > 0
             canvas.set(x, yy, darker(colour, 0.25) if shade else colour)
         canvas.set(x, int(y), lighter(grass, 0.3))
-    # Its darker reflection.
+    # Its darker reflection, broken into rippling rows.
     for x, y in top:
-        depth = int((horizon - y) * 0.35)
+        depth = int((horizon - y) * 0.4)
         for yy in range(horizon, horizon + depth):
-            if (yy + x) % 3:
-                canvas.set(x, yy, mix(canvas.get(x, yy), darker(grass, 0.5), 0.5))
+            if (yy - horizon) % 3 != 2:
+                rx = x + round(1.5 * math.sin(yy * 0.9))
+                if canvas.inside(rx, yy):
+                    canvas.set(rx, yy, mix(canvas.get(rx, yy), darker(grass, 0.5), 0.55 - 0.3 * (yy - horizon) / depth))
     return top
 
 
