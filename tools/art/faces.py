@@ -20,15 +20,15 @@ class Face:
     eyes: tuple
     clothes: tuple
     background: tuple
-    style: str = "short"          # short, spiky, messy, long, ponytail, bob, swept, cropped
+    style: str = "short"          # short, messy, long, bob, swept, cropped
     skin: str = "fair"
     mood: str = "smile"           # smile, calm, grin, frown, smirk
     eye_shape: str = "round"      # round, sharp, narrow, kind
     trim: tuple = (236, 200, 72)
     visor: tuple = (236, 150, 60)
     cap: tuple = (40, 52, 96)
-    # round_glasses, headband, headset, goggles, cap, knit_cap, helmet, high_collar, scar, blush, beard,
-    # long_beard, bushy_brows, brows, earring, badge, lashes
+    # round_glasses, headset, goggles, cap, knit_cap, helmet, high_collar, scar, blush, beard, long_beard,
+    # bushy_brows, brows, badge, lashes
     extras: list = field(default_factory=list)
 
 
@@ -36,8 +36,6 @@ def draw_back_hair(m, face):
     m.ellipse(32, 25, 16, 15.5, HAIR_BACK)
     if face.style == "long":
         m.polygon([(16, 24), (48, 24), (51, 60), (44, 57), (40, 50), (24, 50), (20, 57), (13, 60)], HAIR_BACK)
-    elif face.style == "ponytail":
-        m.polygon([(40, 10), (52, 12), (56, 28), (54, 44), (50, 52), (49, 36), (46, 20)], HAIR_BACK)
     elif face.style == "bob":
         m.polygon([(16, 24), (48, 24), (50, 44), (42, 42), (22, 42), (14, 44)], HAIR_BACK)
     elif face.style == "swept":
@@ -78,14 +76,10 @@ def draw_head(m, face):
     m.polygon([(19.2, 28), (44.8, 28), (43, 37), (36, 45), (28, 45), (21, 37)], SKIN)
     m.ellipse(18.5, 32, 2, 3, SKIN)
     m.ellipse(45.5, 32, 2, 3, SKIN)
-    if "earring" in face.extras:
-        m.rect(45, 36, 46, 37, ACCESSORY)
 
 
 def bangs_spikes(style):
     """(centre x, tip y, half width) of the locks that fall over the forehead."""
-    if style == "spiky":
-        return [(18, 34, 4), (23, 28, 4), (29, 30, 4), (35, 28, 4), (41, 30, 4), (46, 34, 4)]
     if style in ("long", "bob"):
         return [(19, 40, 3), (23, 28, 4), (28, 27, 4), (33, 28, 4), (38, 27, 4), (42, 29, 4), (46, 40, 3)]
     if style == "swept":
@@ -98,24 +92,14 @@ def bangs_spikes(style):
 
 
 def draw_front_hair(m, face):
-    top = 9 if face.style == "spiky" else 11
-    m.ellipse(32, 24, 15, 24 - top, HAIR)
+    # The crown of the hair: the upper half of an ellipse over the head.
+    m.ellipse(32, 24, 15, 13, HAIR)
     for y in range(24, 40):
-        for x in range(SIZE):
-            if m.get(x, y) == HAIR:
-                m.set(x, y, SKIN)
-    m.ellipse(32, 23, 14.5, 23 - top, HAIR)
-    for y in range(23, 40):
         for x in range(SIZE):
             if m.get(x, y) == HAIR:
                 m.set(x, y, SKIN)
     for cx, tip, half in bangs_spikes(face.style):
         m.polygon([(cx - half, 18), (cx + half, 18), (cx + (half / 2 if cx > 32 else -half / 2), tip)], HAIR)
-    if face.style == "spiky":
-        for base, tip in [((18, 22), (9, 16)), ((20, 14), (14, 5)), ((28, 11), (26, 2)), ((36, 11), (40, 2)),
-                          ((44, 14), (52, 7)), ((46, 22), (55, 17))]:
-            side = 1 if base[0] < 32 else -1
-            m.polygon([(base[0] - 4 * side, base[1] + 3), tip, (base[0] + 4 * side, base[1] - 2), (32, 20)], HAIR)
     # A band of shine across the crown.
     for x in range(22, 43):
         y = round(15 + ((x - 32) / 11) ** 2 * 4)
@@ -126,10 +110,6 @@ def draw_front_hair(m, face):
         for base, tip in [((18, 18), (13, 16)), ((22, 13), (17, 10)), ((28, 11), (26, 6)), ((34, 10), (38, 7)),
                           ((41, 12), (47, 11)), ((46, 20), (51, 21))]:
             m.polygon([(base[0] - 3, base[1] + 2), tip, (base[0] + 3, base[1] + 1)], HAIR)
-    if face.style == "ponytail":
-        m.ellipse(45, 13, 3, 3, ACCESSORY)
-    if "headband" in face.extras:
-        m.rect(17, 19, 46, 21, ACCESSORY)
 
 
 def draw_eye(m, face, left, top, mirrored):
