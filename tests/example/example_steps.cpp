@@ -222,6 +222,7 @@ std::vector<Answer> StageOneFromTheTitle() {
     std::vector<Answer> steps;
     Add(steps, ClickThePicture("example_title"));
     Add(steps, ReadTalk());
+    Add(steps, PictureOfMap("example_stage1"));
     // Turn 1: both machines leave the carrier.
     Add(steps, {ClickUnitOf(u"ソウマ"), ChooseMenuItem(u"発進"), ChooseRowWith(u"カザハヤ"), ClickSquare(8, 5),
                 ChooseMenuItem(u"待機")});
@@ -249,9 +250,9 @@ std::vector<Answer> StageTwo() {
     std::vector<Answer> steps;
     // Turn 1: the map weapon takes the three drones at the cape's neck; カザハヤ strikes a tank.
     Add(steps, {ClickUnitOf(u"ミナト"), ChooseMenuItem(u"攻撃"), ChooseRowWith(u"拡散ミサイル"),
-                ClickNearestEnemy(u"ミナト")});
+                PictureOfMap("example_map_weapon"), ClickNearestEnemy(u"ミナト")});
     Add(steps, ReadTalk());
-    Add(steps, MoveTo(u"アオイ", 12, 6));
+    Add(steps, MoveTo(u"アオイ", 12, 7));
     Add(steps, AttackAfterMove(u"アオイ", u"ウィンドブレード"));
     Add(steps, EndTurn());
     Add(steps, ReadTalk());
