@@ -83,6 +83,31 @@ TEST(Campaign, WonFromTheTitleToTheEnding) {
     EXPECT_EQ(width, 20) << "the wide layout";
     EXPECT_EQ(tanks, 2) << "the tanks that waited while the army took on supplies";
     EXPECT_TRUE(WasSaid(second, u"灯台の光、今夜もちゃんと届くかな"));
+    const std::vector<Text> played = second.Played();
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const Text& file) { return Contains(file, u"boss.mid"); }))
+        << "the boss's own tune in his battle";
+}
+
+// The other answer to the choice: no supplies, and no tanks waiting at the cape.
+TEST(Campaign, HurryingOnMeetsFewerEnemiesWithoutTheGifts) {
+    Playthrough game;
+    CopyExample(game);
+    FavourThePlayer();
+    int items = -1;
+    int tanks = -1;
+    std::vector<Answer> steps = StageOneFromTheTitle(u"すぐに北の岬へ");
+    Add(steps, Check("the items", [&] { items = Items::Count(); }));
+    Add(steps, {Choose(u"次のステージへ"), Confirm()});
+    Add(steps, ReadTalk());
+    Add(steps, Step("count the tanks", [&](const Question&, Playthrough&) {
+            tanks = EnemiesOf(u"クロガネ・タンク");
+            return Reply::Looked;
+        }));
+    Add(steps, QuitFromMainWindow());
+    EXPECT_EQ(game.Play(u"example\\start.eve", std::move(steps)), ExitStatus::Success);
+    EXPECT_TRUE(game.ErrorMessages().empty());
+    EXPECT_EQ(items, 0);
+    EXPECT_EQ(tanks, 0);
 }
 
 }  // namespace

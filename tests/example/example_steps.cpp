@@ -218,7 +218,7 @@ std::vector<Answer> EndTurn() {
             })};
 }
 
-std::vector<Answer> StageOneFromTheTitle() {
+std::vector<Answer> StageOneFromTheTitle(TextView choice) {
     std::vector<Answer> steps;
     Add(steps, ClickThePicture("example_title"));
     Add(steps, ReadTalk());
@@ -241,7 +241,7 @@ std::vector<Answer> StageOneFromTheTitle() {
     Add(steps, {ClickUnitOf(u"アオイ"), ChooseMenuItem(u"飛行形態")});
     Add(steps, MoveTo(u"アオイ", 13, 7));
     Add(steps, AttackAfterMove(u"アオイ", u"機関砲"));
-    Add(steps, ChooseRowWith(u"補給してから"));
+    Add(steps, ChooseRowWith(choice));
     Add(steps, ReadTalk());
     return steps;
 }

@@ -40,9 +40,9 @@ std::vector<Answer> AttackAfterMove(TextView pilot, TextView weapon);
 /// Opens the map menu and ends the turn, confirming it when units still could act.
 std::vector<Answer> EndTurn();
 
-/// The title, the opening and stage 1, won with the choice to take on supplies; the steps end at
-/// the intermission menu.
-std::vector<Answer> StageOneFromTheTitle();
+/// The title, the opening and stage 1, won, with the row of the closing choice that holds `choice`;
+/// the steps end at the intermission menu.
+std::vector<Answer> StageOneFromTheTitle(TextView choice = u"補給してから");
 /// In the intermission: the booster on カザハヤ, back at the menu.
 std::vector<Answer> EquipTheBooster();
 /// In the intermission: the game saved in the file of the installation folder.
