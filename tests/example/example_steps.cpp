@@ -252,7 +252,7 @@ std::vector<Answer> StageTwo() {
     Add(steps, {ClickUnitOf(u"ミナト"), ChooseMenuItem(u"攻撃"), ChooseRowWith(u"拡散ミサイル"),
                 PictureOfMap("example_map_weapon"), ClickNearestEnemy(u"ミナト")});
     Add(steps, ReadTalk());
-    Add(steps, MoveTo(u"アオイ", 12, 7));
+    Add(steps, MoveTo(u"アオイ", 18, 7));
     Add(steps, AttackAfterMove(u"アオイ", u"ウィンドブレード"));
     Add(steps, EndTurn());
     Add(steps, ReadTalk());
