@@ -110,5 +110,14 @@ TEST(Campaign, HurryingOnMeetsFewerEnemiesWithoutTheGifts) {
     EXPECT_EQ(tanks, 0);
 }
 
+// A lost game ends in the example's own scene.
+TEST(Campaign, ALostGameEndsWithItsOwnScene) {
+    Playthrough game{{{u"example\\lose.eve", u"プロローグ:\nGameOver\nスタート:\nExit\n"}}};
+    CopyExample(game);
+    EXPECT_EQ(game.Play(u"example\\lose.eve", ReadTalk(2)), ExitStatus::Success);
+    EXPECT_TRUE(game.ErrorMessages().empty());
+    EXPECT_TRUE(WasSaid(game, u"ゲームオーバー"));
+}
+
 }  // namespace
 }  // namespace qel::example
