@@ -146,14 +146,6 @@ std::vector<ListRow> UnitRows() {
     return rows;
 }
 
-void SortUnitRows(std::vector<ListRow>& rows, TextView key) {
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        Unit* unit = Units::Item(rows[n].id);
-        rows[n].key = unit ? UnitRowKey(*unit, key) : RowKey::Number(0);
-    }
-    SortRows(rows, 1);
-}
-
 Text UnitHeading() {
     using Expression::Term;
     if (ForCharacters()) {
