@@ -51,6 +51,7 @@ ListRow SlotRow(const ItemSlot& slot, const ListRow* above) {
 
 std::vector<ListRow> SlotRows(const std::vector<ItemSlot>& slots, TextView lastRow) {
     std::vector<ListRow> rows;
+    rows.reserve(slots.size() + 1);
     for (const ItemSlot& slot : slots) rows.push_back(SlotRow(slot, rows.empty() ? nullptr : &rows.back()));
     rows.push_back({Text{lastRow}});
     return rows;

@@ -146,6 +146,7 @@ void ChooseSortKey(const std::vector<SortChoice>& choices, Text& key) {
     const std::vector<bool> flags = GUI::ListItemFlag;
     const std::vector<Text> comments = GUI::ListItemComment;
     std::vector<ListRow> rows;
+    rows.reserve(choices.size());
     for (const SortChoice& choice : choices) {
         rows.push_back({choice.asTerm ? Expression::Term(choice.shown) : Text{choice.shown}, Text{choice.word}});
     }

@@ -186,7 +186,8 @@ void LiftPartners(Unit& unit, std::vector<ListRow>& rows, const Layout& layout) 
 }
 
 void LiftOwnParts(Unit& unit) {
-    const Text parts = unit.FeatureData(u"分離");
+    // A copy: a part that names the unit itself would rebuild the list being read.
+    const Text parts = unit.FeatureData(u"分離");  // NOLINT(performance-unnecessary-copy-initialization)
     for (int w = 2; w <= LLength(parts); ++w) {
         if (Unit* part = Units::Item(LIndex(parts, w))) LiftPart(*part, unit.Rank());
     }
