@@ -29,14 +29,16 @@ NAME_WIDTH = 58
 
 def names(program, pattern):
     listing = subprocess.run([program, "--benchmark_list_tests", f"--benchmark_filter={pattern}"],
-                             check=True, capture_output=True, text=True).stdout
+                             check=True, capture_output=True, text=True, errors="replace").stdout
     return [line for line in listing.splitlines() if line]
 
 
 def run_alone(program, name):
-    # In a session of its own, so that a hung benchmark is stopped with every program it started.
+    # In a session of its own, so that a hung benchmark is stopped with every program it started. What a
+    # benchmark's engine writes may be in the scenario's encoding, not UTF-8.
     process = subprocess.Popen([program, f"--benchmark_filter=^{re.escape(name)}$", "--benchmark_format=json"],
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, start_new_session=True)
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace",
+                               start_new_session=True)
     try:
         stdout, stderr = process.communicate(timeout=TIMEOUT_S)
     except subprocess.TimeoutExpired:
