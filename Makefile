@@ -34,7 +34,8 @@ lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	@python3 tools/check_layers.py
 
-# Without precompiled headers, which clang cannot read from g++.
+# Without precompiled headers, which clang cannot read from g++. Any finding fails.
 tidy: packages
 	cmake --preset debug -B build/tidy -DQEL_PRECOMPILE=OFF >/dev/null
-	clang-tidy -p build/tidy --quiet --extra-arg=-Wno-unknown-warning-option $(filter src/%.cpp,$(SOURCES))
+	git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/tidy --quiet --warnings-as-errors='*' \
+		--extra-arg=-Wno-unknown-warning-option

@@ -273,8 +273,8 @@ private:
 
 Text ChooseSaveFile() {
     const ListWindowBelow below;
-    const Text chosen = FileDialog::SaveFileDialog(u"データセーブ", Qel::ScenarioPath,
-                                                   StringVariable(u"セーブデータファイル名"), 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
+    Text chosen = FileDialog::SaveFileDialog(u"データセーブ", Qel::ScenarioPath,
+                                             StringVariable(u"セーブデータファイル名"), 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
     if (chosen.empty()) return {};
     const Text folder = Commands::ChosenFolder(chosen);
     // The folder itself is compared: a first-file test would take two empty folders for one.
@@ -304,7 +304,7 @@ void SaveDataCommand() {
 Text StatusScriptPath(TextView script) {
     for (const Text* root : {&Qel::ScenarioPath, &Qel::ExtDataPath, &Qel::ExtDataPath2}) {
         if (root->empty()) continue;
-        const Text path = Concat(*root, script);
+        Text path = Concat(*root, script);
         if (FileExists(path)) return path;
     }
     return Concat(Qel::AppPath, script);

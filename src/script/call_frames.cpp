@@ -2,6 +2,7 @@
 
 #include "base/scope.h"
 #include "script/cmd_data.h"
+#include "script/expression_tree.h"
 #include "script/line_table.h"
 #include "script/variables.h"
 
@@ -72,6 +73,15 @@ Value ValueOfStop(int line, bool asCall) {
     const int count = command.ArgNum();
     if (asCall ? count != 2 : count < 2) return Value::String({});
     if (command.ArgType(2) == ArgKind::Number) return Value::String(command.GetArgAsString(2));
+    // A label most often gives back one of its variables, which is read without the general
+    // evaluation.
+    if (const Script::Node* tree = command.ArgTree(2);
+        tree != nullptr && tree->kind == Script::Node::Kind::Name && !tree->call && !tree->variable->isElement) {
+        if (const VarData* stored = Script::FindStoredPlain(*tree->variable)) {
+            const Script::DepthGuard depth;  // as Evaluate takes
+            return Value{stored->value}.As(ValueType::String);
+        }
+    }
     return command.GetArgValue(2).As(ValueType::String);
 }
 

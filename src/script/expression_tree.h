@@ -85,6 +85,9 @@ struct VariableName {
     /// plain one added (an array's list lasts until its scope is cleared, which changes the epoch).
     mutable std::uint64_t cachedArrayEpoch = 0;
     mutable const VariableScope::ArrayList* cachedArray = nullptr;
+    /// The epoch at which the local variables were last seen to hold the array's plain name, which
+    /// only a removal, changing the epoch, can take away.
+    mutable std::uint64_t localBaseEpoch = 0;
 
     explicit VariableName(TextView name);
     /// The canonical name: the written one, or the head with the evaluated index.
@@ -107,6 +110,11 @@ struct CallSyntax {
     /// The normal label of the name, and the label version it was found in.
     mutable int label = 0;
     mutable std::uint64_t labelVersion = 0;
+    /// Whether the call is args(n) with n written as a number, and that n, as found in the
+    /// function table's version `argsVersion`: what a label run as a function reads most.
+    mutable bool readsArgument = false;
+    mutable int argumentNumber = 0;
+    mutable int argsVersion = -1;
 };
 
 class Node {

@@ -335,9 +335,10 @@ void RefreshView() {
 }
 
 bool FollowScrollBars() {
-    if (Script::Screen().IsGUILocked() || NewGUIMode) return false;
-    // A hidden window's handlers draw nothing, so the bars only follow and the caller draws.
-    if (!IsMainFormVisible()) {
+    // A hidden window's handlers draw nothing, and a locked one's must not run, so the bars only
+    // follow and the caller draws. They follow all the same: a view centred while locked (as each
+    // phase starts) is where the player's first step along a bar must start from.
+    if (Script::Screen().IsGUILocked() || NewGUIMode || !IsMainFormVisible()) {
         HScroll().value = MapX;
         VScroll().value = MapY;
         return false;

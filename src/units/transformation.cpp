@@ -1,6 +1,7 @@
 // Changing a unit from one of its forms to another: the state of play moves from one record to the
 // other, and the forms that the unit no longer names are dropped at the end of a stage.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/lists.h"
