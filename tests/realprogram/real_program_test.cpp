@@ -101,9 +101,10 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
 
         const std::string talk = hands.WaitForWindow("^メッセージ$");
         STEP("see the prologue's message", !talk.empty());
-        const std::optional<Geometry> box = GeometryOf(talk);
-        STEP("read the message box's place", box.has_value());
-        STEP("click the message away", hands.ClickAt(box->x + box->width / 2, box->y + box->height / 2));
+        // With the pointer away from it, the key reaches the message only if the window took the focus.
+        STEP("move the pointer aside", realprogram::Run("xdotool mousemove 0 0"));
+        STEP("the message waits still", hands.WaitUntilStill("^メッセージ$").has_value());
+        STEP("read on with the Return key", hands.Key("Return"));
 
         std::optional<ScreenPicture> screen = hands.WaitUntilStill();
         STEP("see the map once the stage begins", screen.has_value());
