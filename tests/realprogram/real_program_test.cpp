@@ -105,6 +105,7 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         STEP("move the pointer aside", realprogram::Run("xdotool mousemove 0 0"));
         STEP("the message waits still", hands.WaitUntilStill("^メッセージ$").has_value());
         STEP("read on with the Return key", hands.Key("Return"));
+        STEP("the message window heard the key and went", hands.WaitUntilGone(talk));
 
         std::optional<ScreenPicture> screen = hands.WaitUntilStill();
         STEP("see the map once the stage begins", screen.has_value());
