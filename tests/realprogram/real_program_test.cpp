@@ -166,7 +166,7 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         STEP("the quick save is written",
              WaitFor([&] { return fs::exists(installation_.InDrill(u"_クイックセーブ.qel")); }, Seconds{30}));
         STEP("the game waits again", hands.WaitUntilStill().has_value());
-        CloseTheWindow(hands, program);
+        ASSERT_NO_FATAL_FAILURE(CloseTheWindow(hands, program));
     }
     {
         Launched program{
@@ -208,7 +208,7 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         EXPECT_EQ(y, kMovedY);
         EXPECT_LT(hp, kTargetHP) << "the attack before the save did no damage";
         STEP("the game waits again", hands.WaitUntilStill().has_value());
-        CloseTheWindow(hands, program);
+        ASSERT_NO_FATAL_FAILURE(CloseTheWindow(hands, program));
     }
     EXPECT_EQ(installation_.Read(installation_.Log()), "") << "the program printed something";
 }
