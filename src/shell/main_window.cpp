@@ -209,12 +209,17 @@ Surface DrawBar(const ScrollBarModel& bar, Size size, bool isHorizontal) {
     return picture;
 }
 
-void PresentChrome(Window& window) {
+void PresentBars(Window& window) {
     if (NewGUIMode) return;
     window.Present(DrawBar(HScroll(), Size{kClassic.hScroll.width(), kClassic.hScroll.height()}, true),
                    {kClassic.hScroll.left, kClassic.hScroll.top});
     window.Present(DrawBar(VScroll(), Size{kClassic.vScroll.width(), kClassic.vScroll.height()}, false),
                    {kClassic.vScroll.left, kClassic.vScroll.top});
+}
+
+void PresentChrome(Window& window) {
+    if (NewGUIMode) return;
+    PresentBars(window);
     window.Present(StatusFacePicture().surface, {kClassic.face.left, kClassic.face.top});
     window.Present(PilotStatusPicture().surface, {kClassic.pilotStatus.left, kClassic.pilotStatus.top});
     window.Present(UnitStatusPicture().surface, {kClassic.unitStatus.left, kClassic.unitStatus.top});
@@ -311,14 +316,24 @@ void SetMainFormFullScreen(bool on) {
 
 void SetAutoDefenseMark(bool on) { Qel::AutoDefense = on; }
 
+namespace {
+
+/// The bars show at once whether they can be used, as desktop scroll bars do.
+void SetBarsEnabled(bool enabled) {
+    horizontal.enabled = vertical.enabled = enabled;
+    if (Window* window = MainForm(); window != nullptr && window->IsVisible()) PresentBars(*window);
+}
+
+}  // namespace
+
 void LockGUI() {
     Script::Screen().Script::ScreenPort::LockGUI();
-    horizontal.enabled = vertical.enabled = false;
+    SetBarsEnabled(false);
 }
 
 void UnlockGUI() {
     Script::Screen().Script::ScreenPort::UnlockGUI();
-    horizontal.enabled = vertical.enabled = true;
+    SetBarsEnabled(true);
 }
 
 void RefreshView() {

@@ -48,7 +48,8 @@ bool PlayerHands::WaitUntilGone(const std::string& window, Seconds timeout) {
         timeout);
 }
 
-std::optional<ScreenPicture> PlayerHands::WaitUntilStill(Seconds timeout) {
+std::optional<ScreenPicture> PlayerHands::WaitUntilStill(const std::string& title, Seconds timeout) {
+    const std::string wanted = title.empty() ? std::string{kMainTitle} : title;
     std::optional<ScreenPicture> last;
     auto stillSince = std::chrono::steady_clock::now();
     std::optional<ScreenPicture> answer;
@@ -56,9 +57,9 @@ std::optional<ScreenPicture> PlayerHands::WaitUntilStill(Seconds timeout) {
         [&] {
             if (!program_.IsRunning()) return true;
             const std::vector<std::string> windows = VisibleWindows(program_.pid());
-            const std::optional<Geometry> main =
-                windows.size() == 1 && !VisibleWindows(program_.pid(), kMainTitle).empty() ? GeometryOf(windows[0])
-                                                                                           : std::nullopt;
+            const std::optional<Geometry> main = windows.size() == 1 && !VisibleWindows(program_.pid(), wanted).empty()
+                                                     ? GeometryOf(windows[0])
+                                                     : std::nullopt;
             if (!main) {
                 last.reset();
                 return false;

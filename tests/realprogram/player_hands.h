@@ -27,9 +27,10 @@ public:
     /// Waits for the first visible window of the program whose title matches; empty after the time.
     std::string WaitForWindow(const std::string& title, Seconds timeout = Seconds{30});
     bool WaitUntilGone(const std::string& window, Seconds timeout = Seconds{30});
-    /// Waits until the main window alone is shown and its picture stays the same for a moment, as
-    /// it does while the game waits for the player. Answers what the screen shows then.
-    std::optional<ScreenPicture> WaitUntilStill(Seconds timeout = Seconds{60});
+    /// Waits until the window of that title (the main window when none is named) is the only one
+    /// shown and its picture stays the same for a moment, as it does while the game waits for the
+    /// player. Answers what the screen shows then.
+    std::optional<ScreenPicture> WaitUntilStill(const std::string& title = {}, Seconds timeout = Seconds{60});
 
     /// Waits until the map view shows something else than it did in `before`.
     bool WaitUntilViewChanges(const ScreenPicture& before, Seconds timeout = Seconds{30});

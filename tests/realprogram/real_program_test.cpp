@@ -101,9 +101,11 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
 
         const std::string talk = hands.WaitForWindow("^メッセージ$");
         STEP("see the prologue's message", !talk.empty());
-        const std::optional<Geometry> box = GeometryOf(talk);
-        STEP("read the message box's place", box.has_value());
-        STEP("click the message away", hands.ClickAt(box->x + box->width / 2, box->y + box->height / 2));
+        // With the pointer away from it, the key reaches the message only if the window took the focus.
+        STEP("move the pointer aside", realprogram::Run("xdotool mousemove 0 0"));
+        STEP("the message waits still", hands.WaitUntilStill("^メッセージ$").has_value());
+        STEP("read on with the Return key", hands.Key("Return"));
+        STEP("the message window heard the key and went", hands.WaitUntilGone(talk));
 
         std::optional<ScreenPicture> screen = hands.WaitUntilStill();
         STEP("see the map once the stage begins", screen.has_value());
@@ -164,7 +166,7 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         STEP("the quick save is written",
              WaitFor([&] { return fs::exists(installation_.InDrill(u"_クイックセーブ.qel")); }, Seconds{30}));
         STEP("the game waits again", hands.WaitUntilStill().has_value());
-        CloseTheWindow(hands, program);
+        ASSERT_NO_FATAL_FAILURE(CloseTheWindow(hands, program));
     }
     {
         Launched program{
@@ -206,7 +208,7 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         EXPECT_EQ(y, kMovedY);
         EXPECT_LT(hp, kTargetHP) << "the attack before the save did no damage";
         STEP("the game waits again", hands.WaitUntilStill().has_value());
-        CloseTheWindow(hands, program);
+        ASSERT_NO_FATAL_FAILURE(CloseTheWindow(hands, program));
     }
     EXPECT_EQ(installation_.Read(installation_.Log()), "") << "the program printed something";
 }

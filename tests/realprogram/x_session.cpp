@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +119,8 @@ VirtualScreen::VirtualScreen() {
     words.insert(words.end(), {"-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"});
     server_ = fork();
     if (server_ == 0) {
+        // A test that is killed takes its server with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
@@ -154,6 +157,7 @@ Launched::Launched(const std::string& executable, const std::vector<std::string>
     words.insert(words.end(), arguments.begin(), arguments.end());
     pid_ = fork();
     if (pid_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
