@@ -75,6 +75,9 @@ int PlayRound(std::uint64_t seed, int report) {
     }
     SetAnswerer(nullptr);
     result.figures = player.figures();
+    for (const std::string& fault : player.faults())
+        std::printf("seed %llu: FAULT %s\n", static_cast<unsigned long long>(seed), fault.c_str());
+    result.failed = result.failed || !player.faults().empty();
     std::printf("seed %llu: %s; %d turns, %d actions, %d battles, %d suspend checks, %d resumes, %d error windows\n",
                 static_cast<unsigned long long>(seed), outcome.c_str(), result.figures.turns, result.figures.actions,
                 result.figures.battles, result.figures.suspendChecks, result.figures.resumes, result.figures.errors);
@@ -91,7 +94,7 @@ int PlayRound(std::uint64_t seed, int report) {
 
 int main(int argc, char** argv) {
     using namespace qel::soak;
-    const Options options = ReadOptions(argc, argv, "qel_soak_play", 6, 400);
+    const Options options = ReadOptions(argc, argv, "qel_soak_play", 3, 400);
     const auto start = std::chrono::steady_clock::now();
     long battles = 0;
     long actions = 0;

@@ -1,5 +1,6 @@
 #include "play/random_player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -77,7 +78,7 @@ void RandomPlayer::Answer(const Question& question, Millis) {
     }
     if (figures_.actions > actionBudget_ + kQuitGrace) throw RoundFault{"the game did not end when the player quit"};
     CountBattles();
-    for (const std::string& fault : BoundFaults()) throw RoundFault{"out of bounds: " + fault};
+    for (const std::string& fault : BoundFaults()) Report("out of bounds: " + fault);
     switch (question.asked) {
         case Asked::MessageBox: AnswerMessageBox(*question.messageBox); return;
         case Asked::FileDialog: AnswerFileDialog(*question.fileDialog); return;
@@ -100,6 +101,15 @@ void RandomPlayer::Answer(const Question& question, Millis) {
     }
 }
 
+void RandomPlayer::Report(const std::string& fault) {
+    // Once a round for each kind of fault, whatever its figures and names.
+    std::string kind = fault.substr(0, fault.find(':') == std::string::npos ? fault.size() : fault.find(':') + 12);
+    kind.erase(std::remove_if(kind.begin(), kind.end(), [](char c) { return c >= '0' && c <= '9'; }), kind.end());
+    if (std::find(faultKinds_.begin(), faultKinds_.end(), kind) != faultKinds_.end()) return;
+    faultKinds_.push_back(kind);
+    faults_.push_back("action " + std::to_string(figures_.actions) + ": " + fault);
+}
+
 void RandomPlayer::CountBattles() {
     figures_.turns = std::max(figures_.turns, Qel::TotalTurn);
     if (!Expression::IsGlobalVariableDefined(kBattleCounter)) return;
@@ -110,8 +120,8 @@ void RandomPlayer::CountBattles() {
 }
 
 void RandomPlayer::CheckTheGame() {
-    for (const std::string& fault : GridAndRosterFaults()) throw RoundFault{"map and rosters disagree: " + fault};
-    if (Script::Screen().IsGUILocked()) throw RoundFault{"the screen is locked while the player is to act"};
+    for (const std::string& fault : GridAndRosterFaults()) Report("map and rosters disagree: " + fault);
+    if (Script::Screen().IsGUILocked()) Report("the screen is locked while the player is to act");
 }
 
 void RandomPlayer::AnswerMainWindow(Window& main) {
@@ -220,7 +230,7 @@ bool RandomPlayer::StepSuspendCheck(Window& main) {
             const std::string again = ReadHostFile(saved);
             ++figures_.suspendChecks;
             if (again != firstSave_) {
-                throw RoundFault{"suspending after a restore gives other data: " + FirstDifference(firstSave_, again)};
+                Report("suspending after a restore gives other data: " + FirstDifference(firstSave_, again));
             }
             return false;
         }

@@ -35,6 +35,8 @@ public:
     void CountResume() { ++figures_.resumes; }
     /// The suspend data the player saved with 中断, to resume from; empty when none is pending.
     Text TakeSuspendFile();
+    /// What broke the checks, the first of each kind, with the action it followed.
+    const std::vector<std::string>& faults() const { return faults_; }
     /// The error windows' texts, each once.
     const std::vector<std::string>& errorTexts() const { return errorTexts_; }
 
@@ -55,6 +57,7 @@ private:
     bool ClickInsideArea(Window& main);
     void ClickSquare(Window& main, int x, int y, int button);
     void CountBattles();
+    void Report(const std::string& fault);
     bool Chance(int percent);
     int Between(int low, int high);
     bool Quitting() const { return figures_.actions > actionBudget_; }
@@ -73,6 +76,8 @@ private:
     bool suspending_ = false;
     Text suspendFile_;
     std::vector<std::string> errorTexts_;
+    std::vector<std::string> faults_;
+    std::vector<std::string> faultKinds_;
 };
 
 }  // namespace qel::soak
