@@ -7,6 +7,11 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan --target qel_soak -j "${JOBS:-$(nproc)}"
 shopt -s nullglob
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+# The runs make and remove many folders: a quiet temporary folder of their own keeps the engine's
+# case-insensitive name lookups from listing a crowded system one again and again.
+export TMPDIR="$PWD/build/asan/soak-tmp"
+mkdir -p "$TMPDIR"
 for program in build/asan/bin/qel_soak_*; do
     echo "==== $(basename "$program") $turn"
     "$program" "$turn"
