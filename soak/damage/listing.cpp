@@ -22,7 +22,7 @@ Listing ListFolder(const fs::path& root) {
 }
 
 std::vector<std::string> Differences(const Listing& before, const Listing& after,
-                                     bool (*allowed)(const std::string& relative)) {
+                                     const std::function<bool(const std::string& relative)>& allowed) {
     std::vector<std::string> found;
     for (const auto& [path, entry] : after) {
         if (allowed(path)) continue;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ Listing ListFolder(const std::filesystem::path& root);
 /// "added x", "changed x", "removed x" for each path that differs, except those `allowed` answers
 /// true for.
 std::vector<std::string> Differences(const Listing& before, const Listing& after,
-                                     bool (*allowed)(const std::string& relative));
+                                     const std::function<bool(const std::string& relative)>& allowed);
 
 /// The paths directly in `folder` whose names hold `mark`.
 std::vector<std::string> NamesHolding(const std::filesystem::path& folder, const std::string& mark);

@@ -83,6 +83,7 @@ void Report(int channel, const std::string& line) {
         Report(channel, line);
         if (outcome.tainted) break;
     }
+    EndRounds();
     std::exit(0);
 }
 

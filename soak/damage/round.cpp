@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "base_scenario.h"
@@ -254,47 +255,89 @@ MadeFiles MakeFiles() {
             ReadBytes(game.folder() / u"Qel.ini")};
 }
 
+/// One installation serves a few inputs in turn: laying it out costs more than most games. Each
+/// input gets a fresh scenario folder and settings; an installation that anything went wrong in is
+/// laid out anew.
+constexpr int kGamesPerInstallation = 10;
+
+std::unique_ptr<Playthrough>& KeptInstallation() {
+    static std::unique_ptr<Playthrough> game;
+    return game;
+}
+
+Playthrough& Installation(bool fresh) {
+    std::unique_ptr<Playthrough>& game = KeptInstallation();
+    static int games = 0;
+    if (fresh || !game || ++games > kGamesPerInstallation) {
+        game.reset();
+        game = std::make_unique<Playthrough>();
+        games = 1;
+    } else {
+        RemoveFolder(game->folder() / u"scenario");
+    }
+    return *game;
+}
+
+void EndRounds() { KeptInstallation().reset(); }
+
 Outcome PlayRound(std::uint64_t seed, const MadeFiles& made) {
     static int seenFailures = 0;
+    static bool fresh = true;
     HarnessFailures(seenFailures);
     Input input = MakeInput(seed, made);
     if (IsLoadedOnly(input.kind, seed)) return LoadOnly("quick-" + input.description, input.files);
     Outcome outcome;
     outcome.input = input.description;
 
-    // The picture finder keeps the folders of the game before, which are gone: a new program would
-    // start without them.
+    // The picture finder keeps the folders of the game before, which may be gone: a new program
+    // would start without them.
     GUI::ResetPictureDrawing();
-    const fs::path beside = fs::temp_directory_path();
+    Playthrough& game = Installation(fresh);
+    std::string host = ToHostPath(game.folder().path());
+    while (host.size() > 1 && host.back() == '/') host.pop_back();
+    const fs::path installation = host;
+    const fs::path beside = installation.parent_path();
+    const std::string own = installation.filename().string();
+    const auto besideAllowed = [&own](const std::string& relative) {
+        return IsLockFile(relative) || relative == own || relative.starts_with(own + "/");
+    };
     const Listing besideBefore = ListFolder(beside);
-    {
-        Playthrough game;
-        const fs::path installation = ToHostPath(game.folder().path());
-        WriteAll(game, input.files);
-        const Listing before = ListFolder(installation);
-        Player player;
-        game.Play(input.launched, PlayerSteps(player));
-        for (const std::string& difference : Differences(before, ListFolder(installation), IsWritable)) {
-            outcome.faults.push_back("wrote outside the scenario folder: " + difference);
-        }
-        for (const Text& message : game.ErrorMessages()) {
-            if (LooksLikeLibraryText(message)) outcome.faults.push_back("library text as message: " + ToUtf8(message));
-        }
-        outcome.ending = game.ErrorMessages().empty() ? "play" : "message";
-        if (!game.ErrorMessages().empty()) outcome.message = ToUtf8(game.ErrorMessages().front());
-        if (player.questions > kMaxQuestions) outcome.faults.push_back("the engine kept asking");
+    // The settings as the first start left them, unless the input brings its own: a start without
+    // them times the drawing, which the maker has done once already.
+    game.folder().WriteBytes(u"Qel.ini", made.settings);
+    WriteAll(game, input.files);
+    const Listing before = ListFolder(installation);
+    Player player;
+    const std::size_t known = game.ErrorMessages().size();
+    game.Play(input.launched, PlayerSteps(player));
+    const std::vector<Text> messages(game.ErrorMessages().begin() + static_cast<std::ptrdiff_t>(known),
+                                     game.ErrorMessages().end());
+    for (const std::string& difference : Differences(before, ListFolder(installation), IsWritable)) {
+        outcome.faults.push_back("wrote outside the scenario folder: " + difference);
     }
+    for (const Text& message : messages) {
+        if (LooksLikeLibraryText(message)) outcome.faults.push_back("library text as message: " + ToUtf8(message));
+    }
+    outcome.ending = messages.empty() ? "play" : "message";
+    if (!messages.empty()) outcome.message = ToUtf8(messages.front());
+    if (player.questions > kMaxQuestions) outcome.faults.push_back("the engine kept asking");
     for (const std::string& failure : HarnessFailures(seenFailures)) {
         outcome.faults.push_back("harness: " + failure.substr(0, 300));
         if (failure.find("Nothing answered") != std::string::npos) outcome.tainted = true;
     }
-    for (const std::string& difference : Differences(besideBefore, ListFolder(beside), IsLockFile)) {
+    for (const std::string& difference : Differences(besideBefore, ListFolder(beside), besideAllowed)) {
         outcome.faults.push_back("wrote beside the installation: " + difference);
     }
-    for (const fs::path& folder : {fs::path{"/tmp"}, beside.parent_path()}) {
-        for (const std::string& name : NamesHolding(folder, kEscapeMark))
-            outcome.faults.push_back("escaped to " + name);
+    for (const std::string& name : NamesHolding(beside.parent_path(), kEscapeMark)) {
+        outcome.faults.push_back("escaped to " + name);
     }
+    // The system's temporary folder is crowded: only the names that the calls try are looked for.
+    for (const char* name : {"zzescape.txt", "zzescape.qel", "zzescape", "zzescape.map", "zzescape.bmp"}) {
+        if (std::error_code ignored; fs::exists(fs::path{"/tmp"} / name, ignored)) {
+            outcome.faults.push_back(std::string{"escaped to /tmp/"} + name);
+        }
+    }
+    fresh = !outcome.faults.empty();
     return outcome;
 }
 

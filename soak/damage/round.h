@@ -32,5 +32,7 @@ struct Outcome {
 
 /// The input of this seed. The kind of damage comes from the seed, so a seed replays alone.
 Outcome PlayRound(std::uint64_t seed, const MadeFiles& made);
+/// Removes the installation that the rounds share, before the program's own objects go.
+void EndRounds();
 
 }  // namespace qel::soak
