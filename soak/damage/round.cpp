@@ -251,8 +251,14 @@ MadeFiles MakeFiles() {
         for (const std::string& failure : harness) std::fprintf(stderr, "  %s\n", failure.c_str());
         std::exit(3);
     }
+    // The one setting that start-up measures by the clock is fixed, so that every process damages
+    // the same bytes and a seed replays alone.
+    std::string settings = ReadBytes(game.folder() / u"Qel.ini");
+    if (const std::size_t at = settings.find("KeepStretchedImage=Off"); at != std::string::npos) {
+        settings.replace(at, 22, "KeepStretchedImage=On");
+    }
     return {ReadBytes(game.folder() / u"scenario\\中断.qel"), ReadBytes(game.folder() / u"scenario\\save.qel"),
-            ReadBytes(game.folder() / u"Qel.ini")};
+            settings};
 }
 
 /// One installation serves a few inputs in turn: laying it out costs more than most games. Each
