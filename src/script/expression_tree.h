@@ -74,13 +74,14 @@ struct VariableName {
     std::vector<LazyTree> indexParts;
 
     /// The stored record that the plain name found last, kept while no variable has been added or
-    /// removed, the call level is the same and it has taken no sub-local since. Within a level the
-    /// count of sub-locals only grows, so the count tells whether one was taken.
+    /// removed and the running level's sub-locals have the same shape: a sub-local by its place
+    /// among the level's slots, any other record by its address.
     mutable std::uint64_t cachedEpoch = 0;
-    mutable std::uint64_t cachedFrame = ~std::uint64_t{0};
-    mutable int cachedDepth = -1;
-    mutable int cachedVarIndex = -1;
+    mutable std::uint64_t cachedShape = ~std::uint64_t{0};
+    mutable int cachedSlot = -1;
     mutable VarData* cached = nullptr;
+    /// What a Local line taking a slot under this name found of the shape after it.
+    mutable Event::ShapeStep pushStep;
     /// An element's array in the local variables, kept while no variable has been removed or a
     /// plain one added (an array's list lasts until its scope is cleared, which changes the epoch).
     mutable std::uint64_t cachedArrayEpoch = 0;
@@ -208,9 +209,9 @@ private:
 VarData* FindStoredPlainAnew(const VariableName& name);
 /// The stored record of a plain name, through its cache; null when no scope has it.
 inline VarData* FindStoredPlain(const VariableName& name) {
-    if (name.cachedEpoch == VariableEpoch && name.cachedFrame == Event::CurrentFrameSerial() &&
-        name.cachedDepth == Event::CallDepth && name.cachedVarIndex == Event::VarIndex) {
-        return name.cached;
+    if (name.cachedEpoch == VariableEpoch && name.cachedShape == Event::CurrentShape()) {
+        if (name.cachedSlot < 0) return name.cached;
+        return &Event::VarStack[static_cast<std::size_t>(Event::detail::FrameBase + name.cachedSlot)];
     }
     return FindStoredPlainAnew(name);
 }

@@ -295,12 +295,15 @@ VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
 }  // namespace
 
 VarData* FindStoredPlainAnew(const VariableName& reading) {
-    reading.cached = FindStored(reading.written, reading.hash);
+    VarData* found = FindStored(reading.written, reading.hash);
     reading.cachedEpoch = VariableEpoch;
-    reading.cachedFrame = Event::CurrentFrameSerial();
-    reading.cachedDepth = Event::CallDepth;
-    reading.cachedVarIndex = Event::VarIndex;
-    return reading.cached;
+    reading.cachedShape = Event::CurrentShape();
+    const std::span<VarData> slots = Event::CurrentSubLocals();
+    const bool subLocal =
+        found != nullptr && !slots.empty() && found >= slots.data() && found < slots.data() + slots.size();
+    reading.cachedSlot = subLocal ? static_cast<int>(found - slots.data()) : -1;
+    reading.cached = subLocal ? nullptr : found;
+    return found;
 }
 
 Value ReadVariable(const VariableName& reading, ValueType wanted) {
@@ -542,6 +545,7 @@ void UndefineVariable(TextView writtenName) {
             if (VarData* slot = Script::FindSubLocal(name)) {
                 slot->Name.clear();
                 ++Script::VariableEpoch;
+                Event::ReshapeSubLocals();
                 return;
             }
         }
@@ -555,6 +559,7 @@ void UndefineVariable(TextView writtenName) {
             if (slot.Name == name || TextView{slot.Name}.starts_with(prefix)) slot.Name.clear();
         }
         ++Script::VariableEpoch;
+        Event::ReshapeSubLocals();
         return;
     }
     if (!Event::LocalVariableList.RemoveWithElements(name)) Event::GlobalVariableList.RemoveWithElements(name);
