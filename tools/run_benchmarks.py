@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Run every benchmark in a process of its own and show its figures beside its targets, in one table.
 
-    run_benchmarks.py PROGRAM [FILTER]
+    run_benchmarks.py PROGRAM [FILTER] [--repetitions N]
 
 Exits with failure when a benchmark crashes, hangs or misses a target. Each row is printed as soon as
 its benchmark ends, and a benchmark that runs past TIMEOUT_S is stopped, so that one that waits for ever
-cannot hide the others' results.
+cannot hide the others' results. With --repetitions, each benchmark runs that many times and its fastest
+run is shown: on a busy machine, other work only ever adds time.
 
 A benchmark names its targets as counters:
 - "target_ns": the most for the iteration's time, or for its counter named "..._ns" (such as
@@ -14,6 +15,7 @@ A benchmark names its targets as counters:
 - "target_NAME" for any other counter NAME (such as allocations or vs_python_share): the most for it.
 Counters named "..._percent" and "..._share" without a target are shown for information.
 """
+import argparse
 import json
 import math
 import os
@@ -33,10 +35,11 @@ def names(program, pattern):
     return [line for line in listing.splitlines() if line]
 
 
-def run_alone(program, name):
+def run_alone(program, name, repetitions):
     # In a session of its own, so that a hung benchmark is stopped with every program it started. What a
     # benchmark's engine writes may be in the scenario's encoding, not UTF-8.
-    process = subprocess.Popen([program, f"--benchmark_filter=^{re.escape(name)}$", "--benchmark_format=json"],
+    process = subprocess.Popen([program, f"--benchmark_filter=^{re.escape(name)}$", "--benchmark_format=json",
+                                f"--benchmark_repetitions={repetitions}"],
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace",
                                start_new_session=True)
     try:
@@ -54,7 +57,22 @@ def run_alone(program, name):
         if run.get("error_occurred"):
             sys.stderr.write(f"{run['name']}: {run.get('error_message', 'failed')}\n")
             return None
-    return runs
+    return fastest_of_each(runs)
+
+
+def fastest_of_each(runs):
+    """One run for each name, in the order they came: the fastest; for memory, the largest, since a
+    later repetition starts from what the first one left."""
+    chosen = {}
+    for run in runs:
+        key = run.get("run_name", run["name"])
+        found = checks(run)
+        figure = found[0][1] if found else measured_time(run)
+        if "target_bytes" in run:
+            figure = -figure
+        if key not in chosen or figure < chosen[key][0]:
+            chosen[key] = (figure, run)
+    return [run for _, run in chosen.values()]
 
 
 def shown_time(nanoseconds):
@@ -120,11 +138,16 @@ def row(run):
     return line.rstrip(), len(missed)
 
 
-def main(program, pattern="."):
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("filter", nargs="?", default=".")
+    parser.add_argument("--repetitions", type=int, default=1)
+    arguments = parser.parse_args()
     failures = 0
     print(f"{'benchmark':{NAME_WIDTH}} {'measured':>13} {'target':>13}  verdict", flush=True)
-    for name in names(program, pattern):
-        runs = run_alone(program, name)
+    for name in names(arguments.program, arguments.filter):
+        runs = run_alone(arguments.program, name, arguments.repetitions)
         if not runs:
             print(f"{name:{NAME_WIDTH}} {'CRASHED, HUNG OR FAILED':>27}", flush=True)
             failures += 1
@@ -138,4 +161,4 @@ def main(program, pattern="."):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main())

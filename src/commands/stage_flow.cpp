@@ -8,6 +8,7 @@
 #include "commands/registry.h"
 #include "commands/scenario_paths.h"
 #include "intermission/intermission.h"
+#include "intermission/menu.h"
 #include "map/map_grid.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
@@ -196,31 +197,18 @@ int ExecQuit(CmdData&) {
 
 // A script writes its saves inside the scenario folder only; a relative name starts there.
 Text ScriptSavePath(TextView written) {
-    const Text path = IsAbsolutePath(written) ? Text{written} : GuardedPath(written, Wording::File);
+    Text path = IsAbsolutePath(written) ? Text{written} : GuardedPath(written, Wording::File);
     if (ClimbsOut(written)) GuardedPath(written, Wording::File);
     RequireInsideScenario(path);
     return path;
 }
 
-bool IsScenarioFolder(TextView folder) { return IsSamePath(AsFolder(folder), AsFolder(Qel::ScenarioPath)); }
-
-/// The player's choice of file; empty when it is called off.
-Text ChooseSaveFile() {
-    const Text proposed = Expression::GetValueAsString(u"セーブデータファイル名");
-    const Text chosen =
-        FileDialog::SaveFileDialog(u"データセーブ", Qel::ScenarioPath, proposed, 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
-    if (chosen.empty()) return {};
-    if (IsScenarioFolder(FolderOf(chosen))) return chosen;
-    const MessageAnswer answer = ShowMessageBox(
-        Concat(u"セーブファイルはシナリオフォルダにないと読み込めません。", kNewLine, u"このままセーブしますか？"), u"",
-        MessageButtons::OkCancel, MessageIcon::Question);
-    return answer == MessageAnswer::Ok ? chosen : Text{};
-}
-
 int ExecSaveData(CmdData& line) {
     const int count = line.ArgNum();
     if (count != 1 && count != 2) ThrowArgumentCount(CmdId::SaveData);
-    const Text path = count == 2 ? ScriptSavePath(line.GetArgAsString(2)) : ChooseSaveFile();
+    const Text path = count == 2
+                          ? ScriptSavePath(line.GetArgAsString(2))
+                          : InterMission::ChooseSaveFile(Expression::GetValueAsString(u"セーブデータファイル名"));
     if (path.empty()) return NextLine(line);
     Units::Update();
     Qel::SaveData(path);

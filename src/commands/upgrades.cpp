@@ -173,7 +173,8 @@ void RaisePartnersBy(Unit& unit, int n) {
 
 // A combined unit's parts rise at least to its new rank, restored in full.
 void LiftParts(Unit& unit, int n) {
-    const Text parts = unit.FeatureData(u"分離");
+    // A copy: a part that names the unit itself would rebuild the list being read.
+    const Text parts = unit.FeatureData(u"分離");  // NOLINT(performance-unnecessary-copy-initialization)
     for (int w = 2; w <= LLength(parts); ++w) {
         Unit* part = Units::Item(LIndex(parts, w));
         if (part == nullptr) continue;

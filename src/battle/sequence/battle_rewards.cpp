@@ -92,7 +92,8 @@ void RewardComputersBattle(BattleState& s) {
 
 int MoneyForVictory(Unit& earner, int value, bool capSkillGain) {
     // Half the value, the remainder dropped.
-    double money = static_cast<double>(value / 2);
+    const int half = value / 2;
+    double money = half;
     if (IsBoosted(earner)) money = RoundHalfEven(money * (1 + 0.1 * earner.SpecialPowerEffectLevel(u"獲得資金増加")));
     if (SkillAddsMoney(earner)) {
         const double level = earner.SkillLevel(u"資金獲得", 5);

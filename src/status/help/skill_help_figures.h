@@ -22,6 +22,11 @@ inline int Rounded16(double x) { return std::clamp(RoundToInt(x), -32768, 32767)
 /// Plain decimals, never an exponent: 15, 1.5, -20.
 inline Text Figure(double x) { return FormatNum(x); }
 inline Text WideFigure(double x) { return ToFullWidth(FormatNum(x)); }
+/// A whole figure divided by another, the fraction dropped, as the texts that quote a share show it.
+inline Text QuotientFigure(int dividend, int divisor) {
+    const int quotient = dividend / divisor;
+    return FormatNum(quotient);
+}
 /// The chance in percent that a level gives: sixteen levels make a certainty.
 inline int Chance(double level) { return Rounded(100 * level) / 16; }
 
