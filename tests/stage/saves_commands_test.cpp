@@ -42,10 +42,10 @@ TEST_F(SavesTest, SaveDataDialogKeepsTheListWindowOutOfItsWay) {
     list.SetTopmost(true);
     bool topmostDuringDialog = true;
     FileDialogQuestion seen;
-    const ScriptedAnswers::Step choose = scripted::ChooseFile(InScenario(u"選んだ.qel"), &seen);
+    // The scenario folder is the run's own, so the path is made once the dialog is up.
     EXPECT_EQ(PlayAnswered(u"SaveData", {[&](const Question& question) {
                                topmostDuringDialog = list.IsTopmost();
-                               choose(question);
+                               scripted::ChooseFile(InScenario(u"選んだ.qel"), &seen)(question);
                            }}),
               "");
     EXPECT_FALSE(topmostDuringDialog);
