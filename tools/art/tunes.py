@@ -4,7 +4,7 @@ from .music import Part, Tune
 # General MIDI programs, counted from 0.
 PIANO, GLOCKENSPIEL, ORGAN, NYLON, OVERDRIVE, FINGER_BASS, PICK_BASS, SYNTH_BASS = 0, 9, 19, 24, 29, 33, 34, 38
 HARP, TIMPANI, STRINGS, SLOW_STRINGS, CHOIR, TRUMPET, HORN, BRASS, SYNTH_BRASS = 46, 47, 48, 49, 52, 56, 60, 61, 62
-PIZZICATO, OBOE, CLARINET, FLUTE, SAW = 45, 68, 71, 73, 81
+PIZZICATO, OBOE, CLARINET, FLUTE, SQUARE, SAW = 45, 68, 71, 73, 80, 81
 
 OPENING = Tune(104, "C|G|Am|F|Dm|G|C|G|F|G|Em|Am|Dm|G|C|C G7", [
     Part("flute", FLUTE, "melody", 104, 58, velocity=96, melody="""
@@ -113,6 +113,29 @@ BRIEFING = Tune(84, "Am|F|C|G|Am|F|Dm|E|F|G|Em|Am|Dm|G|Esus4 E|E", level=1.5, pa
     Part("bass", FINGER_BASS, "long", 70, 64, octave=2, velocity=84),
 ])
 
+# Any fight that has no tune of its own.
+BATTLE = Tune(148, "Gm|Gm|Eb|F|Gm|Gm|Cm|D|Eb|F|Gm|Eb|Cm|F|D|D", level=0.95, parts=[
+    Part("lead", SQUARE, "melody", 84, 56, velocity=96, reverb=30, melody="""
+        G4:8 Bb4:8 D5:8 G5:8 F5:4 D5:4  Bb4:8 C5:8 D5:4 G4:2  G5:8 F5:8 Eb5:8 D5:8 Eb5:4 G5:4  F5:4. Eb5:8 C5:4 A4:4
+        G4:8 Bb4:8 D5:8 G5:8 A5:4 Bb5:4  A5:8 G5:8 F5:8 D5:8 G5:2  Eb5:4. D5:8 C5:4 G5:4  F#5:2 D5:2
+        Bb5:4. G5:8 Eb5:4 G5:4  A5:4. F5:8 C5:4 F5:4  D6:4. C6:8 Bb5:4 G5:4  G5:4. F5:8 Eb5:4 Bb4:4
+        C5:8 D5:8 Eb5:8 G5:8 C6:4 G5:4  A5:8 G5:8 F5:8 A5:8 C6:4 F5:4  F#5:4 A5:4 D6:4 C6:4  A5:2 F#5:4 D5:4"""),
+    Part("guitar", OVERDRIVE, "stabs", 72, 28, octave=3, velocity=86, reverb=16),
+    Part("strings", STRINGS, "pad", 70, 100, octave=4, velocity=64),
+    Part("bass", PICK_BASS, "pulse", 104, 64, octave=2, velocity=100, reverb=10),
+    Part("drums", 0, "drums", 94, 64, drums="drive", velocity=100),
+])
+
 # The example's file names, each beside the tune it plays.
-FILES = {"Opening.mid": OPENING, "Briefing.mid": BRIEFING, "Map1.mid": MARCH, "Map2.mid": THREAT, "aoi.mid": HEROINE, "boss.mid": BOSS,
-         "Intermission.mid": INTERMISSION, "ending.mid": ENDING}
+FILES = {
+    "Opening.mid": OPENING,
+    "Briefing.mid": BRIEFING,
+    "Map1.mid": MARCH,
+    "Map2.mid": THREAT,
+    "aoi.mid": HEROINE,
+    "boss.mid": BOSS,
+    "Intermission.mid": INTERMISSION,
+    "ending.mid": ENDING,
+    # The tune the engine looks for when the fighters have none of their own.
+    "default.mid": BATTLE,
+}
