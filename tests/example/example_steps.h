@@ -13,7 +13,8 @@ namespace qel::example {
 /// Lays the staged example folder into the playthrough's installation, as "example\...".
 void CopyExample(const Playthrough& game);
 
-/// Rolls that hit on the player's side and miss on the computer's, and never anything else.
+/// Dice for a win that comes out the same each time: in the player's phase every chance comes
+/// true (hits and criticals), in the computer's phase only a sure one does.
 void FavourThePlayer();
 
 /// Reads the messages that are shown, up to `most`, and strikes back when attacked; fewer are let
