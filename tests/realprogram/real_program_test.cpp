@@ -119,8 +119,12 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         std::optional<PlayerHands::Menu> menu = hands.WaitForMenu();
         STEP("see the unit's commands: move, attack, weapons", menu && menu->rows == 3);
         STEP("choose 移動", hands.ChooseRow(*menu, 0));
-        STEP("see the move range", hands.WaitUntilViewChanges(*screen) && hands.WaitUntilStill());
-        STEP("click the square two above", hands.ClickCell(ally->Offset(0, -2)));
+        STEP("see the move range", hands.WaitUntilViewChanges(*screen));
+        screen = hands.WaitUntilStill();
+        // The view centres on the unit that moves, which stands inside its range and keeps its colours.
+        const std::optional<Cell> mover = screen ? hands.FindUnit(*screen, kAllyColour) : std::nullopt;
+        STEP("find the ally in its range", mover.has_value());
+        STEP("click the square two above", hands.ClickCell(mover->Offset(0, -2)));
         menu = hands.WaitForMenu();
         STEP("see the commands after the move: attack, weapons, wait", menu && menu->rows == 3);
 
