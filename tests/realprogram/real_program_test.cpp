@@ -86,7 +86,7 @@ protected:
         STEP("press the close box", RequestClose(main));
         const std::string question = hands.WaitForWindow("^終了$");
         STEP("see the question whether to end", !question.empty());
-        STEP("confirm with the Return key", hands.Key("Return"));
+        STEP("confirm with the Return key", hands.KeyTo(question, "Return"));
         STEP("the program ends of itself", program.WaitForExit(Seconds{30}) == 0);
     }
 
@@ -104,7 +104,7 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         // With the pointer away from it, the key reaches the message only if the window took the focus.
         STEP("move the pointer aside", realprogram::Run("xdotool mousemove 0 0"));
         STEP("the message waits still", hands.WaitUntilStill("^メッセージ$").has_value());
-        STEP("read on with the Return key", hands.Key("Return"));
+        STEP("the message takes the focus and hears the Return key", hands.KeyTo(talk, "Return"));
         STEP("the message window heard the key and went", hands.WaitUntilGone(talk));
 
         std::optional<ScreenPicture> screen = hands.WaitUntilStill();
@@ -133,7 +133,8 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         const std::string weapons = hands.WaitForWindow("^武器選択$");
         STEP("see the weapon list", !weapons.empty());
         const ScreenPicture moveRange = ScreenPicture::Grab();
-        STEP("take the highlighted rifle with the Return key", hands.Key("Return") && hands.WaitUntilGone(weapons));
+        STEP("take the highlighted rifle with the Return key",
+             hands.KeyTo(weapons, "Return") && hands.WaitUntilGone(weapons));
         STEP("see the attack range", hands.WaitUntilViewChanges(moveRange));
         screen = hands.WaitUntilStill();
         STEP("see the attack range", screen.has_value());
@@ -197,8 +198,9 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         STEP("see the map commands", menu.has_value());
         STEP("choose ターン終了", hands.ChooseRow(*menu, 0));
         // The ally has not acted this turn.
-        STEP("see the question whether to end the turn all the same", !hands.WaitForWindow("^終了$").empty());
-        STEP("confirm with the Return key", hands.Key("Return"));
+        const std::string question = hands.WaitForWindow("^終了$");
+        STEP("see the question whether to end the turn all the same", !question.empty());
+        STEP("confirm with the Return key", hands.KeyTo(question, "Return"));
         const std::string report = installation_.InDrill(u"report.txt");
         STEP("the third turn begins", WaitFor([&] { return !installation_.Read(report).empty(); }, Seconds{60}));
         std::istringstream words{installation_.Read(report)};
