@@ -128,7 +128,14 @@ bool PlayerHands::ClickAt(int x, int y, int button) {
     return Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button));
 }
 
-bool PlayerHands::Key(const std::string& name) { return Run("xdotool key " + name); }
+bool PlayerHands::KeyTo(const std::string& window, const std::string& name, Seconds timeout) {
+    const auto focused = [&] {
+        std::string focus = Output("xdotool getwindowfocus").value_or("");
+        while (!focus.empty() && focus.back() == '\n') focus.pop_back();
+        return focus == window;
+    };
+    return WaitFor(focused, timeout) && Run("xdotool key " + name);
+}
 
 std::optional<PlayerHands::Menu> PlayerHands::WaitForMenu(Seconds timeout) {
     const std::string window = WaitForWindow(kMenuTitle, timeout);

@@ -45,7 +45,8 @@ public:
     /// Presses and releases a button (1 left, 3 right) over the middle of the square.
     bool ClickCell(Cell cell, int button = 1);
     bool ClickAt(int x, int y, int button = 1);
-    bool Key(const std::string& name);
+    /// Presses a key once the window has the focus; false when it does not get it in time.
+    bool KeyTo(const std::string& window, const std::string& name, Seconds timeout = Seconds{10});
 
     /// The program's pop-up menu once it shows, with its number of rows.
     struct Menu {

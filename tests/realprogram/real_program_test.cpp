@@ -86,7 +86,7 @@ protected:
         STEP("press the close box", RequestClose(main));
         const std::string question = hands.WaitForWindow("^終了$");
         STEP("see the question whether to end", !question.empty());
-        STEP("confirm with the Return key", hands.Key("Return"));
+        STEP("confirm with the Return key", hands.KeyTo(question, "Return"));
         STEP("the program ends of itself", program.WaitForExit(Seconds{30}) == 0);
     }
 
@@ -104,7 +104,7 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         // With the pointer away from it, the key reaches the message only if the window took the focus.
         STEP("move the pointer aside", realprogram::Run("xdotool mousemove 0 0"));
         STEP("the message waits still", hands.WaitUntilStill("^メッセージ$").has_value());
-        STEP("read on with the Return key", hands.Key("Return"));
+        STEP("the message takes the focus and hears the Return key", hands.KeyTo(talk, "Return"));
         STEP("the message window heard the key and went", hands.WaitUntilGone(talk));
 
         std::optional<ScreenPicture> screen = hands.WaitUntilStill();
@@ -119,8 +119,12 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         std::optional<PlayerHands::Menu> menu = hands.WaitForMenu();
         STEP("see the unit's commands: move, attack, weapons", menu && menu->rows == 3);
         STEP("choose 移動", hands.ChooseRow(*menu, 0));
-        STEP("see the move range", hands.WaitUntilViewChanges(*screen) && hands.WaitUntilStill());
-        STEP("click the square two above", hands.ClickCell(ally->Offset(0, -2)));
+        STEP("see the move range", hands.WaitUntilViewChanges(*screen));
+        screen = hands.WaitUntilStill();
+        // The view centres on the unit that moves, which stands inside its range and keeps its colours.
+        const std::optional<Cell> mover = screen ? hands.FindUnit(*screen, kAllyColour) : std::nullopt;
+        STEP("find the ally in its range", mover.has_value());
+        STEP("click the square two above", hands.ClickCell(mover->Offset(0, -2)));
         menu = hands.WaitForMenu();
         STEP("see the commands after the move: attack, weapons, wait", menu && menu->rows == 3);
 
@@ -129,7 +133,8 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         const std::string weapons = hands.WaitForWindow("^武器選択$");
         STEP("see the weapon list", !weapons.empty());
         const ScreenPicture moveRange = ScreenPicture::Grab();
-        STEP("take the highlighted rifle with the Return key", hands.Key("Return") && hands.WaitUntilGone(weapons));
+        STEP("take the highlighted rifle with the Return key",
+             hands.KeyTo(weapons, "Return") && hands.WaitUntilGone(weapons));
         STEP("see the attack range", hands.WaitUntilViewChanges(moveRange));
         screen = hands.WaitUntilStill();
         STEP("see the attack range", screen.has_value());
@@ -193,8 +198,9 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         STEP("see the map commands", menu.has_value());
         STEP("choose ターン終了", hands.ChooseRow(*menu, 0));
         // The ally has not acted this turn.
-        STEP("see the question whether to end the turn all the same", !hands.WaitForWindow("^終了$").empty());
-        STEP("confirm with the Return key", hands.Key("Return"));
+        const std::string question = hands.WaitForWindow("^終了$");
+        STEP("see the question whether to end the turn all the same", !question.empty());
+        STEP("confirm with the Return key", hands.KeyTo(question, "Return"));
         const std::string report = installation_.InDrill(u"report.txt");
         STEP("the third turn begins", WaitFor([&] { return !installation_.Read(report).empty(); }, Seconds{60}));
         std::istringstream words{installation_.Read(report)};
