@@ -339,7 +339,9 @@ double ApplyToNumbers(const Node& node) {
         case Operator::Divide: return right == 0 ? 0 : left / right;
         case Operator::IntDivide: {
             const std::int64_t divisor = Whole(right);
-            return divisor == 0 ? 0 : static_cast<double>(Whole(left) / divisor);
+            if (divisor == 0) return 0;
+            const std::int64_t quotient = Whole(left) / divisor;
+            return static_cast<double>(quotient);
         }
         case Operator::Mod: {
             const std::int64_t divisor = Whole(right);
@@ -438,7 +440,10 @@ Text EvaluateText(const Node& node) {
 
 double EvaluateNumber(const Node& tree) { return NumberOf(tree); }
 
-NodeHandle MakeTree(TextView text, bool isTerm) { return isTerm ? MakeTerm(text) : MakeExpression(text); }
+// The analyzer loses the tree once its handle is kept in a LazyTree; the handle owns it.
+NodeHandle MakeTree(TextView text, bool isTerm) {
+    return isTerm ? MakeTerm(text) : MakeExpression(text);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+}
 
 Value Evaluate(const Node& node, ValueType wanted) {
     const DepthGuard depth;
@@ -475,6 +480,7 @@ Value Evaluate(TextView expression, ValueType wanted, bool isTerm) {
         return Script::Evaluate(*tree, wanted);
     }
     Script::NodeHandle tree = Script::MakeTree(expression, isTerm);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): as in MakeTree, the handle owns the tree.
     if (cache.trees.size() >= Script::kMaxCachedTrees) return Script::Evaluate(*tree, wanted);
     const Script::Node& kept = *cache.trees.emplace(Text{expression}, std::move(tree)).first->second;
     return Script::Evaluate(kept, wanted);

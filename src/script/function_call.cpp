@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -113,6 +114,13 @@ Function FindFunction(TextView lowerName) {
 }
 
 int FunctionTableVersion() { return g_functionVersion; }
+
+std::vector<Text> FunctionNames() {
+    std::vector<Text> names;
+    for (const auto& [name, function] : FunctionTable()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::vector<TextView> SplitArguments(TextView inner) {
     std::vector<TextView> parts;

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "platform/answering.h"
+#include "platform/input.h"
 #include "platform/widgets.h"
 #include "platform/window.h"
 #include "support/configuration.h"
@@ -58,7 +59,9 @@ public:
     bool IsDone() const { return done_; }
 
     void OnEvent(Window&, const WindowEvent& event) override {
+        // Escape is the cancel button's key, as in every dialog of the desktop.
         if (event.kind == EventKind::CloseRequest) return Leave(false);
+        if (event.kind == EventKind::KeyDown && event.key == Key::Escape) return Leave(false);
         if (event.kind == EventKind::ControlClicked) {
             if (event.control == ok_) Leave(true);
             if (event.control == cancel_) Leave(false);

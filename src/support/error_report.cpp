@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/answering.h"
+#include "platform/input.h"
 #include "platform/window.h"
 
 namespace qel {
@@ -19,6 +20,14 @@ void TellStandardError(TextView message) {
     std::fflush(stderr);
 }
 
+/// The window has no button: Escape or Return puts it away as its close box does.
+class DismissByKey final : public WindowListener {
+public:
+    void OnEvent(Window& window, const WindowEvent& event) override {
+        if (event.kind == EventKind::KeyDown && (event.key == Key::Escape || event.key == Key::Return)) window.Hide();
+    }
+};
+
 }  // namespace
 
 namespace GUI {
@@ -26,6 +35,8 @@ namespace GUI {
 void ErrorMessage(TextView message) {
     TellStandardError(message);
     Window window{WindowStyle::FixedDialog, u"エラー", kClientSize};
+    DismissByKey keys;
+    window.SetListener(&keys);
     window.SetBackground(kGrey);
     window.SetTopmost(true);
     const int text = window.AddTextBox(kMessageArea, TextBoxStyle{});

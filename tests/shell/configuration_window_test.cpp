@@ -5,6 +5,7 @@
 #include "harness/playthrough.h"
 #include "harness/printers.h"
 #include "platform/ini_file.h"
+#include "platform/input.h"
 #include "platform/widgets.h"
 #include "platform/window.h"
 #include "shell/configuration_window.h"
@@ -125,8 +126,9 @@ TEST_F(ConfigurationWindow, AGreyedBoxCountsAsOff) {
     EXPECT_EQ(Setting(u"BattleAnimation"), u"Off");
 }
 
-TEST_F(ConfigurationWindow, CancelAndTheCloseBoxOnlyPutTheVolumeBack) {
-    for (const bool closeBox : {false, true}) {
+TEST_F(ConfigurationWindow, CancelTheCloseBoxAndEscapeOnlyPutTheVolumeBack) {
+    enum class Way { CancelButton, CloseBox, EscapeKey };
+    for (const Way way : {Way::CancelButton, Way::CloseBox, Way::EscapeKey}) {
         ScriptedAnswers answers{
             scripted::OnWindow([&](Window& window) {
                 Simulate::ChooseFromList(window, kSpeedList, 5);
@@ -134,10 +136,10 @@ TEST_F(ConfigurationWindow, CancelAndTheCloseBoxOnlyPutTheVolumeBack) {
             }),
             scripted::OnWindow([&](Window& window) {
                 EXPECT_EQ(Sound::MP3Volume, 0);
-                if (closeBox) {
-                    Simulate::Close(window);
-                } else {
-                    Simulate::ClickControl(window, Control(window, u"キャンセル"));
+                switch (way) {
+                    case Way::CancelButton: Simulate::ClickControl(window, Control(window, u"キャンセル")); break;
+                    case Way::CloseBox: Simulate::Close(window); break;
+                    case Way::EscapeKey: Simulate::PressKey(window, Key::Escape); break;
                 }
             }),
         };

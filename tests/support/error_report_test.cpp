@@ -4,6 +4,7 @@
 
 #include "harness/answers.h"
 #include "harness/printers.h"
+#include "platform/input.h"
 #include "platform/window.h"
 
 namespace qel {
@@ -46,6 +47,15 @@ TEST_F(ErrorReport, TheTextGoesToStandardErrorBeforeTheWindowWaits) {
     GUI::ErrorMessage(u"一行目\r\n二行目");
     EXPECT_EQ(before, "一行目\n二行目\n");
     for (Window* window : OpenWindows()) EXPECT_NE(window->Title(), u"エラー") << "the window was left behind";
+}
+
+// It has no button, and a player without a mouse at hand reaches for a key.
+TEST_F(ErrorReport, EscapeOrReturnPutsTheWindowAway) {
+    for (const int key : {Key::Escape, Key::Return}) {
+        ScriptedAnswers answers{scripted::OnWindow([key](Window& window) { Simulate::PressKey(window, key); })};
+        GUI::ErrorMessage(u"読めないファイルです");
+        EXPECT_TRUE(answers.finished());
+    }
 }
 
 TEST_F(ErrorReport, OtherWindowsKeepTheirEventsWhileItWaits) {

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QOpenGLContext>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
@@ -29,6 +31,15 @@ void QuietWhileOpening(QtMsgType type, const QMessageLogContext&, const QString&
     std::fprintf(stderr, "Qel: %s\n", message.toUtf8().constData());
 }
 
+/// The program speaks Japanese whatever the desktop's language, and so do the toolkit's own dialogs
+/// (the file dialog, the buttons of the message boxes) where its translations are installed.
+void SpeakJapanese(QApplication& application) {
+    static QTranslator* const toolkit = new QTranslator;
+    if (toolkit->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        application.installTranslator(toolkit);
+    }
+}
+
 /// Qt would wait for a display that is not there, or abort with a page of advice.
 bool DisplayIsNamed() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -52,6 +63,7 @@ void StartToolkit() {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     application = new QApplication(argc, argv);
     opening = false;
+    SpeakJapanese(*application);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDoubleClickInterval(500);
     // Every window asks for the current drawing context as it goes. The toolkit makes that record on
