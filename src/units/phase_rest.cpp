@@ -115,14 +115,12 @@ struct Recovery {
 
 int PoisonLoss(const Unit& unit) {
     const int base = unit.BossRank() < 0 && Expression::IsOptionDefined(u"毒効果大") ? 25 : 10;
-    switch (RelationTo(unit, u"毒")) {
-        case Relation::Weak: return 2 * base;
-        case Relation::Effective: return base;
-        case Relation::Absorbs:
-        case Relation::Immune: return 0;
-        case Relation::Resists: return base / 2;
-        case Relation::Plain: return base;
-    }
+    const auto listed = [&unit](const Text& list) { return Lists(unit, list, u"毒"); };
+    if (listed(unit.strWeakness)) return 2 * base;
+    if (listed(unit.strEffective)) return base;
+    // Unlike the damage of a square, an immunity to poison wins over a resistance to it.
+    if (listed(unit.strImmune) || listed(unit.strAbsorb)) return 0;
+    if (listed(unit.strResist)) return base / 2;
     return base;
 }
 
