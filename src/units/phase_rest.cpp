@@ -174,9 +174,9 @@ bool IsProtectedFrom(const Unit& unit, TextView condition) {
     const TextView head = condition.substr(0, condition.size() - 6);
     if (condition.ends_with(u"属性弱点付加") || condition.ends_with(u"属性有効付加")) {
         const TextView prefix = condition.ends_with(u"属性弱点付加") ? u"弱" : u"有";
-        const Relation relation = RelationTo(unit, head);
-        return IsImmuneToEffect(unit, Concat(prefix, head)) || relation == Relation::Absorbs ||
-               relation == Relation::Immune;
+        // Asked of the lists themselves: a unit also weak to the attribute is still immune to it.
+        return IsImmuneToEffect(unit, Concat(prefix, head)) || Lists(unit, unit.strAbsorb, head) ||
+               Lists(unit, unit.strImmune, head);
     }
     if (condition.ends_with(u"属性使用不能")) return IsImmuneToEffect(unit, Concat(u"剋", head));
     return false;

@@ -70,6 +70,19 @@ TEST_F(RestTest, PoisonFollowsTheUnitsDefencesAgainstIt) {
     }
 }
 
+TEST_F(RestTest, ASquareGivesNoWeaknessToAUnitImmuneToTheAttribute) {
+    Map::MapData(4, 4).terrain = 3;
+    Map::MapData(5, 4).terrain = 3;
+    Unit& exposed = Deployed(u"ジム", u"新兵", 4, 4);
+    Unit& immune = Deployed(u"ジム", u"古兵", 5, 4);
+    for (Unit* unit : {&exposed, &immune}) unit->AddCondition(u"弱点付加", -1, kDefaultLevel, u"火");
+    immune.AddCondition(u"無効化付加", -1, kDefaultLevel, u"火");
+    exposed.Rest();
+    immune.Rest();
+    EXPECT_EQ(exposed.ConditionLifetime(u"火属性弱点付加"), 10000);
+    EXPECT_FALSE(immune.IsConditionSatisfied(u"火属性弱点付加"));
+}
+
 TEST_F(RestTest, AStoredUnitRecoversHalfAndGetsItsAmmunitionBack) {
     Unit& ship = Deployed(u"輸送艦", u"機械兵", 6, 6);
     Unit& unit = Crewed(u"変身前", u"新兵");
