@@ -115,14 +115,12 @@ struct Recovery {
 
 int PoisonLoss(const Unit& unit) {
     const int base = unit.BossRank() < 0 && Expression::IsOptionDefined(u"毒効果大") ? 25 : 10;
-    switch (RelationTo(unit, u"毒")) {
-        case Relation::Weak: return 2 * base;
-        case Relation::Effective: return base;
-        case Relation::Absorbs:
-        case Relation::Immune: return 0;
-        case Relation::Resists: return base / 2;
-        case Relation::Plain: return base;
-    }
+    const auto listed = [&unit](const Text& list) { return Lists(unit, list, u"毒"); };
+    if (listed(unit.strWeakness)) return 2 * base;
+    if (listed(unit.strEffective)) return base;
+    // Unlike the damage of a square, an immunity to poison wins over a resistance to it.
+    if (listed(unit.strImmune) || listed(unit.strAbsorb)) return 0;
+    if (listed(unit.strResist)) return base / 2;
     return base;
 }
 
@@ -176,9 +174,9 @@ bool IsProtectedFrom(const Unit& unit, TextView condition) {
     const TextView head = condition.substr(0, condition.size() - 6);
     if (condition.ends_with(u"属性弱点付加") || condition.ends_with(u"属性有効付加")) {
         const TextView prefix = condition.ends_with(u"属性弱点付加") ? u"弱" : u"有";
-        const Relation relation = RelationTo(unit, head);
-        return IsImmuneToEffect(unit, Concat(prefix, head)) || relation == Relation::Absorbs ||
-               relation == Relation::Immune;
+        // Asked of the lists themselves: a unit also weak to the attribute is still immune to it.
+        return IsImmuneToEffect(unit, Concat(prefix, head)) || Lists(unit, unit.strAbsorb, head) ||
+               Lists(unit, unit.strImmune, head);
     }
     if (condition.ends_with(u"属性使用不能")) return IsImmuneToEffect(unit, Concat(u"剋", head));
     return false;

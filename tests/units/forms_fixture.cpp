@@ -68,7 +68,9 @@ constexpr TextView kFormPilots =
     u"機械兵\n機械兵, きかいへい, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 機械\n"
     u"ＳＰ, 40\nrobot.bmp, -\n";
 
-constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n2\n海, sea\n水, 1, 0, 0\n\n";
+constexpr TextView kTerrain =
+    u"0\n平地, plain\n陸, 1, 0, 0\n\n2\n海, sea\n水, 1, 0, 0\n\n"
+    u"3\n呪地, curse\n陸, 1, 0, 0\n状態付加=火属性弱点付加\n\n";
 
 class Quiet : public DataReporter {
 public:

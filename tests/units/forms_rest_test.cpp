@@ -3,6 +3,7 @@
 #include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
+#include "script/variables.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/units_roster.h"
@@ -41,6 +42,45 @@ TEST_F(RestTest, PoisonTakesATenthAndNeverTheLastHP) {
     unit.AddCondition(u"死の宣告", 1);
     unit.Rest();
     EXPECT_EQ(unit.HP(), 1);
+}
+
+TEST_F(RestTest, PoisonFollowsTheUnitsDefencesAgainstIt) {
+    struct Case {
+        std::vector<TextView> defences;  // conditions that give a feature with the data 毒
+        bool strongPoison;
+        int hp;
+    };
+    const Case cases[] = {
+        {{u"弱点付加"}, false, 1600},
+        {{u"耐性付加"}, false, 1900},
+        {{u"耐性付加", u"無効化付加"}, false, 2000},
+        {{u"耐性付加", u"吸収付加"}, false, 2000},
+        {{}, true, 1500},
+        {{u"耐性付加"}, true, 1760},
+    };
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    for (const Case& c : cases) {
+        if (c.strongPoison) DefineGlobal(u"Option(毒効果大)");
+        unit.Reset();
+        for (TextView defence : c.defences) unit.AddCondition(defence, -1, kDefaultLevel, u"毒");
+        unit.AddCondition(u"毒", 3);
+        unit.Rest();
+        EXPECT_EQ(unit.HP(), c.hp) << c.defences.size() << " " << c.strongPoison;
+        Expression::UndefineVariable(u"Option(毒効果大)");
+    }
+}
+
+TEST_F(RestTest, ASquareGivesNoWeaknessToAUnitImmuneToTheAttribute) {
+    Map::MapData(4, 4).terrain = 3;
+    Map::MapData(5, 4).terrain = 3;
+    Unit& exposed = Deployed(u"ジム", u"新兵", 4, 4);
+    Unit& immune = Deployed(u"ジム", u"古兵", 5, 4);
+    for (Unit* unit : {&exposed, &immune}) unit->AddCondition(u"弱点付加", -1, kDefaultLevel, u"火");
+    immune.AddCondition(u"無効化付加", -1, kDefaultLevel, u"火");
+    exposed.Rest();
+    immune.Rest();
+    EXPECT_EQ(exposed.ConditionLifetime(u"火属性弱点付加"), 10000);
+    EXPECT_FALSE(immune.IsConditionSatisfied(u"火属性弱点付加"));
 }
 
 TEST_F(RestTest, AStoredUnitRecoversHalfAndGetsItsAmmunitionBack) {
