@@ -42,10 +42,10 @@ TEST_F(SavesTest, SaveDataDialogKeepsTheListWindowOutOfItsWay) {
     list.SetTopmost(true);
     bool topmostDuringDialog = true;
     FileDialogQuestion seen;
-    const ScriptedAnswers::Step choose = scripted::ChooseFile(InScenario(u"選んだ.qel"), &seen);
+    // The scenario folder is known once the run has begun.
     EXPECT_EQ(PlayAnswered(u"SaveData", {[&](const Question& question) {
                                topmostDuringDialog = list.IsTopmost();
-                               choose(question);
+                               scripted::ChooseFile(InScenario(u"選んだ.qel"), &seen)(question);
                            }}),
               "");
     EXPECT_FALSE(topmostDuringDialog);
