@@ -52,7 +52,7 @@ TEST_F(SavesTest, SaveDataDialogKeepsTheListWindowOutOfItsWay) {
     EXPECT_TRUE(list.IsTopmost());
     EXPECT_EQ(seen.request.fileName, u"セーブデータファイル名");
     EXPECT_TRUE(IsFile(InScenario(u"選んだ.qel")));
-    list.Hide();
+    GUI::UnloadListBoxes();
 }
 
 TEST_F(SavesTest, MoneyStaysWithinItsBounds) {
