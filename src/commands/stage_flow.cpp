@@ -44,12 +44,10 @@ constexpr TextView kNextStage = u"次ステージ";
 /// The SP bonus shows this many pilots in one message.
 constexpr int kBonusLinesPerMessage = 4;
 
-bool IsOnStage(const Unit& unit) { return unit.Status == UnitStatus::Deployed || unit.Status == UnitStatus::Stored; }
-
 bool AnyAllyEverDeployed() {
     for (Unit* unit : Units::Snapshot()) {
         if (unit->Party0() != Side::Ally) continue;
-        if (IsOnStage(*unit) || unit->Status == UnitStatus::Destroyed) return true;
+        if (IsOnMapOrStored(*unit) || unit->Status == UnitStatus::Destroyed) return true;
     }
     return false;
 }
@@ -88,7 +86,7 @@ void GrantSpBonus() {
     for (Pilot* pilot : Pilots::Snapshot()) {
         if (pilot->Party != Side::Ally || pilot->MaxSP() <= 0) continue;
         Unit* unit = pilot->Unit;
-        if (!unit || !IsOnStage(*unit)) continue;
+        if (!unit || !IsOnMapOrStored(*unit)) continue;
         const bool reported = IsReported(*pilot, *unit);
         const Text line = GrantBonus(*pilot);
         if (!reported) continue;
@@ -254,7 +252,7 @@ int ExecFinish(CmdData& line) {
     if (!unit || unit->Action() <= 0) return NextLine(line);
     const bool last = unit->Action() == 1;
     unit->UseAction();
-    if (last && unit->Status == UnitStatus::Deployed) GUI::PaintUnitBitmap(*unit);
+    if (last && IsDeployed(*unit)) GUI::PaintUnitBitmap(*unit);
     return NextLine(line);
 }
 

@@ -306,8 +306,14 @@ bool OnNumbers(const Node& node) {
 inline double OperandNumber(const LazyTree& side) {
     const Node& node = side.get();
     if (node.kind == Node::Kind::NumberLiteral) return node.constant.AsNumber();
-    if (node.kind == Node::Kind::Name && !node.call && !node.variable->isElement) {
-        if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+    if (node.kind == Node::Kind::Name) {
+        if (!node.call) {
+            if (!node.variable->isElement) {
+                if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+            }
+        } else if (double number = 0; ReadArgumentNumber(node, number)) {
+            return number;
+        }
     }
     return NumberOf(node);
 }

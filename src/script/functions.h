@@ -60,6 +60,8 @@ void RegisterFunction(TextView name, Function function);
 Function FindFunction(TextView lowerName);
 /// Changes with every registration, so that trees know when their resolution is stale.
 int FunctionTableVersion();
+/// Every registered name, in lower case and in order, for tools that call each built-in.
+std::vector<Text> FunctionNames();
 
 /// The answer of the Info queries to the evaluated arguments of `info`, installed by the code that
 /// knows the world; without it every query answers the empty text.

@@ -119,7 +119,9 @@ void ReadPlaySettings() {
 
 void ReadPictureSettings(bool (*isStretchingSlow)()) {
     if (const auto count = ReadNumber(u"ImageBufferNum")) {
-        ImageBufferNum = std::max(5, RoundToInt(*count));
+        // Each slot is made at once: a count in the billions would take all memory before play.
+        constexpr int kMostSlots = 10'000;
+        ImageBufferNum = std::clamp(RoundToInt(*count), 5, kMostSlots);
     } else {
         ImageBufferNum = 64;
         WriteIni(kOption, u"ImageBufferNum", u"64");

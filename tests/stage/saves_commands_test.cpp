@@ -42,7 +42,7 @@ TEST_F(SavesTest, SaveDataDialogKeepsTheListWindowOutOfItsWay) {
     list.SetTopmost(true);
     bool topmostDuringDialog = true;
     FileDialogQuestion seen;
-    // The scenario folder is known once the run has begun.
+    // The scenario folder is the run's own, so the path is made once the dialog is up.
     EXPECT_EQ(PlayAnswered(u"SaveData", {[&](const Question& question) {
                                topmostDuringDialog = list.IsTopmost();
                                scripted::ChooseFile(InScenario(u"選んだ.qel"), &seen)(question);
@@ -52,7 +52,7 @@ TEST_F(SavesTest, SaveDataDialogKeepsTheListWindowOutOfItsWay) {
     EXPECT_TRUE(list.IsTopmost());
     EXPECT_EQ(seen.request.fileName, u"セーブデータファイル名");
     EXPECT_TRUE(IsFile(InScenario(u"選んだ.qel")));
-    GUI::UnloadListBoxes();
+    list.Hide();
 }
 
 TEST_F(SavesTest, MoneyStaysWithinItsBounds) {

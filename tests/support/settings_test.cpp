@@ -129,6 +129,9 @@ TEST_F(Settings, ValuesAreTakenAsStartUpRulesSay) {
     EXPECT_EQ(GUI::MessageWait, 0);
     EXPECT_EQ(Qel::MaxImageBufferSize, 4'294'967'296);
     EXPECT_EQ(Sound::MP3Volume, 34);
+    program.Write(u"Qel.ini", u"[Option]\r\nImageBufferNum=2147483647\r\n");
+    Qel::ReadPictureSettings(nullptr);
+    EXPECT_EQ(Qel::ImageBufferNum, 10'000);
     program.Write(u"Qel.ini", u"[Option]\r\nMP3Volume=loud\r\n");
     Qel::ReadSoundSettings();
     EXPECT_EQ(Sound::MP3Volume, 0);

@@ -39,8 +39,4 @@ inline Text Unquoted(TextView text) {
     return text.size() < 2 ? Text{} : Text{text.substr(1, text.size() - 2)};
 }
 
-/// The pilot in command, or null when nobody is aboard to command; such a unit is explained as
-/// one whose pilot lacks every skill.
-Pilot* CommandingPilot(Unit& unit);
-
 }  // namespace qel::Help::Figures

@@ -448,4 +448,10 @@ std::optional<Text> SkillKindText(const SkillQuestion& q) {
     return found->second(q);
 }
 
+std::vector<TextView> ExplainedSkillKinds() {
+    std::vector<TextView> kinds;
+    for (const KindRow& row : kKinds) kinds.push_back(row.kind);
+    return kinds;
+}
+
 }  // namespace qel::Help
