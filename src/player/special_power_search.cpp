@@ -81,6 +81,7 @@ void SearchSpecialPowerCommand() {
     GUI::GUILocked lock;
     const std::vector<const SpecialPowerData*> powers = PowersByReading(true);
     std::vector<bool> unknown;
+    unknown.reserve(powers.size());
     for (const SpecialPowerData* power : powers) unknown.push_back(!IsKnownByAllyOnTheMap(power->Name));
     for (;;) {
         const SpecialPowerData* power = ChooseFromPowerList(powers, unknown);

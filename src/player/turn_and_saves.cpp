@@ -49,8 +49,8 @@ bool IsScenarioFolder(TextView folder) { return IsSamePath(AsFolder(folder), AsF
 
 /// The file the player chose for suspend data; empty when the player called it off.
 Text ChooseSuspendFile() {
-    const Text chosen = FileDialog::SaveFileDialog(
-        u"データセーブ", Qel::ScenarioPath, DefaultSuspendFileName(Qel::ScenarioFileName), 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
+    Text chosen = FileDialog::SaveFileDialog(u"データセーブ", Qel::ScenarioPath,
+                                             DefaultSuspendFileName(Qel::ScenarioFileName), 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
     if (chosen.empty()) return {};
     const Text folder = ChosenFolder(chosen);
     if (folder.empty() || IsScenarioFolder(folder)) return chosen;

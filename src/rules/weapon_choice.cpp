@@ -224,7 +224,9 @@ std::int64_t ExpectedValue(Unit& unit, int w, Unit& target, std::int64_t d, int&
         if (Carries(unit, w, u"痛")) k = (lowered ? 0.1 : 0.25) * unit.WeaponLevel(w, u"痛");
         bonus = Nearest(k * static_cast<double>(d) * c);
     }
-    return Nearest(static_cast<double>(d + bonus / 100) * 0.01 * std::min(h, 100));
+    // The bonus counts in whole hundredths.
+    const std::int64_t hundredths = bonus / 100;
+    return Nearest(static_cast<double>(d + hundredths) * 0.01 * std::min(h, 100));
 }
 
 int DestroyChance(Unit& target, bool strikesFirst, std::int64_t d, int h, const SupportAttacker* support) {

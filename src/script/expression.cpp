@@ -440,10 +440,7 @@ Text EvaluateText(const Node& node) {
 
 double EvaluateNumber(const Node& tree) { return NumberOf(tree); }
 
-// The analyzer loses the tree once its handle is kept in a LazyTree; the handle owns it.
-NodeHandle MakeTree(TextView text, bool isTerm) {
-    return isTerm ? MakeTerm(text) : MakeExpression(text);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
-}
+NodeHandle MakeTree(TextView text, bool isTerm) { return isTerm ? MakeTerm(text) : MakeExpression(text); }
 
 Value Evaluate(const Node& node, ValueType wanted) {
     const DepthGuard depth;
@@ -480,7 +477,6 @@ Value Evaluate(TextView expression, ValueType wanted, bool isTerm) {
         return Script::Evaluate(*tree, wanted);
     }
     Script::NodeHandle tree = Script::MakeTree(expression, isTerm);
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): as in MakeTree, the handle owns the tree.
     if (cache.trees.size() >= Script::kMaxCachedTrees) return Script::Evaluate(*tree, wanted);
     const Script::Node& kept = *cache.trees.emplace(Text{expression}, std::move(tree)).first->second;
     return Script::Evaluate(kept, wanted);

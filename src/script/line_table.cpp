@@ -118,7 +118,7 @@ void IncludeFile(TextView relative) {
 Text FirstHolding(std::initializer_list<const Text*> roots, TextView relative) {
     for (const Text* root : roots) {
         if (root->empty()) continue;
-        const Text path = Concat(*root, relative);
+        Text path = Concat(*root, relative);
         if (FileExists(path)) return path;
     }
     return {};

@@ -219,7 +219,7 @@ VarData& VariableScope::Add(TextView name, Value value) {
                 list.others.emplace(TextView{added->key}.substr(parts->base.size() + 1), std::move(entry)).second;
         }
         if (!inserted) throw RangeError{u"the variable exists already"};
-        added->array = &list;
+        added->array = &list;  // NOLINT(clang-analyzer-core.NullDereference): fill set it, or the throw was taken
         added->previousInArray = list.last;
         (list.last != nullptr ? list.last->nextInArray : list.first) = added;
         list.last = added;

@@ -199,7 +199,7 @@ void AddBossRank(const Unit& unit, Parameters& p) {
     constexpr std::int64_t kBossArmor[] = {300, 600, 1000, 1500, 2500};
     if (unit.IsHero() || Expression::IsOptionDefined(u"等身大基準")) {
         if (boss <= 5) p.hp += hp + kHeroHP[boss - 1];
-        p.armor += 200 * boss;
+        p.armor += std::int64_t{200} * boss;
     } else {
         if (boss == 1) {
             p.hp = Nearest(static_cast<double>(p.hp) + 0.5 * static_cast<double>(hp));
@@ -207,13 +207,13 @@ void AddBossRank(const Unit& unit, Parameters& p) {
             p.hp += hp + kBossHP[boss - 1];
         }
         if (Expression::IsOptionDefined(u"BossRank装甲修正低下")) {
-            p.armor += 300 * boss;
+            p.armor += std::int64_t{300} * boss;
         } else if (boss <= 5) {
             p.armor += kBossArmor[boss - 1];
         }
     }
-    p.en += 20 * boss;
-    p.mobility += 5 * boss;
+    p.en += std::int64_t{20} * boss;
+    p.mobility += std::int64_t{5} * boss;
 }
 
 void AddGrowth(Unit& unit, Parameters& p) {
@@ -293,10 +293,10 @@ void AddVUp(Unit& unit, Parameters& p) {
     }
     if (count == 0) return;
     const std::int64_t slots = unit.Data->ItemNum;
-    p.hp += 100 * count * (slots + 1);
-    p.en += 20 * count * slots;
-    p.armor += 50 * count * slots;
-    p.mobility += 5 * count * slots;
+    p.hp += std::int64_t{100} * count * (slots + 1);
+    p.en += std::int64_t{20} * count * slots;
+    p.armor += std::int64_t{50} * count * slots;
+    p.mobility += std::int64_t{5} * count * slots;
 }
 
 void AddAreaSpeed(Unit& unit, Parameters& p) {
