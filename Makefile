@@ -1,6 +1,8 @@
 # The front door: `make`, `make play`, `make test`, `make bench`, `make soak`, `make lint` (and `make tidy`).
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 JOBS ?= $(shell nproc)
+# On a busy machine, `make bench BENCH_REPETITIONS=3` shows each benchmark's fastest of three runs.
+BENCH_REPETITIONS ?= 1
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
 .PHONY: all release play test bench soak lint tidy packages
@@ -25,7 +27,7 @@ test: packages
 bench: packages
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target qel_benchmarks -j $(JOBS)
-	python3 tools/run_benchmarks.py build/release/bin/qel_benchmarks
+	python3 tools/run_benchmarks.py build/release/bin/qel_benchmarks --repetitions $(BENCH_REPETITIONS)
 
 soak: packages
 	tools/soak.sh --long
@@ -34,7 +36,8 @@ lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	@python3 tools/check_layers.py
 
-# Without precompiled headers, which clang cannot read from g++.
+# Without precompiled headers, which clang cannot read from g++. Any finding fails.
 tidy: packages
 	cmake --preset debug -B build/tidy -DQEL_PRECOMPILE=OFF >/dev/null
-	clang-tidy -p build/tidy --quiet --extra-arg=-Wno-unknown-warning-option $(filter src/%.cpp,$(SOURCES))
+	git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/tidy --quiet --warnings-as-errors='*' \
+		--extra-arg=-Wno-unknown-warning-option

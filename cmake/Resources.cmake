@@ -16,3 +16,8 @@ endfunction()
 qel_stage(qel_resources ${PROJECT_SOURCE_DIR}/resources ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
   Bitmap/Event Bitmap/Map Sound Midi Data Lib)
 qel_stage(qel_example ${PROJECT_SOURCE_DIR}/example ${PROJECT_BINARY_DIR}/example)
+
+# The example's pictures, tunes and sounds are the committed output of their generator; this test
+# fails when the generator has been changed and its output not made again.
+add_test(NAME example_art_is_current
+  COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tools/make_example_art.py --check)

@@ -134,12 +134,13 @@ int StruckAllies() {
 }
 
 void WholePhase(benchmark::State& state) {
-    SetTarget(state, 500ms);
+    const int perSide = static_cast<int>(state.range(0));
+    // The target is for a hundred a side; the other sizes show how the cost grows.
+    if (perSide == 100) SetTarget(state, 500ms);
     Prepare();
     UseQuietSettings();
     static NobodyAsks nobody;
     SetAnswerer(&nobody);
-    const int perSide = static_cast<int>(state.range(0));
     int struck = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -105,8 +105,7 @@ void IdleStepsOfAHundredUnits(benchmark::State& state) {
             benchmark::DoNotOptimize(COM::TryMapAttack(moved));
         }
     }
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, before);
 }
 
 void MapWeaponsWeighedInTheCrowd(benchmark::State& state) {

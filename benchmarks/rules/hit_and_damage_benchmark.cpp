@@ -84,8 +84,7 @@ void HitRateAndExpectedDamage(benchmark::State& state) {
         benchmark::DoNotOptimize(HitProbability(*duel.attacker, weapon, *duel.defender, true));
         benchmark::DoNotOptimize(ExpDamage(*duel.attacker, weapon, *duel.defender, true));
     }
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, before, 0);
     state.counters["features"] = duel.defender->CountFeature();
 }
 

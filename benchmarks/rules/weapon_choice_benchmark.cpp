@@ -79,8 +79,7 @@ void Measure(benchmark::State& state, TextView situation, Pair pair) {
                                                        : *duel.target;
     const std::uint64_t before = AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(COM::SelectWeapon(unit, target, situation));
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, before);
     state.counters["weapon"] = COM::SelectWeapon(unit, target, situation).weapon;
 }
 

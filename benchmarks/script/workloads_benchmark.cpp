@@ -131,6 +131,8 @@ void GeometricMean(benchmark::State& state) {
     }
     state.counters["vs_python_share"] = std::exp(logPython / kWorkloads.size());
     state.counters["vs_tcl_share"] = std::exp(logTcl / kWorkloads.size());
+    // Taken together, the workloads must run ahead of Python.
+    state.counters["target_vs_python_share"] = 1;
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ void BuildBackgroundOfFiftyByFifty(benchmark::State& state) {
     LayFiftyByFifty();
     for (auto _ : state) GUI::SetupBackground(u"", u"非同期");
     state.counters["chips_decoded"] = GUI::BackgroundChipsDecoded;
+    // Each of the scene's chips (eight a terrain) is decoded once, however many squares show it.
+    state.counters["target_chips_decoded"] = kTerrains * 8;
 }
 BENCHMARK(BuildBackgroundOfFiftyByFifty)->Unit(benchmark::kMillisecond);
 

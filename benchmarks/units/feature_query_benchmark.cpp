@@ -1,8 +1,11 @@
-// Asking a unit for a feature or a condition, as every rule does many times a turn.
+// Asking a unit for a feature or a condition, and the scenario for an option, as every rule does
+// many times a turn: quickly and without allocating.
 #include <memory>
 
 #include "data/feature.h"
+#include "harness/allocations.h"
 #include "harness/target.h"
+#include "script/expression.h"
 #include "units/unit.h"
 
 namespace qel {
@@ -31,34 +34,34 @@ Unit& BusyUnit() {
     return *unit;
 }
 
+template <class Query>
+void Measure(benchmark::State& state, Query query) {
+    SetTarget(state, 20ns);
+    const Unit& unit = BusyUnit();
+    const std::uint64_t before = AllocationCount();
+    for (auto _ : state) benchmark::DoNotOptimize(query(unit));
+    ReportAllocations(state, before, 0);
+}
+
 void AskForAFeatureThatIsThere(benchmark::State& state) {
-    SetTarget(state, 20ns);
-    const Unit& unit = BusyUnit();
-    for (auto _ : state) benchmark::DoNotOptimize(unit.IsFeatureAvailable(u"母艦"));
+    Measure(state, [](const Unit& unit) { return unit.IsFeatureAvailable(u"母艦"); });
 }
-
 void AskForAFeatureThatIsMissing(benchmark::State& state) {
-    SetTarget(state, 20ns);
-    const Unit& unit = BusyUnit();
-    for (auto _ : state) benchmark::DoNotOptimize(unit.IsFeatureAvailable(u"ビーム吸収"));
+    Measure(state, [](const Unit& unit) { return unit.IsFeatureAvailable(u"ビーム吸収"); });
 }
-
 void AskForAFeaturesLevel(benchmark::State& state) {
-    SetTarget(state, 20ns);
-    const Unit& unit = BusyUnit();
-    for (auto _ : state) benchmark::DoNotOptimize(unit.FeatureLevel(u"バリア"));
+    Measure(state, [](const Unit& unit) { return unit.FeatureLevel(u"バリア"); });
 }
-
 void AskForAConditionThatIsThere(benchmark::State& state) {
-    SetTarget(state, 20ns);
-    const Unit& unit = BusyUnit();
-    for (auto _ : state) benchmark::DoNotOptimize(unit.IsConditionSatisfied(u"攻撃力ＵＰ"));
+    Measure(state, [](const Unit& unit) { return unit.IsConditionSatisfied(u"攻撃力ＵＰ"); });
 }
-
 void AskForAConditionThatIsMissing(benchmark::State& state) {
-    SetTarget(state, 20ns);
-    const Unit& unit = BusyUnit();
-    for (auto _ : state) benchmark::DoNotOptimize(unit.IsConditionSatisfied(u"麻痺"));
+    Measure(state, [](const Unit& unit) { return unit.IsConditionSatisfied(u"麻痺"); });
+}
+/// Options are asked by name from everywhere in the rules; the answer must not cost a look-up of
+/// the variables each time.
+void AskForAnOption(benchmark::State& state) {
+    Measure(state, [](const Unit&) { return Expression::IsOptionDefined(u"ＺＯＣ"); });
 }
 
 BENCHMARK(AskForAFeatureThatIsThere);
@@ -66,6 +69,7 @@ BENCHMARK(AskForAFeatureThatIsMissing);
 BENCHMARK(AskForAFeaturesLevel);
 BENCHMARK(AskForAConditionThatIsThere);
 BENCHMARK(AskForAConditionThatIsMissing);
+BENCHMARK(AskForAnOption);
 
 }  // namespace
 }  // namespace qel

@@ -58,8 +58,7 @@ void MeasureQuery(benchmark::State& state, Query query) {
     SetTarget(state, 20ns);
     const std::uint64_t before = AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(query(pilot));
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, before, 0);
 }
 
 void BM_PilotHasSkill(benchmark::State& state) {

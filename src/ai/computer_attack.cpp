@@ -9,6 +9,7 @@
 #include "map/map_grid.h"
 #include "map/movement_range.h"
 #include "map/routes.h"
+#include "rules/second_move.h"
 #include "script/event_outcome.h"
 #include "units/pilot.h"
 #include "units/selection.h"
@@ -16,11 +17,6 @@
 
 namespace qel::COM {
 namespace {
-
-bool MayMoveAgain(Unit& unit, bool usableAfterMove) {
-    if (!IsDeployed(unit) || !usableAfterMove || unit.CountPilot() == 0) return false;
-    return Commands::SelectedUnitMoveCost < 2 * unit.Speed() && unit.MainPilot()->IsSkillAvailable(u"遊撃");
-}
 
 /// The square of a point order ("x y" inside the map), if the unit has one.
 std::optional<Square> OrderedSquare(const Unit& unit) {

@@ -72,7 +72,8 @@ void Announce(Unit& unit, const Text* situations, int count) {
 /// afterwards, also when the event stopped the action.
 void ChangeForm(Unit& unit, Unit& form, TextView kind) {
     PrepareAdditionalPilot(unit, form);
-    const Text newName = form.Name();
+    // A copy: the change of form below rebuilds the record that holds the name.
+    const Text newName = form.Name();  // NOLINT(performance-unnecessary-copy-initialization)
     const Text situations[] = {Concat(kind, u"(", unit.Name(), u"=>", newName, u")"), Concat(kind, u"(", newName, u")"),
                                Concat(kind, u"(", unit.FeatureName(Symbol{kind}), u")"), Text{kind}};
     Announce(unit, situations, kind == u"ハイパーモード" ? 4 : 3);

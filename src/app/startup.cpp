@@ -20,6 +20,7 @@
 #include "data/system_data.h"
 #include "intermission/intermission.h"
 #include "map/map_grid.h"
+#include "map/terrain_images.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -37,6 +38,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/picture_cache.h"
+#include "shell/picture_files.h"
 #include "shell/sound.h"
 #include "shell/title_window.h"
 #include "stage/stage_flow.h"
@@ -107,6 +109,9 @@ Text ChooseFile(TextView commandLine) {
 
     ScenarioPath = FolderOfChosenFile(path, AppPath);
     ReadExtDataPaths();
+    // Folders probed for an earlier run in this process belong to its scenario, not to this one.
+    GUI::ResetPictureFinder();
+    Map::ForgetTerrainImageFolders();
     if (!fromDialog) LeaveTitle();
 
     if (!IsFile(path)) GUI::FatalError(u"指定したファイルが存在しません");

@@ -35,9 +35,9 @@ Clock::duration Timed(Copy copy) {
 
 // The real clock, not the game's: this measures the machine.
 bool StretchBltIsSlow() {
-    Pixels unit(kUnitSize * kUnitSize, 0x00FF'8040);
-    Pixels first(kTargetSize * kTargetSize);
-    Pixels second(kTargetSize * kTargetSize);
+    Pixels unit(static_cast<std::size_t>(kUnitSize) * kUnitSize, 0x00FF'8040);
+    Pixels first(static_cast<std::size_t>(kTargetSize) * kTargetSize);
+    Pixels second(static_cast<std::size_t>(kTargetSize) * kTargetSize);
     const auto stretched = Timed([&] { Stretch(unit, kUnitSize, first, kTargetSize); });
     const auto plain = Timed([&] { second = first; });
     return 2 * plain < stretched;

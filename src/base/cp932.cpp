@@ -118,8 +118,8 @@ Cp932Tables::Cp932Tables() {
     single.fill(kNotSingle);
     // The C library's wide characters are its own form, so that a refused character costs it
     // nothing; a run through UTF-16 would be converted again up to each one.
-    const iconv_t decoder = iconv_open("WCHAR_T", "CP932");
-    const iconv_t encoder = iconv_open("CP932", "WCHAR_T");
+    iconv_t decoder = iconv_open("WCHAR_T", "CP932");
+    iconv_t encoder = iconv_open("CP932", "WCHAR_T");
     const auto failed = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr): how iconv_open fails
     if (decoder != failed && encoder != failed) {
         FillFromConverter(decoder, encoder);

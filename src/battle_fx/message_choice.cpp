@@ -101,8 +101,8 @@ bool IsStrongOpponent(Unit& speaker, Unit& opponent, Pilot& opponentPilot) {
 
 void AddPilotQualifiers(std::vector<Text>& q, Pilot& pilot) {
     const Text sex = pilot.Sex();
-    if (sex == u"男性") q.push_back(u"(対男性)");
-    if (sex == u"女性") q.push_back(u"(対女性)");
+    if (sex == u"男性") q.emplace_back(u"(対男性)");
+    if (sex == u"女性") q.emplace_back(u"(対女性)");
     for (int i = 1; i <= pilot.CountSkill(); ++i) {
         Text name = pilot.SkillName0(i);
         if (name == u"非表示") name = pilot.Skill(i);
@@ -113,12 +113,12 @@ void AddPilotQualifiers(std::vector<Text>& q, Pilot& pilot) {
 void AddWeaponQualifiers(std::vector<Text>& q, Unit& speaker, Unit& opponent, AttributeCut cut) {
     if (const int w = SelectedWeaponOf(speaker); w > 0) {
         const bool trueValue = speaker.Party() == Side::Ally;
-        if (Damage(speaker, w, opponent, trueValue, false) >= opponent.HP()) q.push_back(u"(対瀕死)");
+        if (Damage(speaker, w, opponent, trueValue, false) >= opponent.HP()) q.emplace_back(u"(対瀕死)");
         const int hit = HitProbability(speaker, w, opponent, trueValue);
         if (hit < 50) {
-            q.push_back(u"(対高回避率)");
+            q.emplace_back(u"(対高回避率)");
         } else if (hit > 99) {
-            q.push_back(u"(対低回避率)");
+            q.emplace_back(u"(対低回避率)");
         }
     }
     if (const int w = SelectedWeaponOf(opponent); w > 0) {
@@ -129,9 +129,9 @@ void AddWeaponQualifiers(std::vector<Text>& q, Unit& speaker, Unit& opponent, At
         }
         const int hit = HitProbability(opponent, w, speaker, opponent.Party() == Side::Ally);
         if (hit > 75) {
-            q.push_back(u"(対高命中率)");
+            q.emplace_back(u"(対高命中率)");
         } else if (hit < 25) {
-            q.push_back(u"(対低命中率)");
+            q.emplace_back(u"(対低命中率)");
         }
     }
 }
@@ -164,8 +164,8 @@ std::vector<Text> OpponentQualifiers(Unit& speaker, Unit& opponent, AttributeCut
     for (TextView piece : AttributePieces(opponent.strWeakness, cut)) q.push_back(Concat(u"(対弱点=", piece, u")"));
     for (TextView piece : AttributePieces(opponent.strEffective, cut)) q.push_back(Concat(u"(対有効=", piece, u")"));
     if (pilot != nullptr) {
-        if (IsWeakOpponent(speaker, opponent, *pilot)) q.push_back(u"(対ザコ)");
-        if (IsStrongOpponent(speaker, opponent, *pilot)) q.push_back(u"(対強敵)");
+        if (IsWeakOpponent(speaker, opponent, *pilot)) q.emplace_back(u"(対ザコ)");
+        if (IsStrongOpponent(speaker, opponent, *pilot)) q.emplace_back(u"(対強敵)");
     }
     AddWeaponQualifiers(q, speaker, opponent, cut);
     return q;

@@ -42,7 +42,7 @@ std::vector<Text> RecordNames(Unit& unit, TextView feature, NicknameSource sourc
     names.push_back(unit.Name());
     names.push_back(BaseNickname(source == NicknameSource::Stored ? unit.Nickname0() : unit.Nickname()));
     names.push_back(unit.Class0());
-    names.push_back(u"汎用");
+    names.emplace_back(u"汎用");
     return names;
 }
 

@@ -17,7 +17,7 @@ namespace qel::Commands {
 // A script names a place under the scenario folder, never above it: any ".." is refused, whatever
 // separator surrounds it.
 Text GuardedPath(TextView written, Wording wording) {
-    const Text path = Concat(Qel::ScenarioPath, written);
+    Text path = Concat(Qel::ScenarioPath, written);
     const TextView noun = wording == Wording::File ? u"ファイル" : u"フォルダ";
     const bool backslash = Contains(path, u"..\\");
     if (backslash || (!Contains(path, u"../") && ClimbsOut(written))) {

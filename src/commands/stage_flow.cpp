@@ -8,6 +8,7 @@
 #include "commands/registry.h"
 #include "commands/scenario_paths.h"
 #include "intermission/intermission.h"
+#include "intermission/menu.h"
 #include "map/map_grid.h"
 #include "platform/file_dialog.h"
 #include "platform/files.h"
@@ -43,12 +44,10 @@ constexpr TextView kNextStage = u"次ステージ";
 /// The SP bonus shows this many pilots in one message.
 constexpr int kBonusLinesPerMessage = 4;
 
-bool IsOnStage(const Unit& unit) { return unit.Status == UnitStatus::Deployed || unit.Status == UnitStatus::Stored; }
-
 bool AnyAllyEverDeployed() {
     for (Unit* unit : Units::Snapshot()) {
         if (unit->Party0() != Side::Ally) continue;
-        if (IsOnStage(*unit) || unit->Status == UnitStatus::Destroyed) return true;
+        if (IsOnMapOrStored(*unit) || unit->Status == UnitStatus::Destroyed) return true;
     }
     return false;
 }
@@ -87,7 +86,7 @@ void GrantSpBonus() {
     for (Pilot* pilot : Pilots::Snapshot()) {
         if (pilot->Party != Side::Ally || pilot->MaxSP() <= 0) continue;
         Unit* unit = pilot->Unit;
-        if (!unit || !IsOnStage(*unit)) continue;
+        if (!unit || !IsOnMapOrStored(*unit)) continue;
         const bool reported = IsReported(*pilot, *unit);
         const Text line = GrantBonus(*pilot);
         if (!reported) continue;
@@ -198,31 +197,18 @@ int ExecQuit(CmdData&) {
 
 // A script writes its saves inside the scenario folder only; a relative name starts there.
 Text ScriptSavePath(TextView written) {
-    const Text path = IsAbsolutePath(written) ? Text{written} : GuardedPath(written, Wording::File);
+    Text path = IsAbsolutePath(written) ? Text{written} : GuardedPath(written, Wording::File);
     if (ClimbsOut(written)) GuardedPath(written, Wording::File);
     RequireInsideScenario(path);
     return path;
 }
 
-bool IsScenarioFolder(TextView folder) { return IsSamePath(AsFolder(folder), AsFolder(Qel::ScenarioPath)); }
-
-/// The player's choice of file; empty when it is called off.
-Text ChooseSaveFile() {
-    const Text proposed = Expression::GetValueAsString(u"セーブデータファイル名");
-    const Text chosen =
-        FileDialog::SaveFileDialog(u"データセーブ", Qel::ScenarioPath, proposed, 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
-    if (chosen.empty()) return {};
-    if (IsScenarioFolder(FolderOf(chosen))) return chosen;
-    const MessageAnswer answer = ShowMessageBox(
-        Concat(u"セーブファイルはシナリオフォルダにないと読み込めません。", kNewLine, u"このままセーブしますか？"), u"",
-        MessageButtons::OkCancel, MessageIcon::Question);
-    return answer == MessageAnswer::Ok ? chosen : Text{};
-}
-
 int ExecSaveData(CmdData& line) {
     const int count = line.ArgNum();
     if (count != 1 && count != 2) ThrowArgumentCount(CmdId::SaveData);
-    const Text path = count == 2 ? ScriptSavePath(line.GetArgAsString(2)) : ChooseSaveFile();
+    const Text path = count == 2
+                          ? ScriptSavePath(line.GetArgAsString(2))
+                          : InterMission::ChooseSaveFile(Expression::GetValueAsString(u"セーブデータファイル名"));
     if (path.empty()) return NextLine(line);
     Units::Update();
     Qel::SaveData(path);
@@ -266,7 +252,7 @@ int ExecFinish(CmdData& line) {
     if (!unit || unit->Action() <= 0) return NextLine(line);
     const bool last = unit->Action() == 1;
     unit->UseAction();
-    if (last && unit->Status == UnitStatus::Deployed) GUI::PaintUnitBitmap(*unit);
+    if (last && IsDeployed(*unit)) GUI::PaintUnitBitmap(*unit);
     return NextLine(line);
 }
 

@@ -1,9 +1,6 @@
 #include "commands/unit_foreach_world.h"
 
-#include <algorithm>
-
-#include "data/weapon_data.h"
-#include "rules/weapon_power.h"
+#include "rules/list_figures.h"
 #include "script/events.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
@@ -23,41 +20,10 @@ bool IsListed(Pilot& pilot) {
 
 double PilotKey(Pilot& pilot, TextView key) {
     if (key == u"レベル") return pilot.Level() * 500.0 + pilot.Exp();
-    if (key == u"ＳＰ") return pilot.MaxSP();
-    if (key == u"格闘") return pilot.Infight;
-    if (key == u"射撃") return pilot.Shooting;
-    if (key == u"命中") return pilot.Hit;
-    if (key == u"回避") return pilot.Dodge;
-    if (key == u"技量") return pilot.Technique;
-    if (key == u"反応") return pilot.Intuition;
-    return 0;
+    return PilotFigure(pilot, key).value_or(0);
 }
 
-/// Weapons that the unit can really bring to bear: mastered, not disabled, no combination attack.
-bool Counts(Unit& unit, int w) {
-    return unit.IsWeaponMastered(w) && !unit.IsDisabled(unit.Weapon(w).Name) && !unit.IsWeaponClassifiedAs(w, u"合");
-}
-
-double BestWeapon(Unit& unit, bool byPower) {
-    int best = 0;
-    for (int w = 1; w <= unit.CountWeapon(); ++w) {
-        if (!Counts(unit, w)) continue;
-        best = std::max(best, byPower ? WeaponPower(unit, w) : unit.WeaponMaxRange(w));
-    }
-    return best;
-}
-
-double UnitKey(Unit& unit, TextView key) {
-    if (key == u"ランク") return unit.Rank();
-    if (key == u"ＨＰ") return unit.HP();
-    if (key == u"ＥＮ") return unit.EN();
-    if (key == u"装甲") return unit.Armor();
-    if (key == u"運動性") return unit.Mobility();
-    if (key == u"移動力") return unit.Speed();
-    if (key == u"最大攻撃力") return BestWeapon(unit, true);
-    if (key == u"最長射程") return BestWeapon(unit, false);
-    return 0;
-}
+double UnitKey(Unit& unit, TextView key) { return UnitFigure(unit, key).value_or(0); }
 
 }  // namespace
 

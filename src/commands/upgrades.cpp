@@ -15,6 +15,7 @@
 #include "units/item.h"
 #include "units/pilot.h"
 #include "units/ports.h"
+#include "units/rank_sharing.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
 
@@ -157,24 +158,8 @@ void RaiseFormsBy(const Unit& unit, int n) {
     for (Unit* form : unit.OtherForms().Snapshot()) RaiseBy(*form, n);
 }
 
-// The combined unit whose parts rise with this one: the first 合体 whose data names a main
-// combined form (three words) or a lasting one (any other count).
-const UnitData* MainCombination(Unit& unit) {
-    for (int i = 1; i <= unit.CountFeature(); ++i) {
-        if (unit.Feature(i) != u"合体") continue;
-        const Text& data = unit.FeatureData(i);
-        const UnitData* combined = Qel::UnitDefList().Item(LIndex(data, 2));
-        if (combined == nullptr) continue;
-        const bool threeWords = LLength(data) == 3;
-        if (threeWords ? combined->IsFeatureAvailable(u"主形態") : !combined->IsFeatureAvailable(u"制限時間")) {
-            return combined;
-        }
-    }
-    return nullptr;
-}
-
 void RaisePartnersBy(Unit& unit, int n) {
-    const UnitData* combined = MainCombination(unit);
+    const UnitData* combined = RankSharingCombination(unit);
     if (combined == nullptr) return;
     const Text parts = combined->FeatureData(u"分離");
     for (int w = 2; w <= LLength(parts); ++w) {
@@ -188,7 +173,8 @@ void RaisePartnersBy(Unit& unit, int n) {
 
 // A combined unit's parts rise at least to its new rank, restored in full.
 void LiftParts(Unit& unit, int n) {
-    const Text parts = unit.FeatureData(u"分離");
+    // A copy: a part that names the unit itself would rebuild the list being read.
+    const Text parts = unit.FeatureData(u"分離");  // NOLINT(performance-unnecessary-copy-initialization)
     for (int w = 2; w <= LLength(parts); ++w) {
         Unit* part = Units::Item(LIndex(parts, w));
         if (part == nullptr) continue;

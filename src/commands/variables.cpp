@@ -51,12 +51,16 @@ Text WithoutDollar(TextView name) { return Text{!name.empty() && name.front() ==
 int ExecLocal(CmdData& line) {
     if (line.ArgNum() == 4 && TextView{line.GetArg(3)} == u"=") {
         if (Event::VarIndex >= Event::kMaxSubLocals) ThrowSubLocalsFull();
-        Event::PushSubLocal(line.GetArg(2), line.GetArgValue(4));
+        // The value first: evaluating it may run script that changes this line.
+        Value value = line.GetArgValue(4);
+        const Script::VariableName& name = line.GetArgName(2);
+        Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
         return NextLine(line);
     }
     const int count = line.ArgNum() - 1;
     if (Event::VarIndex + count > Event::kMaxSubLocals) {
         Event::VarIndex = Event::kMaxSubLocals;
+        Event::ReshapeSubLocals();
         ThrowSubLocalsFull();
     }
     // Names before a bad one keep their slots; the first name of the line ends topmost.

@@ -1,5 +1,7 @@
 #include "data/item_data.h"
 
+#include <utility>
+
 #include "base/kana.h"
 #include "base/numbers.h"
 #include "data/data_file.h"

@@ -51,7 +51,7 @@ bool IsEffectAvailable(const SpecialPowerData& power, Symbol type, std::vector<c
 Text TakeField(const DataFile& file, TextView& rest, TextView missing) {
     const std::size_t comma = rest.find(u',');
     if (comma == TextView::npos) file.Fail(missing);
-    const Text field{TrimSpaces(rest.substr(0, comma))};
+    Text field{TrimSpaces(rest.substr(0, comma))};
     rest.remove_prefix(comma + 1);
     return field;
 }

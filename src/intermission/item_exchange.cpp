@@ -51,6 +51,7 @@ ListRow SlotRow(const ItemSlot& slot, const ListRow* above) {
 
 std::vector<ListRow> SlotRows(const std::vector<ItemSlot>& slots, TextView lastRow) {
     std::vector<ListRow> rows;
+    rows.reserve(slots.size() + 1);
     for (const ItemSlot& slot : slots) rows.push_back(SlotRow(slot, rows.empty() ? nullptr : &rows.back()));
     rows.push_back({Text{lastRow}});
     return rows;
@@ -144,14 +145,6 @@ std::vector<ListRow> UnitRows() {
         }
     }
     return rows;
-}
-
-void SortUnitRows(std::vector<ListRow>& rows, TextView key) {
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        Unit* unit = Units::Item(rows[n].id);
-        rows[n].key = unit ? UnitRowKey(*unit, key) : RowKey::Number(0);
-    }
-    SortRows(rows, 1);
 }
 
 Text UnitHeading() {

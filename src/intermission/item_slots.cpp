@@ -41,14 +41,14 @@ void AddSlots(std::vector<ItemSlot>& slots, TextView kind, int count) {
 
 std::vector<ItemSlot> AllSlots(Unit& unit) {
     std::vector<ItemSlot> slots;
-    const Text places = unit.FeatureData(u"装備個所");
+    const Text& places = unit.FeatureData(u"装備個所");
     if (Contains(places, u"腕")) AddSlots(slots, u"右手", 1), AddSlots(slots, u"左手", 1);
     if (Contains(places, u"肩")) AddSlots(slots, u"右肩", 1), AddSlots(slots, u"左肩", 1);
     if (Contains(places, u"体")) AddSlots(slots, u"体", 1);
     if (Contains(places, u"頭")) AddSlots(slots, u"頭", 1);
     for (int i = 1; i <= unit.CountFeature(); ++i) {
         if (unit.Feature(i) != u"ハードポイント") continue;
-        const Text kind = unit.FeatureData(i);
+        const Text& kind = unit.FeatureData(i);
         if (kind.empty() || IsPlainHardPoint(kind) || HasKind(slots, kind)) continue;
         AddSlots(slots, kind, unit.ItemSlotSize(kind));
     }

@@ -10,6 +10,7 @@
 #include "units/item.h"
 #include "units/pilot.h"
 #include "units/unit.h"
+#include "units/units_roster.h"
 
 namespace qel::InterMission {
 
@@ -44,6 +45,14 @@ RowKey UnitRowKey(Unit& unit, TextView word) {
     if (word == u"ユニットランク") return RowKey::Number(unit.Rank());
     if (word == u"レベル") return RowKey::Number(LevelKey(unit));
     return RowKey::Number(0);
+}
+
+void SortUnitRows(std::vector<ListRow>& rows, TextView word) {
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+        Unit* unit = Units::Item(rows[n].id);
+        rows[n].key = unit ? UnitRowKey(*unit, word) : RowKey::Number(0);
+    }
+    SortRows(rows, 1);
 }
 
 RowKey PilotRowKey(Pilot& pilot, TextView word) {
@@ -137,6 +146,7 @@ void ChooseSortKey(const std::vector<SortChoice>& choices, Text& key) {
     const std::vector<bool> flags = GUI::ListItemFlag;
     const std::vector<Text> comments = GUI::ListItemComment;
     std::vector<ListRow> rows;
+    rows.reserve(choices.size());
     for (const SortChoice& choice : choices) {
         rows.push_back({choice.asTerm ? Expression::Term(choice.shown) : Text{choice.shown}, Text{choice.word}});
     }

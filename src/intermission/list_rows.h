@@ -52,6 +52,9 @@ void SortRows(std::vector<ListRow>& rows, std::size_t first);
 /// its maximum values and rank, レベル by the main pilot's level and experience; any other word
 /// gives 0.
 RowKey UnitRowKey(Unit& unit, TextView word);
+/// Orders the unit rows after the sort row by UnitRowKey of the unit each stands for; a row whose
+/// unit has gone counts as 0.
+void SortUnitRows(std::vector<ListRow>& rows, TextView word);
 /// A pilot's key: 名称 by the reading, レベル by level and experience; any other word gives 0.
 RowKey PilotRowKey(Pilot& pilot, TextView word);
 /// An item name's key: its reading.

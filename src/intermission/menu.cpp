@@ -271,10 +271,11 @@ private:
     bool lowered_;
 };
 
-Text ChooseSaveFile() {
+}  // namespace
+
+Text ChooseSaveFile(TextView proposed) {
     const ListWindowBelow below;
-    const Text chosen = FileDialog::SaveFileDialog(u"データセーブ", Qel::ScenarioPath,
-                                                   StringVariable(u"セーブデータファイル名"), 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
+    Text chosen = FileDialog::SaveFileDialog(u"データセーブ", Qel::ScenarioPath, proposed, 2, u"ｾｰﾌﾞﾃﾞｰﾀ", u"qel");
     if (chosen.empty()) return {};
     const Text folder = Commands::ChosenFolder(chosen);
     // The folder itself is compared: a first-file test would take two empty folders for one.
@@ -283,8 +284,6 @@ Text ChooseSaveFile() {
         Concat(u"セーブファイルはシナリオフォルダにないと読み込めません。", u"\r\n", u"このままセーブしますか？"), u"");
     return anyway ? chosen : Text{};
 }
-
-}  // namespace
 
 bool InStatusCommand() {
     if (!Map::MapFileName.empty()) return false;
@@ -295,7 +294,7 @@ bool InStatusCommand() {
 }
 
 void SaveDataCommand() {
-    const Text path = ChooseSaveFile();
+    const Text path = ChooseSaveFile(StringVariable(u"セーブデータファイル名"));
     if (path.empty()) return;
     Units::Update();
     Qel::SaveData(path);
@@ -304,7 +303,7 @@ void SaveDataCommand() {
 Text StatusScriptPath(TextView script) {
     for (const Text* root : {&Qel::ScenarioPath, &Qel::ExtDataPath, &Qel::ExtDataPath2}) {
         if (root->empty()) continue;
-        const Text path = Concat(*root, script);
+        Text path = Concat(*root, script);
         if (FileExists(path)) return path;
     }
     return Concat(Qel::AppPath, script);

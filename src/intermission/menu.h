@@ -11,6 +11,10 @@ inline constexpr TextView kPilotStatusScript = u"Lib\\パイロットステー�
 /// Asks where to save, warns about a folder other than the scenario's, and writes an
 /// intermission save.
 void SaveDataCommand();
+/// The save dialog of an intermission save, proposing that file name, with the list window kept
+/// out of its way; a file outside the scenario folder only when the player agrees. Empty when the
+/// player called it off.
+Text ChooseSaveFile(TextView proposed);
 /// Leaves the menu for a status screen: the script of that relative name, looked for under the
 /// scenario and the extra data folders first, then beside the program.
 void StartStatusScreen(TextView script);

@@ -141,14 +141,6 @@ std::vector<ListRow> BoardingRows(Pilot& pilot) {
     return rows;
 }
 
-void SortUnitRows(std::vector<ListRow>& rows, TextView key) {
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        Unit* unit = Units::Item(rows[n].id);
-        rows[n].key = unit ? UnitRowKey(*unit, key) : RowKey::Number(0);
-    }
-    SortRows(rows, 1);
-}
-
 Text PilotHeading() {
     return ForCharacters() ? Concat(u" キャラクター", Text(10, u' '), u"レベル  ユニット")
                            : Concat(u" パイロット", Text(12, u' '), u"レベル  ユニット");

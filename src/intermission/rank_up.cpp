@@ -15,6 +15,7 @@
 #include "shell/list_box.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
+#include "units/rank_sharing.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
 
@@ -141,14 +142,6 @@ Text Heading(const Layout& layout) {
                   values, Term(u"運動", nullptr, 4), u" パイロット");
 }
 
-void SortByKey(std::vector<ListRow>& rows, TextView key) {
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        Unit* unit = Units::Item(rows[n].id);
-        rows[n].key = unit ? UnitRowKey(*unit, key) : RowKey::Number(0);
-    }
-    SortRows(rows, 1);
-}
-
 bool ConfirmUpgrade(Unit& unit) {
     const bool hero = unit.IsHero();
     const Text question = Concat(unit.Nickname0(), hero ? u"をパワーアップさせますか？" : u"を改造しますか？");
@@ -176,24 +169,9 @@ void LiftPart(Unit& part, int rank) {
     AlignForms(part);
 }
 
-/// The combined unit the upgraded one joins: the first 合体 that names a defined unit which is
-/// the main one of several (three words) or one that lasts (any other count).
-const UnitData* MainCombination(Unit& unit) {
-    for (int i = 1; i <= unit.CountFeature(); ++i) {
-        if (unit.Feature(i) != u"合体") continue;
-        const Text& data = unit.FeatureData(i);
-        const UnitData* combined = Qel::UnitDefList().Item(LIndex(data, 2));
-        if (combined == nullptr) continue;
-        const bool fits =
-            LLength(data) == 3 ? combined->IsFeatureAvailable(u"主形態") : !combined->IsFeatureAvailable(u"制限時間");
-        if (fits) return combined;
-    }
-    return nullptr;
-}
-
 /// Partners are raised with the unit, at no cost, and their rows show it.
 void LiftPartners(Unit& unit, std::vector<ListRow>& rows, const Layout& layout) {
-    const UnitData* combined = MainCombination(unit);
+    const UnitData* combined = RankSharingCombination(unit);
     if (combined == nullptr) return;
     const Text parts = combined->FeatureData(u"分離");
     for (int w = 2; w <= LLength(parts); ++w) {
@@ -208,7 +186,8 @@ void LiftPartners(Unit& unit, std::vector<ListRow>& rows, const Layout& layout) 
 }
 
 void LiftOwnParts(Unit& unit) {
-    const Text parts = unit.FeatureData(u"分離");
+    // A copy: a part that names the unit itself would rebuild the list being read.
+    const Text parts = unit.FeatureData(u"分離");  // NOLINT(performance-unnecessary-copy-initialization)
     for (int w = 2; w <= LLength(parts); ++w) {
         if (Unit* part = Units::Item(LIndex(parts, w))) LiftPart(*part, unit.Rank());
     }
@@ -238,7 +217,7 @@ void RankUpCommand() {
     std::vector<ListRow> rows = BuildRows(layout);
     const Text heading = Heading(layout);
     while (true) {
-        SortByKey(rows, key);
+        SortUnitRows(rows, key);
         const Text caption = Concat(u"ユニット選択： ", Expression::Term(u"資金"), Qel::Money);
         const int answer = ShowRows(caption, rows, heading, u"連続表示,コメント");
         if (answer <= 0 || answer > static_cast<int>(rows.size())) return;

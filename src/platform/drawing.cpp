@@ -142,7 +142,8 @@ double Normalised(double angle) {
 
 void CopyKeyed(Surface& target, const Surface& source, Rect from, Point to, Colour key) {
     if (&target == &source) {
-        const Surface copy = source;
+        // The source is the target: read from a copy that the writing cannot change.
+        const Surface copy = source;  // NOLINT(performance-unnecessary-copy-initialization)
         CopyKeyed(target, copy, from, to, key);
         return;
     }
@@ -163,7 +164,7 @@ void CopyKeyed(Surface& target, const Surface& source, Rect from, Point to, Colo
 
 void Stretch(Surface& target, Rect to, const Surface& source, Rect from, std::optional<Colour> key) {
     if (&target == &source) {
-        const Surface copy = source;
+        const Surface copy = source;  // NOLINT(performance-unnecessary-copy-initialization): as above
         Stretch(target, to, copy, from, key);
         return;
     }

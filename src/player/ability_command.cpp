@@ -142,7 +142,7 @@ void ShowTargetRange(Unit& unit, int a, bool byItem) {
 }
 
 // The event's answer, with its flag cleared: a finished stage or a cancel both stop the use.
-Qel::EventOutcome Raise(TextView kind, std::vector<Text> parameters) {
+Qel::EventOutcome Raise(TextView kind, const std::vector<Text>& parameters) {
     const auto outcome = Qel::RaiseEvent(kind, parameters);
     if (outcome == Qel::EventOutcome::Finished) Qel::IsScenarioFinished = false;
     if (outcome == Qel::EventOutcome::Cancelled) Qel::IsCanceled = false;

@@ -4,6 +4,7 @@
 #include "map/movement_range.h"
 #include "platform/input.h"
 #include "player/commands.h"
+#include "rules/second_move.h"
 #include "script/event_outcome.h"
 #include "script/expression.h"
 #include "shell/main_window.h"
@@ -38,12 +39,6 @@ void ChargePartnerActions() {
 }
 
 namespace {
-
-bool MayMoveAgain(Unit& unit, bool usableAfterMove) {
-    if (unit.Status != UnitStatus::Deployed || !usableAfterMove || unit.CountPilot() == 0) return false;
-    Pilot* pilot = unit.MainPilot();
-    return pilot != nullptr && pilot->IsSkillAvailable(u"遊撃") && SelectedUnitMoveCost < 2 * unit.Speed();
-}
 
 void ShowTheRestOfTheMove(Unit& unit) {
     SelectedCommand = u"再移動";

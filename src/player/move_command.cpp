@@ -42,6 +42,7 @@ void FinishMoveCommand() {
         // The second move always ends the action, also for a unit that had not moved before its
         // attack: otherwise the after-move menu would offer it a second attack.
         if (IsSecondMove() || SelectedUnitMoveCost > 0) {
+            SelectedUnitMoveCost += Map::TotalMoveCost(x, y);
             lock.Keep();
             WaitCommand(false);
             return;

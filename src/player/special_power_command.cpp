@@ -121,6 +121,7 @@ Text ChoosePower(Unit& unit, Pilot& pilot) {
 const SpecialPowerData* ChooseAllysPower(Pilot& pilot) {
     const std::vector<const SpecialPowerData*> powers = PowersByReading(false);
     std::vector<bool> unavailable;
+    unavailable.reserve(powers.size());
     for (const SpecialPowerData* power : powers) {
         unavailable.push_back(!IsKnownByAllyOnTheMap(power->Name) ||
                               pilot.SP() < 2 * pilot.SpecialPowerCost(power->Name) ||

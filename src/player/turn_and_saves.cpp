@@ -23,10 +23,7 @@
 namespace qel::Commands {
 namespace {
 
-bool CanStillAct(const Unit& unit) {
-    const bool onStage = unit.Status == UnitStatus::Deployed || unit.Status == UnitStatus::Stored;
-    return unit.Party() == Side::Ally && onStage && unit.Action() > 0;
-}
+bool CanStillAct(const Unit& unit) { return unit.Party() == Side::Ally && IsOnMapOrStored(unit) && unit.Action() > 0; }
 
 int CountUnitsThatCanAct() {
     int count = 0;

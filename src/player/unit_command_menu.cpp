@@ -280,7 +280,7 @@ void ShowHyperMode(Unit& unit) {
     }
     const Text& data = unit.FeatureData(u"ハイパーモード");
     Unit* hyper = unit.OtherForm(LIndex(data, 2));
-    if (hyper != nullptr && hyper->IsAbleToEnter(unit.X, unit.Y) && !hyper->IsFeatureAvailable(u"行動不能"))
+    if (hyper != nullptr && hyper->IsAbleToEnter(unit.X, unit.Y) && !hyper->IsConditionSatisfied(u"行動不能"))
         Show(13, Text{LIndex(data, 1)});
 }
 

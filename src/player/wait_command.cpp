@@ -74,6 +74,12 @@ void FinishWithPilots(Unit& unit, Pilot* firstPilot, GUI::GUILocked& lock) {
         Status::ClearUnitStatus();
 }
 
+// The after-move states say that the unit moved in this action; a second move after an attack or
+// an ability runs in the target state, and has moved when it has spent some of its movement.
+bool MovedInThisAction() {
+    return Contains(CommandState, u"移動後") || (SelectedCommand == u"再移動" && SelectedUnitMoveCost > 0);
+}
+
 }  // namespace
 
 void WaitCommand(bool withoutAction) {
@@ -87,7 +93,7 @@ void WaitCommand(bool withoutAction) {
     }
     if (!withoutAction) {
         unit->UseAction();
-        if (Contains(CommandState, u"移動後")) unit->RemoveSpecialPowerInEffect(u"移動");
+        if (MovedInThisAction()) unit->RemoveSpecialPowerInEffect(u"移動");
     }
     CommandState = u"ユニット選択";
     unit->Update(false);

@@ -230,9 +230,10 @@ int WithPilotSkills(const Hit& hit, int damage) {
         if (p->IsSkillAvailable(u"潜在力開放")) damage = RoundToInt(damage * surge);
         if (shot.attacker.IsFeatureAvailable(u"ブースト")) damage = RoundToInt(damage * surge);
     }
+    // A letter written after "弱", "効" or "剋" names what the hit gives the target, not what it is.
     const auto carriesAnyOf = [&](const Text& letters) {
         for (const char16_t letter : letters) {
-            if (hit.s.find(letter) != Text::npos) return true;
+            if (CarriesAttribute(hit.s, TextView{&letter, 1})) return true;
         }
         return false;
     };

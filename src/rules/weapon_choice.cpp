@@ -193,10 +193,13 @@ double EffectWorth(Unit& unit, int w, Unit& target, bool strikesFirst, std::int6
     if (s > 1) s = std::sqrt(s);
     s *= c;
     if (d == 0 && !Carries(unit, w, u"無") && WeaponPower(unit, w) > 0) s = 0;
+    // Whole shares of the target's HP, the remainder dropped.
     const std::int64_t targetMaxHP = target.MaxHP();
-    if (Carries(unit, w, u"吸") && unit.HP() < unit.MaxHP()) s += static_cast<double>(25 * d / targetMaxHP);
-    if (Carries(unit, w, u"減")) s += static_cast<double>(50 * d / targetMaxHP);
-    if (Carries(unit, w, u"奪")) s += static_cast<double>(50 * d / targetMaxHP);
+    const std::int64_t quarterShare = 25 * d / targetMaxHP;
+    const std::int64_t halfShare = 50 * d / targetMaxHP;
+    if (Carries(unit, w, u"吸") && unit.HP() < unit.MaxHP()) s += static_cast<double>(quarterShare);
+    if (Carries(unit, w, u"減")) s += static_cast<double>(halfShare);
+    if (Carries(unit, w, u"奪")) s += static_cast<double>(halfShare);
     if (strikesFirst) s *= 1.5;
     s = std::min(s, 100.0);
     if (d == 0 && c < 30) s /= 5;

@@ -1,15 +1,51 @@
 #include "script/call_frames.h"
 
+#include <unordered_map>
+
 #include "base/scope.h"
 #include "script/cmd_data.h"
+#include "script/expression_tree.h"
 #include "script/line_table.h"
 #include "script/variables.h"
 
 namespace qel::Event {
 
+namespace {
+
+/// One step of a shape: the shape before it and the name of the slot taken.
+struct ShapeKey {
+    std::uint64_t from;
+    Text name;
+    bool operator==(const ShapeKey&) const = default;
+};
+struct ShapeKeyHash {
+    std::size_t operator()(const ShapeKey& key) const {
+        return std::hash<std::uint64_t>{}(key.from) * 31 + std::hash<Text>{}(key.name);
+    }
+};
+/// Every step taken so far; beyond kMaxShapes a step gets a fresh shape, which is never found
+/// again, so that names made at run time cannot grow the table without end.
+constexpr std::size_t kMaxShapes = 1 << 16;
+std::unordered_map<ShapeKey, std::uint64_t, ShapeKeyHash> g_shapes;
+std::uint64_t g_lastShape = 0;
+
+}  // namespace
+
+std::uint64_t FreshShape() { return ++g_lastShape; }
+
+std::uint64_t NextShape(std::uint64_t from, TextView name) {
+    ShapeKey key{from, Text{name}};
+    if (const auto found = g_shapes.find(key); found != g_shapes.end()) return found->second;
+    const std::uint64_t shape = FreshShape();
+    if (g_shapes.size() < kMaxShapes) g_shapes.emplace(std::move(key), shape);
+    return shape;
+}
+
 void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int savedUpVarLevel) {
-    CallStack[static_cast<std::size_t>(CallDepth)] = {kind,     returnLine,      ArgIndex,         VarIndex,
-                                                      ForIndex, savedUpVarLevel, ++LastFrameSerial};
+    CallStack[static_cast<std::size_t>(CallDepth)] = {
+        kind, returnLine, ArgIndex, VarIndex, ForIndex, savedUpVarLevel, detail::RunningShape};
+    detail::RunningShape = 0;
+    detail::FrameBase = VarIndex + 1;
     const int count = static_cast<int>(arguments.size());
     for (int k = 1; k <= count; ++k) {
         ArgStack[static_cast<std::size_t>(ArgIndex + count - k + 1)] =
@@ -18,7 +54,6 @@ void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int s
     ArgIndex += count;
     UpVarLevel = 0;
     ++CallDepth;
-    detail::RunningFrameSerial = LastFrameSerial;
 }
 
 void PopFrame() {
@@ -29,7 +64,8 @@ void PopFrame() {
     VarIndex = frame.varIndex;
     ForIndex = frame.forIndex;
     UpVarLevel = frame.upVarLevel;
-    detail::RunningFrameSerial = CallDepth > 0 ? CallStack[static_cast<std::size_t>(CallDepth - 1)].serial : 0;
+    detail::RunningShape = frame.shape;
+    detail::FrameBase = CallDepth > 0 ? CallStack[static_cast<std::size_t>(CallDepth - 1)].varIndex + 1 : 1;
     if (Loops.size() > static_cast<std::size_t>(ForIndex)) Loops.resize(static_cast<std::size_t>(ForIndex));
 }
 
@@ -43,7 +79,8 @@ void ResetCallState() {
     VarIndex = 0;
     ForIndex = 0;
     UpVarLevel = 0;
-    detail::RunningFrameSerial = 0;
+    detail::RunningShape = 0;
+    detail::FrameBase = 1;
     Loops.clear();
 }
 
@@ -51,7 +88,7 @@ Text DepthLimitMessage() { return Concat(kMaxCallDepth, u"階層を越えるサ�
 
 Text ArgumentLimitMessage() { return Concat(u"サブルーチンの引数の総数が", kMaxArguments, u"個を超えています"); }
 
-bool CheckCallLimits(int argumentCount) {
+bool RefuseCall(int argumentCount) {
     if (CallDepth > kMaxCallDepth) {
         DisplayEventErrorMessage(CurrentLineNum, DepthLimitMessage());
         return false;
@@ -72,6 +109,15 @@ Value ValueOfStop(int line, bool asCall) {
     const int count = command.ArgNum();
     if (asCall ? count != 2 : count < 2) return Value::String({});
     if (command.ArgType(2) == ArgKind::Number) return Value::String(command.GetArgAsString(2));
+    // A label most often gives back one of its variables, which is read without the general
+    // evaluation.
+    if (const Script::Node* tree = command.ArgTree(2);
+        tree != nullptr && tree->kind == Script::Node::Kind::Name && !tree->call && !tree->variable->isElement) {
+        if (const VarData* stored = Script::FindStoredPlain(*tree->variable)) {
+            const Script::DepthGuard depth;  // as Evaluate takes
+            return Value{stored->value}.As(ValueType::String);
+        }
+    }
     return command.GetArgValue(2).As(ValueType::String);
 }
 

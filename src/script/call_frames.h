@@ -27,9 +27,8 @@ struct CallFrame {
     int varIndex = 0;
     int forIndex = 0;
     int upVarLevel = 0;
-    /// Different for every level ever entered, so that what was found in one level's variables is
-    /// never taken for another's.
-    std::uint64_t serial = 0;
+    /// The caller's sub-local shape (see RunningShape), put back on return.
+    std::uint64_t shape = 0;
 };
 
 /// One running For or ForEach loop. Each loop has its own set and position, so loops nest.
@@ -50,14 +49,27 @@ inline std::array<CallFrame, kMaxCallDepth + 1> CallStack{};
 inline std::array<Value, kMaxArguments + 1> ArgStack{};
 inline int ArgIndex = 0;
 inline int UpVarLevel = 0;
-/// The serial of the last level entered.
-inline std::uint64_t LastFrameSerial = 0;
 namespace detail {
-/// Kept by PushFrame, PopFrame and ResetCallState; read at every variable look-up.
-inline std::uint64_t RunningFrameSerial = 0;
+/// The shape of the running level's sub-locals: a number that stands for the exact sequence of
+/// names its slots were taken under, so that a name looked up once in one call of a label is
+/// found at the same place in the next, whatever the slots' first index. 0 while the level has
+/// none. Kept by PushFrame, PopFrame, ResetCallState and the taking of slots; read at every
+/// variable look-up.
+inline std::uint64_t RunningShape = 0;
+/// The index of the running level's first sub-local slot.
+inline int FrameBase = 1;
 }  // namespace detail
-/// The serial of the running level; 0 outside any.
-inline std::uint64_t CurrentFrameSerial() { return detail::RunningFrameSerial; }
+inline std::uint64_t CurrentShape() { return detail::RunningShape; }
+/// The shape after a slot named `name` is taken in a level of shape `from`: the same for the same
+/// two, so that levels of the same shape hold the same names in the same places.
+std::uint64_t NextShape(std::uint64_t from, TextView name);
+/// A shape of no other level, for slots whose names changed otherwise than by taking a slot.
+std::uint64_t FreshShape();
+/// What a line that takes a slot remembers of its last step, to spare finding the shape after it.
+struct ShapeStep {
+    std::uint64_t from = ~std::uint64_t{0};
+    std::uint64_t to = 0;
+};
 /// The loops running at every level; ForIndex of them.
 inline std::vector<LoopState> Loops;
 inline int ForIndex = 0;
@@ -100,9 +112,13 @@ void ResetCallState();
 /// The messages of the two refusals of a call: too deep, too many arguments.
 Text DepthLimitMessage();
 Text ArgumentLimitMessage();
+/// The checks of CheckCallLimits behind its inline test: false after showing the refusal.
+bool RefuseCall(int argumentCount);
 /// For a label run as a function: false, after showing the refusal against the current line,
 /// when the depth is above kMaxCallDepth or the arguments would pass kMaxArguments.
-bool CheckCallLimits(int argumentCount);
+inline bool CheckCallLimits(int argumentCount) {
+    return (CallDepth <= kMaxCallDepth && ArgIndex + argumentCount <= kMaxArguments) || RefuseCall(argumentCount);
+}
 
 /// Runs a label as a function: Return's first argument, or what stopped the run, is its value.
 /// `asCall` follows the rules of the call() function for the value and the UpVar level.

@@ -170,7 +170,7 @@ private:
             if (word == u"then" || word == u"exit" || word == u"goto") {
                 const bool isGoto = word == u"goto";
                 Text label = isGoto && i < count ? Arg(i + 1).text : Text{};
-                RebuildIf(std::move(condition), count - (isGoto ? 3 : 2), word, std::move(label));
+                RebuildIf(condition, count - (isGoto ? 3 : 2), word, label);
                 return CheckIfForm(spelled);
             }
             const Text element = Arg(i).text;
@@ -180,7 +180,7 @@ private:
         ReportAndEnd(Concat(spelled, u"に対応する Then または Exit または Goto がありません"));
     }
 
-    void RebuildIf(Text condition, int form, const Text& word, Text label) {
+    void RebuildIf(const Text& condition, int form, const Text& word, const Text& label) {
         const int count = command_.argNum_;
         command_.args_.resize(static_cast<std::size_t>(std::max(count, 5)));
         Arg(2) = Make(condition, ArgKind::Literal);

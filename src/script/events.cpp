@@ -215,7 +215,7 @@ int FindEventLabel(TextView eventText, int firstLine) {
     if (kind == LabelKind::Normal) return 0;
     const bool countsFree = kind == LabelKind::MapCommand || kind == LabelKind::UnitCommand;
     // Copied: evaluating a parameter runs script, which may register labels.
-    const std::vector<LabelData*> labels = EventLabels();
+    const std::vector<LabelData*> labels = EventLabels();  // NOLINT(performance-unnecessary-copy-initialization)
     for (const LabelData* label : labels) {
         if (label->Name() != kind || !label->Enable || label->LineNum() < firstLine) continue;
         if (!countsFree && label->CountPara() != static_cast<int>(event.size())) continue;

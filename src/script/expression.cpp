@@ -306,8 +306,14 @@ bool OnNumbers(const Node& node) {
 inline double OperandNumber(const LazyTree& side) {
     const Node& node = side.get();
     if (node.kind == Node::Kind::NumberLiteral) return node.constant.AsNumber();
-    if (node.kind == Node::Kind::Name && !node.call && !node.variable->isElement) {
-        if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+    if (node.kind == Node::Kind::Name) {
+        if (!node.call) {
+            if (!node.variable->isElement) {
+                if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
+            }
+        } else if (double number = 0; ReadArgumentNumber(node, number)) {
+            return number;
+        }
     }
     return NumberOf(node);
 }
@@ -330,7 +336,9 @@ double ApplyToNumbers(const Node& node) {
         case Operator::Divide: return right == 0 ? 0 : left / right;
         case Operator::IntDivide: {
             const std::int64_t divisor = Whole(right);
-            return divisor == 0 ? 0 : static_cast<double>(Whole(left) / divisor);
+            if (divisor == 0) return 0;
+            const std::int64_t quotient = Whole(left) / divisor;
+            return static_cast<double>(quotient);
         }
         case Operator::Mod: {
             const std::int64_t divisor = Whole(right);
@@ -426,7 +434,10 @@ Text EvaluateText(const Node& node) {
 
 double EvaluateNumber(const Node& tree) { return NumberOf(tree); }
 
-NodeHandle MakeTree(TextView text, bool isTerm) { return isTerm ? MakeTerm(text) : MakeExpression(text); }
+// The analyzer loses the tree once its handle is kept in a LazyTree; the handle owns it.
+NodeHandle MakeTree(TextView text, bool isTerm) {
+    return isTerm ? MakeTerm(text) : MakeExpression(text);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
+}
 
 Value Evaluate(const Node& node, ValueType wanted) {
     const DepthGuard depth;
@@ -463,6 +474,7 @@ Value Evaluate(TextView expression, ValueType wanted, bool isTerm) {
         return Script::Evaluate(*tree, wanted);
     }
     Script::NodeHandle tree = Script::MakeTree(expression, isTerm);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): as in MakeTree, the handle owns the tree.
     if (cache.trees.size() >= Script::kMaxCachedTrees) return Script::Evaluate(*tree, wanted);
     const Script::Node& kept = *cache.trees.emplace(Text{expression}, std::move(tree)).first->second;
     return Script::Evaluate(kept, wanted);

@@ -74,17 +74,21 @@ struct VariableName {
     std::vector<LazyTree> indexParts;
 
     /// The stored record that the plain name found last, kept while no variable has been added or
-    /// removed, the call level is the same and it has taken no sub-local since. Within a level the
-    /// count of sub-locals only grows, so the count tells whether one was taken.
+    /// removed and the running level's sub-locals have the same shape: a sub-local by its place
+    /// among the level's slots, any other record by its address.
     mutable std::uint64_t cachedEpoch = 0;
-    mutable std::uint64_t cachedFrame = ~std::uint64_t{0};
-    mutable int cachedDepth = -1;
-    mutable int cachedVarIndex = -1;
+    mutable std::uint64_t cachedShape = ~std::uint64_t{0};
+    mutable int cachedSlot = -1;
     mutable VarData* cached = nullptr;
+    /// What a Local line taking a slot under this name found of the shape after it.
+    mutable Event::ShapeStep pushStep;
     /// An element's array in the local variables, kept while no variable has been removed or a
     /// plain one added (an array's list lasts until its scope is cleared, which changes the epoch).
     mutable std::uint64_t cachedArrayEpoch = 0;
     mutable const VariableScope::ArrayList* cachedArray = nullptr;
+    /// The epoch at which the local variables were last seen to hold the array's plain name, which
+    /// only a removal, changing the epoch, can take away.
+    mutable std::uint64_t localBaseEpoch = 0;
 
     explicit VariableName(TextView name);
     /// The canonical name: the written one, or the head with the evaluated index.
@@ -107,6 +111,11 @@ struct CallSyntax {
     /// The normal label of the name, and the label version it was found in.
     mutable int label = 0;
     mutable std::uint64_t labelVersion = 0;
+    /// Whether the call is args(n) with n written as a number, and that n, as found in the
+    /// function table's version `argsVersion`: what a label run as a function reads most.
+    mutable bool readsArgument = false;
+    mutable int argumentNumber = 0;
+    mutable int argsVersion = -1;
 };
 
 class Node {
@@ -200,9 +209,9 @@ private:
 VarData* FindStoredPlainAnew(const VariableName& name);
 /// The stored record of a plain name, through its cache; null when no scope has it.
 inline VarData* FindStoredPlain(const VariableName& name) {
-    if (name.cachedEpoch == VariableEpoch && name.cachedFrame == Event::CurrentFrameSerial() &&
-        name.cachedDepth == Event::CallDepth && name.cachedVarIndex == Event::VarIndex) {
-        return name.cached;
+    if (name.cachedEpoch == VariableEpoch && name.cachedShape == Event::CurrentShape()) {
+        if (name.cachedSlot < 0) return name.cached;
+        return &Event::VarStack[static_cast<std::size_t>(Event::detail::FrameBase + name.cachedSlot)];
     }
     return FindStoredPlainAnew(name);
 }

@@ -191,14 +191,29 @@ Value CallFunction(const Node& node, ValueType wanted) {
     return CallScriptFunction(node, wanted);
 }
 
-bool ReadArgumentNumber(const Node& node, double& number) {
+namespace {
+
+bool IsArgumentOfNumber(const Node& node) {
     const CallSyntax& call = *node.call;
     if (call.arguments.size() != 1 || call.tooManyArguments || !IsAsciiLetter(node.text.front())) return false;
     if (BuiltinOf(call) != Args) return false;
     const Node& index = call.arguments.front().get();
     if (index.kind != Node::Kind::NumberLiteral) return false;
+    call.argumentNumber = WholeNumber(index.constant.AsNumber());
+    return true;
+}
+
+}  // namespace
+
+bool ReadArgumentNumber(const Node& node, double& number) {
+    const CallSyntax& call = *node.call;
+    if (call.argsVersion != g_functionVersion) {
+        call.readsArgument = IsArgumentOfNumber(node);
+        call.argsVersion = g_functionVersion;
+    }
+    if (!call.readsArgument) return false;
     const DepthGuard depth;  // as the call's evaluation takes
-    const int n = WholeNumber(index.constant.AsNumber());
+    const int n = call.argumentNumber;
     number = n >= 1 && n <= Event::ArgumentCount()
                  ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
                  : 0;

@@ -1,6 +1,7 @@
 #include "script/labels.h"
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "base/lists.h"

@@ -88,6 +88,18 @@ public:
     /// The same value, produced as the wanted type asks: a number for Numeric, a text for String.
     Value As(ValueType wanted) && {
         if (wanted == type_ || wanted == ValueType::Undefined) return std::move(*this);
+        // The two usual changes are made in place: a text read as its number, and a short whole
+        // number, which passes through its text unchanged, taken as that text.
+        if (wanted == ValueType::Numeric && type_ == ValueType::String) {
+            AsNumber();
+            type_ = ValueType::Numeric;
+            hasText_ = false;
+            return std::move(*this);
+        }
+        if (wanted == ValueType::String && type_ == ValueType::Numeric && IsShortWhole(number_)) {
+            type_ = ValueType::String;
+            return std::move(*this);
+        }
         return std::move(*this).Converted(wanted);
     }
 

@@ -172,6 +172,36 @@ VarData& VariableScope::Add(TextView name, Value value) {
     return added->data;
 }
 
+VarData& VariableScope::AddWholeElement(TextView base, std::int64_t index, TextView name, Value value,
+                                        const ArrayList* known) {
+    ArrayList* list = const_cast<ArrayList*>(known);
+    if (list == nullptr) {
+        auto found = arrays_.find(base);
+        if (found == arrays_.end()) {
+            auto made = std::make_unique<ArrayList>();
+            made->base = Text{base};
+            const TextView key = made->base;
+            found = arrays_.emplace(key, std::move(made)).first;
+        }
+        list = found->second.get();
+    }
+    const auto [slot, made] = list->wholes.try_emplace(index);
+    if (!made) throw RangeError{u"the variable exists already"};
+    Entry* added = &slot->second;
+    added->data.Name.assign(name);
+    added->data.value = std::move(value);
+    added->array = list;
+    added->previousInArray = list->last;
+    (list->last != nullptr ? list->last->nextInArray : list->first) = added;
+    list->last = added;
+    ++list->count;
+    added->previous = last_;
+    (last_ != nullptr ? last_->next : first_) = added;
+    last_ = added;
+    ++count_;
+    return added->data;
+}
+
 void VariableScope::Unlink(Entry* entry) {
     (entry->previous != nullptr ? entry->previous->next : first_) = entry->next;
     (entry->next != nullptr ? entry->next->previous : last_) = entry->previous;

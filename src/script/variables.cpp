@@ -27,15 +27,6 @@ std::span<VarData> CurrentSubLocals() {
     return {&VarStack[static_cast<std::size_t>(first)], static_cast<std::size_t>(VarIndex - first + 1)};
 }
 
-bool PushSubLocal(TextView name, Value value) {
-    // No epoch to change: the count of sub-locals is part of what a cached look-up was made for.
-    if (VarIndex >= kMaxSubLocals) return false;
-    VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
-    slot.Name.assign(name);
-    slot.value = std::move(value);
-    return true;
-}
-
 }  // namespace Event
 
 namespace Script {
@@ -80,12 +71,16 @@ VariableName::VariableName(TextView name) : written(name), hash(HashIgnoringCase
 namespace {
 
 void AppendWhole(Text& name, std::int64_t number) {
-    char digits[24];
-    char16_t wide[24];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    const auto length = static_cast<std::size_t>(end - digits);
-    for (std::size_t i = 0; i < length; ++i) wide[i] = static_cast<char16_t>(digits[i]);
-    name.append(wide, length);
+    // Written from the last digit back, straight in the text's own characters.
+    char16_t digits[24];
+    char16_t* first = std::end(digits);
+    std::uint64_t rest = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    do {
+        *--first = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0) *--first = u'-';
+    name.append(first, static_cast<std::size_t>(std::end(digits) - first));
 }
 
 /// Appends the whole number that a plain variable holds, as its text reads, without making that
@@ -238,6 +233,30 @@ void CreateVariable(const Text& name, const VariableName& reading, Value value) 
     }
 }
 
+/// CreateVariable for an element of a whole-number index written plainly, whose array's list
+/// FindWholeElement has just looked for.
+void CreateWholeElement(const Text& name, const VariableName& reading, std::int64_t index, Value value) {
+    const TextView base = TextView{reading.head}.substr(0, reading.head.size() - 1);
+    if (reading.localBaseEpoch != VariableEpoch) {
+        if (!Event::LocalVariableList.Find(base)) {
+            if (Event::GlobalVariableList.Find(base)) {
+                Event::GlobalVariableList.Add(name, std::move(value));
+                return;
+            }
+            Event::LocalVariableList.Add(base, Value::String({}));
+        }
+        reading.localBaseEpoch = VariableEpoch;
+    }
+    // The list found is still the local one: adding the array's plain name changed the epoch.
+    const bool listKnown = reading.cachedArrayEpoch == VariableEpoch && reading.cachedArray != nullptr;
+    Event::LocalVariableList.AddWholeElement(base, index, name, std::move(value),
+                                             listKnown ? reading.cachedArray : nullptr);
+    // Only the array's part of the name can hold a quote.
+    if (Contains(reading.head, u'"')) {
+        Event::DisplayEventErrorMessage(Event::CurrentLineNum, Concat(u"不正な変数「", name, u"」が作成されました"));
+    }
+}
+
 /// Sub-local variables shadow every array element of the same name; when the running call has
 /// none, an element is looked for in the local and the global variables alone.
 bool NoSubLocalsHere() { return Event::CallDepth <= 0 || Event::CurrentSubLocals().empty(); }
@@ -276,12 +295,15 @@ VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
 }  // namespace
 
 VarData* FindStoredPlainAnew(const VariableName& reading) {
-    reading.cached = FindStored(reading.written, reading.hash);
+    VarData* found = FindStored(reading.written, reading.hash);
     reading.cachedEpoch = VariableEpoch;
-    reading.cachedFrame = Event::CurrentFrameSerial();
-    reading.cachedDepth = Event::CallDepth;
-    reading.cachedVarIndex = Event::VarIndex;
-    return reading.cached;
+    reading.cachedShape = Event::CurrentShape();
+    const std::span<VarData> slots = Event::CurrentSubLocals();
+    const bool subLocal =
+        found != nullptr && !slots.empty() && found >= slots.data() && found < slots.data() + slots.size();
+    reading.cachedSlot = subLocal ? static_cast<int>(found - slots.data()) : -1;
+    reading.cached = subLocal ? nullptr : found;
+    return found;
 }
 
 Value ReadVariable(const VariableName& reading, ValueType wanted) {
@@ -328,7 +350,7 @@ void AssignStored(const VariableName& reading, Value&& value) {
             name = reading.head;
             AppendWhole(name, *index);
             name += u']';
-            return CreateVariable(name, reading, std::move(value));
+            return CreateWholeElement(name, reading, *index, std::move(value));
         }
     }
     Script::ScratchText scratch;
@@ -523,6 +545,7 @@ void UndefineVariable(TextView writtenName) {
             if (VarData* slot = Script::FindSubLocal(name)) {
                 slot->Name.clear();
                 ++Script::VariableEpoch;
+                Event::ReshapeSubLocals();
                 return;
             }
         }
@@ -536,6 +559,7 @@ void UndefineVariable(TextView writtenName) {
             if (slot.Name == name || TextView{slot.Name}.starts_with(prefix)) slot.Name.clear();
         }
         ++Script::VariableEpoch;
+        Event::ReshapeSubLocals();
         return;
     }
     if (!Event::LocalVariableList.RemoveWithElements(name)) Event::GlobalVariableList.RemoveWithElements(name);

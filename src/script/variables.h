@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "script/call_frames.h"
 #include "script/value.h"
 
 namespace qel {
@@ -54,6 +55,10 @@ public:
     static VarData* FindElement(const ArrayList& array, std::int64_t index);
     /// Appends; the caller has made sure that the name is free.
     VarData& Add(TextView name, Value value);
+    /// Appends the element `name` of the array `base`, whose index is the whole number `index`
+    /// written plainly, as Add(name, value) would; `known` is the array's list when the caller
+    /// has found it already. The caller has made sure that the element is free.
+    VarData& AddWholeElement(TextView base, std::int64_t index, TextView name, Value value, const ArrayList* known);
     /// False when absent.
     bool Remove(TextView name);
     /// Removes the variable and every element name[…]; false when `name` itself is absent.
@@ -131,8 +136,29 @@ inline int VarIndex = 0;
 
 /// The sub-local slots of the running call level (none outside any call).
 std::span<VarData> CurrentSubLocals();
-/// Takes the next slot for a sub-local variable; false when all are taken.
-bool PushSubLocal(TextView name, Value value);
+/// Takes the next slot for a sub-local variable; false when all are taken. A line that takes
+/// slots passes its `step`, which spares finding the shape after the slot.
+inline bool PushSubLocal(TextView name, Value&& value, ShapeStep* step = nullptr) {
+    // No epoch to change: the level's shape is part of what a cached look-up was made for.
+    if (VarIndex >= kMaxSubLocals) return false;
+    VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
+    // A label called again takes its slots under the names they had last time.
+    if (slot.Name != name) slot.Name.assign(name);
+    slot.value = std::move(value);
+    std::uint64_t& shape = detail::RunningShape;
+    if (step == nullptr) {
+        shape = NextShape(shape, name);
+    } else if (step->from == shape) {
+        shape = step->to;
+    } else {
+        step->from = shape;
+        shape = step->to = NextShape(shape, name);
+    }
+    return true;
+}
+inline bool PushSubLocal(TextView name, const Value& value) { return PushSubLocal(name, Value{value}); }
+/// After a slot's name changed otherwise than by taking the slot.
+inline void ReshapeSubLocals() { detail::RunningShape = FreshShape(); }
 
 }  // namespace Event
 

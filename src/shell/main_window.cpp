@@ -209,12 +209,17 @@ Surface DrawBar(const ScrollBarModel& bar, Size size, bool isHorizontal) {
     return picture;
 }
 
-void PresentChrome(Window& window) {
+void PresentBars(Window& window) {
     if (NewGUIMode) return;
     window.Present(DrawBar(HScroll(), Size{kClassic.hScroll.width(), kClassic.hScroll.height()}, true),
                    {kClassic.hScroll.left, kClassic.hScroll.top});
     window.Present(DrawBar(VScroll(), Size{kClassic.vScroll.width(), kClassic.vScroll.height()}, false),
                    {kClassic.vScroll.left, kClassic.vScroll.top});
+}
+
+void PresentChrome(Window& window) {
+    if (NewGUIMode) return;
+    PresentBars(window);
     window.Present(StatusFacePicture().surface, {kClassic.face.left, kClassic.face.top});
     window.Present(PilotStatusPicture().surface, {kClassic.pilotStatus.left, kClassic.pilotStatus.top});
     window.Present(UnitStatusPicture().surface, {kClassic.unitStatus.left, kClassic.unitStatus.top});
@@ -311,14 +316,24 @@ void SetMainFormFullScreen(bool on) {
 
 void SetAutoDefenseMark(bool on) { Qel::AutoDefense = on; }
 
+namespace {
+
+/// The bars show at once whether they can be used, as desktop scroll bars do.
+void SetBarsEnabled(bool enabled) {
+    horizontal.enabled = vertical.enabled = enabled;
+    if (Window* window = MainForm(); window != nullptr && window->IsVisible()) PresentBars(*window);
+}
+
+}  // namespace
+
 void LockGUI() {
     Script::Screen().Script::ScreenPort::LockGUI();
-    horizontal.enabled = vertical.enabled = false;
+    SetBarsEnabled(false);
 }
 
 void UnlockGUI() {
     Script::Screen().Script::ScreenPort::UnlockGUI();
-    horizontal.enabled = vertical.enabled = true;
+    SetBarsEnabled(true);
 }
 
 void RefreshView() {
@@ -335,9 +350,10 @@ void RefreshView() {
 }
 
 bool FollowScrollBars() {
-    if (Script::Screen().IsGUILocked() || NewGUIMode) return false;
-    // A hidden window's handlers draw nothing, so the bars only follow and the caller draws.
-    if (!IsMainFormVisible()) {
+    // A hidden window's handlers draw nothing, and a locked one's must not run, so the bars only
+    // follow and the caller draws. They follow all the same: a view centred while locked (as each
+    // phase starts) is where the player's first step along a bar must start from.
+    if (Script::Screen().IsGUILocked() || NewGUIMode || !IsMainFormVisible()) {
         HScroll().value = MapX;
         VScroll().value = MapY;
         return false;

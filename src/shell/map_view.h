@@ -2,6 +2,8 @@
 // the visible squares of the view with the units on them.
 #pragma once
 
+#include <optional>
+
 #include "base/text.h"
 #include "platform/surface.h"
 

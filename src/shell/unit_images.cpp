@@ -42,7 +42,7 @@ Text UnitOrBitmapFolder(TextView b) {
 
 // A terrain unit named like a chip ("plain3.bmp") takes the chip written with four digits.
 Text TerrainUnitName(TextView b) {
-    if (const Text direct = Concat(u"Bitmap\\Map\\", b); InScenarioOrApp(direct)) return direct;
+    if (Text direct = Concat(u"Bitmap\\Map\\", b); InScenarioOrApp(direct)) return direct;
     if (b.size() >= 5) {
         for (std::size_t i = b.size() - 4; i-- > 0;) {
             const char16_t c = b[i];

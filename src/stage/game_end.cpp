@@ -16,7 +16,7 @@ namespace {
 // The scenario's own copy of a system file comes first.
 Text FindSystemFile(TextView relativePath) {
     for (const Text& root : {ScenarioPath, AppPath}) {
-        const Text path = Concat(root, relativePath);
+        Text path = Concat(root, relativePath);
         if (!root.empty() && IsFile(path)) return path;
     }
     return {};

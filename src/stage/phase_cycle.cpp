@@ -28,10 +28,6 @@ namespace {
 
 bool IsMapLoaded() { return !Map::MapFileName.empty(); }
 
-bool IsDeployedOrStored(const Unit& unit) {
-    return unit.Status == UnitStatus::Deployed || unit.Status == UnitStatus::Stored;
-}
-
 bool IsFormerForm(const Unit& unit) {
     return unit.Status == UnitStatus::OldForm || unit.Status == UnitStatus::OldMainForm;
 }
@@ -41,16 +37,16 @@ void Upkeep(Side side, bool restWithoutMap) {
     for (int i = 1; i <= Units::Count(); ++i) {
         Unit& unit = Units::At(i);
         Commands::SelectedUnit = &unit;
-        if (IsDeployedOrStored(unit) && unit.Party0() == side && restWithoutMap) {
+        if (IsOnMapOrStored(unit) && unit.Party0() == side && restWithoutMap) {
             unit.Rest();
-        } else if (IsDeployedOrStored(unit) || IsFormerForm(unit)) {
+        } else if (IsOnMapOrStored(unit) || IsFormerForm(unit)) {
             unit.UsedAction = 0;
         }
     }
     Commands::SelectedUnit = nullptr;
     for (int i = 1; i <= Units::Count(); ++i) {
         Unit& unit = Units::At(i);
-        if (IsDeployedOrStored(unit)) unit.RemoveSpecialPowerInEffect(u"敵ターン");
+        if (IsOnMapOrStored(unit)) unit.RemoveSpecialPowerInEffect(u"敵ターン");
     }
 }
 
@@ -71,7 +67,7 @@ bool HasActionLeft(Unit& unit) { return unit.Action() > 0; }
 bool CanSomeAllyAct() {
     for (int i = 1; i <= Units::Count(); ++i) {
         Unit& unit = Units::At(i);
-        if (unit.Party0() == Side::Ally && IsDeployedOrStored(unit) && HasActionLeft(unit)) return true;
+        if (unit.Party0() == Side::Ally && IsOnMapOrStored(unit) && HasActionLeft(unit)) return true;
     }
     return false;
 }
@@ -79,7 +75,7 @@ bool CanSomeAllyAct() {
 bool IsOtherSideOnMap() {
     for (int i = 1; i <= Units::Count(); ++i) {
         const Unit& unit = Units::At(i);
-        if (unit.Party0() != Side::Ally && unit.Status == UnitStatus::Deployed) return true;
+        if (unit.Party0() != Side::Ally && IsDeployed(unit)) return true;
     }
     return false;
 }
@@ -94,7 +90,7 @@ void ShowTurnCaption() {
 Unit* FirstCarrierThatCanAct() {
     for (int i = 1; i <= Units::Count(); ++i) {
         Unit& unit = Units::At(i);
-        if (unit.Party0() == Side::Ally && unit.Status == UnitStatus::Deployed && HasActionLeft(unit) &&
+        if (unit.Party0() == Side::Ally && IsDeployed(unit) && HasActionLeft(unit) &&
             unit.IsFeatureAvailable(u"母艦")) {
             return &unit;
         }
@@ -107,7 +103,7 @@ Unit* AllyWithTheMostExperiencedPilot() {
     int bestLevel = 0;
     for (int i = 1; i <= Units::Count(); ++i) {
         Unit& unit = Units::At(i);
-        if (unit.Party0() != Side::Ally || unit.Status != UnitStatus::Deployed || unit.CountPilot() == 0) continue;
+        if (unit.Party0() != Side::Ally || !IsDeployed(unit) || unit.CountPilot() == 0) continue;
         const int level = unit.MainPilot()->Level();
         if (best == nullptr || level > bestLevel) {
             best = &unit;
@@ -232,9 +228,7 @@ bool ActsInPass(int pass, Unit& leader) {
     }
 }
 
-bool MayAct(Unit& unit, Side side) {
-    return unit.Status == UnitStatus::Deployed && HasActionLeft(unit) && unit.Party() == side;
-}
+bool MayAct(Unit& unit, Side side) { return IsDeployed(unit) && HasActionLeft(unit) && unit.Party() == side; }
 
 void ShowActingUnit(Unit& unit) {
     if (IsKeyHeld(GUI::RButtonID)) return;
@@ -244,7 +238,7 @@ void ShowActingUnit(Unit& unit) {
     DoEvents();
 }
 
-bool IsOnMap(const Unit* unit) { return unit != nullptr && unit->Status == UnitStatus::Deployed; }
+bool IsOnMap(const Unit* unit) { return unit != nullptr && IsDeployed(*unit); }
 
 // 接触 for the neighbours in the order left, right, up, down, each looked up from where the unit
 // stands at that moment. False when the stage ended.

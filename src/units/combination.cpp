@@ -340,6 +340,7 @@ void Unit::Combine(TextView combinedName, bool isEvent) {
         AnnounceCombination(*this, whole);
     }
     std::vector<const Unit*> currentForms;
+    currentForms.reserve(parts.size());
     for (Unit* part : parts) currentForms.push_back(&part->CurrentForm());
     EmptyAmmunitionSharedWith(whole, currentForms);
 

@@ -27,7 +27,7 @@ bool InIntermissionSave(const Pilot& pilot) { return !pilot.IsAdditionalPilot &&
 Text DefinedName(TextView written) {
     const PilotDataList& definitions = Qel::PilotDefList();
     if (definitions.IsDefined(written)) return Text{written};
-    const Text cut{Contains(written, u'(') ? Before(written, u"(") : written};
+    Text cut{Contains(written, u'(') ? Before(written, u"(") : written};
     if (!definitions.IsDefined(cut)) Undefined(cut);
     return cut;
 }

@@ -1,6 +1,7 @@
 // Changing a unit from one of its forms to another: the state of play moves from one record to the
 // other, and the forms that the unit no longer names are dropped at the end of a stage.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/lists.h"
@@ -97,7 +98,7 @@ std::vector<Pilot*> RotatedSeats(Unit& old, const Unit& now) {
         if (LIndex(list, i) == now.Name()) k = i;
     }
     if (k == 0) return {};
-    const Text newList = now.FeatureData(u"変形");
+    const Text& newList = now.FeatureData(u"変形");
     int l = n + 1;
     for (int i = 2; i <= LLength(newList); ++i) {
         if (LIndex(newList, i) == old.Name()) {
@@ -145,7 +146,7 @@ void HandOverCompanions(Unit& old, Unit& now) {
 /// A support from one part of a combination keeps pointing at that part in the new list of parts.
 void RenumberSupports(const Unit& old, Unit& now) {
     const bool bothSplit = old.IsFeatureAvailable(u"分離") && now.IsFeatureAvailable(u"分離");
-    const Text oldParts = old.FeatureData(u"分離");
+    const Text& oldParts = old.FeatureData(u"分離");
     const Text newParts = now.FeatureData(u"分離");
     for (Pilot* pilot : now.Seats().Snapshot()) pilot->Unit = &now;
     for (Pilot* support : now.Supports().Snapshot()) {

@@ -38,7 +38,8 @@ void EndTies(Unit& unit) {
 
 /// The units whose pilots this one dominates fall with it.
 void TakeDownDominated(const Unit& unit) {
-    const Text dominated = unit.FeatureData(u"支配");
+    // A copy: a fall may change the unit that holds the list.
+    const Text dominated = unit.FeatureData(u"支配");  // NOLINT(performance-unnecessary-copy-initialization)
     for (int position = 2; position <= LLength(dominated); ++position) {
         const TextView name = LIndex(dominated, position);
         for (Pilot* pilot : Pilots::Snapshot()) {

@@ -88,7 +88,9 @@ int UnitParameters::Mobility(ReferenceMode mode) const {
         }
         if (unit.IsFeatureAvailable(u"オーラ変換器")) value = RoundHalfEven(value + 2 * Mutable(unit).AuraLevel());
         if (unit.IsFeatureAvailable(u"シンクロドライブ") && Mutable(unit).MainPilot()->SynchroRate() > 0) {
-            value += RoundToInt(SyncLevel() - 50) / 2;
+            // Half the rate above 50, the fraction dropped.
+            const int bonus = RoundToInt(SyncLevel() - 50) / 2;
+            value += bonus;
         }
     }
     return RoundToInt(value);

@@ -171,6 +171,25 @@ bool UnitWeapons::IsWeaponEnabled(int w) const {
     return Mutable(AsUnit()).IsNecessarySkillSatisfied(Weapon(w).NecessaryCondition, nullptr);
 }
 
+namespace {
+
+/// The 1-based position of `data` in `slots`, tried first at `hint`; 0 when it is not there.
+template <class Slots, class Data>
+int NumberOf(const Slots& slots, const Data* data, int hint) {
+    const int count = static_cast<int>(slots.size());
+    if (hint >= 1 && hint <= count && slots[static_cast<std::size_t>(hint - 1)].data == data) return hint;
+    for (int n = 1; n <= count; ++n) {
+        if (slots[static_cast<std::size_t>(n - 1)].data == data) return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int UnitWeapons::WeaponNumberOf(const WeaponData* data, int hint) const { return NumberOf(weapons_, data, hint); }
+
+int UnitWeapons::AbilityNumberOf(const AbilityData* data, int hint) const { return NumberOf(abilities_, data, hint); }
+
 int UnitWeapons::CountWeaponEffect(int w) const {
     const TextView classes = Slot(w).weaponClass;
     int count = 0;

@@ -60,6 +60,9 @@ public:
 
     int CountWeapon() const { return static_cast<int>(weapons_.size()); }
     const WeaponData& Weapon(int w) const { return *Slot(w).data; }
+    /// The number of the weapon made from that definition, tried first at `hint` (a number that
+    /// another form or an older list gave it); 0 when this unit has no such weapon.
+    int WeaponNumberOf(const WeaponData* data, int hint) const;
     /// The weapon's shown name, expanded with this unit as the event's subject.
     Text WeaponNickname(int w) const;
     const Text& WeaponClass(int w) const { return Slot(w).weaponClass; }
@@ -103,6 +106,8 @@ public:
 
     int CountAbility() const { return static_cast<int>(abilities_.size()); }
     const AbilityData& Ability(int a) const { return *AbilitySlotAt(a).data; }
+    /// As WeaponNumberOf, for abilities.
+    int AbilityNumberOf(const AbilityData* data, int hint) const;
     Text AbilityNickname(int a) const;
     int AbilityMaxRange(int a) const;
     int AbilityMinRange(int a) const;

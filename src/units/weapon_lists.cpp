@@ -301,7 +301,10 @@ private:
         if (weapon.MaxRange == 1) return 1;
         if (InStrNotNest(weaponClass, u"サ") > 0 && unit_.CountPilot() > 0) {
             Pilot& main = *unit_.MainPilot();
-            range += RoundToInt(main.SkillLevel(u"超感覚")) / 4 + RoundToInt(main.SkillLevel(u"知覚強化")) / 4;
+            // A quarter of each level, the fraction dropped.
+            const int extension =
+                RoundToInt(main.SkillLevel(u"超感覚")) / 4 + RoundToInt(main.SkillLevel(u"知覚強化")) / 4;
+            range += extension;
         }
         const bool fixedReach = ContainsAny(weaponClass, {u"Ｍ", u"武", u"突", u"接", u"有"});
         if (!fixedReach) {

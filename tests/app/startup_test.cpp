@@ -5,10 +5,14 @@
 
 #include "harness/playthrough.h"
 #include "harness/printers.h"
+#include "map/terrain_images.h"
+#include "platform/answering.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/instance_lock.h"
+#include "platform/window.h"
 #include "script/variables.h"
+#include "shell/picture_files.h"
 #include "support/settings.h"
 
 namespace qel {
@@ -29,6 +33,32 @@ TEST(Startup, WritesTheSettingsTemplateAndReadsItBack) {
     // Written after the choice of the file, and when the picture settings are first read.
     EXPECT_EQ(ReadIniValue(ini, u"Log", u"LastFolder"), game.folder() / u"scenario\\");
     EXPECT_TRUE(IsOneOf(ReadIniValue(ini, u"Option", u"KeepStretchedImage"), {u"On", u"Off"}));
+}
+
+// Two runs in one process, each in its own installation: the second finds the pictures in its own.
+TEST(Startup, ANewRunLooksForPicturesInItsOwnFolders) {
+    const auto lookUp = [](std::optional<Text>& tile, Text& picture) {
+        return Step("look up a map tile", [&tile, &picture](const Question& question, Playthrough&) {
+            if (question.window == nullptr) return Reply::NotMine;
+            tile = Map::SearchTerrainImageFile(0, 0, 1, 1);
+            Text name = u"plain0000.bmp";
+            picture = GUI::FindPictureFolder(name).value_or(u"");
+            Simulate::Click(*question.window, {250, 40});
+            return Reply::Answered;
+        });
+    };
+    constexpr TextView kScript = u"スタート:\nTalk システム\nやあ\nEnd\nQuit\n";
+    std::optional<Text> tile;
+    Text picture;
+    {
+        Playthrough first{kScript};
+        EXPECT_EQ(first.Play(u"scenario\\start.eve", {lookUp(tile, picture)}), ExitStatus::Success);
+    }
+    Playthrough second{kScript};
+    EXPECT_EQ(second.Play(u"scenario\\start.eve", {lookUp(tile, picture)}), ExitStatus::Success);
+    ASSERT_TRUE(tile.has_value());
+    EXPECT_TRUE(tile->starts_with(second.folder().path())) << ToUtf8(*tile);
+    EXPECT_TRUE(picture.starts_with(second.folder().path())) << ToUtf8(picture);
 }
 
 TEST(Startup, TheEndLeavesNoVariableForTheNextGame) {

@@ -46,5 +46,20 @@ TEST_F(DefenceDiceOrder, BarriersRollActiveShieldsThenFusion) {
     EXPECT_EQ(DiceThrown(), (std::vector<int>{16, 16, 16}));
 }
 
+TEST_F(DefenceDiceOrder, AnActiveProtectionRollsEvenForAHitThatDoesNoHarm) {
+    // A plain weapon without power does no damage, and no settlement stops it before the barriers.
+    Unit& attacker =
+        Attacker({.weapons = u"空砲, 0, 1, 4, +0, -, -, -, AAAA, +0, 射\n", .x = 5, .y = 3, .side = Side::Enemy});
+    Unit& defender =
+        Make({.features = u"アクティブプロテクションLv1=アクティブプロテクション 全 0 0", .skills = u"Ｓ防御Lv1, 1"});
+    Unit* target = &defender;
+    Text msg;
+    bool pierced = false;
+    int dmg = 0;
+    EXPECT_FALSE(CheckDefenseFeature(attacker, 1, target, 5, 5, {}, {}, dmg, msg, false, pierced));
+    EXPECT_EQ(DiceThrown(), (std::vector<int>{16}));
+    EXPECT_EQ(dmg, 0);
+}
+
 }  // namespace
 }  // namespace qel::defence_tests

@@ -77,5 +77,15 @@ TEST_F(InfoUnitValues, RemainingSupportCountsHaveNoFloor) {
     EXPECT_EQ(Info({u"ユニット", gm.ID, u"残りサポートアタック数"}), ToText(std::stoi(ToUtf8(before)) - 5));
 }
 
+// The limits come from the skills of the crew: a unit with nobody aboard has none, and asking
+// must not end the program as asking it for a pilot would.
+TEST_F(InfoUnitValues, AUnitWithoutCrewHasNoSupportOrCounterLeft) {
+    Unit& empty = Crewed(u"ジム");
+    for (const TextView word :
+         {u"残りサポートアタック数", u"残りサポートガード数", u"残り同時援護攻撃数", u"残りカウンター攻撃数"}) {
+        EXPECT_EQ(Info({u"ユニット", empty.ID, Text{word}}), u"0") << ToUtf8(word);
+    }
+}
+
 }  // namespace
 }  // namespace qel::commands_tests

@@ -41,6 +41,17 @@ TEST(Variables, LocalsHideOlderOnesAndGoWithTheirCall) {
     EXPECT_EQ(run.Value(u"after"), u"outer");
 }
 
+// Each call of a label takes its own slots; a name found in one call is looked for again when
+// another takes other slots, or loses one to Unset.
+TEST(Variables, EachCallFindsTheLocalsItTook) {
+    ScriptRun run{Concat(Prologue(u"v = outer\nseen = \"\"\nFor i = 1 To 4\n  seen = seen & pick(i) & \",\"\nNext"),
+                         u"pick:\nIf Args(1) = 2 Then\n  Local v = two\nEndIf\nLocal w = Args(1)\n"
+                         u"If Args(1) = 3 Then\n  Unset w\nEndIf\nLocal r = v & w\nReturn r\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"seen"), u"outer1,two2,outerw,outer4,");
+    EXPECT_EQ(run.Value(u"v"), u"outer");
+}
+
 TEST(Variables, GlobalKeepsAnExistingValue) {
     ScriptRun run{Prologue(u"Global g\ng = 5\nGlobal g\nGlobal `a\"b`")};
     ASSERT_TRUE(run.Run()) << run.errors();

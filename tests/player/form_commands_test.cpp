@@ -5,7 +5,9 @@
 #include "forms_world.h"
 #include "harness/script_run.h"
 #include "platform/answering.h"
+#include "player/command_menus_build.h"
 #include "script/ports.h"
+#include "shell/command_menus.h"
 #include "shell/list_box.h"
 #include "units/units_roster.h"
 
@@ -147,6 +149,21 @@ TEST_F(FormCommandsTest, HyperModeAndTheManualReturnRaiseTheFormEvent) {
     EXPECT_EQ(run.Value(u"変形回数"), u"2");
     EXPECT_EQ(Units::Item(u"通常体")->CurrentForm().UsedAction, 0);
     EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// A hyper form that may be entered only once is left unable to act: the menu no longer offers it.
+TEST_F(FormCommandsTest, AHyperFormThatCannotActIsNotOffered) {
+    ScriptRun run{FormEvents()};
+    ASSERT_TRUE(run.Run());
+    Unit& unit = Stand(u"通常体", u"アキ", 5, 5);
+    unit.MainPilot()->SetMorale(110);
+    Commands::SelectedUnit = &unit;
+    ASSERT_TRUE(Commands::BuildUnitCommandMenu());
+    EXPECT_TRUE(GUI::UnitCommandItems()[13].visible);
+
+    unit.OtherForm(u"覚醒体")->AddCondition(u"行動不能", UnitCondition::kPermanent);
+    ASSERT_TRUE(Commands::BuildUnitCommandMenu());
+    EXPECT_FALSE(GUI::UnitCommandItems()[13].visible);
 }
 
 TEST_F(FormCommandsTest, WithoutAMapTheHyperItemTakesTheHyperFormBack) {

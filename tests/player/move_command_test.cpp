@@ -79,11 +79,14 @@ TEST_F(MoveCommandTest, ThePlayerWalksAUnitWithTheMouse) {
 }
 
 // The second move after an attack ends the action on the square, also for a unit that attacked
-// without moving first, which would otherwise get the after-move menu and attack again.
+// without moving first, which would otherwise get the after-move menu and attack again. Either way
+// the unit has moved, so its powers that last until a move end.
 TEST_F(MoveCommandTest, TheSecondMoveAfterAnAttackEndsTheAction) {
+    LoadPowerLastingUntilAMove();
     for (const int movedBefore : {0, 2}) {
         Reset();
         Unit& aki = PlaceKind(u"試作機", u"アキ", Side::Ally, 3, 3);
+        aki.MakeSpecialPowerInEffect(u"疾風");
         Commands::SelectedUnit = &aki;
         Commands::SelectedUnitMoveCost = movedBefore;
         Commands::SelectedCommand = u"再移動";
@@ -94,6 +97,7 @@ TEST_F(MoveCommandTest, TheSecondMoveAfterAnAttackEndsTheAction) {
         SCOPED_TRACE(movedBefore);
         EXPECT_EQ(Map::UnitAtPoint(4, 3), &aki);
         EXPECT_EQ(aki.UsedAction, 1);
+        EXPECT_FALSE(aki.IsSpecialPowerInEffect(u"疾風"));
         EXPECT_EQ(Commands::CommandState, u"ユニット選択");
         EXPECT_FALSE(Script::Screen().IsGUILocked());
     }

@@ -1,7 +1,6 @@
 // The end of an action: the events that follow it, in their order, and the state it leaves.
 #include <gtest/gtest.h>
 
-#include "data/special_power.h"
 #include "harness/script_run.h"
 #include "player/commands.h"
 #include "player_fixture.h"
@@ -86,28 +85,37 @@ TEST_F(WaitCommandTest, AContactThatTakesTheUnitAwayStopsTheSequence) {
 }
 
 // A power that lasts until the unit moves ends with an action that moved, not with one that did not.
+// A second move runs in the target state: it has moved when it spent movement, before the attack
+// or in the second walk itself.
 TEST_F(WaitCommandTest, PowersLastingUntilAMoveEndOnlyWhenTheUnitMoved) {
-    static const bool loaded = [] {
-        IgnoreWarnings warnings;
-        Qel::SpecialPowerDefList().LoadText(
-            u"sp.txt", u"疾風, しっぷう\n疾, 10, 自分, 移動, -, -, -\n運動性UPLv1\n動くまで続く\n", warnings);
-        return true;
-    }();
-    (void)loaded;
+    LoadPowerLastingUntilAMove();
     ScriptRun run{u"プロローグ:\nExit\n"};
     ASSERT_TRUE(run.Run());
-    Unit& aki = Place(u"アキ", Side::Ally, 5, 5);
-    aki.MakeSpecialPowerInEffect(u"疾風");
-
-    Commands::SelectedUnit = &aki;
-    Commands::CommandState = u"コマンド選択";
-    Commands::WaitCommand(false);
-    EXPECT_TRUE(aki.IsSpecialPowerInEffect(u"疾風"));
-
-    Commands::SelectedUnit = &aki;
-    Commands::CommandState = u"移動後コマンド選択";
-    Commands::WaitCommand(false);
-    EXPECT_FALSE(aki.IsSpecialPowerInEffect(u"疾風"));
+    struct Case {
+        const char16_t* state;
+        const char16_t* command;
+        int moveCost;
+        bool kept;
+    };
+    const Case cases[] = {
+        {u"コマンド選択", u"", 0, true},
+        {u"移動後コマンド選択", u"移動", 4, false},
+        {u"ターゲット選択", u"攻撃", 0, true},
+        {u"ターゲット選択", u"再移動", 0, true},  // the second move given up, no move before
+        {u"ターゲット選択", u"再移動", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.state) + " " + ToUtf8(c.command) + " " + std::to_string(c.moveCost));
+        Reset();
+        Unit& aki = Place(u"アキ", Side::Ally, 5, 5);
+        aki.MakeSpecialPowerInEffect(u"疾風");
+        Commands::SelectedUnit = &aki;
+        Commands::CommandState = c.state;
+        Commands::SelectedCommand = c.command;
+        Commands::SelectedUnitMoveCost = c.moveCost;
+        Commands::WaitCommand(false);
+        EXPECT_EQ(aki.IsSpecialPowerInEffect(u"疾風"), c.kept);
+    }
 }
 
 }  // namespace

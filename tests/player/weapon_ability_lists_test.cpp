@@ -25,6 +25,7 @@ protected:
         EXPECT_FALSE(GUI::IsListBoxVisible());
         EXPECT_FALSE(Script::Screen().IsGUILocked());
         EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+        EXPECT_FALSE(Commands::IsWaitingClick);
     }
     enum Weapon { BeamGun = 1, Sword, Fist };
 };

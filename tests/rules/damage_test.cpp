@@ -69,6 +69,16 @@ TEST_F(DamageTest, ArmourFeaturesPiercingAndResistance) {
     EXPECT_EQ(Damage(attacker, Rifle, resistant, true), 0);
 }
 
+TEST_F(DamageTest, AFavouriteLetterCountsOnlyAsTheWeaponsOwnAttribute) {
+    Unit& expert = Make(u"標準機", u"火使い(ザコ)");
+    Place(expert, 4, 6);
+    // Without armour the power goes through whole: 2400 and 1200.
+    target.MakeSpecialPowerInEffect(u"捨て身");
+    EXPECT_EQ(Damage(expert, Rifle, target, true), 2880);
+    // The "火" of "弱火" is what the hit makes the target weak to, not the weapon's element.
+    EXPECT_EQ(Damage(expert, FireShot, target, true), 1200);
+}
+
 TEST_F(DamageTest, AttributeLookUps) {
     target.strAbsorb = u"魔";
     EXPECT_TRUE(Absorb(target, u"魔"));

@@ -75,7 +75,10 @@ constexpr TextView kPilots =
     u"ＳＰ, 40\nace.bmp, -\n"
     u"\n"
     u"カク(ザコ)\nカク, かく, 男性, 汎用, AAAA, 10\n特殊能力\n覚悟, 1\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40\nkaku.bmp, -\n";
+    u"ＳＰ, 40\nkaku.bmp, -\n"
+    u"\n"
+    u"火使い(ザコ)\n火使い, ひつかい, 男性, 汎用, AAAA, 10\n特殊能力\n得意技=火射, 1\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nhi.bmp, -\n";
 
 constexpr TextView kSpecialPowers =
     u"見切り, みきり\n見切り, 10, 自分, ターン, -, -\n絶対回避\n説明\n\n"

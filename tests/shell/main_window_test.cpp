@@ -116,6 +116,30 @@ TEST_F(MainWindow, ClicksOnTheScrollBarsMoveTheViewOnlyWhileTheGUIIsFree) {
     EXPECT_EQ(GUI::MapX, 6) << "only the left button moves a bar";
 }
 
+// The start of a phase centres the view on a unit while the GUI is locked; the bars must show that
+// view, or the first step along one would jump back to where they stood, and they must look usable
+// as soon as the player may use them.
+TEST_F(MainWindow, TheBarsFollowAViewMovedWhileTheGUIIsLockedAndShowWhenItIsFree) {
+    SetUpWith(u"Off");
+    DrawMap({u"....................", u"....................", u"...................."});
+    GUI::SetupBackground(u"", u"非同期");
+    GUI::ShowMainForm();
+    GUI::MapX = 12;
+    GUI::MapY = 3;
+    GUI::RedrawScreen();
+    // Where the thumb of the twelfth of 20 columns lies: 16 + 432 × 11 / 19 pixels along the bar.
+    const Point thumb{4 + 266 + 8, 484 + 8};
+    EXPECT_EQ(GUI::MainForm()->Presented().At(thumb.x, thumb.y), Rgb(224, 224, 224)) << "a locked bar has no thumb";
+    GUI::UnlockGUI();
+    EXPECT_EQ(GUI::MainForm()->Presented().At(thumb.x, thumb.y), Rgb(160, 160, 160)) << "a free bar shows at once";
+    EXPECT_EQ(GUI::HScroll().value, 12);
+    EXPECT_EQ(GUI::VScroll().value, 3);
+    Simulate::Click(*GUI::MainForm(), {480, 490});  // the horizontal bar's right arrow
+    DoEvents();
+    EXPECT_EQ(GUI::MapX, 13);
+    EXPECT_EQ(GUI::MapY, 3);
+}
+
 TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {
     SetUpWith(u"Off");
     DrawMap({u"....................", u"....................", u"...................."});

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "saves_fixture.h"
+#include "shell/list_box.h"
 #include "support/folders.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
@@ -32,6 +33,26 @@ TEST_F(SavesTest, SaveDataWritesOnlyInsideTheScenarioFolder) {
     EXPECT_EQ(Play(u"SaveData \"中.qel\""), "");
     const Text saved = ReadTextFile(InScenario(u"中.qel")).value_or(u"");
     EXPECT_TRUE(saved.starts_with(Concat(FormatNum(Qel::kVersionNumber), kNewLine))) << ToUtf8(saved.substr(0, 20));
+}
+
+// Without a file the player chooses one, with the list window kept below the dialog meanwhile.
+TEST_F(SavesTest, SaveDataDialogKeepsTheListWindowOutOfItsWay) {
+    Window& list = GUI::ListBoxWindow();
+    list.Show();
+    list.SetTopmost(true);
+    bool topmostDuringDialog = true;
+    FileDialogQuestion seen;
+    // The scenario folder is the run's own, so the path is made once the dialog is up.
+    EXPECT_EQ(PlayAnswered(u"SaveData", {[&](const Question& question) {
+                               topmostDuringDialog = list.IsTopmost();
+                               scripted::ChooseFile(InScenario(u"選んだ.qel"), &seen)(question);
+                           }}),
+              "");
+    EXPECT_FALSE(topmostDuringDialog);
+    EXPECT_TRUE(list.IsTopmost());
+    EXPECT_EQ(seen.request.fileName, u"セーブデータファイル名");
+    EXPECT_TRUE(IsFile(InScenario(u"選んだ.qel")));
+    list.Hide();
 }
 
 TEST_F(SavesTest, MoneyStaysWithinItsBounds) {

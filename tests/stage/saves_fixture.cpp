@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "script/events.h"
 #include "script/ports.h"
+#include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/save_files.h"
@@ -83,6 +84,7 @@ SavesTest::~SavesTest() {
     ClearWorld();
     Qel::IsSubStage = false;
     // The windows go before the toolkit does, as at the end of the program.
+    GUI::UnloadListBoxes();
     GUI::UnloadMessageForm();
     GUI::UnloadMainForm();
     Script::SetWorldPort(nullptr);

@@ -1,5 +1,6 @@
 #include "support/folders.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "harness/temp_folder.h"

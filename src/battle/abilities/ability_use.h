@@ -66,6 +66,8 @@ using EffectAction = AfterEffect (*)(AbilityUse& use, const ScaledEffect& effect
 
 /// The action of an effect type; null for types that do nothing ("解説" and the unknown).
 EffectAction FindEffectAction(TextView type);
+/// The effect types that have an action.
+std::vector<TextView> AbilityEffectTypes();
 
 // The actions, one file per family.
 AfterEffect RecoverHP(AbilityUse& use, const ScaledEffect& effect);

@@ -36,6 +36,12 @@ EffectAction FindEffectAction(TextView type) {
     return nullptr;
 }
 
+std::vector<TextView> AbilityEffectTypes() {
+    std::vector<TextView> types;
+    for (const EffectKind& kind : kEffectKinds) types.push_back(kind.type);
+    return types;
+}
+
 int EffectDuration(double durationLevel) {
     if (durationLevel == 0) return kWithoutEnd;
     return std::max(RoundToInt(durationLevel), 1);

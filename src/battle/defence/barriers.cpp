@@ -98,11 +98,14 @@ bool IsRaised(const DefenceCase& hit, const OwnBarrier& kind, TextView data, boo
     if (off || defender.EN() < DataNumber(data, 3, kind.defaultCost)) return false;
     if (MoraleOf(defender) < DataNumber(data, 4)) return false;
     if (!Covers(defender, LIndex(data, 2), hit.attacker, hit.w)) return false;
-    if (kind.type == BarrierType::Protection && dmg < 1) return false;
-    if (!kind.active) return true;
-    const double shieldSkill = MainPilotSkillLevel(defender, u"Ｓ防御");
-    if (shieldSkill <= 0) return false;
-    return shieldSkill >= Dice(kShieldSkillDie) || IsUnderSpecialDefence(defender);
+    if (kind.active) {
+        // The pilot's roll comes before the damage is weighed, so that it is thrown for a harmless
+        // hit too.
+        const double shieldSkill = MainPilotSkillLevel(defender, u"Ｓ防御");
+        if (shieldSkill <= 0) return false;
+        if (shieldSkill < Dice(kShieldSkillDie) && !IsUnderSpecialDefence(defender)) return false;
+    }
+    return kind.type != BarrierType::Protection || dmg >= 1;
 }
 
 void AppendPierced(const DefenceCase& hit, TextView name, Text& msg) {

@@ -40,11 +40,9 @@ bool AttackState::CountsAsSupport() const { return Contains(attackMode, u"援護
 
 int AttackState::CurrentWeapon() {
     attacker = &attacker->CurrentForm();
-    if (w >= 1 && w <= attacker->CountWeapon() && &attacker->Weapon(w) == weaponData) return w;
-    for (int j = 1; j <= attacker->CountWeapon(); ++j) {
-        if (&attacker->Weapon(j) == weaponData) return w = j;
-    }
-    return 0;
+    const int found = attacker->WeaponNumberOf(weaponData, w);
+    if (found > 0) w = found;
+    return found;
 }
 
 bool AttackState::Has(TextView attribute) {

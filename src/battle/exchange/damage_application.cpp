@@ -335,8 +335,8 @@ Revival TryRevival(AttackState& s) {
     if (s.isEvent || s.attacker->IsUnderSpecialPowerEffect(u"絶対破壊")) return Revival::Destroyed;
     Pilot* pilot = CommanderOf(target);
     const double heroLevel = pilot ? pilot->SkillLevel(u"英雄") : 0;
-    // Drawn for every pilot, with the skill or without.
-    if (heroLevel >= Dice(16)) {
+    // Drawn for every pilot, with the skill or without, and also for a unit without a crew.
+    if (heroLevel >= Dice(16) && pilot != nullptr) {
         target.SetHP(target.MaxHP() / 2);
         target.IncreaseMorale(10, false);
         const Text skill = ShownSkillName(*pilot, u"英雄");

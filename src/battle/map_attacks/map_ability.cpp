@@ -45,13 +45,10 @@ struct MapAbilityState {
     /// false when that form no longer has it.
     bool Refind() {
         user = &user->CurrentForm();
-        if (a >= 1 && a <= user->CountAbility() && &user->Ability(a) == ability) return true;
-        for (int j = 1; j <= user->CountAbility(); ++j) {
-            if (&user->Ability(j) != ability) continue;
-            a = j;
-            return true;
-        }
-        return false;
+        const int found = user->AbilityNumberOf(ability, a);
+        if (found == 0) return false;
+        a = found;
+        return true;
     }
     bool Has(TextView attribute) const { return user->IsAbilityClassifiedAs(a, attribute); }
 };

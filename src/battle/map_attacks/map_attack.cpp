@@ -70,13 +70,10 @@ struct MapAttackState {
     /// false when that form no longer has it.
     bool Refind() {
         user = &user->CurrentForm();
-        if (w >= 1 && w <= user->CountWeapon() && &user->Weapon(w) == weapon) return true;
-        for (int j = 1; j <= user->CountWeapon(); ++j) {
-            if (&user->Weapon(j) != weapon) continue;
-            w = j;
-            return true;
-        }
-        return false;
+        const int found = user->WeaponNumberOf(weapon, w);
+        if (found == 0) return false;
+        w = found;
+        return true;
     }
     bool Has(TextView attribute) const { return user->IsWeaponClassifiedAs(w, attribute); }
     void Thaw() {

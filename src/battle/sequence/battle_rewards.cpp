@@ -91,7 +91,9 @@ void RewardComputersBattle(BattleState& s) {
 }  // namespace
 
 int MoneyForVictory(Unit& earner, int value, bool capSkillGain) {
-    double money = value / 2;
+    // Half the value, the remainder dropped.
+    const int half = value / 2;
+    double money = half;
     if (IsBoosted(earner)) money = RoundHalfEven(money * (1 + 0.1 * earner.SpecialPowerEffectLevel(u"獲得資金増加")));
     if (SkillAddsMoney(earner)) {
         const double level = earner.SkillLevel(u"資金獲得", 5);

@@ -36,6 +36,8 @@ public:
     bool Drawn() const { return report_.Drawn(); }
     /// An effect that changes HP, EN, plana or morale was carried out.
     bool ChangedValues() const { return changedValues_; }
+    /// The effect types of the table.
+    static std::vector<TextView> Words();
 
 private:
     using Step = Outcome (Application::*)(double level, const Text& data);
@@ -112,6 +114,12 @@ const Application::Row Application::kRows[] = {
     {u"復活", &Application::Revive, false},
     {u"イベント", &Application::RunEvent, false},
 };
+
+std::vector<TextView> Application::Words() {
+    std::vector<TextView> words;
+    for (const Row& row : kRows) words.push_back(row.word);
+    return words;
+}
 
 // --- HP, EN and plana ------------------------------------------------------------------------------
 
@@ -376,6 +384,8 @@ bool IsRefused(const SpecialPowerData& power, Pilot* user, Unit& target) {
 }
 
 }  // namespace
+
+std::vector<TextView> InstantEffectTypes() { return Application::Words(); }
 
 bool Apply(const SpecialPowerData& power, Pilot* user, Unit& target, bool isEvent, bool asInstant) {
     if (IsRefused(power, user, target)) return false;

@@ -2,6 +2,10 @@
 // carried out, and the animation shown when a pilot uses it.
 #pragma once
 
+#include <vector>
+
+#include "base/text.h"
+
 namespace qel {
 
 class Pilot;
@@ -18,6 +22,8 @@ void Execute(const SpecialPowerData& power, Pilot& user, bool isEvent);
 /// instant one has its effects in order. True when a changed value was drawn on the map. `user`
 /// may be null when the power ends on a unit without a crew.
 bool Apply(const SpecialPowerData& power, Pilot* user, Unit& target, bool isEvent, bool asInstant);
+/// The effect types that an instant power carries out.
+std::vector<TextView> InstantEffectTypes();
 
 /// Using the power on the target now would change something.
 bool Effective(const SpecialPowerData& power, Pilot& user, Unit& target);

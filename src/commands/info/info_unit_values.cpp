@@ -78,7 +78,7 @@ int BestOfDefinitions(const UnitData& data) {
     int best = 0;
     for (int w = 1; w <= data.CountWeapon(); ++w) {
         const WeaponData& weapon = data.Weapon(w);
-        if (weapon.Class.find(u"合") == Text::npos) best = std::max(best, weapon.*kField);
+        if (weapon.Class.find(u'合') == Text::npos) best = std::max(best, weapon.*kField);
     }
     return best;
 }

@@ -19,11 +19,11 @@ inline Text FromQString(const QString& text) { return text.toStdU16String(); }
 /// Views of a surface for the toolkit. The pixel layout is the same, so nothing is copied.
 inline QImage ImageOf(Surface& surface) {
     return QImage(reinterpret_cast<uchar*>(surface.pixels().data()), surface.width(), surface.height(),
-                  surface.width() * 4, QImage::Format_RGBX8888);
+                  static_cast<qsizetype>(surface.width()) * 4, QImage::Format_RGBX8888);
 }
 inline QImage ImageOf(const Surface& surface) {
     return QImage(reinterpret_cast<const uchar*>(surface.pixels().data()), surface.width(), surface.height(),
-                  surface.width() * 4, QImage::Format_RGBX8888);
+                  static_cast<qsizetype>(surface.width()) * 4, QImage::Format_RGBX8888);
 }
 /// The toolkit fills the high byte of what it draws; surfaces keep it 0.
 void ClearHighBytes(Surface& surface, Rect area);

@@ -16,13 +16,21 @@ QMessageBox* openBox = nullptr;
 struct ButtonPair {
     MessageAnswer answer;
     QMessageBox::StandardButton button;
+    /// As a Japanese desktop words it, whatever translations the toolkit has.
+    const char16_t* caption;
 };
 constexpr ButtonPair kButtons[] = {
-    {MessageAnswer::Ok, QMessageBox::Ok},
-    {MessageAnswer::Cancel, QMessageBox::Cancel},
-    {MessageAnswer::Yes, QMessageBox::Yes},
-    {MessageAnswer::No, QMessageBox::No},
+    {MessageAnswer::Ok, QMessageBox::Ok, u"OK"},
+    {MessageAnswer::Cancel, QMessageBox::Cancel, u"キャンセル"},
+    {MessageAnswer::Yes, QMessageBox::Yes, u"はい(&Y)"},
+    {MessageAnswer::No, QMessageBox::No, u"いいえ(&N)"},
 };
+
+void WordButtons(QMessageBox& box) {
+    for (const ButtonPair& pair : kButtons) {
+        if (QAbstractButton* button = box.button(pair.button)) button->setText(QString::fromUtf16(pair.caption));
+    }
+}
 
 QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
     switch (buttons) {
@@ -73,6 +81,7 @@ MessageAnswer ShowMessageBox(TextView text, TextView caption, MessageButtons but
     qt::EnsureApplication();
     QMessageBox box(IconOf(icon), qt::ToQString(caption), qt::ToQString(text), ButtonsOf(buttons));
     box.setWindowModality(Qt::ApplicationModal);
+    WordButtons(box);
     bool finished = false;
     QObject::connect(&box, &QDialog::finished, [&finished](int) {
         finished = true;

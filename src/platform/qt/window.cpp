@@ -261,13 +261,16 @@ Point Window::ClientOrigin() const {
 
 void Window::Show(Activation activation) {
     Canvas& canvas = *impl_->canvas;
-    const bool keepFocus = activation == Activation::KeepFocus;
+    // The focus is kept for a window of ours that shows and has it. When none has it (the prologue's
+    // messages come before the main window), the new window takes it, or the keys would reach nothing.
+    const QWidget* active = QApplication::activeWindow();
+    const bool keepFocus = activation == Activation::KeepFocus && active != nullptr && active->isVisible();
     canvas.setAttribute(Qt::WA_ShowWithoutActivating, keepFocus);
     if (keepFocus && !canvas.isVisible() && ActivatesEveryWindow()) canvas.keepActive = QApplication::activeWindow();
     canvas.show();
     // A window shown comes to the front, also one that was already up behind another.
     canvas.raise();
-    if (activation == Activation::Activate) canvas.activateWindow();
+    if (!keepFocus) canvas.activateWindow();
 }
 
 void Window::Hide() { impl_->canvas->hide(); }

@@ -149,8 +149,8 @@ TextView WeekdayName(const DateTime& when) {
 }
 
 Text Format(const DateTime& when) {
-    const Text date = Concat(when.year, u"/", TwoDigits(when.month), u"/", TwoDigits(when.day));
-    const Text time = Concat(when.hour, u":", TwoDigits(when.minute), u":", TwoDigits(when.second));
+    Text date = Concat(when.year, u"/", TwoDigits(when.month), u"/", TwoDigits(when.day));
+    Text time = Concat(when.hour, u":", TwoDigits(when.minute), u":", TwoDigits(when.second));
     if (!HasTime(when)) return date;
     if (!HasDate(when)) return time;
     return Concat(date, u" ", time);

@@ -42,7 +42,7 @@ Text Blanks(int count) { return Text(static_cast<std::size_t>(std::clamp(count, 
 int Asc(TextView text) {
     if (text.empty()) return 0;
     const int code = Cp932Code(text.front());
-    return code > 0xFF && code >= 0x8000 ? code - 0x10000 : code;
+    return code >= 0x8000 ? code - 0x10000 : code;
 }
 
 Text Chr(int code) {

@@ -3,6 +3,7 @@
 #include "base/general_lib.h"
 #include "base/lists.h"
 #include "data/weapon_data.h"
+#include "rules/shot.h"
 #include "status/attribute_names.h"
 #include "status/help/attribute_texts.h"
 #include "status/help/help_frame.h"
@@ -25,7 +26,8 @@ AttributeQuestion Ask(Unit& unit, TextView code, int index, bool isAbility) {
     q.isAbility = isAbility;
     q.name = isAbility ? unit.Ability(index).Name : unit.Weapon(index).Name;
     q.nick = isAbility ? unit.AbilityNickname(index) : unit.WeaponNickname(index);
-    q.mainPilot = Figures::CommandingPilot(unit);
+    // Nobody aboard: explained as a pilot who lacks every skill.
+    q.mainPilot = CommanderOf(unit);
     return q;
 }
 

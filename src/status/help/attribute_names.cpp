@@ -1,5 +1,6 @@
 #include "status/attribute_names.h"
 
+#include <span>
 #include <unordered_map>
 
 #include "base/lists.h"
@@ -224,6 +225,16 @@ Text AttributeName(const Unit* unit, TextView code, bool isAbility) {
     if (isAbility && (name.ends_with(u"攻撃") || name.ends_with(u"武器")))
         name = Concat(TextView{name}.substr(0, name.size() - 2), Figures::Term(u"アビリティ", unit));
     return name;
+}
+
+std::vector<TextView> KnownAttributeCodes() {
+    std::vector<TextView> codes;
+    for (const std::span<const NameRow> table :
+         {std::span<const NameRow>{kNames}, std::span<const NameRow>{kAbilityNames},
+          std::span<const NameRow>{kPrefixNames}}) {
+        for (const NameRow& row : table) codes.push_back(row.code);
+    }
+    return codes;
 }
 
 }  // namespace qel::Help

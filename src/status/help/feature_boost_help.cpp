@@ -16,7 +16,7 @@ Text Trigger(const FeatureQuery& q) {
     return Concat(u";", q.Term(u"気力"), q.Word(2), u"以上で発動。");
 }
 
-Text PilotBoost(const FeatureQuery& q, TextView statistic, Text trigger) {
+Text PilotBoost(const FeatureQuery& q, TextView statistic, const Text& trigger) {
     return Concat(u"パイロットの", q.Term(statistic), q.level >= 0 ? u"を+" : u"を", RoundedFigure(5 * q.level), u"。",
                   trigger);
 }

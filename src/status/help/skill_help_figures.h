@@ -22,6 +22,11 @@ inline int Rounded16(double x) { return std::clamp(RoundToInt(x), -32768, 32767)
 /// Plain decimals, never an exponent: 15, 1.5, -20.
 inline Text Figure(double x) { return FormatNum(x); }
 inline Text WideFigure(double x) { return ToFullWidth(FormatNum(x)); }
+/// A whole figure divided by another, the fraction dropped, as the texts that quote a share show it.
+inline Text QuotientFigure(int dividend, int divisor) {
+    const int quotient = dividend / divisor;
+    return FormatNum(quotient);
+}
 /// The chance in percent that a level gives: sixteen levels make a certainty.
 inline int Chance(double level) { return Rounded(100 * level) / 16; }
 
@@ -33,9 +38,5 @@ inline Text Unquoted(TextView text) {
     if (!text.starts_with(u'"')) return Text{text};
     return text.size() < 2 ? Text{} : Text{text.substr(1, text.size() - 2)};
 }
-
-/// The pilot in command, or null when nobody is aboard to command; such a unit is explained as
-/// one whose pilot lacks every skill.
-Pilot* CommandingPilot(Unit& unit);
 
 }  // namespace qel::Help::Figures

@@ -70,7 +70,7 @@ Text SenseBonus(const SkillQuestion& q, TextView end) {
 }
 Text RangeExtension(const SkillQuestion& q) {
     if (L(q) <= 3) return {};
-    return Concat(u"思念誘導攻撃(サ)の射程を", Figure(Rounded(L(q)) / 4), u"だけ延長する。");
+    return Concat(u"思念誘導攻撃(サ)の射程を", QuotientFigure(Rounded(L(q)), 4), u"だけ延長する。");
 }
 Text SuperSense(const SkillQuestion& q) {
     const Text range = RangeExtension(q);
@@ -204,13 +204,14 @@ Text FastSP(const SkillQuestion& q) {
     return Concat(u"レベルアップ時の最大", T(q, u"ＳＰ"), u"の増加量が通常の1.5倍に増加する。");
 }
 Text SPRecovery(const SkillQuestion& q) {
-    return Concat(u"毎ターン", T(q, u"ＳＰ"), u"がパイロットレベル/8+5回復する(+", Figure(q.pilot.Level() / 8 + 5),
-                  u")。");
+    const int recovered = q.pilot.Level() / 8 + 5;
+    return Concat(u"毎ターン", T(q, u"ＳＰ"), u"がパイロットレベル/8+5回復する(+", Figure(recovered), u")。");
 }
 Text Concentration(const SkillQuestion& q) {
     const Text sp = T(q, u"ＳＰ");
-    return Concat(sp, u"が最大", sp, u"の20%未満(", Figure(q.pilot.MaxSP() / 5), u"未満)の場合、", u"ターン開始時に",
-                  sp, u"が最大", sp, u"の10%分回復する(+", Figure(q.pilot.MaxSP() / 10), u")。");
+    return Concat(sp, u"が最大", sp, u"の20%未満(", QuotientFigure(q.pilot.MaxSP(), 5), u"未満)の場合、",
+                  u"ターン開始時に", sp, u"が最大", sp, u"の10%分回復する(+", QuotientFigure(q.pilot.MaxSP(), 10),
+                  u")。");
 }
 Text Focus(const SkillQuestion& q) {
     return Concat(T(q, u"スペシャルパワー"), u"の", T(q, u"ＳＰ"), u"消費量が元の80%に減少する。");
@@ -445,6 +446,12 @@ std::optional<Text> SkillKindText(const SkillQuestion& q) {
     const auto found = KindIndex().find(q.kind);
     if (found == KindIndex().end()) return std::nullopt;
     return found->second(q);
+}
+
+std::vector<TextView> ExplainedSkillKinds() {
+    std::vector<TextView> kinds;
+    for (const KindRow& row : kKinds) kinds.push_back(row.kind);
+    return kinds;
 }
 
 }  // namespace qel::Help

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/text.h"
 
@@ -28,5 +29,8 @@ struct SkillQuestion {
 
 /// Nothing for a kind without an explanation of its own.
 std::optional<Text> SkillKindText(const SkillQuestion& q);
+
+/// The skill kinds that have an explanation of their own.
+std::vector<TextView> ExplainedSkillKinds();
 
 }  // namespace qel::Help

@@ -1,0 +1,1 @@
+"""Pictures, tunes and sounds drawn and composed by code, for the example scenario."""
