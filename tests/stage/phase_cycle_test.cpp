@@ -64,6 +64,14 @@ TEST_F(PhaseCycleTest, TurnCountsAtTheTopOfTheirRangeStayThere) {
     Qel::Turn = Qel::TotalTurn = 0;
 }
 
+TEST_F(PhaseCycleTest, ActionsLeftStayWithinBoundsWhateverCountOfUsedOnesASaveHeld) {
+    Unit& unit = Place(u"アキ", Side::Ally, 2, 2);
+    unit.UsedAction = std::numeric_limits<int>::min();
+    EXPECT_EQ(unit.Action(), std::numeric_limits<int>::max());
+    unit.UsedAction = std::numeric_limits<int>::max();
+    EXPECT_EQ(unit.Action(), 0);
+}
+
 constexpr TextView kEnemyActs =
     u"プロローグ:\nExit\n"
     u"接触 ハル アキ:\nIncr 順番\nSet 接触 順番\nExit\n"
