@@ -20,6 +20,7 @@
 
 #include "common/options.h"
 #include "round.h"
+#include "support/game_state.h"
 
 namespace qel::soak {
 namespace {
@@ -50,6 +51,28 @@ std::string CutText(const std::string& text, std::size_t bytes) {
     return text.substr(0, bytes);
 }
 
+/// Damaged files put any byte into messages: control bytes, the separator among them, become blanks.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+    return text;
+}
+
+/// Says how far the game has gone, when the watchdog asks. Only calls that a signal allows.
+void TellTurn(int) {
+    char line[48] = "==== turn ";
+    int at = 10;
+    char digits[12];
+    int count = 0;
+    for (unsigned value = static_cast<unsigned>(Qel::Turn); count == 0 || value > 0; value /= 10) {
+        digits[count++] = static_cast<char>('0' + value % 10);
+    }
+    while (count > 0) line[at++] = digits[--count];
+    line[at++] = '\n';
+    (void)!write(2, line, static_cast<std::size_t>(at));
+}
+
 void Report(int channel, const std::string& line) {
     const std::string whole = line + "\n";
     std::size_t written = 0;
@@ -69,17 +92,15 @@ void Report(int channel, const std::string& line) {
     // The harness reports to the test framework; the worker reads those reports itself.
     delete testing::UnitTest::GetInstance()->listeners().Release(
         testing::UnitTest::GetInstance()->listeners().default_result_printer());
+    std::signal(SIGUSR1, TellTurn);
     const MadeFiles made = MakeFiles();
     for (std::uint64_t seed = from; seed < to; ++seed) {
         Report(channel, "B" + std::to_string(seed));
         const Outcome outcome = PlayRound(seed, made);
         std::string line = "E" + std::to_string(seed) + kSeparator + outcome.ending + kSeparator;
-        line += outcome.input.size() > 400 ? CutText(outcome.input, 400) + "…" : outcome.input;
-        if (!outcome.message.empty()) line += " => " + CutText(outcome.message, 160);
-        for (const std::string& fault : outcome.faults) line += kSeparator + fault;
-        for (char& c : line) {
-            if (c == '\n') c = ' ';
-        }
+        line += Printable(outcome.input.size() > 400 ? CutText(outcome.input, 400) + "…" : outcome.input);
+        if (!outcome.message.empty()) line += " => " + Printable(CutText(outcome.message, 160));
+        for (const std::string& fault : outcome.faults) line += kSeparator + Printable(fault);
         Report(channel, line);
         if (outcome.tainted) break;
     }
@@ -94,6 +115,9 @@ struct Worker {
     std::uint64_t to = 0;
     bool playing = false;
     bool progressed = false;
+    /// Past its time, and told to show its stack.
+    bool hung = false;
+    int hungStep = 0;
     Clock::time_point started;
     std::string buffer;
     fs::path log;
@@ -101,6 +125,8 @@ struct Worker {
 
 struct Figures {
     int inputs = 0;
+    /// Games that went on turn after turn with nobody able to end them: the scenario's loop.
+    int stalemates = 0;
     std::map<std::string, std::map<std::string, int>> endings;  // kind → ending → count
     std::vector<std::string> faults;
 };
@@ -121,15 +147,33 @@ std::string LogTail(const fs::path& log) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::size_t from = lines.size() > 40 ? lines.size() - 40 : 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string tail;
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        if (lines[i].starts_with("==== seed")) {
+            from = i;
+            tail = "    " + lines[i].substr(0, 400) + "\n";
+            break;
+        }
+    }
+    for (std::size_t i = from; i < lines.size(); ++i) {
         if (lines[i].find("Sanitizer") != std::string::npos || lines[i].find("runtime error") != std::string::npos) {
             from = i;
             break;
         }
     }
-    std::string tail;
-    for (std::size_t i = from; i < lines.size() && i < from + 60; ++i) tail += "    " + lines[i] + "\n";
+    if (!lines.empty() && from < lines.size() && lines[from].starts_with("==== seed")) ++from;
+    for (std::size_t i = from; i < lines.size() && i < from + 60; ++i) tail += "    " + lines[i].substr(0, 300) + "\n";
     return tail;
+}
+
+/// Whether the last two turns the worker told differ.
+bool IsStalemate(const fs::path& log) {
+    std::ifstream in{log};
+    std::vector<long long> turns;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("==== turn ")) turns.push_back(std::atoll(line.c_str() + 10));
+    }
+    return turns.size() >= 2 && turns[turns.size() - 1] > turns[turns.size() - 2];
 }
 
 class Driver {
@@ -172,6 +216,9 @@ private:
             close(ends[0]);
             std::freopen(worker.log.c_str(), "w", stderr);
             std::freopen(worker.log.c_str(), "a", stdout);
+            // Unbuffered, so that a worker killed in a hang leaves all it said.
+            std::setvbuf(stderr, nullptr, _IONBF, 0);
+            std::setvbuf(stdout, nullptr, _IONBF, 0);
             setenv("TMPDIR", sandbox.c_str(), 1);
             unsetenv("XDG_RUNTIME_DIR");
             fs::current_path(sandbox);
@@ -200,12 +247,30 @@ private:
                     ended = true;
                 }
             }
-            if (!ended && worker.playing && Clock::now() - worker.started > timeout_) {
-                kill(worker.pid, SIGKILL);
-                Fault(worker, "hang: no answer within " + std::to_string(timeout_.count()) + " s");
-                ended = true;
-            }
+            if (!ended) Watch(worker);
             if (ended) Finish(i);
+        }
+    }
+
+    /// Past its time, a worker is asked its turn twice, a few seconds apart: a game whose turns
+    /// go on is a stalemate of the scenario's own. Then the sanitizer is made to show the stack.
+    void Watch(Worker& worker) {
+        if (!worker.playing) return;
+        const auto waited = Clock::now() - worker.started;
+        using std::chrono::seconds;
+        const int step = worker.hung ? worker.hungStep : 0;
+        if (step == 0 && waited > timeout_) {
+            worker.hung = true;
+            worker.hungStep = 1;
+            kill(worker.pid, SIGUSR1);
+        } else if (step == 1 && waited > timeout_ + seconds{4}) {
+            worker.hungStep = 2;
+            kill(worker.pid, SIGUSR1);
+        } else if (step == 2 && waited > timeout_ + seconds{6}) {
+            worker.hungStep = 3;
+            kill(worker.pid, SIGSEGV);
+        } else if (step == 3 && waited > timeout_ + seconds{20}) {
+            kill(worker.pid, SIGKILL);
         }
     }
 
@@ -254,7 +319,17 @@ private:
         waitpid(worker.pid, &status, 0);
         const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (stopping != 0) return;
-        if (worker.playing && !clean) {
+        if (worker.hung && IsStalemate(worker.log)) {
+            ++figures_.inputs;
+            ++figures_.stalemates;
+            std::printf("seed %llu stalemate: the turns go on and no event ends them\n",
+                        static_cast<unsigned long long>(worker.next));
+            ++worker.next;
+        } else if (worker.hung) {
+            ++figures_.inputs;
+            Fault(worker, "hang: no answer within " + std::to_string(timeout_.count()) + " s");
+            ++worker.next;
+        } else if (worker.playing && !clean) {
             ++figures_.inputs;
             Fault(worker, WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
                                               : "worker ended with status " + std::to_string(WEXITSTATUS(status)));
@@ -281,6 +356,7 @@ int Summarise(const Figures& figures, const fs::path& folder) {
         for (const auto& [ending, count] : endings) std::printf(" %s %d", ending.c_str(), count);
         std::printf("\n");
     }
+    std::printf("%d stalemates of the scenario's own\n", figures.stalemates);
     std::printf("%zu faults\n", figures.faults.size());
     for (const std::string& fault : figures.faults) std::printf("  %s\n", fault.c_str());
     // QEL_SOAK_KEEP keeps the workers' logs, which hold every message the engine showed.

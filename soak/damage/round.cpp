@@ -291,6 +291,8 @@ Outcome PlayRound(std::uint64_t seed, const MadeFiles& made) {
     static bool fresh = true;
     HarnessFailures(seenFailures);
     Input input = MakeInput(seed, made);
+    // In the worker's log, so that an input that never ends is known by more than its seed.
+    std::fprintf(stderr, "==== seed %llu: %s\n", static_cast<unsigned long long>(seed), input.description.c_str());
     if (IsLoadedOnly(input.kind, seed)) return LoadOnly("quick-" + input.description, input.files);
     Outcome outcome;
     outcome.input = input.description;

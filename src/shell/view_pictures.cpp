@@ -1,6 +1,9 @@
 #include "shell/view_pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace qel::GUI {
 namespace {
@@ -173,12 +176,22 @@ void RestoreScreenRect(int x1, int y1, int x2, int y2) {
     MainPicture(0).surface.Copy(MainPicture(1).surface, area, {x1, y1});
 }
 
-int MapToPixelX(int x) {
-    // The wide view centres the middle square, so its columns sit half a square to the right.
-    return ((MainWidth + 1) / 2 + x - MapX) * 32 - (NewGUIMode ? 16 : 32);
+namespace {
+
+/// Squares far off the map, as scripts may name them, give pixels held within 32 bits.
+int HeldPixel(std::int64_t pixel) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(pixel, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int MapToPixelY(int y) { return ((MainHeight + 1) / 2 + y - MapY) * 32 - 32; }
+}  // namespace
+
+int MapToPixelX(int x) {
+    // The wide view centres the middle square, so its columns sit half a square to the right.
+    return HeldPixel((std::int64_t{(MainWidth + 1) / 2} + x - MapX) * 32 - (NewGUIMode ? 16 : 32));
+}
+
+int MapToPixelY(int y) { return HeldPixel((std::int64_t{(MainHeight + 1) / 2} + y - MapY) * 32 - 32); }
 
 int PixelToMapX(int px) {
     px = std::clamp(px, 0, MainPixelWidth - 1);

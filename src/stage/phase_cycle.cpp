@@ -1,6 +1,7 @@
 // The phase cycle: upkeep at the start of each side's phase, the allied phase that hands over to
 // the player, and the computer phases that move every unit of their side.
 #include <array>
+#include <limits>
 
 #include "ai/com.h"
 #include "map/map_grid.h"
@@ -134,8 +135,10 @@ AlliedStart BeginAlliedPhase() {
     Phase = ToWord(Side::Ally);
     Sound::BossBGM = false;
     if (IsMapLoaded()) {
-        ++Turn;
-        ++TotalTurn;
+        // A save or a script may have set the counts at the top of their range, where they stay.
+        constexpr int kMostTurns = std::numeric_limits<int>::max();
+        if (Turn < kMostTurns) ++Turn;
+        if (TotalTurn < kMostTurns) ++TotalTurn;
     }
     Upkeep(Side::Ally, IsMapLoaded());
     GUI::RedrawScreen();

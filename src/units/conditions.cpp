@@ -1,6 +1,8 @@
 #include "units/conditions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -314,7 +316,10 @@ int UnitConditions::MaxAction(bool ignoreEN) const {
 
 int UnitConditions::Action() const {
     const int most = MaxAction(false);
-    return most <= 0 ? 0 : std::max(most - UsedAction, 0);
+    if (most <= 0) return 0;
+    // A save may hold any count of used actions; the actions left stay within 32 bits.
+    const std::int64_t left = std::int64_t{most} - UsedAction;
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
 void UnitConditions::UseAction() { UsedAction = std::min(UsedAction + 1, ActionLimit()); }

@@ -29,6 +29,8 @@ TEST(TextOps, PaddingCountsBytesAndNeverCuts) {
     EXPECT_EQ(RSet(u"ab", 5), u"   ab");
     EXPECT_EQ(LSet(u"あい", 3), u"あい");
     EXPECT_EQ(LSet(u"abcdef", 3), u"abcdef");
+    EXPECT_EQ(RSet(u"ab", INT32_MIN), u"ab");
+    EXPECT_EQ(LSet(u"ab", INT32_MIN), u"ab");
 }
 
 TEST(TextOps, ReplacesOnlyWithinThePartAsked) {

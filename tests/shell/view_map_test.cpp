@@ -2,6 +2,8 @@
 // and the redraw with units, their area marks and the area mask.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "map/map_grid.h"
 #include "shell/main_window.h"
 #include "shell/map_view.h"
@@ -40,6 +42,9 @@ TEST_F(ViewMap, SquaresAndPixelsConvertInBothLayouts) {
     EXPECT_EQ(GUI::MapToPixelY(8), 224);
     EXPECT_EQ(GUI::PixelToMapY(-5), 1);
     EXPECT_EQ(GUI::PixelToMapY(479), 15);
+    // Squares that scripts name far off the map give pixels at the ends of the range.
+    EXPECT_EQ(GUI::MapToPixelX(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+    EXPECT_EQ(GUI::MapToPixelY(std::numeric_limits<int>::min()), std::numeric_limits<int>::min());
 }
 
 TEST_F(ViewMap, TheBackgroundShowsChipsAndKeyedLayersAndASmallMapLeavesTheRestBlack) {

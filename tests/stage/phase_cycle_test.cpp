@@ -1,6 +1,8 @@
 // The phase cycle: who rests and acts in each phase, and the phases that run without the player.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "harness/script_run.h"
 #include "harness/small_world.h"
 #include "map/map_grid.h"
@@ -49,6 +51,25 @@ TEST_F(PhaseCycleTest, TheAlliesGetTheirPhaseWhenOneCanActOrNobodyElseIsOnTheMap
     EXPECT_EQ(aki.UsedAction, 0);
     EXPECT_EQ(run.Value(u"味方回数"), u"1");
     EXPECT_EQ(run.Value(u"敵回数"), u"0");
+}
+
+TEST_F(PhaseCycleTest, TurnCountsAtTheTopOfTheirRangeStayThere) {
+    ScriptRun run{kStalemate};
+    ASSERT_TRUE(run.Run());
+    Place(u"アキ", Side::Ally, 5, 5);
+    Qel::Turn = Qel::TotalTurn = std::numeric_limits<int>::max();
+    Qel::StartTurn(u"味方");
+    EXPECT_EQ(Qel::Turn, std::numeric_limits<int>::max());
+    EXPECT_EQ(Qel::TotalTurn, std::numeric_limits<int>::max());
+    Qel::Turn = Qel::TotalTurn = 0;
+}
+
+TEST_F(PhaseCycleTest, ActionsLeftStayWithinBoundsWhateverCountOfUsedOnesASaveHeld) {
+    Unit& unit = Place(u"アキ", Side::Ally, 2, 2);
+    unit.UsedAction = std::numeric_limits<int>::min();
+    EXPECT_EQ(unit.Action(), std::numeric_limits<int>::max());
+    unit.UsedAction = std::numeric_limits<int>::max();
+    EXPECT_EQ(unit.Action(), 0);
 }
 
 constexpr TextView kEnemyActs =

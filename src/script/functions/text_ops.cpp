@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "base/cp932.h"
@@ -90,8 +91,17 @@ Text MidB(TextView text, int start, int count) {
     return DecodeCp932(ByteMid(Bytes(text), start, count));
 }
 
-Text LSet(TextView text, int width) { return Concat(text, Blanks(width - ByteWidth(text))); }
-Text RSet(TextView text, int width) { return Concat(Blanks(width - ByteWidth(text)), text); }
+namespace {
+
+/// How many blanks pad the text to the width; the most negative width must not overflow.
+int PaddingFor(TextView text, int width) {
+    return static_cast<int>(std::max<std::int64_t>(std::int64_t{width} - ByteWidth(text), 0));
+}
+
+}  // namespace
+
+Text LSet(TextView text, int width) { return Concat(text, Blanks(PaddingFor(text, width))); }
+Text RSet(TextView text, int width) { return Concat(Blanks(PaddingFor(text, width)), text); }
 
 Text ReplaceWithin(TextView text, TextView searched, TextView replacement, int start, int length) {
     if (start < 1) start = 1;
