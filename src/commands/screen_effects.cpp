@@ -169,8 +169,9 @@ int ExecNoon(CmdData& line) {
     return NextLine(line);
 }
 
-std::optional<int> HexByte(TextView digits) {
-    if (digits.size() != 2) return std::nullopt;
+/// The digits joined as one hexadecimal number; none, or one that is not a hexadecimal digit, reads as nothing.
+std::optional<int> HexNumber(TextView digits) {
+    if (digits.empty()) return std::nullopt;
     int value = 0;
     for (char16_t c : digits) {
         int d = -1;
@@ -182,6 +183,9 @@ std::optional<int> HexByte(TextView digits) {
     }
     return value;
 }
+
+/// Up to two characters from `from`, as far as the text reaches.
+TextView Piece(TextView text, std::size_t from) { return from < text.size() ? text.substr(from, 2) : TextView{}; }
 
 int ExecColorFilter(CmdData& line) {
     Map::IsMapOnlyFilter = false;
@@ -202,14 +206,12 @@ int ExecColorFilter(CmdData& line) {
             ThrowBadOption(CmdId::ColorFilter, word);
         }
     }
-    // The colour is read from its second character on, whatever the first one is.
+    // The red, green and blue pairs are read from the second character on, whatever the first one
+    // is and however long the text, and joined blue first as one number: a short colour gives fewer digits.
     const Text colour = line.GetArgAsString(2);
-    const TextView digits = colour.size() > 1 ? TextView{colour}.substr(1) : TextView{};
-    const auto red = HexByte(digits.substr(0, std::min<std::size_t>(2, digits.size())));
-    const auto green = HexByte(digits.size() > 2 ? digits.substr(2, 2) : TextView{});
-    const auto blue = HexByte(digits.size() > 4 ? digits.substr(4, 2) : TextView{});
-    if (!red || !green || !blue) throw ScriptError{u"ColorFilterコマンドのカラー指定が不正です"};
-    ApplyDrawMode(u"フィルタ", late, static_cast<int>(Rgb(*red, *green, *blue)), ratio);
+    const auto value = HexNumber(Concat(Piece(colour, 5), Piece(colour, 3), Piece(colour, 1)));
+    if (!value) throw ScriptError{u"ColorFilterコマンドのカラー指定が不正です"};
+    ApplyDrawMode(u"フィルタ", late, *value, ratio);
     return NextLine(line);
 }
 

@@ -198,7 +198,19 @@ TEST_F(MapCommands, DrawModesReadTheirWords) {
         EXPECT_EQ(Map::MapDrawFilterColor, static_cast<int>(Rgb(0, 0, 255)));
         EXPECT_DOUBLE_EQ(Map::MapDrawFilterTransparency, c.strength);
     }
-    EXPECT_TRUE(Says(Run(u"ColorFilter #00GG00"), u"ColorFilterコマンドのカラー指定が不正です"));
+    // A short colour is read as far as it goes, its pairs joined blue first.
+    struct Short {
+        TextView line;
+        int colour;
+    };
+    for (const Short& c : {Short{u"ColorFilter #FF", 0xFF}, Short{u"ColorFilter #1234", 0x3412},
+                           Short{u"ColorFilter #12345", 0x53412}}) {
+        EXPECT_EQ(Run(c.line), "") << ToUtf8(c.line);
+        EXPECT_EQ(Map::MapDrawFilterColor, c.colour) << ToUtf8(c.line);
+    }
+    for (TextView bad : {u"ColorFilter #00GG00", u"ColorFilter #", u"ColorFilter #12G"}) {
+        EXPECT_TRUE(Says(Run(bad), u"ColorFilterコマンドのカラー指定が不正です")) << ToUtf8(bad);
+    }
     EXPECT_TRUE(Says(Run(u"Noon 後で"), u"Noonコマンドのオプションが不正です"));
 }
 
