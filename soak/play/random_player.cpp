@@ -136,7 +136,7 @@ void RandomPlayer::AnswerMainWindow(Window& main) {
     if (idle) {
         CheckTheGame();
         if ((check_ != Check::None || Chance(3)) && StepSuspendCheck(main)) return;
-        if (Chance(20) && OpenMapMenu(main)) return;
+        if (Chance(25) && OpenMapMenu(main)) return;
     }
     const bool aiming = Commands::CommandState.ends_with(u"ターゲット選択");
     if (aiming && Chance(85) && ClickInsideArea(main)) return;

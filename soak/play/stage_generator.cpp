@@ -20,7 +20,8 @@ auto Pick(Random& random, const List& list) {
 Text Signed(int n) { return n >= 0 ? Concat(u"+", Num(n)) : Num(n); }
 
 constexpr TextView kSides[] = {u"味方", u"敵", u"中立", u"ＮＰＣ"};
-constexpr TextView kTransport[] = {u"陸", u"空", u"陸空", u"水", u"陸水", u"宇宙", u"空宇宙", u"陸空水宇宙"};
+constexpr TextView kTransport[] = {u"陸", u"陸",   u"空",   u"陸空",   u"陸空",
+                                   u"水", u"陸水", u"宇宙", u"空宇宙", u"陸空水宇宙"};
 constexpr TextView kSizes[] = {u"SS", u"S", u"M", u"L", u"LL", u"XL"};
 constexpr TextView kPersonalities[] = {u"普通", u"強気", u"超強気", u"弱気", u"機械"};
 constexpr TextView kPowerTargets[] = {u"自分", u"味方", u"全味方", u"破壊味方", u"敵", u"全敵", u"任意", u"全"};
@@ -30,7 +31,7 @@ constexpr TextView kConditions[] = {u"攻撃力ＵＰ", u"防御力ＵＰ", u"�
 constexpr TextView kTerrainWords[] = {u"陸", u"空", u"水", u"宇宙", u"地中", u"水中", u"平地", u"森林", u"海"};
 constexpr int kMaxTurns = 40;
 /// Plain land mostly, so that units meet; every other terrain of the system data now and then.
-constexpr int kTerrains[] = {0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kTerrains[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 /// What the stage is made of, named before anything is written, so that every part can refer to
 /// the others (a feature names another unit, an event names a pilot).
@@ -45,7 +46,8 @@ struct Cast {
 };
 
 Text Adaption(Random& random) {
-    constexpr TextView kRanks = u"SAAABBCD-";
+    // Mostly fit to fight, so that battles happen; now and then a terrain where it cannot.
+    constexpr TextView kRanks = u"SAAAAAAAAAABBC-";
     Text adaption;
     for (int i = 0; i < 4; ++i) adaption += Pick(random, kRanks);
     return adaption;
