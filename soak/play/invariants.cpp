@@ -40,6 +40,25 @@ std::vector<std::string> GridAndRosterFaults() {
             }
         }
     }
+    // A pilot aboard a unit sits in it, among its crew or its supports.
+    for (Pilot* pilot : Pilots::Snapshot()) {
+        Unit* unit = pilot->Unit;
+        if (unit == nullptr || std::find(units.begin(), units.end(), unit) == units.end()) continue;
+        const auto seats = unit->Seats().Snapshot();
+        const auto supports = unit->Supports().Snapshot();
+        const bool aboard = std::find(seats.begin(), seats.end(), pilot) != seats.end() ||
+                            std::find(supports.begin(), supports.end(), pilot) != supports.end() ||
+                            unit->pltAdditionalPilot == pilot || unit->pltAdditionalSupport == pilot;
+        if (!aboard) faults.push_back(ToUtf8(pilot->ID) + " is aboard " + NameOf(*unit) + " but not in its crew");
+    }
+    for (Unit* unit : units) {
+        for (const Pilot* pilot : unit->Seats().Snapshot()) {
+            if (pilot->Unit != unit) {
+                faults.push_back(ToUtf8(pilot->ID) + " sits in " + NameOf(*unit) + " (" + ToUtf8(ToWord(unit->Status)) +
+                                 ") but is aboard " + (pilot->Unit ? NameOf(*pilot->Unit) : std::string{"nothing"}));
+            }
+        }
+    }
     for (const Unit* unit : units) {
         if (unit->Status != UnitStatus::Deployed) continue;
         if (!Map::IsInside(unit->X, unit->Y)) {

@@ -230,6 +230,10 @@ bool RandomPlayer::StepSuspendCheck(Window& main) {
             const std::string again = ReadHostFile(saved);
             ++figures_.suspendChecks;
             if (again != firstSave_) {
+                if (const char* keep = std::getenv("QEL_SOAK_KEEP")) {
+                    std::ofstream{std::string{keep} + "/first.qel", std::ios::binary} << firstSave_;
+                    std::ofstream{std::string{keep} + "/again.qel", std::ios::binary} << again;
+                }
                 Report("suspending after a restore gives other data: " + FirstDifference(firstSave_, again));
             }
             return false;

@@ -38,6 +38,8 @@ constexpr int kTerrains[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 
 struct Cast {
     std::vector<Text> units;
     std::vector<Text> pilots;
+    /// Pilots that come only with the units whose features name them, never created on their own.
+    std::vector<Text> crewOnly;
     /// Pilots not yet placed: each Create takes a fresh one while there are any.
     mutable std::size_t nextPilot = 0;
     std::vector<Text> powers;
@@ -84,7 +86,8 @@ Text FormData(Random& random, const Cast& cast, TextView kind) {
     if (kind == u"ハイパーモード") return Concat(Num(Between(random, 100, 150)), u" ", a);
     if (kind == u"パーツ分離") return Concat(u"分離 ", a);
     if (kind == u"ノーマルモード" || kind == u"パーツ合体") return a;
-    if (kind == u"追加パイロット" || kind == u"追加サポート") return Pick(random, cast.pilots);
+    // Pilots of their own: one already in play would be taken from the unit it sits in.
+    if (kind == u"追加パイロット" || kind == u"追加サポート") return Pick(random, cast.crewOnly);
     return Concat(a, u" ", b);
 }
 
@@ -312,6 +315,7 @@ Cast MakeCast(Random& random) {
     Cast cast;
     for (int i = Between(random, 4, 10); i > 0; --i) cast.units.push_back(Concat(u"機体", Num(i)));
     for (int i = Between(random, 16, 24); i > 0; --i) cast.pilots.push_back(Concat(u"隊員", Num(i)));
+    for (int i = Between(random, 1, 3); i > 0; --i) cast.crewOnly.push_back(Concat(u"補佐", Num(i)));
     for (int i = Between(random, 3, 8); i > 0; --i) cast.powers.push_back(Concat(u"パワー", Num(i)));
     // Small, so that the sides meet soon.
     cast.width = Between(random, 6, 12);
@@ -329,6 +333,8 @@ GeneratedStage GenerateStage(Random& random) {
     Text pilots;
     for (std::size_t i = 0; i < cast.pilots.size(); ++i)
         pilots += PilotRecord(random, cast, cast.pilots[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < cast.crewOnly.size(); ++i)
+        pilots += PilotRecord(random, cast, cast.crewOnly[i], static_cast<int>(cast.pilots.size() + i));
     Text powers;
     for (const Text& power : cast.powers) powers += PowerRecord(random, power);
     GeneratedStage stage;
