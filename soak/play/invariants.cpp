@@ -11,7 +11,11 @@
 namespace qel::soak {
 namespace {
 
-std::string NameOf(const Unit& unit) { return ToUtf8(unit.ID); }
+std::string NameOf(const Unit& unit) {
+    std::string name = ToUtf8(unit.ID);
+    for (const Pilot* pilot : unit.Seats().Snapshot()) name += " " + ToUtf8(pilot->ID);
+    return name;
+}
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 

@@ -81,6 +81,9 @@ void RandomPlayer::Answer(const Question& question, Millis) {
     }
     if (figures_.actions > actionBudget_ + kQuitGrace) throw RoundFault{"the game did not end when the player quit"};
     CountBattles();
+    if (trace) {
+        for (const std::string& fault : GridAndRosterFaults()) std::printf("    now: %s\n", fault.c_str());
+    }
     for (const std::string& fault : BoundFaults()) Report("out of bounds: " + fault);
     switch (question.asked) {
         case Asked::MessageBox: AnswerMessageBox(*question.messageBox); return;
