@@ -11,7 +11,11 @@
 namespace qel::soak {
 namespace {
 
-std::string NameOf(const Unit& unit) { return ToUtf8(unit.ID); }
+std::string NameOf(const Unit& unit) {
+    std::string name = ToUtf8(unit.ID);
+    for (const Pilot* pilot : unit.Seats().Snapshot()) name += " " + ToUtf8(pilot->ID);
+    return name;
+}
 
 std::string At(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
@@ -37,6 +41,25 @@ std::vector<std::string> GridAndRosterFaults() {
             if (unit->Status != UnitStatus::Deployed || unit->X != x || unit->Y != y) {
                 faults.push_back("the square " + At(x, y) + " holds " + NameOf(*unit) + ", " +
                                  ToUtf8(ToWord(unit->Status)) + " at " + At(unit->X, unit->Y));
+            }
+        }
+    }
+    // A pilot aboard a unit sits in it, among its crew or its supports.
+    for (Pilot* pilot : Pilots::Snapshot()) {
+        Unit* unit = pilot->Unit;
+        if (unit == nullptr || std::find(units.begin(), units.end(), unit) == units.end()) continue;
+        const auto seats = unit->Seats().Snapshot();
+        const auto supports = unit->Supports().Snapshot();
+        const bool aboard = std::find(seats.begin(), seats.end(), pilot) != seats.end() ||
+                            std::find(supports.begin(), supports.end(), pilot) != supports.end() ||
+                            unit->pltAdditionalPilot == pilot || unit->pltAdditionalSupport == pilot;
+        if (!aboard) faults.push_back(ToUtf8(pilot->ID) + " is aboard " + NameOf(*unit) + " but not in its crew");
+    }
+    for (Unit* unit : units) {
+        for (const Pilot* pilot : unit->Seats().Snapshot()) {
+            if (pilot->Unit != unit) {
+                faults.push_back(ToUtf8(pilot->ID) + " sits in " + NameOf(*unit) + " (" + ToUtf8(ToWord(unit->Status)) +
+                                 ") but is aboard " + (pilot->Unit ? NameOf(*pilot->Unit) : std::string{"nothing"}));
             }
         }
     }

@@ -71,6 +71,9 @@ Text RandomPlayer::TakeSuspendFile() {
 
 void RandomPlayer::Answer(const Question& question, Millis) {
     ++figures_.actions;
+    // Only the question right after a close counts as the same window coming back.
+    closedJustBefore_ = lastClosed_;
+    lastClosed_ = nullptr;
     static const bool trace = std::getenv("QEL_SOAK_TRACE") != nullptr;
     if (trace) {
         std::printf("  %d %s [%s %s, %d units]\n", figures_.actions, question.Describe().c_str(),
@@ -78,6 +81,9 @@ void RandomPlayer::Answer(const Question& question, Millis) {
     }
     if (figures_.actions > actionBudget_ + kQuitGrace) throw RoundFault{"the game did not end when the player quit"};
     CountBattles();
+    if (trace) {
+        for (const std::string& fault : GridAndRosterFaults()) std::printf("    now: %s\n", fault.c_str());
+    }
     for (const std::string& fault : BoundFaults()) Report("out of bounds: " + fault);
     switch (question.asked) {
         case Asked::MessageBox: AnswerMessageBox(*question.messageBox); return;
@@ -136,7 +142,7 @@ void RandomPlayer::AnswerMainWindow(Window& main) {
     if (idle) {
         CheckTheGame();
         if ((check_ != Check::None || Chance(3)) && StepSuspendCheck(main)) return;
-        if (Chance(20) && OpenMapMenu(main)) return;
+        if (Chance(25) && OpenMapMenu(main)) return;
     }
     const bool aiming = Commands::CommandState.ends_with(u"ターゲット選択");
     if (aiming && Chance(85) && ClickInsideArea(main)) return;
@@ -230,6 +236,10 @@ bool RandomPlayer::StepSuspendCheck(Window& main) {
             const std::string again = ReadHostFile(saved);
             ++figures_.suspendChecks;
             if (again != firstSave_) {
+                if (const char* keep = std::getenv("QEL_SOAK_KEEP")) {
+                    std::ofstream{std::string{keep} + "/first.qel", std::ios::binary} << firstSave_;
+                    std::ofstream{std::string{keep} + "/again.qel", std::ios::binary} << again;
+                }
                 Report("suspending after a restore gives other data: " + FirstDifference(firstSave_, again));
             }
             return false;
@@ -285,7 +295,11 @@ void RandomPlayer::AnswerList(Window& list) {
     // Lists of information would hold the player for ever; a choice of weapon or power seldom.
     const Text title = list.Title();
     const bool informative = title.ends_with(u"一覧");
-    if (Quitting() || rows == 0 || Chance(informative ? 60 : 10)) {
+    // A list that must be answered (how to meet an attack) comes back after a cancel: then a row.
+    const bool cancelledBefore = lastCancelled_ == title;
+    lastCancelled_.clear();
+    if (rows == 0 || (!cancelledBefore && (Quitting() || Chance(informative ? 60 : 10)))) {
+        lastCancelled_ = title;
         Simulate::Click(list, {2, 2}, Key::RightButton);
         return;
     }
@@ -321,13 +335,17 @@ void RandomPlayer::AnswerFileDialog(const FileDialogQuestion& dialog) {
 void RandomPlayer::AnswerOtherWindow(Window& window) {
     // A message goes on at a click; any other window is closed, the one answer that it always hears
     // (an answer that the engine ignores would leave its wait with nothing to come).
-    if (!Quitting() && window.Title().starts_with(u"メッセージ")) {
+    // A window that stays after its close box (the battle's own windows) is clicked, as a player would.
+    const bool closedBefore = &window == closedJustBefore_;
+    if (closedBefore || (!Quitting() && window.Title().starts_with(u"メッセージ"))) {
         const Size size = window.ClientSize();
         const Point at{Between(0, std::max(size.width - 1, 0)), Between(0, std::max(size.height - 1, 0))};
         Simulate::MouseMove(window, at);
         Simulate::Click(window, at, Chance(10) ? Key::RightButton : Key::LeftButton);
+        if (closedBefore) Simulate::PressKey(window, Key::Return);
         return;
     }
+    lastClosed_ = &window;
     Simulate::Close(window);
 }
 

@@ -78,6 +78,9 @@ private:
     std::vector<std::string> errorTexts_;
     std::vector<std::string> faults_;
     std::vector<std::string> faultKinds_;
+    const Window* lastClosed_ = nullptr;
+    const Window* closedJustBefore_ = nullptr;
+    Text lastCancelled_;
 };
 
 }  // namespace qel::soak

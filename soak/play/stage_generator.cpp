@@ -20,7 +20,8 @@ auto Pick(Random& random, const List& list) {
 Text Signed(int n) { return n >= 0 ? Concat(u"+", Num(n)) : Num(n); }
 
 constexpr TextView kSides[] = {u"味方", u"敵", u"中立", u"ＮＰＣ"};
-constexpr TextView kTransport[] = {u"陸", u"空", u"陸空", u"水", u"陸水", u"宇宙", u"空宇宙", u"陸空水宇宙"};
+constexpr TextView kTransport[] = {u"陸", u"陸",   u"空",   u"陸空",   u"陸空",
+                                   u"水", u"陸水", u"宇宙", u"空宇宙", u"陸空水宇宙"};
 constexpr TextView kSizes[] = {u"SS", u"S", u"M", u"L", u"LL", u"XL"};
 constexpr TextView kPersonalities[] = {u"普通", u"強気", u"超強気", u"弱気", u"機械"};
 constexpr TextView kPowerTargets[] = {u"自分", u"味方", u"全味方", u"破壊味方", u"敵", u"全敵", u"任意", u"全"};
@@ -30,13 +31,15 @@ constexpr TextView kConditions[] = {u"攻撃力ＵＰ", u"防御力ＵＰ", u"�
 constexpr TextView kTerrainWords[] = {u"陸", u"空", u"水", u"宇宙", u"地中", u"水中", u"平地", u"森林", u"海"};
 constexpr int kMaxTurns = 40;
 /// Plain land mostly, so that units meet; every other terrain of the system data now and then.
-constexpr int kTerrains[] = {0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kTerrains[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 /// What the stage is made of, named before anything is written, so that every part can refer to
 /// the others (a feature names another unit, an event names a pilot).
 struct Cast {
     std::vector<Text> units;
     std::vector<Text> pilots;
+    /// Pilots that come only with the units whose features name them, never created on their own.
+    std::vector<Text> crewOnly;
     /// Pilots not yet placed: each Create takes a fresh one while there are any.
     mutable std::size_t nextPilot = 0;
     std::vector<Text> powers;
@@ -45,7 +48,8 @@ struct Cast {
 };
 
 Text Adaption(Random& random) {
-    constexpr TextView kRanks = u"SAAABBCD-";
+    // Mostly fit to fight, so that battles happen; now and then a terrain where it cannot.
+    constexpr TextView kRanks = u"SAAAAAAAAAABBC-";
     Text adaption;
     for (int i = 0; i < 4; ++i) adaption += Pick(random, kRanks);
     return adaption;
@@ -82,7 +86,8 @@ Text FormData(Random& random, const Cast& cast, TextView kind) {
     if (kind == u"ハイパーモード") return Concat(Num(Between(random, 100, 150)), u" ", a);
     if (kind == u"パーツ分離") return Concat(u"分離 ", a);
     if (kind == u"ノーマルモード" || kind == u"パーツ合体") return a;
-    if (kind == u"追加パイロット" || kind == u"追加サポート") return Pick(random, cast.pilots);
+    // Pilots of their own: one already in play would be taken from the unit it sits in.
+    if (kind == u"追加パイロット" || kind == u"追加サポート") return Pick(random, cast.crewOnly);
     return Concat(a, u" ", b);
 }
 
@@ -310,6 +315,7 @@ Cast MakeCast(Random& random) {
     Cast cast;
     for (int i = Between(random, 4, 10); i > 0; --i) cast.units.push_back(Concat(u"機体", Num(i)));
     for (int i = Between(random, 16, 24); i > 0; --i) cast.pilots.push_back(Concat(u"隊員", Num(i)));
+    for (int i = Between(random, 1, 3); i > 0; --i) cast.crewOnly.push_back(Concat(u"補佐", Num(i)));
     for (int i = Between(random, 3, 8); i > 0; --i) cast.powers.push_back(Concat(u"パワー", Num(i)));
     // Small, so that the sides meet soon.
     cast.width = Between(random, 6, 12);
@@ -327,6 +333,8 @@ GeneratedStage GenerateStage(Random& random) {
     Text pilots;
     for (std::size_t i = 0; i < cast.pilots.size(); ++i)
         pilots += PilotRecord(random, cast, cast.pilots[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < cast.crewOnly.size(); ++i)
+        pilots += PilotRecord(random, cast, cast.crewOnly[i], static_cast<int>(cast.pilots.size() + i));
     Text powers;
     for (const Text& power : cast.powers) powers += PowerRecord(random, power);
     GeneratedStage stage;

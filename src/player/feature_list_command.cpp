@@ -77,7 +77,9 @@ private:
 
     // A condition lends its skill while it lasts, unless it is hidden or only explains itself.
     bool IsShownCondition(int position) const {
-        const TextView first = LIndex(unit_.ConditionData(position), 1);
+        // The data is a copy: the word must not outlive it.
+        const Text data = unit_.ConditionData(position);
+        const TextView first = LIndex(data, 1);
         return first != u"非表示" && first != u"解説" && unit_.ConditionLifetime(position) != 0;
     }
 

@@ -242,6 +242,12 @@ Unit* FindCarrier(const Unit& unit) {
 }
 
 void Unit::StandBy(int x, int y, TextView mode) {
+    // A unit placed again gives up the square it holds first: otherwise that square would keep it
+    // wherever it goes, or while it waits off the map for want of room.
+    if (Map::UnitAtPoint(X, Y) == this) {
+        Map::SetUnitAtPoint(X, Y, nullptr);
+        View().EraseUnitBitmap(X, Y, false);
+    }
     const bool deployment = mode.find(u"部隊配置") != TextView::npos;
     auto found = SearchRings(x, y, 20, false, IsFree);
     if (auto suitable = SearchRings(x, y, 20, deployment, [this](int sx, int sy) {

@@ -40,6 +40,17 @@ TEST_F(FeatureListTest, SkillsComeFirstThenOwnFeaturesInactiveOnesIncludedThenLe
     EXPECT_EQ(RowTexts(unit), (Texts{u"底力Lv2", u"格闘強化Lv0.5", u"ＥＮ強化Lv1", u"シールド", u"ＨＰ回復Lv1"}));
 }
 
+TEST_F(FeatureListTest, ALentSkillThatIsHiddenOrOnlyExplainsItselfIsNotListed) {
+    Unit& unit = PlaceUnit(u"観測機", u"ナギ", Side::Ally, 5, 5);
+    // Data long enough to live outside the text's own buffer, as the scenario's words often are.
+    unit.AddCondition(u"集中力付加２", 3, 1, u"非表示 この能力は一覧には出ない");
+    unit.AddCondition(u"見切り付加２", 3, 1, u"解説 説明だけの能力で一覧には出ない");
+    unit.AddCondition(u"ＨＰ回復付加", 3, 1, u"回復 この能力は貸されて一覧に出る");
+    unit.Update();
+    // The lent feature goes by the name its data gives.
+    EXPECT_EQ(RowTexts(unit), (Texts{u"底力Lv2", u"格闘強化Lv0.5", u"ＥＮ強化Lv1", u"シールド", u"回復"}));
+}
+
 TEST_F(FeatureListTest, EquipmentClassesAreListedOnlyWhenItemsAreExchanged) {
     Unit& unit = PlaceUnit(u"観測機", u"ナギ", Side::Ally, 5, 5);
     unit.AddCondition(u"武器クラス付加", -1, 1, u"剣");

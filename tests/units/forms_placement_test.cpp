@@ -30,6 +30,22 @@ TEST_F(PlacementTest, AUnitWithNoRoomWaitsOffTheMap) {
     EXPECT_EQ(second.Status, UnitStatus::Waiting);
 }
 
+TEST_F(PlacementTest, AUnitPlacedAgainLeavesTheSquareItHeld) {
+    LoadMap();
+    Deployed(u"ジム", u"新兵", 3, 3);
+    Unit& moved = Deployed(u"ジム", u"古兵", 5, 5);
+    moved.StandBy(8, 8);
+    EXPECT_EQ(Map::UnitAtPoint(8, 8), &moved);
+    EXPECT_EQ(Map::UnitAtPoint(5, 5), nullptr);
+
+    // On a map of one square, the square it holds is the one free to it.
+    Map::SetMapSize(1, 1);
+    moved.StandBy(1, 1);
+    moved.StandBy(1, 1);
+    EXPECT_EQ(moved.Status, UnitStatus::Deployed);
+    EXPECT_EQ(Map::UnitAtPoint(1, 1), &moved);
+}
+
 TEST_F(PlacementTest, AMoveOntoAStrangerReturnsTheUnitToItsSquare) {
     LoadMap();
     Unit& mover = Deployed(u"ジム", u"新兵", 2, 2);
