@@ -18,8 +18,10 @@
 #include "shell/sound.h"
 #include "shell/unit_images.h"
 #include "shell/view_pictures.h"
+#include "stage/stage_flow.h"
 #include "status/attribute_names.h"
 #include "status/status_panel.h"
+#include "support/error_report.h"
 #include "support/folders.h"
 #include "units/acting_pilot_phrases.h"
 #include "units/pilot_naming.h"
@@ -123,6 +125,7 @@ void InstallWorldView() {
     static ActingUnitPhrases phrases;
     SetAbilityPhrasePort(&phrases);
     InstallPilotNaming();
+    Qel::SetGameEnding(&Qel::ExitGame);
 }
 
 }  // namespace qel::App

@@ -4,7 +4,7 @@
 namespace qel::App {
 
 /// Installs the map's and the units' ports: the main window, the speakers' names, the ability
-/// phrases, the crew's lines and the battle animations.
+/// phrases, the crew's lines, the battle animations and the ending of a game that cannot go on.
 void InstallWorldView();
 
 }  // namespace qel::App

@@ -65,6 +65,17 @@ void FatalError(TextView message) {
 
 namespace Qel {
 void TerminateQel(ExitStatus status) { throw ProgramExit{status}; }
+
+namespace {
+GameEnding installedEnding = nullptr;
+}  // namespace
+
+void SetGameEnding(GameEnding ending) { installedEnding = ending; }
+
+void EndGame() {
+    if (installedEnding) installedEnding();
+    TerminateQel();
+}
 }  // namespace Qel
 
 }  // namespace qel

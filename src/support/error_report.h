@@ -20,6 +20,12 @@ void DataErrorMessage(TextView message, TextView fileName, int lineNumber, TextV
 namespace Qel {
 /// Unwinds to main, which closes the windows and the sound in order.
 [[noreturn]] void TerminateQel(ExitStatus status = ExitStatus::Success);
+
+/// How the game ends when a rule finds it cannot go on: as the player's quit does, with the exit
+/// script. The stage layer installs that ending; without one the program simply ends.
+using GameEnding = void (*)();
+void SetGameEnding(GameEnding ending);
+[[noreturn]] void EndGame();
 }  // namespace Qel
 
 }  // namespace qel

@@ -61,7 +61,7 @@ Text FirstSplitData(const Unit& unit, auto accept) {
 Combination ByName(TextView name) {
     if (!Units::IsDefined(name)) {
         View().ErrorMessage(Concat(name, u"が作成されていません"));
-        Qel::TerminateQel();
+        Qel::EndGame();
     }
     Unit& combined = Units::Item(name)->CurrentForm();
     return {&combined, FirstSplitData(combined, [](TextView data) { return LLength(data) > 2; })};

@@ -198,7 +198,8 @@ int Unit::GetExp(Unit* target, TextView situation, TextView mode) {
         main.SetLevel(Pilot(1).Level());
         main.SetExp(Pilot(1).Exp());
     }
-    if (Summoner) Summoner->CurrentForm().GetExp(target, situation, u"パートナー");
+    // The summoner shares in what its servant did to the target, or to itself.
+    if (Summoner) Summoner->CurrentForm().GetExp(&other, situation, u"パートナー");
     if (mode == u"マップ") return gained;
 
     if (main.Level() > before.level) {

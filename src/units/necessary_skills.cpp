@@ -3,6 +3,7 @@
 // unit and, optionally, one of its pilots.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "base/lists.h"
 #include "base/numbers.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kMaxWords = 100;
 /// The value of a name that nobody aboard answers to.
 constexpr double kNoValue = -10000;
+/// The values of terms that fail, or hold, whatever level they ask for.
+constexpr double kNeverHolds = -std::numeric_limits<double>::infinity();
+constexpr double kAlwaysHolds = std::numeric_limits<double>::infinity();
 
 bool IsOr(TextView word) { return EqualsIgnoringCase(word, u"or"); }
 
@@ -170,7 +174,7 @@ std::optional<double> KeywordValue(Unit& unit, TextView name, Pilot* pilot) {
     if (name == u"ランク") return unit.Rank();
     if (const auto area = AreaOfWord(name)) return unit.Status == UnitStatus::Deployed && unit.Area == *area ? 1 : 0;
     if (name == u"アイテム") return 1;
-    if (name == u"当て身技" || name == u"自動反撃") return kNoValue;
+    if (name == u"当て身技" || name == u"自動反撃") return kNeverHolds;
     return std::nullopt;
 }
 
@@ -281,7 +285,8 @@ double FallbackValue(Unit& unit, TextView name) {
         return there ? 1 : 0;
     }
     if (name.ends_with(u"装備")) return CarriesItemFor(unit, DropRight(name, 2)) ? 1 : 0;
-    if (name.ends_with(u"隣接") || name.ends_with(u"マス以内")) return NeighbourTermHolds(unit, name) ? 1e9 : 0;
+    if (name.ends_with(u"隣接") || name.ends_with(u"マス以内"))
+        return NeighbourTermHolds(unit, name) ? kAlwaysHolds : 0;
     if (name.ends_with(u"状態")) return unit.IsConditionSatisfied(DropRight(name, 2)) ? 1 : 0;
     return 0;
 }

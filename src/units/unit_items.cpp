@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/lists.h"
 #include "base/numbers.h"
@@ -33,14 +34,21 @@ void ForEachHardPoint(const Unit& unit, Visit visit) {
     }
 }
 
-/// Sums of levels are made whole at each addition.
-int HardPointRoom(const Unit& unit, TextView part) {
-    double room = 0;
+/// Sums of levels are made whole at each addition, starting from `start`.
+template <class Counts>
+int SumHardPoints(const Unit& unit, Counts counts, int start = 0) {
+    double room = start;
     ForEachHardPoint(unit, [&](const FeatureData& feature) {
-        if (feature.StrData == part) room = RoundHalfEven(room + LevelOf(feature));
+        if (counts(feature.StrData)) room = RoundHalfEven(room + LevelOf(feature));
     });
     return RoundToInt(room);
 }
+
+int HardPointRoom(const Unit& unit, TextView part) {
+    return SumHardPoints(unit, [part](TextView opened) { return opened == part; });
+}
+
+int ItemNumOf(const Unit& unit) { return unit.Data ? unit.Data->ItemNum : 0; }
 
 bool OpensHardPoint(const Item& item) { return item.IsFeatureAvailable(u"ハードポイント"); }
 
@@ -112,21 +120,16 @@ bool UnitItems::IsEquiped(TextView itemName) const {
 
 int UnitItems::MaxItemNum() const {
     const Unit& unit = AsUnit();
-    int slots = unit.Data ? unit.Data->ItemNum : 0;
     bool counted = false;
-    ForEachHardPoint(unit, [&](const FeatureData& feature) {
-        if (counted || !IsSlotPart(feature.StrData)) return;
-        slots += RoundToInt(LevelOf(feature));
-        counted = true;
-    });
-    return slots;
+    return SumHardPoints(
+        unit, [&counted](TextView opened) { return IsSlotPart(opened) && !std::exchange(counted, true); },
+        ItemNumOf(unit));
 }
 
 int UnitItems::ItemSlotSize(TextView part) const {
     const Unit& unit = AsUnit();
     if (IsSlotPart(part)) {
-        return (unit.Data ? unit.Data->ItemNum : 0) + HardPointRoom(unit, u"強化パーツ") +
-               HardPointRoom(unit, u"アイテム");
+        return SumHardPoints(unit, IsSlotPart, ItemNumOf(unit));
     }
     if (!unit.IsFeatureAvailable(u"ハードポイント")) return 1;
     return HardPointRoom(unit, part);

@@ -3,6 +3,7 @@
 #include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
+#include "support/error_report.h"
 #include "units/pilot.h"
 #include "units/units_roster.h"
 
@@ -60,6 +61,17 @@ TEST_F(CombinationTest, ASeparationWithAPartMissingLeavesTheUnitOnItsSquare) {
     EXPECT_EQ(view.errors, (std::vector<Text>{u"後パーツが存在しません"}));
     EXPECT_EQ(whole->Status, UnitStatus::Deployed);
     EXPECT_EQ(Map::UnitAtPoint(whole->X, whole->Y), whole);
+}
+
+bool gameEnded = false;
+
+TEST_F(CombinationTest, ACombinedUnitMissingFromTheRosterEndsTheGame) {
+    Qel::SetGameEnding([] { gameEnded = true; });
+    EXPECT_THROW(front->Combine(u"未作成の合体"), ProgramExit);
+    Qel::SetGameEnding(nullptr);
+    EXPECT_TRUE(gameEnded) << "through the exit script, not a bare end of the program";
+    EXPECT_EQ(view.errors, (std::vector<Text>{u"未作成の合体が作成されていません"}));
+    EXPECT_EQ(front->Status, UnitStatus::Deployed);
 }
 
 TEST_F(CombinationTest, UnitsCombinedInsideACarrierStayInIt) {

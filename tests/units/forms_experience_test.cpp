@@ -36,6 +36,15 @@ TEST_F(ExperienceTest, APlainActionIsNarrated) {
     EXPECT_EQ(view.said, (std::vector<Text>{u"新兵は15の経験値を得た。"}));
 }
 
+TEST_F(ExperienceTest, TheSummonerSharesInWhatItsServantDidToItself) {
+    Unit& servant = Crewed(u"ジム", u"新兵", 10);
+    Unit& summoner = Crewed(u"ジム", u"古兵", 10);
+    servant.Summoner = &summoner;
+    const int before = summoner.MainPilot()->Exp();
+    EXPECT_EQ(servant.GetExp(nullptr, u"アビリティ", u"マップ"), 50);
+    EXPECT_EQ(summoner.MainPilot()->Exp(), before + 100) << "the servant, not the summoner, was the subject";
+}
+
 TEST_F(ExperienceTest, TheEnemyLearnsNothing) {
     Unit& attacker = Crewed(u"ジム", u"新兵", 10, Side::Enemy);
     Unit& target = Crewed(u"ジム", u"古兵");

@@ -66,6 +66,14 @@ TEST_F(UnitItemSlots, TakingOffWhatOpenedSlotsTakesOffWhatNoLongerFits) {
     EXPECT_TRUE(Items::Item(u"小パーツ_5")->Exist);
 }
 
+TEST_F(UnitItemSlots, SlotCountsAreRoundedAtEachAddition) {
+    Unit& unit = Make(u"一枠機");
+    unit.AddItem(NewItem(u"半枠装甲"));
+    // 1 + 0.5 rounds to 2; only the first opener counts for the slots, every one for the room.
+    EXPECT_EQ(unit.MaxItemNum(), 2);
+    EXPECT_EQ(unit.ItemSlotSize(u"強化パーツ"), 2) << "1 + 0.5 gives 2, and 2 + 0.5 stays 2";
+}
+
 TEST_F(UnitItemSlots, SlotsFullOfHardPointsPushNothingOffAndEnd) {
     Unit& unit = Make(u"一枠機");
     unit.AddItem(NewItem(u"拡張スロット"));

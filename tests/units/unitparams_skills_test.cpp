@@ -29,6 +29,7 @@ TEST_F(NecessarySkills, TermsAndAlternatives) {
         {u"ランクLv1", false},
         {u"アイテム", true},
         {u"自動反撃", false},
+        {u"当て身技Lv-20000", false},
     };
     for (const Case& c : cases) EXPECT_EQ(unit.IsNecessarySkillSatisfied(c.list), c.holds) << ToUtf8(c.list);
 
