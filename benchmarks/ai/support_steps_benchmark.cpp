@@ -10,6 +10,7 @@
 #include "data/terrain.h"
 #include "data/unit_data.h"
 #include "harness/allocations.h"
+#include "harness/deploy.h"
 #include "harness/target.h"
 #include "map/map_grid.h"
 #include "support/game_state.h"
@@ -45,15 +46,9 @@ public:
 };
 
 Unit& Deploy(TextView name, Side side, int x, int y) {
-    Unit* unit = Units::Add(name, 0, side);
-    Pilots::Add(u"兵士(ザコ)", 30, side)->Ride(*unit);
-    unit->X = x;
-    unit->Y = y;
-    unit->Area = Area::Ground;
-    unit->Status = UnitStatus::Deployed;
-    Map::UnitGrid(x, y) = unit;
-    unit->Update(true);
-    return *unit;
+    Unit& unit = DeployOnGround(name, u"兵士(ザコ)", side, x, y, 30);
+    unit.Update(true);
+    return unit;
 }
 
 /// A hundred a side on 50 × 50, in one block of twenty by ten whose columns alternate between the

@@ -7,6 +7,7 @@
 #include "data/pilot_data_list.h"
 #include "data/terrain.h"
 #include "data/unit_data.h"
+#include "harness/stage_definitions.h"
 #include "harness/target.h"
 #include "harness/temp_folder.h"
 #include "map/map_grid.h"
@@ -20,21 +21,6 @@
 
 namespace qel {
 namespace {
-
-constexpr TextView kUnit =
-    u"量産機\n量産機, りょうさんき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
-    u"ＨＰ回復Lv1, 格闘強化Lv1, 射撃強化Lv1, ホバー移動\n2000, 100, 600, 60\nAAAA, mass.bmp\n"
-    u"ライフル, 1500, 1, 5, +10, 8, -, -, AABA, +5, 射実\n"
-    u"サーベル, 1600, 1, 1, +20, -, 5, -, AAAA, +10, 武\n";
-constexpr TextView kPilot =
-    u"兵士(ザコ)\n兵士, へいし, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
-    u"120, 120, 120, 120, 120, 120, 普通\nＳＰ, 40\nsoldier.bmp, -\n";
-constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n";
-
-class Quiet : public DataReporter {
-public:
-    void Warn(const DataProblem&) override {}
-};
 
 constexpr int kUnits = 200;
 
@@ -62,10 +48,7 @@ void CreateTwoHundredUnits(benchmark::State& state) {
         Script::RegisterLanguage();
         Commands::RegisterScriptCommands();
         InstallUnitScriptWorld();
-        Quiet quiet;
-        Qel::UnitDefList().LoadText(u"unit.txt", Text{kUnit}, quiet);
-        Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilot}, quiet);
-        Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
+        LoadStageDefinitions(kMassUnit, kSoldierPilot, kPlainTerrain);
         static TempFolder folder;
         Qel::ScenarioPath = folder.path();
         Event::InitEventData();

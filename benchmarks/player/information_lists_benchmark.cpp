@@ -7,6 +7,8 @@
 #include "data/terrain.h"
 #include "data/unit_data.h"
 #include "harness/answers.h"
+#include "harness/deploy.h"
+#include "harness/stage_definitions.h"
 #include "harness/target.h"
 #include "map/map_grid.h"
 #include "platform/answering.h"
@@ -30,15 +32,6 @@ constexpr TextView kUnit =
     u"ＨＰ回復Lv1, 格闘強化Lv1, 射撃強化Lv1, ホバー移動\n2000, 100, 600, 60\nAAAA, mass.bmp\n"
     u"ライフル, 1500, 1, 5, +10, 8, -, -, AABA, +5, 射実\n"
     u"バズーカ, 1800, 1, 6, +0, 2, -, -, AABA, +0, 実Ｍ投L2\n";
-constexpr TextView kPilot =
-    u"兵士(ザコ)\n兵士, へいし, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
-    u"120, 120, 120, 120, 120, 120, 普通\nＳＰ, 40\nsoldier.bmp, -\n";
-constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n";
-
-class Quiet : public DataReporter {
-public:
-    void Warn(const DataProblem&) override {}
-};
 
 // The player closes each list as soon as it is drawn.
 class CloseEachList final : public Answerer {
@@ -48,25 +41,13 @@ public:
     }
 };
 
-Unit& Place(Side side, int x, int y) {
-    Unit& unit = *Units::Add(u"量産機", 0, side);
-    Pilots::Add(u"兵士(ザコ)", 1, side)->Ride(unit);
-    unit.X = x;
-    unit.Y = y;
-    unit.Area = Area::Ground;
-    unit.Status = UnitStatus::Deployed;
-    Map::UnitGrid(x, y) = &unit;
-    return unit;
-}
+Unit& Place(Side side, int x, int y) { return DeployOnGround(u"量産機", u"兵士(ザコ)", side, x, y); }
 
 // Half of the units are allies, so the list has a hundred rows to write and sort.
 void PrepareStage() {
     static const bool prepared = [] {
         StartOffscreen();
-        Quiet quiet;
-        Qel::UnitDefList().LoadText(u"unit.txt", Text{kUnit}, quiet);
-        Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilot}, quiet);
-        Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
+        LoadStageDefinitions(kUnit, kSoldierPilot, kPlainTerrain);
         Map::SetMapSize(50, 50);
         Map::MapFileName = u"stage.map";
         GUI::SetupMainForm();

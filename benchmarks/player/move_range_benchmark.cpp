@@ -7,6 +7,7 @@
 #include "data/terrain.h"
 #include "data/unit_data.h"
 #include "harness/answers.h"
+#include "harness/stage_definitions.h"
 #include "harness/target.h"
 #include "map/map_grid.h"
 #include "platform/answering.h"
@@ -32,15 +33,7 @@ constexpr TextView kUnit =
     u"ジャンプLv2, テレポートLv2, ホバー移動\n2000, 100, 600, 60\nAAAA, fast.bmp\n"
     u"ライフル, 1500, 1, 5, +10, 8, -, -, AABA, +5, 射実\n"
     u"サーベル, 1600, 1, 1, +20, -, 5, -, AAAA, +10, 武\n";
-constexpr TextView kPilot =
-    u"兵士(ザコ)\n兵士, へいし, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
-    u"120, 120, 120, 120, 120, 120, 普通\nＳＰ, 40\nsoldier.bmp, -\n";
 constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n1\n森林, forest\n陸, 2, 15, 10\n\n";
-
-class Quiet : public DataReporter {
-public:
-    void Warn(const DataProblem&) override {}
-};
 
 Unit& Place(Side side, int x, int y) {
     Unit& unit = *Units::Add(u"高速機", 0, side);
@@ -59,10 +52,7 @@ Unit& Place(Side side, int x, int y) {
 Unit& PrepareOnce() {
     static Unit* mover = [] {
         StartOffscreen();
-        Quiet quiet;
-        Qel::UnitDefList().LoadText(u"unit.txt", Text{kUnit}, quiet);
-        Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilot}, quiet);
-        Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
+        LoadStageDefinitions(kUnit, kSoldierPilot, kTerrain);
         Map::SetMapSize(50, 50);
         for (int x = 1; x <= 50; ++x) {
             for (int y = 1; y <= 50; ++y) Map::MapData(x, y).terrain = (x + 2 * y) % 7 == 0 ? 1 : 0;

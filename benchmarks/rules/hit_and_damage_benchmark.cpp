@@ -6,6 +6,7 @@
 #include "data/pilot_data_list.h"
 #include "data/unit_data.h"
 #include "harness/allocations.h"
+#include "harness/deploy.h"
 #include "harness/target.h"
 #include "map/map_grid.h"
 #include "rules/expected_damage.h"
@@ -52,15 +53,9 @@ struct Duel {
 };
 
 Unit& Deploy(TextView name, Side side, int x, int y) {
-    Unit* unit = Units::Add(name, 0, side);
-    Pilots::Add(u"試験者(ザコ)", 30, side)->Ride(*unit);
-    unit->X = x;
-    unit->Y = y;
-    unit->Area = Area::Ground;
-    unit->Status = UnitStatus::Deployed;
-    Map::UnitGrid(x, y) = unit;
-    unit->Update(true);
-    return *unit;
+    Unit& unit = DeployOnGround(name, u"試験者(ザコ)", side, x, y, 30);
+    unit.Update(true);
+    return unit;
 }
 
 Duel& TheDuel() {

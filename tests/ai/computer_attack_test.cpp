@@ -2,13 +2,12 @@
 // unit's reaction, and the reactions that need no list.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "ai/computer_attack.h"
 #include "base/dice.h"
 #include "data/pilot_data_list.h"
 #include "data/unit_data.h"
+#include "harness/deploy.h"
+#include "harness/kept_pictures.h"
 #include "harness/list_steps.h"
 #include "harness/script_run.h"
 #include "platform/answering.h"
@@ -37,19 +36,13 @@ constexpr TextView kSkirmisher =
     u"カイ\nカイ, かい, 男性, 汎用, AAAA, 10\n特殊能力\n遊撃, 0\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\n"
     u"kai.bmp, -\n";
 
-void SavePicture(const Window& window, const std::string& name) {
-    const char* folder = std::getenv("QEL_PICTURES");
-    if (folder == nullptr) return;
-    std::ofstream{std::string{folder} + "/" + name + ".png", std::ios::binary} << window.Picture();
-}
-
 /// Takes the row, or cancels with the right button for row 0; keeps what the list showed.
 ScriptedAnswers::Step Answer(int row, std::vector<Text>* shown = nullptr, std::vector<bool>* disabled = nullptr) {
     return [row, shown, disabled](const Question& question) {
         ASSERT_TRUE(IsListQuestion(question));
         if (shown) {
             *shown = GUI::ListBoxRows();
-            SavePicture(*question.window, "reaction_list");
+            KeepPicture(*question.window, "reaction_list");
         }
         if (disabled) *disabled = GUI::ListItemFlag;
         if (row == 0)
@@ -81,14 +74,7 @@ protected:
     }
 
     static Unit& Make(TextView definition, TextView pilot, Side side, int x, int y) {
-        Unit& unit = *Units::Add(definition, 0, side);
-        Pilots::Add(pilot, 1, side)->Ride(unit);
-        unit.X = x;
-        unit.Y = y;
-        unit.Area = Area::Ground;
-        unit.Status = UnitStatus::Deployed;
-        Map::UnitGrid(x, y) = &unit;
-        return unit;
+        return DeployOnGround(definition, pilot, side, x, y);
     }
 
     static COM::AfterAttack Attack(Unit& actor, Unit& target, COM::ActionState* kept = nullptr) {

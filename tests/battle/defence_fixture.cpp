@@ -5,6 +5,7 @@
 #include "data/pilot_data_list.h"
 #include "data/special_power.h"
 #include "data/unit_data.h"
+#include "harness/deploy.h"
 #include "map/map_grid.h"
 #include "script/expression.h"
 #include "script/variables.h"
@@ -107,15 +108,7 @@ Unit& DefenceTest::Make(const UnitSetup& setup) {
     return *unit;
 }
 
-void DefenceTest::Place(Unit& unit, int x, int y) {
-    if (Map::IsInside(unit.X, unit.Y) && Map::UnitGrid(unit.X, unit.Y) == &unit)
-        Map::UnitGrid(unit.X, unit.Y) = nullptr;
-    unit.X = x;
-    unit.Y = y;
-    unit.Area = Area::Ground;
-    unit.Status = UnitStatus::Deployed;
-    Map::UnitGrid(x, y) = &unit;
-}
+void DefenceTest::Place(Unit& unit, int x, int y) { MoveOnGround(unit, x, y); }
 
 void DefenceTest::GiveSpecialPower(Unit& unit, TextView power) { unit.MakeSpecialPowerInEffect(Symbol{power}); }
 

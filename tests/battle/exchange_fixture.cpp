@@ -8,6 +8,7 @@
 #include "data/pilot_data_list.h"
 #include "data/special_power.h"
 #include "data/unit_data.h"
+#include "harness/deploy.h"
 #include "map/map_grid.h"
 #include "script/expression.h"
 #include "script/variables.h"
@@ -146,15 +147,7 @@ ExchangeTest::~ExchangeTest() {
     ResetWorld();
 }
 
-void ExchangeTest::Place(Unit& unit, int x, int y) {
-    if (Map::IsInside(unit.X, unit.Y) && Map::UnitGrid(unit.X, unit.Y) == &unit)
-        Map::UnitGrid(unit.X, unit.Y) = nullptr;
-    unit.X = x;
-    unit.Y = y;
-    unit.Area = Area::Ground;
-    unit.Status = UnitStatus::Deployed;
-    Map::UnitGrid(x, y) = &unit;
-}
+void ExchangeTest::Place(Unit& unit, int x, int y) { MoveOnGround(unit, x, y); }
 
 Unit& ExchangeTest::Make(TextView name, Side side, int x, int y, TextView pilotName) {
     Unit* unit = Units::Add(name, 0, side);

@@ -9,6 +9,7 @@
 #include "data/terrain.h"
 #include "data/unit_data.h"
 #include "harness/answers.h"
+#include "harness/deploy.h"
 #include "map/map_grid.h"
 #include "script/variables.h"
 #include "shell/message_window.h"
@@ -202,15 +203,7 @@ Unit& HitEffectsTest::Make(TextView name, int x, int y, Side side, TextView pilo
     return *unit;
 }
 
-void HitEffectsTest::Place(Unit& unit, int x, int y) {
-    if (Map::IsInside(unit.X, unit.Y) && Map::UnitGrid(unit.X, unit.Y) == &unit)
-        Map::UnitGrid(unit.X, unit.Y) = nullptr;
-    unit.X = x;
-    unit.Y = y;
-    unit.Area = Area::Ground;
-    unit.Status = UnitStatus::Deployed;
-    Map::UnitGrid(x, y) = &unit;
-}
+void HitEffectsTest::Place(Unit& unit, int x, int y) { MoveOnGround(unit, x, y); }
 
 void HitEffectsTest::SetTerrain(int x, int y, int terrain) { Map::MapData(x, y).terrain = terrain; }
 

@@ -5,6 +5,7 @@
 #include "data/pilot_data_list.h"
 #include "data/unit_data.h"
 #include "harness/answers.h"
+#include "harness/deploy.h"
 #include "harness/rosters.h"
 #include "map/map_grid.h"
 #include "shell/message_window.h"
@@ -56,16 +57,7 @@ protected:
         Qel::IsScenarioFinished = Qel::IsCanceled = false;
     }
 
-    static Unit& Place(TextView pilot, Side side, int x, int y) {
-        Unit& unit = *Units::Add(u"試作機", 0, side);
-        Pilots::Add(pilot, 1, side)->Ride(unit);
-        unit.X = x;
-        unit.Y = y;
-        unit.Area = Area::Ground;
-        unit.Status = UnitStatus::Deployed;
-        Map::UnitGrid(x, y) = &unit;
-        return unit;
-    }
+    static Unit& Place(TextView pilot, Side side, int x, int y) { return DeployOnGround(u"試作機", pilot, side, x, y); }
 };
 
 }  // namespace qel

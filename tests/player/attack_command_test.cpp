@@ -2,13 +2,12 @@
 // the battle and the end of the action; and the way back from the weapon list.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "base/dice.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
 #include "data/unit_data.h"
+#include "harness/deploy.h"
+#include "harness/kept_pictures.h"
 #include "harness/list_steps.h"
 #include "harness/script_run.h"
 #include "map/map_grid.h"
@@ -36,12 +35,6 @@ constexpr TextView kSkirmisher =
     u"カイ\nカイ, かい, 男性, 汎用, AAAA, 10\n特殊能力\n遊撃, 0\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\n"
     u"kai.bmp, -\n";
 
-void SavePicture(const Window& window, const std::string& name) {
-    const char* folder = std::getenv("QEL_PICTURES");
-    if (folder == nullptr) return;
-    std::ofstream{std::string{folder} + "/" + name + ".png", std::ios::binary} << window.Picture();
-}
-
 ScriptedAnswers::Step ChooseMenuItem(TextView caption) {
     return [caption](const Question& question) {
         GUI::CommandMenuWindow& menu = GUI::TheCommandMenuWindow();
@@ -59,7 +52,7 @@ ScriptedAnswers::Step ChooseMenuItem(TextView caption) {
 ScriptedAnswers::Step ChooseWeapon(int row, std::vector<Text>* rows) {
     return [row, rows](const Question& question) {
         ASSERT_TRUE(IsListQuestion(question));
-        SavePicture(*question.window, "weapon_list");
+        KeepPicture(*question.window, "weapon_list");
         if (rows) *rows = GUI::ListBoxRows();
         ChooseListRow(*question.window, row);
     };
@@ -93,16 +86,7 @@ protected:
         GUI::UnloadMessageForm();
     }
 
-    static Unit& Armed(TextView pilot, Side side, int x, int y) {
-        Unit& unit = *Units::Add(u"武装機", 0, side);
-        Pilots::Add(pilot, 1, side)->Ride(unit);
-        unit.X = x;
-        unit.Y = y;
-        unit.Area = Area::Ground;
-        unit.Status = UnitStatus::Deployed;
-        Map::UnitGrid(x, y) = &unit;
-        return unit;
-    }
+    static Unit& Armed(TextView pilot, Side side, int x, int y) { return DeployOnGround(u"武装機", pilot, side, x, y); }
 
     static void PointAt(const Unit& unit) {
         GUI::MouseX = (unit.X - GUI::MapX + GUI::MainWidth / 2) * 32 + 16;
@@ -137,7 +121,7 @@ TEST_F(AttackCommandTest, TheChosenWeaponHitsTheClickedEnemyAndTheUnitWaits) {
     // The enemy beside the unit may be clicked; a square beyond the rifle's reach may not.
     EXPECT_EQ(Map::MaskData(6, 5), Map::kInArea);
     EXPECT_EQ(Map::MaskData(10, 10), Map::kOutOfArea);
-    SavePicture(*GUI::MainForm(), "attack_targets");
+    KeepPicture(*GUI::MainForm(), "attack_targets");
 
     PointAt(haru);
     Commands::ProceedCommand(false);

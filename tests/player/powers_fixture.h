@@ -11,6 +11,7 @@
 #include "battle/special_powers/special_powers.h"
 #include "data/special_power.h"
 #include "harness/answers.h"
+#include "harness/deploy.h"
 #include "harness/list_steps.h"
 #include "platform/window.h"
 #include "player/commands.h"
@@ -85,13 +86,7 @@ protected:
     static void StartAlliedPhase() { Qel::Phase = u"味方"; }
 
     static Unit& PlaceAs(TextView unitName, TextView pilot, Side side, int x, int y) {
-        Unit& unit = *Units::Add(unitName, 0, side);
-        Pilots::Add(pilot, 1, side)->Ride(unit);
-        unit.X = x;
-        unit.Y = y;
-        unit.Area = Area::Ground;
-        unit.Status = UnitStatus::Deployed;
-        Map::UnitGrid(x, y) = &unit;
+        Unit& unit = DeployOnGround(unitName, pilot, side, x, y);
         unit.Update();
         return unit;
     }

@@ -5,6 +5,7 @@
 #include "data/pilot_data_list.h"
 #include "data/special_power.h"
 #include "data/unit_data.h"
+#include "harness/deploy.h"
 #include "map/map_grid.h"
 #include "script/expression.h"
 #include "script/variables.h"
@@ -133,15 +134,7 @@ Unit& RulesTest::Unmanned(TextView name) {
     return *unit;
 }
 
-void RulesTest::Place(Unit& unit, int x, int y) {
-    if (Map::IsInside(unit.X, unit.Y) && Map::UnitGrid(unit.X, unit.Y) == &unit)
-        Map::UnitGrid(unit.X, unit.Y) = nullptr;
-    unit.X = x;
-    unit.Y = y;
-    unit.Area = Area::Ground;
-    unit.Status = UnitStatus::Deployed;
-    Map::UnitGrid(x, y) = &unit;
-}
+void RulesTest::Place(Unit& unit, int x, int y) { MoveOnGround(unit, x, y); }
 
 Unit& RulesTest::Make(TextView name, TextView pilotName) {
     Unit* unit = &Unmanned(name);

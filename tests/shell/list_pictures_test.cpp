@@ -2,11 +2,8 @@
 // picture in $QEL_PICTURES when that is set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include "harness/answers.h"
+#include "harness/kept_pictures.h"
 #include "harness/list_steps.h"
 #include "platform/window.h"
 #include "shell/list_box.h"
@@ -18,20 +15,13 @@ namespace {
 
 using Step = ScriptedAnswers::Step;
 
-void Keep(const Window& window, const std::string& name) {
-    const char* folder = std::getenv("QEL_PICTURES");
-    if (folder == nullptr || *folder == '\0') return;
-    std::filesystem::create_directories(folder);
-    std::ofstream{std::filesystem::path{folder} / (name + ".png"), std::ios::binary} << window.Picture();
-}
-
 // Looks at the window, then lets `then` answer it.
 Step Look(const std::string& name, std::function<void(Window&)> check, std::function<void(Window&)> then) {
     return [=](const Question& question) {
         ASSERT_NE(question.window, nullptr);
         DoEvents();
         check(*question.window);
-        Keep(*question.window, name);
+        KeepPicture(*question.window, name);
         then(*question.window);
     };
 }

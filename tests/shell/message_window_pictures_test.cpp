@@ -7,6 +7,7 @@
 
 #include "data/feature.h"
 #include "harness/answers.h"
+#include "harness/kept_pictures.h"
 #include "platform/answering.h"
 #include "platform/clock.h"
 #include "platform/images.h"
@@ -18,12 +19,6 @@
 
 namespace qel {
 namespace {
-
-void Keep(const Window& window, const std::string& name) {
-    const char* folder = std::getenv("QEL_PICTURES");
-    if (folder == nullptr) return;
-    std::ofstream{std::string{folder} + "/" + name + ".png", std::ios::binary} << window.Picture();
-}
 
 class MessagePictures : public OffscreenTest {
 protected:
@@ -54,7 +49,7 @@ TEST_F(MessagePictures, TaggedAndWrappedText) {
         u"と<small>小さな字</small>。そして長い文は右の端で折り返されて、次の行に続いていきます。"
         u"句読点の前では折り返さず、読みやすいところで行が変わります。");
     GUI::AutoMessageMode = false;
-    Keep(GUI::MessageWindow(), "message_tags");
+    KeepPicture(GUI::MessageWindow(), "message_tags");
     EXPECT_EQ(GUI::MessageWindow().ClientSize(), (Size{508, 84}));
 }
 
@@ -62,7 +57,7 @@ TEST_F(MessagePictures, ANamedSpeechIndentsItsLinesAndItsNextWindow) {
     GUI::OpenMessageForm();
     int window = 0;
     const auto look = [&](Window& shown) {
-        Keep(shown, "message_speech_" + std::to_string(++window));
+        KeepPicture(shown, "message_speech_" + std::to_string(++window));
         Simulate::Click(shown, {250, 40});
     };
     ScriptedAnswers answers{scripted::OnWindow(look), scripted::OnWindow(look)};
@@ -100,7 +95,7 @@ TEST_F(MessagePictures, OnePanelGoesBySideAndTwoPanelsKeepTheirSides) {
     EXPECT_EQ(GUI::MessageRightUnit, nullptr);
     EXPECT_EQ(GUI::MessageWindow().ClientSize(), (Size{508, 118}));
     GUI::DisplaySysMessage(u"敵が現れた！");
-    Keep(GUI::MessageWindow(), "message_one_panel");
+    KeepPicture(GUI::MessageWindow(), "message_one_panel");
 
     GUI::OpenMessageForm(&ally);
     EXPECT_EQ(GUI::MessageRightUnit, &ally);
@@ -116,7 +111,7 @@ TEST_F(MessagePictures, OnePanelGoesBySideAndTwoPanelsKeepTheirSides) {
     GUI::UpdateMessageForm(&enemy, nullptr);
     EXPECT_EQ(GUI::RightHPRatio, 0.0);
     GUI::DisplaySysMessage(u"アオイの攻撃！;敵に 123 のダメージ");
-    Keep(GUI::MessageWindow(), "message_two_panels");
+    KeepPicture(GUI::MessageWindow(), "message_two_panels");
 }
 
 TEST_F(MessagePictures, ChangedValuesCountInEightStepsOrTwoWhenHurried) {
