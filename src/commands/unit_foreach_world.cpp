@@ -31,8 +31,7 @@ std::vector<RosterUnit> RosterForEachWorld::Roster() {
     std::vector<RosterUnit> roster;
     for (int position = 1; position <= Units::Count(); ++position) {
         Unit& unit = Units::At(position);
-        const Text pilot = unit.CountPilot() > 0 ? unit.MainPilot()->ID : Text{};
-        roster.push_back({unit.ID, Text{ToWord(unit.Party0())}, Text{ToWord(unit.Status)}, pilot});
+        roster.push_back({unit.ID, Text{ToWord(unit.Party0())}, Text{ToWord(unit.Status)}, MainPilotID(unit)});
     }
     return roster;
 }

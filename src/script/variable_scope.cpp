@@ -200,15 +200,7 @@ VarData& VariableScope::Add(TextView name, Value value) {
             throw RangeError{u"the variable exists already"};
         }
     } else {
-        auto found = arrays_.find(parts->base);
-        if (found == arrays_.end()) {
-            auto made = std::make_unique<ArrayList>();
-            made->base = Text{parts->base};
-            // The key views the text that the list owns, so that it outlives the first element.
-            const TextView key = made->base;
-            found = arrays_.emplace(key, std::move(made)).first;
-        }
-        ArrayList& list = *found->second;
+        ArrayList& list = ArrayListOf(parts->base);
         bool inserted = false;
         if (whole) {
             Entry* made = list.MakeWhole(*whole);
@@ -219,45 +211,49 @@ VarData& VariableScope::Add(TextView name, Value value) {
                 list.others.emplace(TextView{added->key}.substr(parts->base.size() + 1), std::move(entry)).second;
         }
         if (!inserted) throw RangeError{u"the variable exists already"};
-        added->array = &list;  // NOLINT(clang-analyzer-core.NullDereference): fill set it, or the throw was taken
-        added->previousInArray = list.last;
-        (list.last != nullptr ? list.last->nextInArray : list.first) = added;
-        list.last = added;
-        ++list.count;
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): fill set it, or the throw was taken
+        LinkToArray(*added, list);
     }
-    added->previous = last_;
-    (last_ != nullptr ? last_->next : first_) = added;
-    last_ = added;
-    ++count_;
+    LinkLast(*added);
     return added->data;
+}
+
+VariableScope::ArrayList& VariableScope::ArrayListOf(TextView base) {
+    auto found = arrays_.find(base);
+    if (found == arrays_.end()) {
+        auto made = std::make_unique<ArrayList>();
+        made->base = Text{base};
+        // The key views the text that the list owns, so that it outlives the first element.
+        const TextView key = made->base;
+        found = arrays_.emplace(key, std::move(made)).first;
+    }
+    return *found->second;
+}
+
+void VariableScope::LinkToArray(Entry& added, ArrayList& list) {
+    added.array = &list;
+    added.previousInArray = list.last;
+    (list.last != nullptr ? list.last->nextInArray : list.first) = &added;
+    list.last = &added;
+    ++list.count;
+}
+
+void VariableScope::LinkLast(Entry& added) {
+    added.previous = last_;
+    (last_ != nullptr ? last_->next : first_) = &added;
+    last_ = &added;
+    ++count_;
 }
 
 VarData& VariableScope::AddWholeElement(TextView base, std::int64_t index, TextView name, Value value,
                                         const ArrayList* known) {
-    ArrayList* list = const_cast<ArrayList*>(known);
-    if (list == nullptr) {
-        auto found = arrays_.find(base);
-        if (found == arrays_.end()) {
-            auto made = std::make_unique<ArrayList>();
-            made->base = Text{base};
-            const TextView key = made->base;
-            found = arrays_.emplace(key, std::move(made)).first;
-        }
-        list = found->second.get();
-    }
-    Entry* added = list->MakeWhole(index);
+    ArrayList& list = known != nullptr ? *const_cast<ArrayList*>(known) : ArrayListOf(base);
+    Entry* added = list.MakeWhole(index);
     if (added == nullptr) throw RangeError{u"the variable exists already"};
     added->data.Name.assign(name);
     added->data.value = std::move(value);
-    added->array = list;
-    added->previousInArray = list->last;
-    (list->last != nullptr ? list->last->nextInArray : list->first) = added;
-    list->last = added;
-    ++list->count;
-    added->previous = last_;
-    (last_ != nullptr ? last_->next : first_) = added;
-    last_ = added;
-    ++count_;
+    LinkToArray(*added, list);
+    LinkLast(*added);
     return added->data;
 }
 

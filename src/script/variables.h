@@ -102,6 +102,11 @@ private:
         bool operator()(HashedName a, TextView b) const { return EqualsIgnoringCase(a.text, b); }
         bool operator()(TextView a, HashedName b) const { return EqualsIgnoringCase(a, b.text); }
     };
+    /// The list of base[…], made empty when the scope has none.
+    ArrayList& ArrayListOf(TextView base);
+    /// Put a new entry last in its array's order and in the scope's.
+    static void LinkToArray(Entry& added, ArrayList& list);
+    void LinkLast(Entry& added);
     void Unlink(Entry* entry);
 
     /// The variables whose names have no "[". The others are kept by their arrays.

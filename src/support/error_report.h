@@ -22,7 +22,7 @@ namespace Qel {
 [[noreturn]] void TerminateQel(ExitStatus status = ExitStatus::Success);
 
 /// How the game ends when a rule finds it cannot go on: as the player's quit does, with the exit
-/// script. The stage layer installs that ending; without one the program simply ends.
+/// script. Start-up installs that ending; without one the program simply ends.
 using GameEnding = void (*)();
 void SetGameEnding(GameEnding ending);
 [[noreturn]] void EndGame();

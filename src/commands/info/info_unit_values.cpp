@@ -5,8 +5,8 @@
 #include "data/unit_data.h"
 #include "data/weapon_data.h"
 #include "intermission/intermission.h"
+#include "rules/list_figures.h"
 #include "rules/support_attack.h"
-#include "rules/weapon_power.h"
 #include "units/item.h"
 #include "units/unit.h"
 
@@ -58,21 +58,6 @@ int CounterAttacksLeft(Unit& unit) { return MaxCounterAttack(unit) - unit.UsedCo
 int UpgradeCost(Unit& unit) { return InterMission::RankUpCost(unit); }
 int MaxUpgrade(Unit& unit) { return InterMission::MaxRank(unit); }
 
-/// The weapons that count for the unit's best values: mastered, not switched off, and not
-/// combination attacks.
-bool CountsForBest(Unit& unit, int w) {
-    return unit.IsWeaponMastered(w) && !unit.IsDisabled(unit.Weapon(w).Name) && !unit.IsWeaponClassifiedAs(w, u"合");
-}
-
-template <int (*kValue)(Unit&, int)>
-int BestOfWeapons(Unit& unit) {
-    int best = 0;
-    for (int w = 1; w <= unit.CountWeapon(); ++w) {
-        if (CountsForBest(unit, w)) best = std::max(best, kValue(unit, w));
-    }
-    return best;
-}
-
 template <int WeaponData::*kField>
 int BestOfDefinitions(const UnitData& data) {
     int best = 0;
@@ -83,8 +68,8 @@ int BestOfDefinitions(const UnitData& data) {
     return best;
 }
 
-int PowerOf(Unit& unit, int w) { return WeaponPower(unit, w); }
-int ReachOf(Unit& unit, int w) { return unit.WeaponMaxRange(w); }
+int BestPower(Unit& unit) { return BestWeapon(unit, true); }
+int BestReach(Unit& unit) { return BestWeapon(unit, false); }
 
 template <Text (*kLive)(const Unit&), const Text UnitData::*kDefined>
 Text Words(const Query& query) {
@@ -141,8 +126,8 @@ constexpr Attribute kUnitValues[] = {
     {u"ボスランク", UnitOnly<BossRank>},
     {u"エリア", AreaWord},
     {u"思考モード", Mode},
-    {u"最大攻撃力", UnitOrDefinition<BestOfWeapons<PowerOf>, BestOfDefinitions<&WeaponData::Power>>},
-    {u"最長射程", UnitOrDefinition<BestOfWeapons<ReachOf>, BestOfDefinitions<&WeaponData::MaxRange>>},
+    {u"最大攻撃力", UnitOrDefinition<BestPower, BestOfDefinitions<&WeaponData::Power>>},
+    {u"最長射程", UnitOrDefinition<BestReach, BestOfDefinitions<&WeaponData::MaxRange>>},
     {u"残りサポートアタック数", UnitOnly<SupportAttacksLeft>},
     {u"残りサポートガード数", UnitOnly<SupportGuardsLeft>},
     {u"残り同時援護攻撃数", UnitOnly<SyncAttacksLeft>},
