@@ -364,18 +364,12 @@ const Script::VariableName& CmdData::MakeArgName(Argument* argument) {
     return *argument->name;
 }
 
-Value CmdData::GetArgValue(int n) {
-    Argument* argument = Arg(n);
-    if (argument == nullptr) return Value::String({});
-    switch (argument->kind) {
-        case ArgKind::Literal: return Value::String(argument->text);
-        case ArgKind::Number: return Value::Number(argument->number);
-        case ArgKind::Term: break;
-    }
-    const Script::Node& tree = TreeOf(*argument);
-    // Arithmetic answers its number without passing a value through every level of the tree.
-    if (argument->arithmetic < 0) argument->arithmetic = Script::IsArithmetic(tree) ? 1 : 0;
-    if (argument->arithmetic == 1) return Value::Number(Script::EvaluateNumber(tree));
+void CmdData::LearnArithmetic(Argument& argument) {
+    argument.arithmetic = Script::IsArithmetic(TreeOf(argument)) ? 1 : 0;
+}
+
+Value CmdData::TermValue(Argument& argument) {
+    const Script::Node& tree = TreeOf(argument);
     // A stored plain variable, the usual argument besides arithmetic, is read without passing
     // through the general evaluation.
     if (tree.kind == Script::Node::Kind::Name && !tree.call && !tree.variable->isElement) {
@@ -387,18 +381,17 @@ Value CmdData::GetArgValue(int n) {
     return Script::Evaluate(tree, ValueType::Undefined);
 }
 
-bool CmdData::GetArgIfNumber(int n, double& number) {
+Value CmdData::GetArgValue(int n) {
     Argument* argument = Arg(n);
-    if (argument == nullptr || argument->kind == ArgKind::Literal) return false;
-    if (argument->kind == ArgKind::Number) {
-        number = argument->number;
-        return true;
+    if (argument == nullptr) return Value::String({});
+    switch (argument->kind) {
+        case ArgKind::Literal: return Value::String(argument->text);
+        case ArgKind::Number: return Value::Number(argument->number);
+        case ArgKind::Term: break;
     }
-    const Script::Node& tree = TreeOf(*argument);
-    if (argument->arithmetic < 0) argument->arithmetic = Script::IsArithmetic(tree) ? 1 : 0;
-    if (argument->arithmetic != 1) return false;
-    number = Script::EvaluateNumber(tree);
-    return true;
+    // Arithmetic answers its number without passing a value through every level of the tree.
+    if (IsArithmeticTerm(*argument)) return Value::Number(Script::EvaluateNumber(TreeOf(*argument)));
+    return TermValue(*argument);
 }
 
 Text CmdData::GetArgAsString(int n) {

@@ -100,10 +100,17 @@ public:
     double GetArgAsDouble(int n);
     /// The value as one term gives it, of the type it produced; a literal is a text, a number a number.
     Value GetArgValue(int n);
-    /// For an argument that GetArgValue reads as a number without evaluating a value (a number
-    /// written in the line, or arithmetic): true, with that number. False, having read nothing,
-    /// for any other argument.
-    bool GetArgIfNumber(int n, double& number);
+    /// Hands GetArgValue's value to `onValue`, except a number that it would make without
+    /// evaluating a value (a number written in the line, or arithmetic), which goes to `onNumber`
+    /// as it is, so that the executors that store it make no Value.
+    template <class OnNumber, class OnValue>
+    void ReadArgValue(int n, OnNumber onNumber, OnValue onValue) {
+        Argument* argument = Arg(n);
+        if (argument == nullptr || argument->kind == ArgKind::Literal) return onValue(GetArgValue(n));
+        if (argument->kind == ArgKind::Number) return onNumber(argument->number);
+        if (IsArithmeticTerm(*argument)) return onNumber(Script::EvaluateNumber(TreeOf(*argument)));
+        onValue(TermValue(*argument));
+    }
     /// The unit that the argument names by its identifier, else the unit of the pilot of that
     /// name. ScriptError when it names neither, or when the pilot is on no unit and not `quiet`.
     Unit* GetArgAsUnit(int n, bool quiet = false);
@@ -154,6 +161,14 @@ private:
     static const Text& NoText();
     const Script::VariableName& MakeArgName(Argument* argument);
     const Script::Node& TreeOf(Argument& argument);
+    /// Whether a term's tree is arithmetic, learnt on first use.
+    bool IsArithmeticTerm(Argument& argument) {
+        if (argument.arithmetic < 0) LearnArithmetic(argument);
+        return argument.arithmetic == 1;
+    }
+    void LearnArithmetic(Argument& argument);
+    /// GetArgValue of a term that is not arithmetic.
+    Value TermValue(Argument& argument);
     friend class CommandParser;
 
     int lineNum_;

@@ -83,8 +83,7 @@ bool StageReadArguments(const CallSyntax& call) {
         if (tree.kind == Node::Kind::NumberLiteral) {
             const DepthGuard depth;  // as Evaluate takes
             if (tree.writtenPlainly) {
-                place.SetNumber(tree.constant.AsNumber());
-                place.BecomeText();
+                place.SetWholeText(tree.constant.AsNumber());
             } else {
                 place = tree.writtenText;
             }

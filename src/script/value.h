@@ -85,6 +85,11 @@ public:
         number_ = number;
     }
 
+    /// Makes the value the short whole number taken as a text, as NumericText(number) does.
+    void SetWholeText(double number) {
+        SetNumber(number);
+        type_ = ValueType::String;
+    }
     /// As(ValueType::String) in place.
     void BecomeText() {
         if (type_ == ValueType::String) return;
