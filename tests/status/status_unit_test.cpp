@@ -103,6 +103,29 @@ TEST_F(UnitStatusTest, UnmannedUnitShowsOnlyLabels) {
     EXPECT_TRUE(HasLineContaining(u"試作機"));
 }
 
+TEST_F(UnitStatusTest, TheHPGaugeIsGreenForTheShareLeftToTheNearestPixel) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"標準機", u"アキラ", 1, 1);
+    struct Case {
+        int hp;
+        int lastGreen;  // 117 + 88 × HP / 3000, to the nearest pixel; 116 for none
+    };
+    // 88 × 2000 / 3000 is 58.67: the bar reaches the 59th pixel.
+    for (const Case c : {Case{3000, 205}, Case{2000, 176}, Case{1, 117}, Case{0, 116}}) {
+        SCOPED_TRACE(c.hp);
+        unit.SetHP(c.hp);
+        Status::DisplayUnitStatus(unit);
+        const Surface& box = GUI::UnitStatusPicture().surface;
+        const int y = LineStarting(u"ＨＰ").y + 5;
+        if (c.lastGreen > 116) {
+            EXPECT_EQ(box.At(c.lastGreen, y), Rgb(0, 210, 0));
+        }
+        if (c.lastGreen < 205) {
+            EXPECT_EQ(box.At(c.lastGreen + 1, y), Rgb(200, 0, 0));
+        }
+    }
+}
+
 TEST_F(UnitStatusTest, HiddenEnemyShowsQuestionMarksAndNothingBelow) {
     DrawMap({u"...."});
     DefineOption(u"ユニット情報隠蔽");

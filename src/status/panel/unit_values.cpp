@@ -310,7 +310,7 @@ void DrawGauge(StatusWriter& lines, int value, int maximum) {
     DrawLine(surface, {x + 206, y + 3}, {x + 206, y + 9}, light);
     surface.Fill({x + 117, y + 3, x + 206, y + 8}, Rgb(200, 0, 0));
     if (value > 0 && maximum > 0) {
-        const int right = x + 117 + MulDiv(88, value, maximum);
+        const int right = x + 117 + RoundToInt(88.0 * value / maximum);
         surface.Fill({x + 117, y + 3, right + 1, y + 8}, Rgb(0, 210, 0));
     }
     lines.SetPosition(at);
