@@ -126,6 +126,18 @@ TEST_F(UnitStatusTest, TheHPGaugeIsGreenForTheShareLeftToTheNearestPixel) {
     }
 }
 
+TEST_F(UnitStatusTest, AUnitThatOnlyTeleportsShowsItsReachWithAHalfLevel) {
+    DefineUnit(
+        u"跳躍機\n跳躍機, ちょうやくき, 汎用, 1, 2\n陸, 0, M, 1000, 100\n特殊能力\n"
+        u"テレポートLv1.5=テレポート 20\n2000, 100, 800, 80\nAAAA, jump.bmp\n"
+        u"ビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"跳躍機", u"アキラ", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    const Text line = LineStarting(u"タイプ").text;
+    EXPECT_EQ(TextView{line}.substr(line.find(u"移動力")), u"移動力 1.5");
+}
+
 TEST_F(UnitStatusTest, HiddenEnemyShowsQuestionMarksAndNothingBelow) {
     DrawMap({u"...."});
     DefineOption(u"ユニット情報隠蔽");
