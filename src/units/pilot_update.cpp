@@ -84,9 +84,12 @@ void AddCrewSupport(Pilot& pilot, const Pilot& supporter) {
     pilot.InfightMod = RoundToInt(pilot.InfightMod + 2 * Lv(supporter, u"格闘サポート"));
     const double shooting = pilot.HasMana() ? Lv(supporter, u"魔力サポート") : Lv(supporter, u"射撃サポート");
     pilot.ShootingMod = RoundToInt(pilot.ShootingMod + 2 * shooting);
+    // The general support and the special one are two additions, each rounded on its own.
     const double support = 3 * Lv(supporter, u"サポート");
-    pilot.HitMod = RoundToInt(pilot.HitMod + support + 2 * Lv(supporter, u"命中サポート"));
-    pilot.DodgeMod = RoundToInt(pilot.DodgeMod + support + 2 * Lv(supporter, u"回避サポート"));
+    Add(pilot.HitMod, support);
+    Add(pilot.HitMod, 2 * Lv(supporter, u"命中サポート"));
+    Add(pilot.DodgeMod, support);
+    Add(pilot.DodgeMod, 2 * Lv(supporter, u"回避サポート"));
     pilot.TechniqueMod = RoundToInt(pilot.TechniqueMod + 2 * Lv(supporter, u"技量サポート"));
     pilot.IntuitionMod = RoundToInt(pilot.IntuitionMod + 2 * Lv(supporter, u"反応サポート"));
 }

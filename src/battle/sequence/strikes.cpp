@@ -14,6 +14,7 @@
 #include "shell/message_window.h"
 #include "support/settings.h"
 #include "units/pilot.h"
+#include "units/ports.h"
 #include "units/selection.h"
 #include "units/unit.h"
 
@@ -41,6 +42,30 @@ bool IsHeldBack(Unit& unit, Unit& other, Side otherParty) {
 /// The watched unit of a side becomes whoever took the hit in its place.
 void TakeGuard(WatchedUnit& watched, Unit* guard, double ratio) {
     if (guard) watched = {guard, ratio};
+}
+
+bool TookPart(BattleState& s, Unit& unit) {
+    for (Unit* fighter :
+         {s.attacker, s.target, Commands::SupportAttackUnit, Commands::SupportGuardUnit, Commands::SupportGuardUnit2}) {
+        if (fighter && (fighter == &unit || &fighter->CurrentForm() == &unit.CurrentForm())) return true;
+    }
+    return false;
+}
+
+/// After a strike the status panel shows the figures it left, as the message window does; a unit
+/// shown that is gone leaves the panel empty. Drawing the panel may ask questions that roll (is a
+/// confused unit an ally?), so the series is put back: the battle's dice stay as they were.
+void FollowStrikeOnStatus(BattleState& s) {
+    Unit* shown = View().DisplayedUnit();
+    if (!shown || !TookPart(s, *shown)) return;
+    Unit& now = shown->CurrentForm();
+    if (!IsDeployed(now)) {
+        View().ClearUnitStatus();
+        return;
+    }
+    const int diceAt = RndIndex;
+    View().DisplayUnitStatus(now);
+    RndIndex = diceAt;
 }
 
 double LevelOfForesight(Unit& unit) {
@@ -75,6 +100,7 @@ void FirstStrike(BattleState& s) {
     s.defenceMode = kFirstStrike;
     if (target.IsWeaponClassifiedAs(s.tw, u"自")) s.defenderSelfDestructs = true;
     Attack(target, s.tw, s.Attacker(), mode, u"", false);
+    FollowStrikeOnStatus(s);
     Commands::SelectedTarget = &s.Target();
     TakeGuard(s.attackerSide, Commands::SupportGuardUnit2, Commands::SupportGuardUnitHPRatio2);
 }
@@ -118,6 +144,7 @@ void MainAttack(BattleState& s) {
         const bool leads = Commands::SupportAttackUnit && attacker.UsedSyncAttack < MaxSyncAttack(attacker);
         if (attacker.IsWeaponClassifiedAs(s.w, u"自")) s.attackerSelfDestructs = true;
         Attack(attacker, s.w, s.Target(), leads ? u"統率" : u"", s.defenceMode, false);
+        FollowStrikeOnStatus(s);
     } else if (s.w == 0) {
         ShowOutOfRange(attacker);
     }
@@ -142,6 +169,7 @@ bool SupportStrike(BattleState& s, TextView mode) {
     if (sw <= 0) return false;
     ShowSupporter(s, supporter);
     Attack(supporter, sw, s.Target(), mode, s.defenceMode, false);
+    FollowStrikeOnStatus(s);
     Unit& now = supporter.CurrentForm();
     if (IsAnimationDefined(now, u"サポートアタック終了")) PlayAnimation(now, u"サポートアタック終了");
     ++now.UsedSupportAttack;
@@ -208,6 +236,7 @@ void Counter(BattleState& s) {
     } else {
         if (target.IsWeaponClassifiedAs(s.tw, u"自")) s.defenderSelfDestructs = true;
         Attack(target, s.tw, s.Attacker(), u"", u"", false);
+        FollowStrikeOnStatus(s);
         TakeCurrentForms(s);
         TakeGuard(s.attackerSide, Commands::SupportGuardUnit2, Commands::SupportGuardUnitHPRatio2);
     }
