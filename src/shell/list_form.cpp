@@ -199,11 +199,15 @@ void ListForm::Highlight(int row) {
     }
 }
 
-int ListForm::RowToHighlightOnOpening() const {
-    // A desktop tells a window that appears under a still pointer where the pointer is.
+Point PointerOnWindow(const Window& window) {
     const Point origin = window.ClientOrigin();
     const Point pointer = PointerPosition();
-    if (const int under = RowAt({pointer.x - origin.x, pointer.y - origin.y}); under >= 0) return under;
+    return {pointer.x - origin.x, pointer.y - origin.y};
+}
+
+int ListForm::RowToHighlightOnOpening() const {
+    // A desktop tells a window that appears under a still pointer where the pointer is.
+    if (const int under = RowAt(PointerOnWindow(window)); under >= 0) return under;
     const int end = std::min(static_cast<int>(rows.size()), top + VisibleRows());
     for (int row = top; row < end; ++row) {
         if (IsChoosable(row)) return row;

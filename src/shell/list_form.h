@@ -100,6 +100,9 @@ private:
     void ShowHoveredUnit();
 };
 
+/// The pointer in the client coordinates of a window.
+Point PointerOnWindow(const Window& window);
+
 /// The window, made on first use; null until then and after the program's end.
 std::unique_ptr<ListForm>& LoadedListForm();
 ListForm& TheListForm();

@@ -145,6 +145,7 @@ TEST_F(ListBoxTest, OpensWithTheRowUnderThePointerElseTheFirstUsableRowHighlight
     const Point row = GUI::ListBoxRowPoint(3);
     GUI::HideListBox();
     SetPointerPosition({origin.x + row.x, origin.y + row.y});
+    DoEvents();
     int highlighted = 0;
     ScriptedAnswers underPointer{OnList([&highlighted](Window& list) {
         highlighted = GUI::ListBoxHighlightedRow();
