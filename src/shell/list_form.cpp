@@ -199,6 +199,22 @@ void ListForm::Highlight(int row) {
     }
 }
 
+Point PointerOnWindow(const Window& window) {
+    const Point origin = window.ClientOrigin();
+    const Point pointer = PointerPosition();
+    return {pointer.x - origin.x, pointer.y - origin.y};
+}
+
+int ListForm::RowToHighlightOnOpening() const {
+    // A desktop tells a window that appears under a still pointer where the pointer is.
+    if (const int under = RowAt(PointerOnWindow(window)); under >= 0) return under;
+    const int end = std::min(static_cast<int>(rows.size()), top + VisibleRows());
+    for (int row = top; row < end; ++row) {
+        if (IsChoosable(row)) return row;
+    }
+    return -1;
+}
+
 void ListForm::Refresh() {
     const Size size = ClientSize();
     if (window.ClientSize() != size) window.SetClientSize(size);

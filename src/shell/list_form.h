@@ -78,6 +78,9 @@ public:
     /// The row under a point of the client area, from 0; -1 outside the rows.
     int RowAt(Point p) const;
     void Highlight(int row);
+    /// What a window that opens shows highlighted: the row under the pointer, else the first row
+    /// in view that can be chosen, so that keys act at once; -1 when there is none.
+    int RowToHighlightOnOpening() const;
     /// Draws the whole window anew and shows it.
     void Refresh();
 
@@ -96,6 +99,9 @@ private:
     void Tick();
     void ShowHoveredUnit();
 };
+
+/// The pointer in the client coordinates of a window.
+Point PointerOnWindow(const Window& window);
 
 /// The window, made on first use; null until then and after the program's end.
 std::unique_ptr<ListForm>& LoadedListForm();

@@ -131,6 +131,31 @@ TEST_F(ListBoxTest, KeysMoveTheHighlightAndAnyOtherKeyChooses) {
     EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b", u"c"}), u"どれ？"), 2);
 }
 
+// A player who opens a list by key, or with the pointer resting on it, can choose at once.
+TEST_F(ListBoxTest, OpensWithTheRowUnderThePointerElseTheFirstUsableRowHighlighted) {
+    const std::vector<Text> items = Items({u"a", u"b", u"c", u"d"});
+    GUI::ListItemFlag = {false, true, false, false, false};
+    SetPointerPosition({0, 0});
+    ScriptedAnswers byKey{Key(Key::Return)};
+    EXPECT_EQ(GUI::ListBox(u"選択", items, u"どれ？"), 2);
+
+    // The window appears under a pointer that does not move.
+    GUI::ListBox(u"選択", items, u"どれ？", u"表示のみ");
+    const Point origin = GUI::ListBoxWindow().ClientOrigin();
+    const Point row = GUI::ListBoxRowPoint(3);
+    GUI::HideListBox();
+    SetPointerPosition({origin.x + row.x, origin.y + row.y});
+    DoEvents();
+    int highlighted = 0;
+    ScriptedAnswers underPointer{OnList([&highlighted](Window& list) {
+        highlighted = GUI::ListBoxHighlightedRow();
+        Simulate::PressKey(list, Key::Return);
+    })};
+    EXPECT_EQ(GUI::ListBox(u"選択", items, u"どれ？"), 3);
+    EXPECT_EQ(highlighted, 3);
+    SetPointerPosition({0, 0});
+}
+
 TEST_F(ListBoxTest, OpensOnTheLastUsableRowWhenNoTopIsGiven) {
     std::vector<Text> items{Text{}};
     GUI::ListItemFlag.assign(31, false);
@@ -143,7 +168,8 @@ TEST_F(ListBoxTest, OpensOnTheLastUsableRowWhenNoTopIsGiven) {
     const int top = GUI::ListBoxTopIndex();
     EXPECT_LT(top, 25);
     EXPECT_GE(top + GUI::ListBoxVisibleRows(), 25);
-    EXPECT_EQ(GUI::ListBoxHighlightedRow(), 0);
+    // With the pointer elsewhere, the first usable row in view is highlighted.
+    EXPECT_EQ(GUI::ListBoxHighlightedRow(), top + 1);
     EXPECT_TRUE(GUI::IsListBoxVisible());
 
     // A given top row is restored, within the rows.

@@ -140,6 +140,32 @@ TEST_F(MainWindow, TheBarsFollowAViewMovedWhileTheGUIIsLockedAndShowWhenItIsFree
     EXPECT_EQ(GUI::MapY, 3);
 }
 
+// A list screen keeps its last row at the foot of the view, in either layout: the wide layout's
+// bars are hidden, but they still take each value the view moves to.
+TEST_F(MainWindow, ArrowKeysStopAtTheFootOfAListScreenInBothLayouts) {
+    for (const TextView setting : {u"Off", u"On"}) {
+        SetUpWith(setting);
+        DrawMap({u"...............", u"...............", u"...............", u"...............", u"...............",
+                 u"...............", u"...............", u"...............", u"...............", u"...............",
+                 u"...............", u"...............", u"...............", u"...............", u"...............",
+                 u"...............", u"...............", u"...............", u"...............", u"..............."});
+        Map::MapFileName.clear();
+        GUI::SetupBackground(u"", u"ステータス");
+        GUI::ShowMainForm();
+        GUI::UnlockGUI();
+        GUI::MapX = 8;
+        GUI::MapY = 12;
+        GUI::RedrawScreen();
+        for (int press = 0; press < 4; ++press) {
+            Simulate::PressKey(*GUI::MainForm(), Key::Down);
+            DoEvents();
+        }
+        EXPECT_EQ(GUI::MapY, 20 - 7) << ToUtf8(setting);
+        EXPECT_EQ(GUI::MapX, 8) << ToUtf8(setting);
+        GUI::LockGUI();
+    }
+}
+
 TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {
     SetUpWith(u"Off");
     DrawMap({u"....................", u"....................", u"...................."});

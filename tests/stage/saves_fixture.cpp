@@ -43,7 +43,10 @@ constexpr TextView kPilots =
     u"ＳＰ, 40\nveteran.bmp, -\n"
     u"\n"
     u"アン\nアン, あん, 女性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40\nan.bmp, -\n";
+    u"ＳＰ, 40\nan.bmp, -\n"
+    u"\n"
+    u"支援兵\n支援兵, しえんへい, 男性, 汎用(サポート), AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nhelper.bmp, -\n";
 
 constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n";
 
