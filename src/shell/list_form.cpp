@@ -207,12 +207,7 @@ Point PointerOnWindow(const Window& window) {
 
 int ListForm::RowToHighlightOnOpening() const {
     // A desktop tells a window that appears under a still pointer where the pointer is.
-    if (const int under = RowAt(PointerOnWindow(window)); under >= 0) return under;
-    const int end = std::min(static_cast<int>(rows.size()), top + VisibleRows());
-    for (int row = top; row < end; ++row) {
-        if (IsChoosable(row)) return row;
-    }
-    return -1;
+    return RowAt(PointerOnWindow(window));
 }
 
 void ListForm::Refresh() {

@@ -78,8 +78,8 @@ public:
     /// The row under a point of the client area, from 0; -1 outside the rows.
     int RowAt(Point p) const;
     void Highlight(int row);
-    /// What a window that opens shows highlighted: the row under the pointer, else the first row
-    /// in view that can be chosen, so that keys act at once; -1 when there is none.
+    /// What a window that opens shows highlighted: the row under a still pointer, -1 when the
+    /// pointer is elsewhere (the arrow keys then start from the first row in view).
     int RowToHighlightOnOpening() const;
     /// Draws the whole window anew and shows it.
     void Refresh();

@@ -131,12 +131,13 @@ TEST_F(ListBoxTest, KeysMoveTheHighlightAndAnyOtherKeyChooses) {
     EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b", u"c"}), u"どれ？"), 2);
 }
 
-// A player who opens a list by key, or with the pointer resting on it, can choose at once.
-TEST_F(ListBoxTest, OpensWithTheRowUnderThePointerElseTheFirstUsableRowHighlighted) {
+// A player whose pointer rests where the list appears can choose at once; elsewhere, nothing is
+// highlighted, so a key chooses nothing until an arrow key has moved the highlight.
+TEST_F(ListBoxTest, OpensWithTheRowUnderAStillPointerHighlighted) {
     const std::vector<Text> items = Items({u"a", u"b", u"c", u"d"});
     GUI::ListItemFlag = {false, true, false, false, false};
     SetPointerPosition({0, 0});
-    ScriptedAnswers byKey{Key(Key::Return)};
+    ScriptedAnswers byKey{Key(Key::Return), Key(Key::Down), Key(Key::Down), Key(Key::Return)};
     EXPECT_EQ(GUI::ListBox(u"選択", items, u"どれ？"), 2);
 
     // The window appears under a pointer that does not move.
@@ -168,8 +169,7 @@ TEST_F(ListBoxTest, OpensOnTheLastUsableRowWhenNoTopIsGiven) {
     const int top = GUI::ListBoxTopIndex();
     EXPECT_LT(top, 25);
     EXPECT_GE(top + GUI::ListBoxVisibleRows(), 25);
-    // With the pointer elsewhere, the first usable row in view is highlighted.
-    EXPECT_EQ(GUI::ListBoxHighlightedRow(), top + 1);
+    EXPECT_EQ(GUI::ListBoxHighlightedRow(), 0);
     EXPECT_TRUE(GUI::IsListBoxVisible());
 
     // A given top row is restored, within the rows.
