@@ -347,15 +347,15 @@ namespace {
 
 /// What the lead unit's conditions make of a level: one that grants the skill replaces it (付加
 /// before 付加２), and those that raise it add to it. The first condition of each ending counts.
-double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, double level) {
-    const qel::Unit* unit = pilot.Unit;
-    // Most units have no condition for the skill asked: one bit says so.
-    if (!unit || !unit->Conditions().MayNameSkill(hash)) return level;
+/// Apart from WithConditions, so that a question about a skill that no condition names does not
+/// pay for this part's registers.
+[[gnu::noinline]] double WithNamedConditions(const Pilot& pilot, const qel::Unit& unit, TextView skill,
+                                             std::uint32_t hash, double level) {
     // Gathered here rather than through FindSkillConditions: a struct handed back costs more than
     // the rest of the question.
     const UnitCondition* seen[4] = {};
     bool any = false;
-    ForEachSkillCondition(unit->Conditions(), skill, hash, [&](SkillEnding ending, const UnitCondition& condition) {
+    ForEachSkillCondition(unit.Conditions(), skill, hash, [&](SkillEnding ending, const UnitCondition& condition) {
         const UnitCondition*& slot = seen[static_cast<int>(ending)];
         if (slot) return;
         slot = &condition;
@@ -371,6 +371,13 @@ double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, do
     if (raised) level += ReadLevel(raised->Level);
     if (raised2) level += ReadLevel(raised2->Level);
     return level;
+}
+
+inline double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, double level) {
+    const qel::Unit* unit = pilot.Unit;
+    // Most units have no condition for the skill asked: one bit says so.
+    if (!unit || !unit->Conditions().MayNameSkill(hash)) return level;
+    return WithNamedConditions(pilot, *unit, skill, hash, level);
 }
 
 }  // namespace
