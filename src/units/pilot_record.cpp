@@ -218,6 +218,12 @@ void Pilot::SetExp(std::int64_t exp) {
 void Pilot::SetMorale(int morale) {
     const int most = MaxMorale();
     const int least = MinMorale();
+    // A ceiling below the floor keeps a value that lies between the two, so that setting it
+    // again, or restoring it, changes nothing.
+    if (most < least && morale >= most && morale <= least) {
+        morale_ = morale;
+        return;
+    }
     morale_ = morale > most ? most : morale < least ? least : morale;
 }
 

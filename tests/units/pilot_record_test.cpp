@@ -75,6 +75,15 @@ TEST_F(PilotRecordTest, MoraleStaysWithinItsBounds) {
     EXPECT_EQ(bounded.Morale(), 130);
     bounded.SetMorale(0);
     EXPECT_EQ(bounded.Morale(), 70);
+
+    // With the ceiling below the floor a value between them stays, however often it is set.
+    Pilot& inverted = Make(u"ジョウ", 1, 40, {{u"気力上限", 1}});
+    for (const auto& [given, want] : {std::pair{30, 30}, {200, 1}, {1, 1}, {50, 50}, {0, 50}}) {
+        inverted.SetMorale(given);
+        EXPECT_EQ(inverted.Morale(), want) << given;
+        inverted.SetMorale(inverted.Morale());
+        EXPECT_EQ(inverted.Morale(), want) << given << " set again";
+    }
 }
 
 TEST_F(PilotRecordTest, APilotWithoutSPHasNoPoolOfItsOwn) {
