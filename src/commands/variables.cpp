@@ -24,6 +24,10 @@ int ExecSet(CmdData& line) {
             if (!line.GetArg(4).starts_with(u'#')) ThrowArgumentCount(CmdId::Set);
     }
     // The value first: evaluating it may run script that changes this line.
+    if (double number = 0; line.GetArgIfNumber(3, number)) {
+        Script::AssignNumber(line.GetArgName(2), number);
+        return NextLine(line);
+    }
     Value value = line.GetArgValue(3);
     Script::AssignVariable(line.GetArgName(2), std::move(value));
     return NextLine(line);
@@ -68,6 +72,11 @@ int ExecLocal(CmdData& line) {
     if (line.ArgNum() != 4 || TextView{line.GetArg(3)} != u"=") return LocalNames(line);
     if (Event::VarIndex >= Event::kMaxSubLocals) ThrowSubLocalsFull();
     // The value first: evaluating it may run script that changes this line.
+    if (double number = 0; line.GetArgIfNumber(4, number)) {
+        const Script::VariableName& name = line.GetArgName(2);
+        if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value.SetNumber(number);
+        return NextLine(line);
+    }
     Value value = line.GetArgValue(4);
     const Script::VariableName& name = line.GetArgName(2);
     Event::PushSubLocal(name.written, std::move(value), &name.pushStep);

@@ -42,15 +42,16 @@ std::uint64_t NextShape(std::uint64_t from, TextView name) {
 }
 
 void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int savedUpVarLevel) {
+    const int count = static_cast<int>(arguments.size());
+    for (int k = 1; k <= count; ++k) StagedArgument(count, k) = std::move(arguments[static_cast<std::size_t>(k - 1)]);
+    EnterFrame(kind, returnLine, count, savedUpVarLevel);
+}
+
+void EnterFrame(FrameKind kind, int returnLine, int count, int savedUpVarLevel) {
     CallStack[static_cast<std::size_t>(CallDepth)] = {
-        kind, returnLine, ArgIndex, VarIndex, ForIndex, savedUpVarLevel, detail::RunningShape};
+        kind, returnLine, ArgIndex, VarIndex, ForIndex, savedUpVarLevel, detail::RunningShape, detail::FrameBase};
     detail::RunningShape = 0;
     detail::FrameBase = VarIndex + 1;
-    const int count = static_cast<int>(arguments.size());
-    for (int k = 1; k <= count; ++k) {
-        ArgStack[static_cast<std::size_t>(ArgIndex + count - k + 1)] =
-            std::move(arguments[static_cast<std::size_t>(k - 1)]);
-    }
     ArgIndex += count;
     UpVarLevel = 0;
     ++CallDepth;
@@ -65,7 +66,7 @@ void PopFrame() {
     ForIndex = frame.forIndex;
     UpVarLevel = frame.upVarLevel;
     detail::RunningShape = frame.shape;
-    detail::FrameBase = CallDepth > 0 ? CallStack[static_cast<std::size_t>(CallDepth - 1)].varIndex + 1 : 1;
+    detail::FrameBase = frame.frameBase;
     if (Loops.size() > static_cast<std::size_t>(ForIndex)) Loops.resize(static_cast<std::size_t>(ForIndex));
 }
 
@@ -108,11 +109,11 @@ Value ValueOfStop(int line, bool asCall) {
     CmdData& command = EventCmd(line);
     const int count = command.ArgNum();
     if (asCall ? count != 2 : count < 2) return Value::String({});
-    if (command.ArgType(2) == ArgKind::Number) return Value::String(command.GetArgAsString(2));
+    const Script::Node* tree = command.ArgTree(2);
+    if (tree == nullptr && command.ArgType(2) == ArgKind::Number) return Value::String(command.GetArgAsString(2));
     // A label most often gives back one of its variables, which is read without the general
     // evaluation.
-    if (const Script::Node* tree = command.ArgTree(2);
-        tree != nullptr && tree->kind == Script::Node::Kind::Name && !tree->call && !tree->variable->isElement) {
+    if (tree != nullptr && tree->kind == Script::Node::Kind::Name && !tree->call && !tree->variable->isElement) {
         if (const VarData* stored = Script::FindStoredPlain(*tree->variable)) {
             const Script::DepthGuard depth;  // as Evaluate takes
             return Value{stored->value}.As(ValueType::String);
@@ -124,13 +125,19 @@ Value ValueOfStop(int line, bool asCall) {
 }  // namespace
 
 Value RunLabelAsFunction(int labelLine, std::span<Value> arguments, bool asCall) {
+    const int count = static_cast<int>(arguments.size());
+    for (int k = 1; k <= count; ++k) StagedArgument(count, k) = std::move(arguments[static_cast<std::size_t>(k - 1)]);
+    return RunLabelAsFunction(labelLine, count, asCall);
+}
+
+Value RunLabelAsFunction(int labelLine, int count, bool asCall) {
     int savedUpVarLevel = UpVarLevel;
     if (asCall) {
         const int below = CallDepth > 0 ? CallStack[static_cast<std::size_t>(CallDepth - 1)].upVarLevel : 0;
         savedUpVarLevel = UpVarLevel > 0 ? UpVarLevel + below : 0;
     }
     const int callerLine = CurrentLineNum;
-    PushFrame(FrameKind::Function, callerLine, arguments, savedUpVarLevel);
+    EnterFrame(FrameKind::Function, callerLine, count, savedUpVarLevel);
     const int ownDepth = CallDepth;
     const ScopeExit leave{[&] {
         CallDepth = ownDepth;

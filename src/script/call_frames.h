@@ -29,6 +29,8 @@ struct CallFrame {
     int upVarLevel = 0;
     /// The caller's sub-local shape (see RunningShape), put back on return.
     std::uint64_t shape = 0;
+    /// The caller's first sub-local slot (see FrameBase), put back on return.
+    int frameBase = 1;
 };
 
 /// One running For or ForEach loop. Each loop has its own set and position, so loops nest.
@@ -101,6 +103,11 @@ inline Value Argument(int n) {
 /// Enters a call level, saving the caller's state, and pushes the arguments with the first on top.
 /// The caller has checked the depth and the number of arguments.
 void PushFrame(FrameKind kind, int returnLine, std::span<Value> arguments, int savedUpVarLevel);
+/// The place in ArgStack of argument n of a call of `count` arguments about to be entered: where
+/// PushFrame would put it.
+inline Value& StagedArgument(int count, int n) { return ArgStack[static_cast<std::size_t>(ArgIndex + count - n + 1)]; }
+/// PushFrame for a call whose arguments the caller has put in their StagedArgument places.
+void EnterFrame(FrameKind kind, int returnLine, int count, int savedUpVarLevel);
 /// Leaves the current level, restoring the argument, variable and loop state of the caller.
 void PopFrame();
 /// The kind of the current level; Event at depth 0.
@@ -125,5 +132,7 @@ inline bool CheckCallLimits(int argumentCount) {
 /// The caller has checked the limits and evaluated the arguments.
 /// The value is a text (a number given back keeps its binary form until its text is asked for).
 Value RunLabelAsFunction(int labelLine, std::span<Value> arguments, bool asCall);
+/// The same for arguments already in their StagedArgument places.
+Value RunLabelAsFunction(int labelLine, int count, bool asCall);
 
 }  // namespace qel::Event

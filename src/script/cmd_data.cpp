@@ -387,6 +387,20 @@ Value CmdData::GetArgValue(int n) {
     return Script::Evaluate(tree, ValueType::Undefined);
 }
 
+bool CmdData::GetArgIfNumber(int n, double& number) {
+    Argument* argument = Arg(n);
+    if (argument == nullptr || argument->kind == ArgKind::Literal) return false;
+    if (argument->kind == ArgKind::Number) {
+        number = argument->number;
+        return true;
+    }
+    const Script::Node& tree = TreeOf(*argument);
+    if (argument->arithmetic < 0) argument->arithmetic = Script::IsArithmetic(tree) ? 1 : 0;
+    if (argument->arithmetic != 1) return false;
+    number = Script::EvaluateNumber(tree);
+    return true;
+}
+
 Text CmdData::GetArgAsString(int n) {
     Argument* argument = Arg(n);
     if (argument == nullptr) return {};

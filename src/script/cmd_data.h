@@ -100,6 +100,10 @@ public:
     double GetArgAsDouble(int n);
     /// The value as one term gives it, of the type it produced; a literal is a text, a number a number.
     Value GetArgValue(int n);
+    /// For an argument that GetArgValue reads as a number without evaluating a value (a number
+    /// written in the line, or arithmetic): true, with that number. False, having read nothing,
+    /// for any other argument.
+    bool GetArgIfNumber(int n, double& number);
     /// The unit that the argument names by its identifier, else the unit of the pilot of that
     /// name. ScriptError when it names neither, or when the pilot is on no unit and not `quiet`.
     Unit* GetArgAsUnit(int n, bool quiet = false);

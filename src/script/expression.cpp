@@ -177,6 +177,14 @@ bool OnNumbers(const Node& node) {
     }
 }
 
+/// A call's value as a number, as Evaluate(node, Numeric) gives it, without passing the value
+/// through every level of the general evaluation.
+double NumberOfCall(const Node& node) {
+    const DepthGuard depth;  // as Evaluate takes
+    if (Value value = CallFunction(node, ValueType::Numeric); !value.IsEmpty()) return value.AsNumber();
+    return ReadVariable(*node.variable, ValueType::Numeric).AsNumber();
+}
+
 /// Numbers written in the text and stored plain variables, the leaves of most arithmetic, are
 /// read here without a call; anything else as NumberOf reads it.
 inline double OperandNumber(const LazyTree& side) {
@@ -190,8 +198,8 @@ inline double OperandNumber(const LazyTree& side) {
             } else if (ReadWholeElementNumber(*node.variable, number)) {
                 return number;
             }
-        } else if (ReadArgumentNumber(node, number)) {
-            return number;
+        } else {
+            return ReadArgumentNumber(node, number) ? number : NumberOfCall(node);
         }
     }
     return NumberOf(node);
@@ -249,6 +257,8 @@ double NumberOf(const Node& node) {
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
             } else if (double number = 0; ReadArgumentNumber(node, number)) {
                 return number;
+            } else {
+                return NumberOfCall(node);
             }
             break;
         default: break;

@@ -123,6 +123,7 @@ NodeHandle MakeTerm(TextView term) {
             node->constant = Value::Number(*number);
             node->writtenText = Value::String(Text{term});
             node->writtenText.AsNumber();
+            node->writtenPlainly = IsShortWhole(*number) && Value::Number(*number).AsText() == term;
             return node;
         }
     }

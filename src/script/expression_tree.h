@@ -146,6 +146,9 @@ public:
     Value constant;
     /// A number literal as a text: the text as written, its number read once.
     Value writtenText;
+    /// Whether the literal is a short whole number written in its plain form, so that the number
+    /// taken as a text (Value::NumericText) is the text as written, with nothing to copy.
+    bool writtenPlainly = false;
     // Operation.
     Operator op = Operator::Or;
     LazyTree left;
@@ -224,6 +227,8 @@ Value ReadVariable(const VariableName& name, ValueType wanted);
 bool ReadWholeElementNumber(const VariableName& element, double& number);
 /// Assigns as Expression::SetVariable does to the text of `name`, without reading the text again.
 void AssignVariable(const VariableName& name, Value&& value);
+/// AssignVariable of a number, which a stored plain variable takes in place.
+void AssignNumber(const VariableName& name, double number);
 /// The call that a term is written as; null when it has no call's form.
 std::unique_ptr<CallSyntax> RecognizeCall(TextView term);
 /// Whether Evaluate(tree, Undefined) is the number EvaluateNumber(tree) gives: a number written
@@ -237,9 +242,22 @@ Value EvaluateName(const Node& node, ValueType wanted);
 Value CallFunction(const Node& node, ValueType wanted);
 /// The args built-in.
 Value Args(const FunctionCall& call);
+/// ReadArgumentNumber while the call's reading is not known for the function table's version.
+bool ReadArgumentNumberAnew(const Node& node, double& number);
 /// Whether the call is args(n) with n written as a number, the built-in that labels run as
-/// functions read most; then `number` is what the call gives as a number.
-bool ReadArgumentNumber(const Node& node, double& number);
+/// functions read most; then `number` is what the call gives as a number. A call known to be
+/// something else costs one test.
+inline bool ReadArgumentNumber(const Node& node, double& number) {
+    const CallSyntax& call = *node.call;
+    if (call.argsVersion != detail::FunctionVersion) return ReadArgumentNumberAnew(node, number);
+    if (!call.readsArgument) return false;
+    const DepthGuard depth;  // as the call's evaluation takes
+    const int n = call.argumentNumber;
+    number = n >= 1 && n <= Event::ArgumentCount()
+                 ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
+                 : 0;
+    return true;
+}
 /// Splits the text between a call's parentheses (or an array's brackets) at its top-level commas.
 std::vector<TextView> SplitArguments(TextView inner);
 /// An argument with a blank after its first character is a whole expression.

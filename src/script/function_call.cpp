@@ -21,14 +21,13 @@ std::unordered_map<Text, Function, TextHash, TextEqual>& FunctionTable() {
     static std::unordered_map<Text, Function, TextHash, TextEqual> table;
     return table;
 }
-int g_functionVersion = 0;
 
 constexpr bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 Function BuiltinOf(const CallSyntax& call) {
-    if (call.builtinVersion != g_functionVersion) {
+    if (call.builtinVersion != detail::FunctionVersion) {
         call.builtin = FindFunction(call.lowerName);
-        call.builtinVersion = g_functionVersion;
+        call.builtinVersion = detail::FunctionVersion;
     }
     return call.builtin;
 }
@@ -72,6 +71,35 @@ Value ArgumentText(const Node& tree) {
     return Evaluate(tree, ValueType::String).As(ValueType::String);
 }
 
+/// Puts the arguments straight in their StagedArgument places when each is a number written in
+/// the call or a stored plain variable, the usual arguments: reading those runs no script, so no
+/// other call takes the places meanwhile. False for any other argument; the places then matter
+/// to no one.
+bool StageReadArguments(const CallSyntax& call) {
+    const int count = static_cast<int>(call.arguments.size());
+    for (int n = 1; n <= count; ++n) {
+        const Node& tree = call.arguments[static_cast<std::size_t>(n - 1)].get();
+        Value& place = Event::StagedArgument(count, n);
+        if (tree.kind == Node::Kind::NumberLiteral) {
+            const DepthGuard depth;  // as Evaluate takes
+            if (tree.writtenPlainly) {
+                place.SetNumber(tree.constant.AsNumber());
+                place.BecomeText();
+            } else {
+                place = tree.writtenText;
+            }
+            continue;
+        }
+        if (tree.kind != Node::Kind::Name || tree.call || tree.variable->isElement) return false;
+        const VarData* stored = FindStoredPlain(*tree.variable);
+        if (stored == nullptr) return false;
+        const DepthGuard depth;  // as Evaluate takes
+        place = stored->value;
+        place.BecomeText();
+    }
+    return true;
+}
+
 Value RunScriptFunction(const CallSyntax& call, int label, std::span<Value> arguments, ValueType wanted) {
     for (std::size_t i = 0; i < arguments.size(); ++i) arguments[i] = ArgumentText(call.arguments[i].get());
     if (!Event::CheckCallLimits(static_cast<int>(arguments.size()))) return {};
@@ -89,22 +117,26 @@ Value CallScriptFunction(const Node& node, ValueType wanted) {
         if (const VarData* global = Event::GlobalVariableList.Find(node.text)) return Value{global->value}.As(wanted);
         return Value::String(node.text);
     }
+    const int count = static_cast<int>(call.arguments.size());
+    if (Event::CallDepth <= Event::kMaxCallDepth && Event::ArgIndex + count <= Event::kMaxArguments &&
+        StageReadArguments(call)) {
+        return Event::RunLabelAsFunction(label, count, false).As(wanted);
+    }
     // Most calls take few arguments: those are kept on the stack rather than allocated.
-    constexpr std::size_t kFew = 4;
-    const std::size_t count = call.arguments.size();
+    constexpr int kFew = 4;
     if (count > kFew) {
-        std::vector<Value> many(count);
+        std::vector<Value> many(static_cast<std::size_t>(count));
         return RunScriptFunction(call, label, many, wanted);
     }
     std::array<Value, kFew> few;
-    return RunScriptFunction(call, label, std::span{few}.first(count), wanted);
+    return RunScriptFunction(call, label, std::span{few}.first(static_cast<std::size_t>(count)), wanted);
 }
 
 }  // namespace
 
 void RegisterFunction(TextView name, Function function) {
     FunctionTable()[Text{name}] = function;
-    ++g_functionVersion;
+    ++detail::FunctionVersion;
 }
 
 Function FindFunction(TextView lowerName) {
@@ -112,8 +144,6 @@ Function FindFunction(TextView lowerName) {
     const auto found = table.find(lowerName);
     return found == table.end() ? nullptr : found->second;
 }
-
-int FunctionTableVersion() { return g_functionVersion; }
 
 std::vector<Text> FunctionNames() {
     std::vector<Text> names;
@@ -210,19 +240,13 @@ namespace {
 
 }  // namespace
 
-bool ReadArgumentNumber(const Node& node, double& number) {
+bool ReadArgumentNumberAnew(const Node& node, double& number) {
     const CallSyntax& call = *node.call;
-    if (call.argsVersion != g_functionVersion) {
+    if (call.argsVersion != detail::FunctionVersion) {
         call.readsArgument = IsArgumentOfNumber(node);
-        call.argsVersion = g_functionVersion;
+        call.argsVersion = detail::FunctionVersion;
     }
-    if (!call.readsArgument) return false;
-    const DepthGuard depth;  // as the call's evaluation takes
-    const int n = call.argumentNumber;
-    number = n >= 1 && n <= Event::ArgumentCount()
-                 ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
-                 : 0;
-    return true;
+    return ReadArgumentNumber(node, number);
 }
 
 Value EvaluateName(const Node& node, ValueType wanted) {

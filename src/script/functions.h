@@ -61,8 +61,13 @@ namespace Script {
 void RegisterFunction(TextView name, Function function);
 /// `lowerName` in lower case; null when no built-in has it.
 Function FindFunction(TextView lowerName);
+namespace detail {
+/// The table's version (see FunctionTableVersion), here so that a tree's resolution is checked
+/// inline. Only a registration changes it.
+inline int FunctionVersion = 0;
+}  // namespace detail
 /// Changes with every registration, so that trees know when their resolution is stale.
-int FunctionTableVersion();
+inline int FunctionTableVersion() { return detail::FunctionVersion; }
 /// Every registered name, in lower case and in order, for tools that call each built-in.
 std::vector<Text> FunctionNames();
 

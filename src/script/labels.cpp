@@ -23,8 +23,6 @@ bool IsAny(TextView word, std::span<const TextView> words) {
     return false;
 }
 
-std::uint64_t g_labelVersion = 1;
-
 /// A collection of labels keyed by text, blind to letter case, kept in registration order.
 class LabelList {
 public:
@@ -34,7 +32,7 @@ public:
     }
     bool Add(Text key, std::unique_ptr<LabelData> label) {
         if (index_.contains(key)) return false;
-        ++g_labelVersion;
+        ++Event::detail::LabelVersion;
         LabelData* kept = label.get();
         keys_.push_back(std::make_unique<Text>(std::move(key)));
         labels_.push_back(std::move(label));
@@ -44,7 +42,7 @@ public:
     }
     template <class Predicate>
     void RemoveIf(Predicate remove) {
-        ++g_labelVersion;
+        ++Event::detail::LabelVersion;
         std::vector<std::unique_ptr<LabelData>> kept;
         std::vector<std::unique_ptr<Text>> keptKeys;
         index_.clear();
@@ -171,7 +169,7 @@ void AddSysLabel(TextView text, int line) {
     if (LabelData* existing = g_sysNormalLabels.Find(label->Data())) {
         // The later line wins in the libraries; the text and its reading stay the same.
         existing->SetLineNum(line);
-        ++g_labelVersion;
+        ++detail::LabelVersion;
         return;
     }
     const Text key = label->Data();
@@ -237,8 +235,6 @@ void RestoreEventLabel(TextView text) {
         }
     }
 }
-
-std::uint64_t LabelVersion() { return g_labelVersion; }
 
 const std::vector<LabelData*>& EventLabels() { return g_eventLabels.Order(); }
 

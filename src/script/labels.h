@@ -125,8 +125,13 @@ void ClearEventLabelAt(int line);
 /// Switches on the first event label whose text is exactly this.
 void RestoreEventLabel(TextView text);
 
+namespace detail {
+/// The labels' version (see LabelVersion), here so that a found label is checked inline. Only the
+/// registering and removing of labels change it.
+inline std::uint64_t LabelVersion = 1;
+}  // namespace detail
 /// Changes whenever a label is registered or removed, so that a found label is known to be stale.
-std::uint64_t LabelVersion();
+inline std::uint64_t LabelVersion() { return detail::LabelVersion; }
 
 /// Every event label, system and scenario, in registration order. The pointers stay valid until
 /// the labels are next removed.

@@ -85,6 +85,15 @@ public:
         number_ = number;
     }
 
+    /// As(ValueType::String) in place.
+    void BecomeText() {
+        if (type_ == ValueType::String) return;
+        if (type_ == ValueType::Numeric && IsShortWhole(number_)) {
+            type_ = ValueType::String;
+            return;
+        }
+        *this = Value{*this}.As(ValueType::String);
+    }
     /// The same value, produced as the wanted type asks: a number for Numeric, a text for String.
     Value As(ValueType wanted) && {
         if (wanted == type_ || wanted == ValueType::Undefined) return std::move(*this);

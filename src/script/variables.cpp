@@ -419,6 +419,17 @@ void AssignVariable(const VariableName& reading, Value&& value) {
     AssignStored(reading, std::move(value));
 }
 
+void AssignNumber(const VariableName& reading, double number) {
+    if (!reading.assignsElsewhere && !reading.isElement) {
+        if (VarData* stored = FindStoredPlain(reading)) {
+            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->value.SetNumber(number);
+            return;
+        }
+    }
+    AssignVariable(reading, Value::Number(number));
+}
+
 }  // namespace Script
 
 namespace Expression {

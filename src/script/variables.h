@@ -144,13 +144,13 @@ inline int VarIndex = 0;
 std::span<VarData> CurrentSubLocals();
 /// Takes the next slot for a sub-local variable; false when all are taken. A line that takes
 /// slots passes its `step`, which spares finding the shape after the slot.
-inline bool PushSubLocal(TextView name, Value&& value, ShapeStep* step = nullptr) {
+/// The next slot, taken under `name`, its value left to the caller; null when all are taken.
+inline VarData* TakeSubLocal(TextView name, ShapeStep* step) {
     // No epoch to change: the level's shape is part of what a cached look-up was made for.
-    if (VarIndex >= kMaxSubLocals) return false;
+    if (VarIndex >= kMaxSubLocals) return nullptr;
     VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
     // A label called again takes its slots under the names they had last time.
     if (slot.Name != name) slot.Name.assign(name);
-    slot.value = std::move(value);
     std::uint64_t& shape = detail::RunningShape;
     if (step == nullptr) {
         shape = NextShape(shape, name);
@@ -160,6 +160,12 @@ inline bool PushSubLocal(TextView name, Value&& value, ShapeStep* step = nullptr
         step->from = shape;
         shape = step->to = NextShape(shape, name);
     }
+    return &slot;
+}
+inline bool PushSubLocal(TextView name, Value&& value, ShapeStep* step = nullptr) {
+    VarData* slot = TakeSubLocal(name, step);
+    if (slot == nullptr) return false;
+    slot->value = std::move(value);
     return true;
 }
 inline bool PushSubLocal(TextView name, const Value& value) { return PushSubLocal(name, Value{value}); }

@@ -99,6 +99,30 @@ TEST(Functions, CallAndArgsPassValuesBetweenLabels) {
     EXPECT_THAT(errors, HasSubstr(ToUtf8(u"指定されたサブルーチン「NoSuch」が見つかりません")));
 }
 
+// Arguments read straight from the call (numbers as written, stored variables) and arguments that
+// run script themselves, side by side and nested.
+TEST(Functions, ArgumentsReachTheLabelAsTheirTextsWhateverTheirForm) {
+    ScriptFixture script{
+        u"プロローグ:\n"
+        u"t = \"ab\"\n"
+        u"h = 2.5\n"
+        u"a = Pair(03, 1.50)\n"
+        u"b = Pair(t, h)\n"
+        u"c = Pair(Pair(1, t), Pair(h, 2))\n"
+        u"e = Tally(x, 4, -0)\n"
+        u"f = Pair(4, 5) * 2\n"
+        u"Exit\n"
+        u"Pair:\nReturn (Args(1) & \":\" & Args(2))\n"
+        u"Tally:\nReturn (ArgNum & Args(1) & Args(3))\n"};
+    script.RunPrologue();
+    EXPECT_EQ(script.Value(u"a"), u"03:1.50");
+    EXPECT_EQ(script.Value(u"b"), u"ab:2.5");
+    EXPECT_EQ(script.Value(u"c"), u"1:ab:2.5:2");
+    EXPECT_EQ(script.Value(u"e"), u"3x-0");
+    EXPECT_EQ(script.Value(u"f"), u"0");
+    EXPECT_EQ(Event::ArgIndex, 0);
+}
+
 TEST(Functions, AFunctionWithoutReturnGivesTheStoppingLinesArgument) {
     ScriptFixture script{u"プロローグ:\nv = Stop()\nExit\nStop:\nExit done\n"};
     script.RunPrologue();
