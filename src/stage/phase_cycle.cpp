@@ -186,7 +186,7 @@ void RunAlliedPhase() {
         switch (BeginAlliedPhase()) {
             case AlliedStart::StageEnded: return;
             case AlliedStart::PlayerCommands: HandOverToThePlayer(); return;
-            case AlliedStart::NobodyCanAct: LetTheWindowBreathe(); break;
+            case AlliedStart::NobodyCanAct: break;
         }
         for (const Side side : kComputerSides) {
             StartTurn(ToWord(side));
@@ -195,6 +195,7 @@ void RunAlliedPhase() {
                 return;
             }
         }
+        LetTheWindowBreathe();
     }
 }
 
