@@ -254,6 +254,12 @@ void RestoreLinks(RecordReader& in, std::size_t eventState) {
     Pilots::RestoreParameter(in);
     Items::RestoreParameter(in);
     Units::RestoreParameter(in);
+
+    // Bringing the units up to date lets each of them ask for an additional support that several
+    // share; every pilot goes back aboard the unit it was saved aboard.
+    in.Rewind(eventState);
+    Event::SkipEventData(in, SaveDataVersion);
+    Pilots::RestoreLinkInfo(in);
     Pilots::UpdateSupportMod();
 }
 

@@ -161,13 +161,15 @@ void Pilot::Update() {
         *rows.mod[i] = 0;
     }
     SetOwnSkillBonus(*this);
+    // The skills are final here; a pilot aboard no unit, or in one that nobody pilots, has its
+    // bounds moved as well.
+    KeepWithinBounds();
     if (Unit) {
         // A support left in a unit that nobody pilots keeps the statistics it had.
         if (Unit->CountPilot() == 0) return;
         SetCrewSupport(*this, *Unit);
         SetUnitBoosts(*this, *Unit);
         ChangeAdaption(*this, *Unit);
-        SetMorale(morale_);
     }
     for (std::size_t i = 0; i < rows.base.size(); ++i) {
         *rows.inForce[i] = Capped(std::int64_t{*rows.base[i]} + *rows.mod[i] + *rows.mod2[i]);

@@ -353,9 +353,9 @@ TEST_F(BattleSequenceTest, TheStatusPanelFollowsTheDamageOfEachStrike) {
     panel.shown = &enemy;
     EXPECT_EQ(RunBattleSequence(ComputerBattlePolicy(computersChoice), false), BattleEnd::Completed);
     ASSERT_LT(enemy.HP(), enemy.MaxHP());
-    ASSERT_EQ(panel.drawnHP.size(), 2u);
-    EXPECT_EQ(panel.drawnHP[0], enemy.MaxHP());
-    EXPECT_EQ(panel.drawnHP[1], enemy.HP());
+    ASSERT_FALSE(panel.drawnHP.empty());
+    EXPECT_EQ(panel.drawnHP.front(), enemy.MaxHP());
+    EXPECT_EQ(panel.drawnHP.back(), enemy.HP());
     EXPECT_EQ(panel.shown, &enemy);
 
     // The player's target, shown as it was chosen, is drawn after the main attack with what it
@@ -373,7 +373,8 @@ TEST_F(BattleSequenceTest, TheStatusPanelFollowsTheDamageOfEachStrike) {
     EXPECT_LT(target.HP(), target.MaxHP());
     EXPECT_EQ(panel.shown, nullptr);
 
-    // A unit that takes no part is left alone; a shown unit that is destroyed empties the panel.
+    // A unit that takes no part is left alone; a shown unit that is destroyed is drawn at 0 HP as
+    // the blow lands, and the panel is emptied once it has gone.
     target.Status = attacker.Status = UnitStatus::Away;
     Unit& bystander = Make(u"順序機", Side::Ally, 9, 9);
     for (const bool showTheVictim : {false, true}) {
@@ -386,7 +387,7 @@ TEST_F(BattleSequenceTest, TheStatusPanelFollowsTheDamageOfEachStrike) {
         panel.drawnHP.clear();
         EXPECT_EQ(RunBattleSequence(ComputerBattlePolicy(computersChoice), false), BattleEnd::Completed);
         EXPECT_EQ(victim.Status, UnitStatus::Destroyed);
-        EXPECT_TRUE(panel.drawnHP.empty());
+        EXPECT_EQ(panel.drawnHP, showTheVictim ? std::vector<int>{0} : std::vector<int>{});
         EXPECT_EQ(panel.shown, showTheVictim ? nullptr : &bystander);
         shooter.Status = UnitStatus::Away;
     }

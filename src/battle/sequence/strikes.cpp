@@ -3,6 +3,7 @@
 #include "base/dice.h"
 #include "battle/attack.h"
 #include "battle/sequence/sequence_state.h"
+#include "battle/status_follow.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/unit_animations.h"
 #include "data/weapon_data.h"
@@ -14,7 +15,6 @@
 #include "shell/message_window.h"
 #include "support/settings.h"
 #include "units/pilot.h"
-#include "units/ports.h"
 #include "units/selection.h"
 #include "units/unit.h"
 
@@ -44,28 +44,10 @@ void TakeGuard(WatchedUnit& watched, Unit* guard, double ratio) {
     if (guard) watched = {guard, ratio};
 }
 
-bool TookPart(BattleState& s, Unit& unit) {
-    for (Unit* fighter :
-         {s.attacker, s.target, Commands::SupportAttackUnit, Commands::SupportGuardUnit, Commands::SupportGuardUnit2}) {
-        if (fighter && (fighter == &unit || &fighter->CurrentForm() == &unit.CurrentForm())) return true;
-    }
-    return false;
-}
-
-/// After a strike the status panel shows the figures it left, as the message window does; a unit
-/// shown that is gone leaves the panel empty. Drawing the panel may ask questions that roll (is a
-/// confused unit an ally?), so the series is put back: the battle's dice stay as they were.
+/// The panel shows what the strike left of whoever took part in it.
 void FollowStrikeOnStatus(BattleState& s) {
-    Unit* shown = View().DisplayedUnit();
-    if (!shown || !TookPart(s, *shown)) return;
-    Unit& now = shown->CurrentForm();
-    if (!IsDeployed(now)) {
-        View().ClearUnitStatus();
-        return;
-    }
-    const int diceAt = RndIndex;
-    View().DisplayUnitStatus(now);
-    RndIndex = diceAt;
+    FollowFightersOnStatus(
+        {s.attacker, s.target, Commands::SupportAttackUnit, Commands::SupportGuardUnit, Commands::SupportGuardUnit2});
 }
 
 double LevelOfForesight(Unit& unit) {
