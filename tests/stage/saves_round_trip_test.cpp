@@ -9,6 +9,7 @@
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/variables.h"
+#include "shell/loading_window.h"
 #include "stage/save_files.h"
 #include "stage/stage_flow.h"
 #include "support/folders.h"
@@ -56,6 +57,17 @@ TEST_F(SavesTest, SuspendDataBringsBackTheSameGameAndTheSameDice) {
     // Everything the file holds is back: writing it again gives the same file, dice aside.
     RndIndex -= 5;
     EXPECT_EQ(Dump(InScenario(u"again.qel")), saved);
+}
+
+// The scenario's files, the events, the series and the map are each a step: the bar ends full.
+TEST_F(SavesTest, ResumingFromTheStartFillsTheLoadingBar) {
+    ASSERT_EQ(Play(kBattleScene), "");
+    const Text path = InScenario(u"中断.qel");
+    ASSERT_FALSE(Dump(path).empty());
+    ASSERT_TRUE(Restore(path, false));
+    const GUI::LoadingBarState bar = GUI::LastLoadingBar();
+    EXPECT_EQ(bar.steps, 5);
+    EXPECT_EQ(bar.done, bar.steps);
 }
 
 TEST_F(SavesTest, ASharedAdditionalSupportIsBackAboardTheUnitItWasSavedAboard) {
