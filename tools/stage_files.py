@@ -21,6 +21,8 @@ def staged_bytes(source):
 
 
 def main(source, destination, *folders):
+    if not Path(source).is_dir():
+        sys.exit(f"{source}: no such folder")
     for folder in folders:
         Path(destination, folder).mkdir(parents=True, exist_ok=True)
     for file in Path(source).rglob("*"):
@@ -31,4 +33,6 @@ def main(source, destination, *folders):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] in ("-h", "--help"):
+        sys.exit(__doc__.strip())
     main(*sys.argv[1:])

@@ -22,6 +22,7 @@
 #include "stage/stage_flow.h"
 #include "support/folders.h"
 #include "support/game_state.h"
+#include "units/pilots_roster.h"
 #include "units/script_world.h"
 #include "units/units_roster.h"
 
@@ -55,6 +56,9 @@ const Text& PreparedScene() {
         Commands::RegisterScriptCommands();
         InstallUnitScriptWorld();
         LoadStageDefinitions(kMassUnit, kSoldierPilot, kPlainTerrain);
+        // Another benchmark of the same process may have left its units on the map.
+        Units::Clear();
+        Pilots::Clear();
         static TempFolder folder;
         Qel::ScenarioPath = folder.path();
         Qel::ScenarioFileName = folder.Write(u"scene.eve", BattleScene());

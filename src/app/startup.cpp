@@ -41,6 +41,7 @@
 #include "shell/picture_files.h"
 #include "shell/sound.h"
 #include "shell/title_window.h"
+#include "stage/script_loads.h"
 #include "stage/stage_flow.h"
 #include "status/status_panel.h"
 #include "support/error_report.h"
@@ -82,7 +83,7 @@ void PrepareSound() {
 void LeaveTitle() {
     Sound::StopBGM(true);
     Sound::StartBGM(Sound::BGMName(u"Opening"));
-    Qel::IncludeDataFoldersOnScriptLoads();
+    Qel::LoadDataAndMapOnScriptLoads();
     Event::InitEventData();
     GUI::UnloadTitleForm();
 }

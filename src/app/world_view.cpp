@@ -4,6 +4,7 @@
 
 #include "battle_fx/animation_calls.h"
 #include "battle_fx/battle_view.h"
+#include "data/alias_data.h"
 #include "map/view_port.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -98,10 +99,16 @@ public:
     void AppearanceAnimation(Unit& unit, TextView frameBase) override { PlayArrival(unit, frameBase); }
 };
 
-// Options live among the global variables: a save that defines 新ＧＵＩ widens the window.
+// Options live among the global variables: a save that defines 新ＧＵＩ widens the window. Older
+// saves name granted skills by their aliases, which now stand for the alias's first feature.
 class OptionsFromSaves final : public Script::SavedVariablesPort {
 public:
     void GlobalsReplaced() override { GUI::CheckNewGUI(); }
+    std::optional<Text> FirstFeatureOfAlias(TextView name) override {
+        const AliasData* alias = Qel::AliasList().Item(name);
+        if (alias == nullptr || alias->Count() == 0) return std::nullopt;
+        return alias->AliasType(1);
+    }
 };
 
 // The help texts name attribute codes; the units answer the rest.

@@ -40,10 +40,28 @@ int SymbolIndex::Search(Symbol name) const {
     return kAbsent;
 }
 
+namespace {
+
+/// Equality only, which needs no ordering of the characters: names are short.
+bool SameCharacters(TextView a, TextView b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int SymbolIndex::SearchIgnoringCase(Symbol name) const {
+    const TextView text = name.text();
     for (auto it = hashes_.begin(); (it = std::find(it, hashes_.end(), name.hash())) != hashes_.end(); ++it) {
         const auto i = static_cast<std::size_t>(it - hashes_.begin());
-        if (names_[i].MatchesIgnoringCase(name)) return static_cast<int>(i);
+        // The hashes are equal: the spelling as asked is tried first, then the letter case.
+        const TextView candidate = names_[i].text();
+        if (candidate.data() == text.data() || SameCharacters(candidate, text) || EqualsIgnoringCase(candidate, text)) {
+            return static_cast<int>(i);
+        }
     }
     return kAbsent;
 }

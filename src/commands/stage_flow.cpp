@@ -60,12 +60,12 @@ bool IsSeated(const Unit& unit, const Pilot& pilot) {
 }
 
 // A unit's crew is reported once: a first seat that another pilot commands stays silent while the
-// commander has SP, and a pilot neither seated nor in command is not shown.
+// commander has SP, and a pilot neither seated nor in command (a support) is not shown.
 bool IsReported(const Pilot& pilot, Unit& unit) {
-    if (pilot.IsSupport(unit) || unit.CountPilot() == 0) return true;
+    if (unit.CountPilot() == 0) return false;
     const Pilot* main = unit.MainPilot();
     if (main == &pilot) return true;
-    if (&unit.Pilot(1) == &pilot && main->MaxSP() > 0) return false;
+    if (!pilot.IsSupport(unit) && &unit.Pilot(1) == &pilot && main != nullptr && main->MaxSP() > 0) return false;
     return IsSeated(unit, pilot);
 }
 

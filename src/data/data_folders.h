@@ -28,8 +28,8 @@ void IncludeNamedData(TextView name);
 /// they are loaded.
 void LoadScenarioData();
 
-/// Makes the script's loads include the data folders that their "@" lines name. The stage replaces
-/// this with a load that also brings the map.
+/// Makes the script's loads include the data folders that their "@" lines name, without the map
+/// and the loading window that the stage adds (Qel::LoadDataAndMapOnScriptLoads).
 void IncludeDataFoldersOnScriptLoads();
 
 }  // namespace qel::Qel

@@ -41,10 +41,11 @@ void UseAbility(Unit& unit, int a) {
         unit.AddCondition(ChargingCondition(unit.AbilityNickname(a)), RoundToInt(unit.AbilityLevel(a, u"Ａ")));
     }
     if (Carries(unit, a, u"気")) unit.IncreaseMorale(RoundToInt(-5 * unit.AbilityLevel(a, u"気")));
+    // The 霊力 left is rounded, not the cost.
     if (Carries(unit, a, u"霊")) {
-        SpendPlana(unit, RoundToInt(5 * unit.AbilityLevel(a, u"霊")));
+        SpendPlana(unit, 5 * unit.AbilityLevel(a, u"霊"));
     } else if (Carries(unit, a, u"プ")) {
-        SpendPlana(unit, RoundToInt(5 * unit.AbilityLevel(a, u"プ")));
+        SpendPlana(unit, 5 * unit.AbilityLevel(a, u"プ"));
     }
     if (unit.Party() == Side::Ally && Carries(unit, a, u"銭")) {
         const int level = std::max(RoundToInt(unit.AbilityLevel(a, u"銭")), 1);

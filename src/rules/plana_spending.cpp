@@ -6,12 +6,12 @@
 
 namespace qel {
 
-void SpendPlana(Unit& unit, int cost) {
+void SpendPlana(Unit& unit, double cost) {
     if (unit.CountPilot() == 0) return;
     Pilot& pilot = *unit.MainPilot();
-    const double hpShare = unit.HP() * 100.0 / unit.MaxHP();
+    const double hpShare = unit.MaxHP() > 0 ? unit.HP() * 100.0 / unit.MaxHP() : 0;
     const double enShare = unit.MaxEN() > 0 ? unit.EN() * 100.0 / unit.MaxEN() : 0;
-    pilot.SetPlana(pilot.Plana() - cost);
+    pilot.SetPlana(RoundToInt(pilot.Plana() - cost));
     unit.SetHP(RoundToInt(unit.MaxHP() * hpShare / 100));
     unit.SetEN(RoundToInt(unit.MaxEN() * enShare / 100));
 }

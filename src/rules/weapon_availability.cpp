@@ -27,11 +27,17 @@ bool Carries(const Unit& unit, int w, TextView attribute) { return unit.IsWeapon
 
 int RoundedLevel(const Unit& unit, int w, TextView attribute) { return RoundToInt(unit.WeaponLevel(w, attribute)); }
 
-/// 霊力 is spent by "霊", or else by "プ", five points a level.
-std::optional<int> PlanaCost(const Unit& unit, int w) {
+/// 霊力 is spent by "霊", or else by "プ", five points a level. What the pilot must have is the
+/// exact figure; what a use takes is rounded.
+std::optional<double> PlanaNeeded(const Unit& unit, int w) {
     for (const TextView attribute : {TextView{u"霊"}, TextView{u"プ"}}) {
-        if (Carries(unit, w, attribute)) return RoundToInt(5 * unit.WeaponLevel(w, attribute));
+        if (Carries(unit, w, attribute)) return 5 * unit.WeaponLevel(w, attribute);
     }
+    return std::nullopt;
+}
+
+std::optional<int> PlanaCost(const Unit& unit, int w) {
+    if (const auto needed = PlanaNeeded(unit, w)) return RoundToInt(*needed);
     return std::nullopt;
 }
 
@@ -83,7 +89,7 @@ bool UsableAfterMoving(const Unit& unit, int w) {
 bool CanPay(Unit& unit, int w, const Pilot& pilot) {
     const WeaponData& weapon = unit.Weapon(w);
     if (weapon.NecessaryMorale > 0 && pilot.Morale() < weapon.NecessaryMorale) return false;
-    if (const auto plana = PlanaCost(unit, w); plana && *plana > const_cast<Pilot&>(pilot).Plana()) return false;
+    if (const auto plana = PlanaNeeded(unit, w); plana && *plana > const_cast<Pilot&>(pilot).Plana()) return false;
     if (IsBannedByConditions(unit, w)) return false;
     if (weapon.Bullet >= 1 && unit.Bullet(w) <= 0) return false;
     if (weapon.ENConsumption > 0 && unit.EN() < unit.WeaponENConsumption(w)) return false;

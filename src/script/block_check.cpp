@@ -1,5 +1,6 @@
 #include "script/block_check.h"
 
+#include "base/cp932.h"
 #include "base/lists.h"
 #include "script/line_table.h"
 
@@ -10,12 +11,8 @@ bool IsTalkType(CmdId id) {
     return id == CmdId::Ask || id == CmdId::AutoTalk || id == CmdId::Question || id == CmdId::Talk;
 }
 
-bool IsSingleByteWord(TextView word) {
-    for (const char16_t c : word) {
-        if (c > 0x7F) return false;
-    }
-    return true;
-}
+/// Measured in the scripts' code page, where half-width kana take one byte too.
+bool IsSingleByteWord(TextView word) { return ByteWidth(word) == static_cast<int>(word.size()); }
 
 TextView OwnKeyword(CmdId id) {
     switch (id) {

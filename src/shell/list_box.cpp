@@ -144,6 +144,7 @@ int ListBox(TextView caption, const std::vector<Text>& items, TextView heading, 
     Commands::SelectedListItem = 0;
     IsFormClicked = false;
     DoEvents();
+    form.Highlight(form.RowToHighlightOnOpening());
 
     if (mode.showOnly) {
         ShowOnTop(form);

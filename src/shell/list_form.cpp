@@ -199,6 +199,17 @@ void ListForm::Highlight(int row) {
     }
 }
 
+Point PointerOnWindow(const Window& window) {
+    const Point origin = window.ClientOrigin();
+    const Point pointer = PointerPosition();
+    return {pointer.x - origin.x, pointer.y - origin.y};
+}
+
+int ListForm::RowToHighlightOnOpening() const {
+    // A desktop tells a window that appears under a still pointer where the pointer is.
+    return RowAt(PointerOnWindow(window));
+}
+
 void ListForm::Refresh() {
     const Size size = ClientSize();
     if (window.ClientSize() != size) window.SetClientSize(size);

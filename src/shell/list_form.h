@@ -78,6 +78,9 @@ public:
     /// The row under a point of the client area, from 0; -1 outside the rows.
     int RowAt(Point p) const;
     void Highlight(int row);
+    /// What a window that opens shows highlighted: the row under a still pointer, -1 when the
+    /// pointer is elsewhere (the arrow keys then start from the first row in view).
+    int RowToHighlightOnOpening() const;
     /// Draws the whole window anew and shows it.
     void Refresh();
 
@@ -96,6 +99,9 @@ private:
     void Tick();
     void ShowHoveredUnit();
 };
+
+/// The pointer in the client coordinates of a window.
+Point PointerOnWindow(const Window& window);
 
 /// The window, made on first use; null until then and after the program's end.
 std::unique_ptr<ListForm>& LoadedListForm();

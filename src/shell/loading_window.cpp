@@ -24,6 +24,7 @@ struct LoadingForm {
 };
 
 std::unique_ptr<LoadingForm> form;
+LoadingBarState lastBar;
 
 void PaintBar() {
     form->face.Fill(kBar, kBarPaper);
@@ -62,7 +63,13 @@ void DisplayLoadingProgress() {
     DoEvents();
 }
 
-void CloseNowLoadingForm() { form.reset(); }
+void CloseNowLoadingForm() {
+    if (!form) return;
+    lastBar = {form->value, form->size};
+    form.reset();
+}
+
+LoadingBarState LastLoadingBar() { return lastBar; }
 
 bool IsNowLoadingFormOpen() { return form != nullptr; }
 

@@ -20,6 +20,13 @@ bool IsNowLoadingFormOpen();
 /// 0, and never more than the bar.
 int ProgressFillWidth(int barWidth, int done, int steps);
 
+struct LoadingBarState {
+    int done = 0;
+    int steps = 0;
+};
+/// Where the bar stood when the window last closed.
+LoadingBarState LastLoadingBar();
+
 /// The loading window while it is open; null otherwise.
 Window* NowLoadingForm();
 

@@ -350,24 +350,27 @@ void RefreshView() {
 }
 
 bool FollowScrollBars() {
-    // A hidden window's handlers draw nothing, and a locked one's must not run, so the bars only
-    // follow and the caller draws. They follow all the same: a view centred while locked (as each
-    // phase starts) is where the player's first step along a bar must start from.
-    if (Script::Screen().IsGUILocked() || NewGUIMode || !IsMainFormVisible()) {
+    // A locked window's handlers must not run, so the bars only follow. They follow all the same:
+    // a view centred while locked (as each phase starts) is where the player's first step along a
+    // bar must start from.
+    if (Script::Screen().IsGUILocked()) {
         HScroll().value = MapX;
         VScroll().value = MapY;
         return false;
     }
+    // The wide layout's bars are hidden, yet their handlers still take the value and keep a list
+    // screen inside its rows. A hidden window's handlers draw nothing, so there the caller draws.
     MainWindowInput& input = Parts().listener.input;
+    const bool drawn = IsMainFormVisible();
     if (horizontal.value != MapX) {
         horizontal.value = MapX;
         input.HorizontalScroll(MapX);
-        return true;
+        if (drawn) return true;
     }
     if (vertical.value != MapY) {
         vertical.value = MapY;
         input.VerticalScroll(MapY);
-        return true;
+        if (drawn) return true;
     }
     return false;
 }

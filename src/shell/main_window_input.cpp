@@ -302,10 +302,15 @@ void MainWindowInput::ClickOnStatusFace() {
 }
 
 void MainWindowInput::CloseBox() {
+    // The error window stays on top of everything, so it steps aside for the question.
+    Window* error = ShownErrorWindow();
+    if (error != nullptr && !error->IsVisible()) error = nullptr;
+    if (error != nullptr) error->Hide();
     if (ShowMessageBox(u"Qelを終了しますか？", u"終了", MessageButtons::OkCancel, MessageIcon::Question) ==
         MessageAnswer::Ok) {
         Qel::TerminateQel();
     }
+    if (error != nullptr) error->Show();
 }
 
 }  // namespace qel::GUI

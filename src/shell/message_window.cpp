@@ -262,16 +262,18 @@ int Interpolated(int max, double ratio, int current, int step, int steps) {
     return static_cast<int>(static_cast<std::int64_t>(RoundHalfEven(value)) / steps);
 }
 
-void Animate(const std::array<Unit*, 2>& sides) {
+void Animate() {
     struct Change {
         bool hp = false;
         bool en = false;
     };
     std::array<Change, 2> changes;
     bool any = false;
+    // Every unit on show counts, also one on the side that this update did not name: its values
+    // are taken as drawn afterwards, so a change left unanimated here would stay unseen.
     for (int side : {kLeft, kRight}) {
         const Unit* unit = ShownUnit(side);
-        if (unit == nullptr || sides[side] == nullptr) continue;
+        if (unit == nullptr) continue;
         changes[side].hp = Ratio(unit->HP(), unit->MaxHP()) != HPRatio(side);
         changes[side].en = Ratio(unit->EN(), unit->MaxEN()) != ENRatio(side);
         any = any || changes[side].hp || changes[side].en;
@@ -397,7 +399,7 @@ void UpdateSides(Unit* left, Unit* right) {
         if (sides[side] != nullptr && sides[side] != ShownUnit(side)) DrawSideAnew(side, *sides[side]);
     }
     RefreshMessageForm();
-    Animate(sides);
+    Animate();
     for (int side : {kLeft, kRight}) {
         if (const Unit* unit = ShownUnit(side)) {
             HPRatio(side) = Ratio(unit->HP(), unit->MaxHP());

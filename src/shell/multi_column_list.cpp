@@ -49,6 +49,8 @@ public:
         Commands::SelectedListItem = 0;
         DoEvents();
         IsFormClicked = false;
+        // A desktop tells a window that appears under a still pointer where the pointer is.
+        if (const Point pointer = PointerOnWindow(window_); Inside(kList, 2).Contains(pointer)) Hover(pointer);
         Refresh();
         window_.Show();
         const Question question = Question::For(window_);

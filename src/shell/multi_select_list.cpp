@@ -65,6 +65,8 @@ public:
     int Run() {
         Commands::CommandState = u"ユニット選択";
         PlaceByMainWindow();
+        // A desktop tells a window that appears under a still pointer where the pointer is.
+        highlighted_ = RowAt(PointerOnWindow(window_));
         Refresh();
         window_.Show();
         window_.SetTopmost(true);

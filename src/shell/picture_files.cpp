@@ -62,7 +62,9 @@ void ProbeFolders(Finder& finder) {
         for (int s = 0; s < kSubCount; ++s) {
             // The program's own folders other than these are always searched.
             const bool probed = r != kApp || s == kCutin || s == kPilot || s == kUnit;
-            root.has[static_cast<std::size_t>(s)] = probed && IsFolder(Concat(root.path, kSubFolders[s]));
+            // An empty extra data path is no root: it would search the working folder.
+            root.has[static_cast<std::size_t>(s)] =
+                probed && !root.path.empty() && IsFolder(Concat(root.path, kSubFolders[s]));
         }
     }
     finder.ready = true;

@@ -119,10 +119,9 @@ void MoveCursorPos(TextView target, const Unit* unit) {
     } else {
         to = OntoList(p, target);
     }
-    {
-        ScopedGuiLock lock;
-        Glide(p, to, GlideSteps(p, to), false);
-    }
+    // The glide's own moves are let through before the screen is unlocked again.
+    const ScopedGuiLock lock;
+    Glide(p, to, GlideSteps(p, to), false);
     DoEvents();
 }
 

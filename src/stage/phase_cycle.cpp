@@ -6,6 +6,8 @@
 #include "ai/com.h"
 #include "map/map_grid.h"
 #include "map/terrain_queries.h"
+#include "platform/answering.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "script/event_outcome.h"
 #include "script/events.h"
@@ -165,6 +167,18 @@ void HandOverToThePlayer() {
 
 constexpr Side kComputerSides[] = {Side::Enemy, Side::Neutral, Side::Npc};
 
+/// How long the window is left to the player between two rounds of phases that nobody commands.
+constexpr Millis kStalemateBreath = 50;
+
+// While the phases go round without the player, the window still answers: a click on its close box
+// or a redraw is handled, and a stalemate whose computer units never act does not spin the processor.
+void LetTheWindowBreathe() {
+    Window* main = GUI::MainForm();
+    const Question question = main ? Question::For(*main) : Question{};
+    const Millis until = Now() + kStalemateBreath;
+    while (Now() < until) WaitUntil(until, main ? &question : nullptr);
+}
+
 // An allied phase in which nobody can act runs the computer phases at once and begins the next,
 // for as long as that lasts: a loop, so that a long stalemate cannot exhaust the stack.
 void RunAlliedPhase() {
@@ -181,6 +195,7 @@ void RunAlliedPhase() {
                 return;
             }
         }
+        LetTheWindowBreathe();
     }
 }
 

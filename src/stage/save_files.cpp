@@ -7,6 +7,7 @@
 #include "base/dice.h"
 #include "base/errors.h"
 #include "base/records.h"
+#include "base/scope.h"
 #include "data/data_folders.h"
 #include "map/map_grid.h"
 #include "map/map_save.h"
@@ -84,18 +85,25 @@ RecordReader OpenSave(TextView path) {
 
 void AdvanceBar() { GUI::DisplayLoadingProgress(); }
 
-/// Includes the named folders afresh, then the scenario's own data.
+/// The data loads move the bar by the files they read.
+class SaveLoadingBar final : public LoadingProgress {
+public:
+    void Advance() override { AdvanceBar(); }
+};
+
+/// Includes the named folders afresh, then the scenario's own data: two steps of the bar each.
 void IncludeDataFolders(RecordReader& in, int count) {
     GUI::SetLoadingProgressSize(count * 2 + 5);
+    SaveLoadingBar bar;
+    SetLoadingProgress(&bar);
+    const ScopeExit stopBar{[] { SetLoadingProgress(nullptr); }};
     LoadedDataNames.clear();
     for (int i = 0; i < count; ++i) {
         Text name = in.ReadText();
         LoadedDataNames.push_back(name);
         IncludeNamedData(name);
-        AdvanceBar();
     }
     LoadScenarioData();
-    AdvanceBar();
 }
 
 // ----- intermission save -----
@@ -246,6 +254,12 @@ void RestoreLinks(RecordReader& in, std::size_t eventState) {
     Pilots::RestoreParameter(in);
     Items::RestoreParameter(in);
     Units::RestoreParameter(in);
+
+    // Bringing the units up to date lets each of them ask for an additional support that several
+    // share; every pilot goes back aboard the unit it was saved aboard.
+    in.Rewind(eventState);
+    Event::SkipEventData(in, SaveDataVersion);
+    Pilots::RestoreLinkInfo(in);
     Pilots::UpdateSupportMod();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/scope.h"
 #include "platform/answering.h"
 #include "platform/input.h"
 #include "platform/window.h"
@@ -28,9 +29,13 @@ public:
     }
 };
 
+Window* shownErrorWindow = nullptr;
+
 }  // namespace
 
 namespace GUI {
+
+Window* ShownErrorWindow() { return shownErrorWindow; }
 
 void ErrorMessage(TextView message) {
     TellStandardError(message);
@@ -44,6 +49,9 @@ void ErrorMessage(TextView message) {
     window.CentreOnScreen();
     window.Show();
     const Question question = Question::For(window);
+    Window* const outer = shownErrorWindow;
+    shownErrorWindow = &window;
+    const ScopeExit restore{[outer] { shownErrorWindow = outer; }};
     while (window.IsVisible()) WaitUntil(kNoDeadline, &question);
 }
 

@@ -6,10 +6,14 @@
 
 namespace qel {
 
+class Window;
+
 namespace GUI {
 
 /// Shows the error window and returns when it has been closed. The text also goes to standard error.
 void ErrorMessage(TextView message);
+/// The error window while it waits to be closed, else null: a question on top of it puts it aside.
+Window* ShownErrorWindow();
 /// Reports a malformed line of a data file and returns; the caller decides whether to go on.
 void DataErrorMessage(TextView message, TextView fileName, int lineNumber, TextView line, TextView recordName);
 /// Shows the message, then ends the program with a failure status.

@@ -89,8 +89,7 @@ void PointSelectionsAt(Unit& unit) {
 
 void RaiseChangeEvent(Unit& unit) {
     Unit& now = unit.CurrentForm();
-    const Text pilot = now.CountPilot() > 0 || now.IsFeatureAvailable(u"追加パイロット") ? now.MainPilot()->ID : Text{};
-    Event::HandleEvent(u"変形", {pilot, now.Name()});
+    Event::HandleEvent(u"変形", {MainPilotID(now), now.Name()});
 }
 
 bool MayStayOn(const Unit& form, int x, int y) {

@@ -158,7 +158,8 @@ std::vector<const Unit*> FormsOf(const Unit& part) {
 }
 
 /// Each part's bullets add to the combined unit's weapon of the same name: the part's own weapon
-/// first, else that of its first form that has one.
+/// first, else that of its first form that has one. A magazine smaller than the parts' together
+/// is filled, not overfilled.
 void SumAmmunition(Unit& combined, const std::vector<Unit*>& parts) {
     for (const Unit* part : parts) {
         for (int w = 1; w <= combined.CountWeapon(); ++w) {
@@ -171,7 +172,7 @@ void SumAmmunition(Unit& combined, const std::vector<Unit*>& parts) {
                     return 0;
                 }();
                 if (found == 0) continue;
-                combined.SetBullet(w, combined.Bullet(w) + source->Bullet(found));
+                combined.SetBullet(w, std::min(combined.Bullet(w) + source->Bullet(found), combined.MaxBullet(w)));
                 break;
             }
         }
@@ -185,7 +186,7 @@ void SumAmmunition(Unit& combined, const std::vector<Unit*>& parts) {
                     return 0;
                 }();
                 if (found == 0) continue;
-                combined.SetStock(a, combined.Stock(a) + source->Stock(found));
+                combined.SetStock(a, std::min(combined.Stock(a) + source->Stock(found), combined.MaxStock(a)));
                 break;
             }
         }

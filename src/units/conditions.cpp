@@ -66,9 +66,10 @@ void ConditionList::NoteSkillCondition(Symbol name, int position) {
         return;
     }
     skill.remove_suffix(2);
-    const std::uint32_t hash = HashIgnoringCase(skill);
-    skillEntries_.push_back({hash, static_cast<std::uint32_t>(skill.size()), ending, position});
-    skillFilter_ |= SkillBit(hash);
+    // Interned, as the pilots' skill lists intern their names: the same name is the same address.
+    const Symbol interned{skill};
+    skillEntries_.push_back({interned, ending, position});
+    skillFilter_ |= SkillBit(interned.hash());
 }
 
 // Conditions.

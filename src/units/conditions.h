@@ -32,11 +32,10 @@ struct UnitCondition {
 /// The ending of a condition that grants or raises a skill: 付加, 付加２, 強化 or 強化２.
 enum class SkillEnding : std::uint8_t { Granted, Granted2, Raised, Raised2 };
 
-/// A condition that grants or raises a skill: the skill's name as its hash and length, the ending,
-/// and the condition's 0-based position in its list.
+/// A condition that grants or raises a skill: the skill's name, interned, the ending, and the
+/// condition's 0-based position in its list.
 struct SkillConditionEntry {
-    std::uint32_t skillHash;
-    std::uint32_t skillSize;
+    Symbol skill;
     SkillEnding ending;
     int position;
 };

@@ -322,7 +322,8 @@ double UnitCrew::AuraLevel(bool noLimit) { return CrewLevel(u"オーラ", u"オ�
 double UnitCrew::PsychicLevel(bool noLimit) { return CrewLevel(u"超能力", u"サイキックドライブ", noLimit); }
 
 Text MainPilotID(Unit& unit) {
-    if (unit.CountPilot() == 0) return {};
+    // With nobody seated the additional pilot commands; without one there is nobody to name.
+    if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) return {};
     const Pilot* pilot = unit.MainPilot();
     return pilot != nullptr ? pilot->ID : Text{};
 }

@@ -105,6 +105,8 @@ public:
     int Plana0() const { return plana_; }
     void SetPlana0(int plana) { plana_ = plana; }
     void FullRecover();
+    /// Morale, SP and 霊力 brought back within bounds that the level or the skills have moved.
+    void KeepWithinBounds();
 
     // Derived values.
 

@@ -218,6 +218,12 @@ void Pilot::SetExp(std::int64_t exp) {
 void Pilot::SetMorale(int morale) {
     const int most = MaxMorale();
     const int least = MinMorale();
+    // A ceiling below the floor keeps a value that lies between the two, so that setting it
+    // again, or restoring it, changes nothing.
+    if (most < least && morale >= most && morale <= least) {
+        morale_ = morale;
+        return;
+    }
     morale_ = morale > most ? most : morale < least ? least : morale;
 }
 
@@ -246,20 +252,30 @@ bool Pilot::CommandsInPlaceOfFirstPilot() const {
     return IsMainPilotOf(*Unit);
 }
 
-int Pilot::MaxSP() const {
-    if (!Data) return 0;
-    if (Data->SP <= 0) return CommandsInPlaceOfFirstPilot() ? FirstPilot(*this).MaxSP() : 0;
-    const int a = RoundToInt(std::min(level_, 100) + Lv(*this, u"追加レベル"));
+namespace {
+
+/// The ceiling of the pilot's own pool, from its definition, level and skills; 0 without one.
+int OwnMaxSP(const Pilot& pilot) {
+    if (!pilot.Data || pilot.Data->SP <= 0) return 0;
+    const int a = RoundToInt(std::min(pilot.Level(), 100) + Lv(pilot, u"追加レベル"));
     double sp = a <= 40 ? 2.0 * a : a + 40.0;
-    if (IsSkillAvailable(u"ＳＰ低成長")) {
+    if (pilot.IsSkillAvailable(u"ＳＰ低成長")) {
         sp = std::trunc(sp / 2);
-    } else if (IsSkillAvailable(u"ＳＰ高成長")) {
+    } else if (pilot.IsSkillAvailable(u"ＳＰ高成長")) {
         sp = RoundHalfEven(1.5 * sp);
     }
     if (Expression::IsOptionDefined(u"ＳＰ低成長")) sp = std::trunc(sp / 2);
-    sp = RoundHalfEven(sp + Data->SP + Lv(*this, u"ＳＰＵＰ"));
-    sp = RoundHalfEven(sp - Lv(*this, u"ＳＰＤＯＷＮ"));
+    sp = RoundHalfEven(sp + pilot.Data->SP + Lv(pilot, u"ＳＰＵＰ"));
+    sp = RoundHalfEven(sp - Lv(pilot, u"ＳＰＤＯＷＮ"));
     return ClampToInt(static_cast<std::int64_t>(std::min<double>(sp, kMaxStatistic)));
+}
+
+}  // namespace
+
+int Pilot::MaxSP() const {
+    if (!Data) return 0;
+    if (Data->SP <= 0) return CommandsInPlaceOfFirstPilot() ? FirstPilot(*this).MaxSP() : 0;
+    return OwnMaxSP(*this);
 }
 
 int Pilot::SP() {
@@ -331,6 +347,14 @@ void Pilot::SetPlana(int plana) {
     if (firstMax <= 0 || most <= 0) return;
     first.SetPlana0(MulDiv(firstMax, plana_, most));
     plana_ = MulDiv(most, first.Plana0(), firstMax);
+}
+
+// A new level or new skills may lower a ceiling; the stored values follow at once, as a restored
+// game would have them. Only the own pools are touched: a shared pool is its first pilot's.
+void Pilot::KeepWithinBounds() {
+    SetMorale(morale_);
+    sp_ = std::clamp(sp_, 0, std::max(0, OwnMaxSP(*this)));
+    plana_ = std::clamp(plana_, 0, IsSkillAvailable(u"霊力") ? std::max(0, MaxPlana()) : 0);
 }
 
 void Pilot::FullRecover() {

@@ -33,7 +33,7 @@ Symbol PilotSkillList::KeyAt(int position) const {
 }
 
 void PilotSkillList::Append(Symbol key, const SkillData& record) {
-    entries_.push_back({key, &record, HashIgnoringCase(record.Name)});
+    entries_.push_back({key, &record, Symbol{record.Name}});
     keys_.Add(key);
 }
 
@@ -69,6 +69,11 @@ const Unit* LeadUnit(const Pilot& pilot) {
     return pilot.IsMainPilotOf(*unit) ? unit : nullptr;
 }
 
+/// LeadUnit for a unit known to have conditions. No seat means no first pilot and no main pilot.
+bool SeesConditionsOf(const Pilot& pilot, qel::Unit& unit) {
+    return unit.FirstPilot() == &pilot || (unit.CountPilot() > 0 && pilot.IsMainPilotOf(unit));
+}
+
 /// The four conditions through which a unit speaks for one skill, found in one pass over the
 /// unit's conditions without building their names.
 struct SkillConditions {
@@ -97,14 +102,15 @@ SkillConditions LeadConditions(const Pilot& pilot, TextView skill, std::uint32_t
 
 /// Calls `take`(ending, condition) for each condition of the list that grants or raises the skill,
 /// in list order. `hash` is `HashIgnoringCase`(skill): the list keeps the few conditions that name
-/// a skill, so this compares hashes and builds no name.
+/// a skill, so this compares hashes and builds no name. A skill's name from the pilot's list is
+/// interned like the conditions' own, so the same name is usually found at the same address.
 template <class Take>
 void ForEachSkillCondition(const ConditionList& conditions, TextView skill, std::uint32_t hash, Take take) {
     for (const SkillConditionEntry& entry : conditions.SkillConditionEntries()) {
-        if (entry.skillHash != hash || entry.skillSize != skill.size()) continue;
-        const UnitCondition& condition = conditions.Entries()[static_cast<std::size_t>(entry.position)];
-        const TextView named = condition.Name.text().substr(0, skill.size());
-        if (named == skill || EqualsIgnoringCase(named, skill)) take(entry.ending, condition);
+        const TextView named = entry.skill.text();
+        if (entry.skill.hash() != hash || named.size() != skill.size()) continue;
+        if (named.data() != skill.data() && named != skill && !EqualsIgnoringCase(named, skill)) continue;
+        take(entry.ending, conditions.Entries()[static_cast<std::size_t>(entry.position)]);
     }
 }
 
@@ -329,7 +335,7 @@ struct SkillQuery {
 SkillQuery Lookup(const PilotSkillList& skills, const NameOrPosition& index) {
     if (const PilotSkillList::Entry* entry = skills.FindEntry(index)) {
         const SkillData* record = entry->record;
-        return {record, record->Name, entry->nameHash, index.IsPosition() && IsRepeatable(record->Name)};
+        return {record, entry->name.text(), entry->name.hash(), index.IsPosition() && IsRepeatable(record->Name)};
     }
     if (index.IsPosition()) return {nullptr, TextView{}, HashIgnoringCase({}), false};
     return {nullptr, index.Name().text(), index.Name().hash(), false};
@@ -341,21 +347,21 @@ namespace {
 
 /// What the lead unit's conditions make of a level: one that grants the skill replaces it (付加
 /// before 付加２), and those that raise it add to it. The first condition of each ending counts.
-double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, double level) {
-    const qel::Unit* unit = pilot.Unit;
-    // Most units have no condition for the skill asked: one bit says so.
-    if (!unit || !unit->Conditions().MayNameSkill(hash)) return level;
+/// Apart from WithConditions, so that a question about a skill that no condition names does not
+/// pay for this part's registers.
+[[gnu::noinline]] double WithNamedConditions(const Pilot& pilot, const qel::Unit& unit, TextView skill,
+                                             std::uint32_t hash, double level) {
     // Gathered here rather than through FindSkillConditions: a struct handed back costs more than
     // the rest of the question.
     const UnitCondition* seen[4] = {};
     bool any = false;
-    ForEachSkillCondition(unit->Conditions(), skill, hash, [&](SkillEnding ending, const UnitCondition& condition) {
+    ForEachSkillCondition(unit.Conditions(), skill, hash, [&](SkillEnding ending, const UnitCondition& condition) {
         const UnitCondition*& slot = seen[static_cast<int>(ending)];
         if (slot) return;
         slot = &condition;
         any = true;
     });
-    if (!any || !LeadUnit(pilot)) return level;
+    if (!any || !SeesConditionsOf(pilot, *pilot.Unit)) return level;
     const auto [granted, granted2, raised, raised2] = seen;
     if (granted) {
         level = ReadLevel(granted->Level);
@@ -367,6 +373,13 @@ double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, do
     return level;
 }
 
+inline double WithConditions(const Pilot& pilot, TextView skill, std::uint32_t hash, double level) {
+    const qel::Unit* unit = pilot.Unit;
+    // Most units have no condition for the skill asked: one bit says so.
+    if (!unit || !unit->Conditions().MayNameSkill(hash)) return level;
+    return WithNamedConditions(pilot, *unit, skill, hash, level);
+}
+
 }  // namespace
 
 double Pilot::SkillLevel(const NameOrPosition& index, TextView mode) const {
@@ -374,7 +387,7 @@ double Pilot::SkillLevel(const NameOrPosition& index, TextView mode) const {
     if (!index.IsPosition() && mode.empty()) {
         const PilotSkillList::Entry* entry = skills_.FindEntry(index);
         if (!entry) return WithConditions(*this, index.Name().text(), index.Name().hash(), 0);
-        return WithConditions(*this, entry->record->Name, entry->nameHash, ReadLevel(entry->record->Level));
+        return WithConditions(*this, entry->name.text(), entry->name.hash(), ReadLevel(entry->record->Level));
     }
     const SkillQuery query = Lookup(skills_, index);
     if (!query.record && index.IsPosition()) return 0;

@@ -22,8 +22,9 @@ public:
     struct Entry {
         Symbol key;
         const struct SkillData* record;
-        /// `HashIgnoringCase` of the record's name, which the unit's skill conditions are keyed by.
-        std::uint32_t nameHash;
+        /// The record's name, interned: the unit's skill conditions keep their skills' names
+        /// interned too, so that the usual match is one comparison of addresses.
+        Symbol name;
     };
 
     /// By 1-based position or key; null when absent. Inline: a skill's level asks it every time.

@@ -84,9 +84,12 @@ void AddCrewSupport(Pilot& pilot, const Pilot& supporter) {
     pilot.InfightMod = RoundToInt(pilot.InfightMod + 2 * Lv(supporter, u"格闘サポート"));
     const double shooting = pilot.HasMana() ? Lv(supporter, u"魔力サポート") : Lv(supporter, u"射撃サポート");
     pilot.ShootingMod = RoundToInt(pilot.ShootingMod + 2 * shooting);
+    // The general support and the special one are two additions, each rounded on its own.
     const double support = 3 * Lv(supporter, u"サポート");
-    pilot.HitMod = RoundToInt(pilot.HitMod + support + 2 * Lv(supporter, u"命中サポート"));
-    pilot.DodgeMod = RoundToInt(pilot.DodgeMod + support + 2 * Lv(supporter, u"回避サポート"));
+    Add(pilot.HitMod, support);
+    Add(pilot.HitMod, 2 * Lv(supporter, u"命中サポート"));
+    Add(pilot.DodgeMod, support);
+    Add(pilot.DodgeMod, 2 * Lv(supporter, u"回避サポート"));
     pilot.TechniqueMod = RoundToInt(pilot.TechniqueMod + 2 * Lv(supporter, u"技量サポート"));
     pilot.IntuitionMod = RoundToInt(pilot.IntuitionMod + 2 * Lv(supporter, u"反応サポート"));
 }
@@ -158,13 +161,15 @@ void Pilot::Update() {
         *rows.mod[i] = 0;
     }
     SetOwnSkillBonus(*this);
+    // The skills are final here; a pilot aboard no unit, or in one that nobody pilots, has its
+    // bounds moved as well.
+    KeepWithinBounds();
     if (Unit) {
         // A support left in a unit that nobody pilots keeps the statistics it had.
         if (Unit->CountPilot() == 0) return;
         SetCrewSupport(*this, *Unit);
         SetUnitBoosts(*this, *Unit);
         ChangeAdaption(*this, *Unit);
-        SetMorale(morale_);
     }
     for (std::size_t i = 0; i < rows.base.size(); ++i) {
         *rows.inForce[i] = Capped(std::int64_t{*rows.base[i]} + *rows.mod[i] + *rows.mod2[i]);

@@ -156,8 +156,9 @@ void LowerMoraleOnLanding(Pilot& pilot) {
 }
 
 void LowerCrewMoraleOnLanding(Unit& unit) {
-    if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) return;
-    Pilot* main = unit.MainPilot();
+    // The supports tire too when nobody is seated; only the main pilot needs a crew to be asked for.
+    const bool crewed = unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット");
+    Pilot* main = crewed ? unit.MainPilot() : nullptr;
     if (main) LowerMoraleOnLanding(*main);
     for (Pilot* pilot : unit.Seats().Snapshot()) {
         if (pilot != main) LowerMoraleOnLanding(*pilot);

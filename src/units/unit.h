@@ -205,7 +205,8 @@ inline bool IsOnMapOrStored(const Unit& unit) {
 }
 inline bool IsAllySide(Side side) { return side == Side::Ally || side == Side::Npc; }
 
-/// The main pilot's identifier, by which events name the unit; empty for a unit without a crew.
+/// The main pilot's identifier, by which events name the unit: the additional pilot's for a unit
+/// that nobody sits in; empty for a unit without a crew.
 Text MainPilotID(Unit& unit);
 
 }  // namespace qel

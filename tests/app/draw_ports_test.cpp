@@ -2,12 +2,18 @@
 
 #include "app/screen_ports.h"
 #include "commands/drawing_state.h"
+#include "harness/answers.h"
 #include "harness/printers.h"
+#include "platform/answering.h"
+#include "platform/window.h"
 #include "script/functions/display_port.h"
 #include "script/line_table.h"
 #include "script/ports.h"
+#include "shell/main_window.h"
+#include "shell/message_window.h"
 #include "shell/view_pictures.h"
 #include "shell/view_text.h"
+#include "status/status_panel.h"
 
 namespace qel {
 namespace {
@@ -44,6 +50,42 @@ TEST(DrawPorts, ClearingAStagesScriptForgetsWhatItDrewOnTheView) {
     EXPECT_EQ(GUI::PaintedAreaY1, GUI::MainPixelHeight);
     EXPECT_EQ(GUI::PaintedAreaX2, -1);
     EXPECT_EQ(GUI::PaintedAreaY2, -1);
+    Script::SetScreenPort(nullptr);
+    Script::SetDisplayPort(nullptr);
+}
+
+TEST(DrawPorts, ALabelAboutALostUnitStartsFromThePlainMap) {
+    StartOffscreen();
+    App::InstallScreenPorts();
+    GUI::CreateMainForm();
+    GUI::ShowMainForm();
+    GUI::OpenMessageForm();
+    ASSERT_TRUE(GUI::IsMessageFormVisible());
+    Status::IsStatusWindowLocked = false;
+    Script::Screen().PrepareForUnitEvent();
+    EXPECT_FALSE(GUI::IsMessageFormVisible());
+    EXPECT_EQ(Status::DisplayedUnit, nullptr);
+    GUI::UnloadMainForm();
+    Script::SetScreenPort(nullptr);
+    Script::SetDisplayPort(nullptr);
+}
+
+// Before each label, the input that came meanwhile is taken in: a click on the locked view while
+// a message shows only notes that the player clicked.
+TEST(DrawPorts, PendingInputIsTakenInBeforeEachLabel) {
+    StartOffscreen();
+    App::InstallScreenPorts();
+    GUI::CreateMainForm();
+    GUI::ShowMainForm();
+    GUI::OpenMessageForm();
+    GUI::LockGUI();
+    GUI::IsFormClicked = false;
+    Simulate::Click(*GUI::MainForm(), {100, 100});
+    Script::Screen().ProcessPendingEvents();
+    EXPECT_TRUE(GUI::IsFormClicked);
+    GUI::UnlockGUI();
+    GUI::CloseMessageForm();
+    GUI::UnloadMainForm();
     Script::SetScreenPort(nullptr);
     Script::SetDisplayPort(nullptr);
 }

@@ -214,5 +214,14 @@ TEST_F(Price, EnergyHealthAndExhaustionArePaid) {
     EXPECT_EQ(unit.ConditionLifetime(u"消耗"), 1);
 }
 
+TEST_F(Price, TheSpiritPowerLeftIsRoundedRatherThanTheCost) {
+    Unit& unit = Crewed(u"支援機", u"霊媒", 5, 5);
+    Pilot& medium = *unit.MainPilot();
+    medium.SetPlana(11);
+    // 11 less 5 × 1.1 is 5.5, which rounds to the even 6; a rounded cost of 6 would leave 5.
+    UseAbility(unit, SpiritRepair);
+    EXPECT_EQ(medium.Plana(), 6);
+}
+
 }  // namespace
 }  // namespace qel::ability_tests

@@ -70,7 +70,8 @@ constexpr TextView kSupportAbilities =
     u"癒しの歌, 回復Lv1, 1, -, -, -, -\n"
     u"癒しの踊り, 回復Lv1, 1, -, -, -, -\n"
     u"守護付与, 付加=守護, 1, -, -, -, -\n"
-    u"射撃強化, 強化=射撃, 1, -, -, -, -\n";
+    u"射撃強化, 強化=射撃, 1, -, -, -, -\n"
+    u"霊力修理, 回復Lv1, 1, -, -, -, 霊L1.1\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =
@@ -112,7 +113,8 @@ Text PilotDefinitions() {
         PilotDefinition(u"技師", u"特殊能力\n修理Lv2, 1\n補給Lv1, 1"), PilotDefinition(u"兵士(ザコ)", u"特殊能力なし"),
         PilotDefinition(u"名手", u"特殊能力\n得意技=術, 1\n不得手=術, 1"),
         PilotDefinition(u"巧者", u"特殊能力\n得意技=術, 1"), PilotDefinition(u"機械兵", u"特殊能力なし", u"機械"),
-        PilotDefinition(u"使い魔(ザコ)", u"特殊能力なし"), PilotDefinition(u"精霊", u"特殊能力なし"));
+        PilotDefinition(u"使い魔(ザコ)", u"特殊能力なし"), PilotDefinition(u"精霊", u"特殊能力なし"),
+        PilotDefinition(u"霊媒", u"特殊能力\n霊力Lv10, 1"));
 }
 
 constexpr TextView kItems =

@@ -63,6 +63,7 @@ enum Ability {
     HealingDance,
     GrantGuard,
     RaiseUnwritten,
+    SpiritRepair,
 };
 
 /// The weapons of 支援機.

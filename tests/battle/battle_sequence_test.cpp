@@ -15,6 +15,7 @@
 #include "script/variables.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
+#include "units/ports.h"
 #include "units/selection.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
@@ -319,6 +320,77 @@ TEST_F(BattleSequenceTest, DestroyingTheTargetPaysAndSaysSo) {
     bool told = false;
     for (const Text& said : Said()) told = told || said.find(u"7499998の資金を得た。") != Text::npos;
     EXPECT_TRUE(told);
+}
+
+// The status panel as a battle sees it: which unit it shows and the HP each drawing read.
+class StatusPanelRecorder : public UnitView {
+public:
+    void DisplayUnitStatus(Unit& unit) override {
+        shown = &unit;
+        drawnHP.push_back(unit.HP());
+    }
+    void ClearUnitStatus() override { shown = nullptr; }
+    Unit* DisplayedUnit() override { return shown; }
+
+    Unit* shown = nullptr;
+    std::vector<int> drawnHP;
+};
+
+TEST_F(BattleSequenceTest, TheStatusPanelFollowsTheDamageOfEachStrike) {
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    const auto computersChoice = [](Unit& a, int w, Unit& t, const std::vector<Unit*>& p) {
+        return ChosenReaction(a, w, t, p);
+    };
+    StatusPanelRecorder panel;
+    const ScopedUnitView installed{panel};
+
+    // The computer's attacker is shown while it acts; the ally's counter hurts it.
+    Unit& enemy = Make(u"順序機", Side::Enemy, 5, 5, u"機械兵(ザコ)");
+    Unit& ally = Make(u"順序機", Side::Ally, 6, 5);
+    Select(enemy, SeqRifle, ally);
+    EveryShotHits();
+    panel.shown = &enemy;
+    EXPECT_EQ(RunBattleSequence(ComputerBattlePolicy(computersChoice), false), BattleEnd::Completed);
+    ASSERT_LT(enemy.HP(), enemy.MaxHP());
+    ASSERT_FALSE(panel.drawnHP.empty());
+    EXPECT_EQ(panel.drawnHP.front(), enemy.MaxHP());
+    EXPECT_EQ(panel.drawnHP.back(), enemy.HP());
+    EXPECT_EQ(panel.shown, &enemy);
+
+    // The player's target, shown as it was chosen, is drawn after the main attack with what it
+    // has left; the panel is emptied when the battle ends.
+    ally.Status = enemy.Status = UnitStatus::Away;
+    Unit& attacker = Make(u"順序機", Side::Ally, 5, 5);
+    Unit& target = Make(u"順序機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+    Select(attacker, SeqRifle, target);
+    EveryShotHits();
+    panel.shown = &target;
+    panel.drawnHP.clear();
+    EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
+    ASSERT_FALSE(panel.drawnHP.empty());
+    EXPECT_EQ(panel.drawnHP.front(), target.HP());
+    EXPECT_LT(target.HP(), target.MaxHP());
+    EXPECT_EQ(panel.shown, nullptr);
+
+    // A unit that takes no part is left alone; a shown unit that is destroyed is drawn at 0 HP as
+    // the blow lands, and the panel is emptied once it has gone.
+    target.Status = attacker.Status = UnitStatus::Away;
+    Unit& bystander = Make(u"順序機", Side::Ally, 9, 9);
+    for (const bool showTheVictim : {false, true}) {
+        Unit& victim = Make(u"順序機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+        victim.SetHP(1);
+        Unit& shooter = Make(u"順序機", Side::Ally, 5, 5);
+        Select(shooter, SeqRifle, victim);
+        EveryShotHits();
+        panel.shown = showTheVictim ? &victim : &bystander;
+        panel.drawnHP.clear();
+        EXPECT_EQ(RunBattleSequence(ComputerBattlePolicy(computersChoice), false), BattleEnd::Completed);
+        EXPECT_EQ(victim.Status, UnitStatus::Destroyed);
+        EXPECT_EQ(panel.drawnHP, showTheVictim ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(panel.shown, showTheVictim ? nullptr : &bystander);
+        shooter.Status = UnitStatus::Away;
+    }
 }
 
 }  // namespace

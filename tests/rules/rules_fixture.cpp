@@ -65,7 +65,10 @@ Text UnitDefinitions() {
         unit(u"堅固防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0 覚悟 バリア無効化無効"),
         unit(u"要能力防護機", u"AAAA",
              u"特殊能力\nプロテクションLv3=プロテクション 全 10 0 能力必要 覚悟 バリア無効化無効"),
-        unit(u"探知機", u"AAAA", u"特殊能力\nステルス無効化"));
+        unit(u"探知機", u"AAAA", u"特殊能力\nステルス無効化"),
+        // One weapon of its own, so that the shared list above stays as the tests number it.
+        u"霊撃機\n霊撃機, 霊撃機, 汎用, 1, 2\n陸, 3, M, 1000, 100\n特殊能力なし\n3000, 100, 1000, 60\n"
+        u"AAAA, 霊撃機.bmp\n霊撃, 1000, 1, 3, +0, -, -, -, AAAA, +0, 霊L1.3\n\n");
 }
 
 constexpr TextView kPilots =
@@ -79,7 +82,10 @@ constexpr TextView kPilots =
     u"ＳＰ, 40\nkaku.bmp, -\n"
     u"\n"
     u"火使い(ザコ)\n火使い, ひつかい, 男性, 汎用, AAAA, 10\n特殊能力\n得意技=火射, 1\n"
-    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nhi.bmp, -\n";
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nhi.bmp, -\n"
+    u"\n"
+    u"霊能者(ザコ)\n霊能者, れいのうしゃ, 女性, 汎用, AAAA, 10\n特殊能力\n霊力Lv10, 1\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nrei.bmp, -\n";
 
 constexpr TextView kSpecialPowers =
     u"見切り, みきり\n見切り, 10, 自分, ターン, -, -\n絶対回避\n説明\n\n"

@@ -72,6 +72,17 @@ TEST_F(Availability, OnlyTheSelectedUnitIsHeldBackAfterMoving) {
     EXPECT_TRUE(IsWeaponAvailable(unit, Rifle, u"必要技能無視"));
 }
 
+TEST_F(Availability, SpiritPowerMustCoverTheUnroundedCost) {
+    Unit& unit = Make(u"霊撃機", u"霊能者(ザコ)");
+    constexpr int SpiritStrike = 1;
+    Pilot& psychic = *unit.MainPilot();
+    // 5 × 1.3 is 6.5: six points are not enough, although the cost would round to 6.
+    psychic.SetPlana(6);
+    EXPECT_FALSE(IsWeaponAvailable(unit, SpiritStrike, u"移動前"));
+    psychic.SetPlana(7);
+    EXPECT_TRUE(IsWeaponAvailable(unit, SpiritStrike, u"移動前"));
+}
+
 TEST_F(Availability, ChargingWeaponsWaitTheirTurns) {
     Unit& unit = Make(u"標準機");
     UseWeapon(unit, Charged);

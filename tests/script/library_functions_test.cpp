@@ -80,6 +80,19 @@ TEST(LibraryFunctions, RegExpWalksOnThroughItsMatches) {
     EXPECT_THAT(run.errors(), HasSubstr("VBScriptがインストールされていません"));
 }
 
+// The pattern functions read the option first, then the pattern, then the text (and the replacement).
+TEST(LibraryFunctions, PatternArgumentsAreReadAsTheSearchIsSetUp) {
+    ScriptRun run{
+        u"プロローグ:\nlog = \"\"\nr = RegExp(_t(), _p(), _o())\n"
+        u"s = RegExpReplace(_t(), _p(), _x(), _o())\nExit\n"
+        u"_t:\nlog = log & t\nReturn xAy\n_p:\nlog = log & p\nReturn a\n"
+        u"_o:\nlog = log & o\nReturn 大小区別なし\n_x:\nlog = log & x\nReturn -\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"A");
+    EXPECT_EQ(run.Value(u"s"), u"x-y");
+    EXPECT_EQ(run.Value(u"log"), u"optoptx");
+}
+
 TEST(LibraryFunctions, DirListsAWildcardSearchAndWalksOn) {
     ScriptRun run{u"プロローグ:\nExit\n"};
     run.AddFile(u"saves\\a.txt", u"");

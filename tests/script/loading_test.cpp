@@ -73,6 +73,11 @@ TEST(Loading, TalkLeftOpenBeforeACommandIsReported) {
 
     ScriptFixture speaker{u"プロローグ:\nTalk アオイ\nこんにちは\n\nカナデ\nやあ\nEnd\n"};
     EXPECT_FALSE(speaker.loadEnded) << speaker.loadErrors;
+
+    // Half-width kana are single bytes in the scripts' code page, so such a word reads as a command.
+    ScriptFixture narrow{u"プロローグ:\nTalk アオイ\nこんにちは\n\nｶﾅﾃﾞ\nやあ\nEnd\n"};
+    EXPECT_TRUE(narrow.loadEnded);
+    EXPECT_THAT(narrow.loadErrors, HasSubstr(ToUtf8(u"：2行目\r\nTalkに対応するEndがありません")));
 }
 
 TEST(Loading, AskOpensABlockOnlyWithoutOrdinaryChoices) {

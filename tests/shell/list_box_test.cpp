@@ -131,6 +131,32 @@ TEST_F(ListBoxTest, KeysMoveTheHighlightAndAnyOtherKeyChooses) {
     EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b", u"c"}), u"どれ？"), 2);
 }
 
+// A player whose pointer rests where the list appears can choose at once; elsewhere, nothing is
+// highlighted, so a key chooses nothing until an arrow key has moved the highlight.
+TEST_F(ListBoxTest, OpensWithTheRowUnderAStillPointerHighlighted) {
+    const std::vector<Text> items = Items({u"a", u"b", u"c", u"d"});
+    GUI::ListItemFlag = {false, true, false, false, false};
+    SetPointerPosition({0, 0});
+    ScriptedAnswers byKey{Key(Key::Return), Key(Key::Down), Key(Key::Down), Key(Key::Return)};
+    EXPECT_EQ(GUI::ListBox(u"選択", items, u"どれ？"), 2);
+
+    // The window appears under a pointer that does not move.
+    GUI::ListBox(u"選択", items, u"どれ？", u"表示のみ");
+    const Point origin = GUI::ListBoxWindow().ClientOrigin();
+    const Point row = GUI::ListBoxRowPoint(3);
+    GUI::HideListBox();
+    SetPointerPosition({origin.x + row.x, origin.y + row.y});
+    DoEvents();
+    int highlighted = 0;
+    ScriptedAnswers underPointer{OnList([&highlighted](Window& list) {
+        highlighted = GUI::ListBoxHighlightedRow();
+        Simulate::PressKey(list, Key::Return);
+    })};
+    EXPECT_EQ(GUI::ListBox(u"選択", items, u"どれ？"), 3);
+    EXPECT_EQ(highlighted, 3);
+    SetPointerPosition({0, 0});
+}
+
 TEST_F(ListBoxTest, OpensOnTheLastUsableRowWhenNoTopIsGiven) {
     std::vector<Text> items{Text{}};
     GUI::ListItemFlag.assign(31, false);

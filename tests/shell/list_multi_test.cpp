@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/answers.h"
+#include "platform/input.h"
 #include "platform/window.h"
 #include "shell/list_box.h"
 #include "units/selection.h"
@@ -84,6 +85,45 @@ TEST_F(ListMultiTest, APressInTheFourColumnListPicksTheItemUnderIt) {
         Simulate::Click(*question.window, {300, 300}, Key::RightButton);
     }};
     EXPECT_EQ(GUI::MultiColumnListBox(u"スペシャルパワー検索", Items(30), true), 0);
+}
+
+// A window that opens under a pointer that does not move highlights what lies under it.
+TEST_F(ListMultiTest, BothListsOpenWithTheRowUnderAStillPointerHighlighted) {
+    struct Case {
+        const char* what;
+        Point row;
+        Point close;
+        std::function<void()> open;
+    };
+    GUI::ListItemFlag.assign(6, false);
+    const Case cases[] = {
+        {"multi-select", SelectRow(2), kResume, [] { GUI::MultiSelectListBox(u"出撃", Items(5), u"選択", 3); }},
+        {"four columns",
+         {8 + 2 + 140, 8 + 2 + 16 + 8},
+         {300, 430},
+         [] { GUI::MultiColumnListBox(u"スペシャルパワー検索", Items(5), true); }},
+    };
+    for (const Case& c : cases) {
+        SetPointerPosition({0, 0});
+        Point origin;
+        ScriptedAnswers placed{[&](const Question& question) {
+            origin = question.window->ClientOrigin();
+            Simulate::Click(*question.window, c.close, Key::RightButton);
+            Simulate::Click(*question.window, c.close);
+        }};
+        c.open();
+        SetPointerPosition({origin.x + c.row.x, origin.y + c.row.y});
+        DoEvents();
+        Colour shown = 0;
+        ScriptedAnswers look{[&](const Question& question) {
+            shown = question.window->Presented().At(c.row.x, c.row.y);
+            Simulate::Click(*question.window, c.close, Key::RightButton);
+            Simulate::Click(*question.window, c.close);
+        }};
+        c.open();
+        EXPECT_EQ(shown, Rgb(0, 0, 128)) << c.what;
+    }
+    SetPointerPosition({0, 0});
 }
 
 }  // namespace

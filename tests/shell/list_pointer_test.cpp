@@ -1,11 +1,14 @@
 // Pointer glides, the view's centre and the tool tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness/answers.h"
 #include "map/map_grid.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/window.h"
+#include "script/ports.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -49,6 +52,34 @@ TEST_F(PointerTest, GlidesOntoTheListAndBackToTheFirstStartingPoint) {
     GUI::RestoreCursorPos();
     EXPECT_EQ(PointerPosition(), start);
     EXPECT_EQ(Point(GUI::PrevCursorX, GUI::PrevCursorY), Point(0, 0));
+}
+
+// The moves of a glide reach the windows while the screen is still locked, so that nothing
+// under the path takes them for the player's.
+TEST_F(PointerTest, AGlidesMovesArriveWhileTheScreenIsStillLocked) {
+    struct Recorder final : WindowListener {
+        std::vector<bool> locked;
+        void OnEvent(Window&, const WindowEvent& event) override {
+            if (event.kind == EventKind::MouseMove) locked.push_back(Script::Screen().IsGUILocked());
+        }
+    } recorder;
+    GUI::OpenMessageForm();
+    Window& message = GUI::MessageWindow();
+    DoEvents();
+    Window under{WindowStyle::FixedDialog, u"下", {2000, 2000}};
+    under.MoveTo({0, 0});
+    under.SetListener(&recorder);
+    under.Show();
+    DoEvents();
+    SetPointerPosition({message.Position().x + 100, message.Position().y + message.ClientSize().height + 100});
+    DoEvents();
+    recorder.locked.clear();
+    GUI::MoveCursorPos(u"メッセージウィンドウ");
+    ASSERT_FALSE(recorder.locked.empty());
+    EXPECT_EQ(std::count(recorder.locked.begin(), recorder.locked.end(), false), 0);
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+    under.Hide();
+    GUI::CloseMessageForm();
 }
 
 TEST_F(PointerTest, IntoTheMessageWindowKeepsAnXWithinItsBand) {

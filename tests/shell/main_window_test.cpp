@@ -2,6 +2,7 @@
 // its scroll bars, and what the window shows of the view.
 #include <gtest/gtest.h>
 
+#include "harness/answers.h"
 #include "map/map_grid.h"
 #include "platform/answering.h"
 #include "platform/images.h"
@@ -12,6 +13,7 @@
 #include "shell/main_window_chrome.h"
 #include "shell/map_view.h"
 #include "shell/view_pictures.h"
+#include "support/error_report.h"
 #include "support/settings.h"
 #include "units/selection.h"
 #include "view_fixture.h"
@@ -138,6 +140,57 @@ TEST_F(MainWindow, TheBarsFollowAViewMovedWhileTheGUIIsLockedAndShowWhenItIsFree
     DoEvents();
     EXPECT_EQ(GUI::MapX, 13);
     EXPECT_EQ(GUI::MapY, 3);
+}
+
+// A list screen keeps its last row at the foot of the view, in either layout: the wide layout's
+// bars are hidden, but they still take each value the view moves to.
+TEST_F(MainWindow, ArrowKeysStopAtTheFootOfAListScreenInBothLayouts) {
+    for (const TextView setting : {u"Off", u"On"}) {
+        SetUpWith(setting);
+        DrawMap({u"...............", u"...............", u"...............", u"...............", u"...............",
+                 u"...............", u"...............", u"...............", u"...............", u"...............",
+                 u"...............", u"...............", u"...............", u"...............", u"...............",
+                 u"...............", u"...............", u"...............", u"...............", u"..............."});
+        Map::MapFileName.clear();
+        GUI::SetupBackground(u"", u"ステータス");
+        GUI::ShowMainForm();
+        GUI::UnlockGUI();
+        GUI::MapX = 8;
+        GUI::MapY = 12;
+        GUI::RedrawScreen();
+        for (int press = 0; press < 4; ++press) {
+            Simulate::PressKey(*GUI::MainForm(), Key::Down);
+            DoEvents();
+        }
+        EXPECT_EQ(GUI::MapY, 20 - 7) << ToUtf8(setting);
+        EXPECT_EQ(GUI::MapX, 8) << ToUtf8(setting);
+        GUI::LockGUI();
+    }
+}
+
+// The error window stays on top, so the close box's question would hide behind it.
+TEST_F(MainWindow, TheCloseBoxPutsTheErrorWindowAsideForItsQuestion) {
+    SetUpWith(u"Off");
+    GUI::ShowMainForm();
+    Window* error = nullptr;
+    bool errorShownDuringTheQuestion = true;
+    ScriptedAnswers answers{
+        scripted::OnWindow([&](Window& window) {
+            error = &window;
+            Simulate::Close(*GUI::MainForm());
+        }),
+        [&](const Question& question) {
+            errorShownDuringTheQuestion = error->IsVisible();
+            scripted::AnswerBox(MessageAnswer::Cancel)(question);
+        },
+        scripted::CloseErrorWindow(),
+    };
+    SetAnswerer(&answers);
+    GUI::ErrorMessage(u"データが不正です。");
+    SetAnswerer(nullptr);
+    EXPECT_TRUE(answers.finished()) << "the error window came back after the question";
+    EXPECT_FALSE(errorShownDuringTheQuestion);
+    EXPECT_EQ(GUI::ShownErrorWindow(), nullptr);
 }
 
 TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {

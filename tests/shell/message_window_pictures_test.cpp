@@ -131,6 +131,22 @@ TEST_F(MessagePictures, ChangedValuesCountInEightStepsOrTwoWhenHurried) {
     }
 }
 
+// The panel of the unit that an update does not name shows its change all the same.
+TEST_F(MessagePictures, AChangeOnTheOtherPanelCountsToo) {
+    Unit enemy;
+    Unit ally;
+    MakeUnit(enemy, Side::Enemy, 1000, 1000, 100, 100);
+    MakeUnit(ally, Side::Ally, 500, 500, 50, 50);
+    GUI::MessageWait = 700;
+    GUI::OpenMessageForm(&enemy, &ally);
+    ASSERT_EQ(GUI::MessageRightUnit, &ally);
+    ally.SetHPRaw(400);
+    const Millis start = Now();
+    GUI::UpdateMessageForm(&enemy);
+    EXPECT_EQ(Now() - start, 20 * 8);
+    EXPECT_EQ(GUI::RightHPRatio, 0.8);
+}
+
 TEST_F(MessagePictures, AQuickSpeedCountsAsTheCancelButtonUnlessIgnored) {
     GUI::MessageWait = 0;
     EXPECT_TRUE(GUI::IsRButtonPressed(false));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "data/terrain.h"
 #include "harness/printers.h"
+#include "harness/temp_folder.h"
 #include "picture_fixture.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "shell/picture_files.h"
+#include "support/folders.h"
 
 namespace qel {
 namespace {
@@ -63,6 +67,19 @@ TEST_F(PictureFinder, TheLastFolderIsTriedFirst) {
     Add(u"Bitmap\\b.bmp");
     EXPECT_EQ(Find(u"a.bmp"), u"Bitmap\\Event\\");
     EXPECT_EQ(Find(u"b.bmp"), u"Bitmap\\Event\\");  // ahead of Bitmap\ itself
+}
+
+// Without extra data folders, a picture beside wherever the program was started is not found.
+TEST_F(PictureFinder, AnEmptyExtraDataPathIsNoRoot) {
+    const TempFolder elsewhere;
+    elsewhere.Write(u"Bitmap\\Pilot\\here.bmp", u"x");
+    Qel::ExtDataPath.clear();
+    Qel::ExtDataPath2.clear();
+    const std::string previous = ToHostPath(FromHostPath("."));
+    ASSERT_EQ(chdir(ToHostPath(elsewhere.path()).c_str()), 0);
+    GUI::ResetPictureFinder();
+    EXPECT_EQ(Find(u"here.bmp"), u"missing");
+    ASSERT_EQ(chdir(previous.c_str()), 0);
 }
 
 TEST_F(PictureFinder, EachNameIsSearchedOnceARun) {

@@ -3,10 +3,13 @@
 
 #include <limits>
 
+#include "base/errors.h"
+#include "harness/answers.h"
 #include "harness/script_run.h"
 #include "harness/small_world.h"
 #include "map/map_grid.h"
 #include "script/ports.h"
+#include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "stage/stage_flow.h"
 #include "support/game_state.h"
@@ -40,6 +43,18 @@ TEST_F(PhaseCycleTest, PhasesCycleWhileNoAllyCanActAndAnEnemyIsOnTheMap) {
     EXPECT_EQ(run.Value(u"ＮＰＣ回数"), u"199");
     EXPECT_EQ(Qel::Phase, u"味方");
     EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+TEST_F(PhaseCycleTest, TheWindowCanBeClosedWhilePhasesGoRoundWithoutThePlayer) {
+    ScriptRun run{kStalemate};
+    ASSERT_TRUE(run.Run());
+    GUI::CreateMainForm();
+    Place(u"ハル", Side::Enemy, 3, 3);
+    ScriptedAnswers answers{scripted::CloseWindow(), scripted::AnswerBox(MessageAnswer::Ok)};
+    EXPECT_THROW(Qel::StartTurn(u"味方"), ProgramExit);
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(run.Value(u"味方回数"), u"1") << "the close box is handled before the next round";
+    GUI::UnloadMainForm();
 }
 
 TEST_F(PhaseCycleTest, TheAlliesGetTheirPhaseWhenOneCanActOrNobodyElseIsOnTheMap) {

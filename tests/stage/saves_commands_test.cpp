@@ -10,6 +10,7 @@
 #include "shell/list_box.h"
 #include "support/folders.h"
 #include "support/game_state.h"
+#include "support/transcript.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
@@ -100,6 +101,30 @@ TEST_F(SavesTest, TheStageEndGivesDeployedAlliesTwiceTheirSpAsExperience) {
     }
     // The enemy gets nothing.
     EXPECT_EQ(Pilots::Item(u"アン")->Exp(), 0);
+}
+
+// A support earns the bonus too, but the report names only the pilots seated in their units.
+TEST_F(SavesTest, TheStageEndReportsOnlySeatedPilots) {
+    Qel::IsSubStage = true;
+    Transcript::Watch(true);
+    Transcript::Clear();
+    PlayAnswered(Concat(kBattleScene, u"Pilot 支援兵 1\nRide 支援兵 量産機\nContinue"),
+                 {scripted::OnWindow([](Window& window) {
+                     Simulate::Click(window, {250, 40});
+                 })});
+    Pilot& support = *Pilots::Item(u"支援兵");
+    ASSERT_NE(support.Unit, nullptr);
+    EXPECT_EQ(support.Unit->CountSupport(), 1);
+    EXPECT_EQ(support.Exp(), 2 * support.SP());
+    std::vector<Text> report;
+    for (const Transcript::Entry& entry : Transcript::Entries()) {
+        if (entry.channel == Transcript::Channel::Said && entry.who == u"システム") report.push_back(entry.text);
+    }
+    Transcript::Watch(false);
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_NE(report[0].find(u"新兵 経験値 +"), Text::npos) << ToUtf8(report[0]);
+    EXPECT_NE(report[0].find(u"古兵 経験値 +"), Text::npos) << ToUtf8(report[0]);
+    EXPECT_EQ(report[0].find(u"支援兵"), Text::npos) << ToUtf8(report[0]);
 }
 
 }  // namespace

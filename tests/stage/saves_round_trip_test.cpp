@@ -9,10 +9,12 @@
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/variables.h"
+#include "shell/loading_window.h"
 #include "stage/save_files.h"
 #include "stage/stage_flow.h"
 #include "support/folders.h"
 #include "support/game_state.h"
+#include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
@@ -55,6 +57,29 @@ TEST_F(SavesTest, SuspendDataBringsBackTheSameGameAndTheSameDice) {
     // Everything the file holds is back: writing it again gives the same file, dice aside.
     RndIndex -= 5;
     EXPECT_EQ(Dump(InScenario(u"again.qel")), saved);
+}
+
+// The scenario's files, the events, the series and the map are each a step: the bar ends full.
+TEST_F(SavesTest, ResumingFromTheStartFillsTheLoadingBar) {
+    ASSERT_EQ(Play(kBattleScene), "");
+    const Text path = InScenario(u"中断.qel");
+    ASSERT_FALSE(Dump(path).empty());
+    ASSERT_TRUE(Restore(path, false));
+    const GUI::LoadingBarState bar = GUI::LastLoadingBar();
+    EXPECT_EQ(bar.steps, 5);
+    EXPECT_EQ(bar.done, bar.steps);
+}
+
+TEST_F(SavesTest, ASharedAdditionalSupportIsBackAboardTheUnitItWasSavedAboard) {
+    ASSERT_EQ(Play(u"Create 味方 通信機 0 新兵 1 3 3\nCreate 味方 通信機 0 古兵 1 5 5\n"), "");
+    // The support follows the unit that asked for it last: here the first of the two.
+    Unit& first = *Units::Item(1);
+    ASSERT_NE(first.AdditionalSupport(), nullptr);
+    ASSERT_EQ(Pilots::Item(u"通信士")->Unit, &first);
+    const Text saved = Dump(InScenario(u"中断.qel"));
+    ASSERT_TRUE(Restore(InScenario(u"中断.qel"), true));
+    EXPECT_EQ(Pilots::Item(u"通信士")->Unit, Units::Item(1));
+    EXPECT_TRUE(Dump(InScenario(u"again.qel")) == saved) << "a second suspend differs";
 }
 
 TEST_F(SavesTest, QuickSaveThenQuickLoadReturnsToTheSavedMoment) {

@@ -103,6 +103,41 @@ TEST_F(UnitStatusTest, UnmannedUnitShowsOnlyLabels) {
     EXPECT_TRUE(HasLineContaining(u"試作機"));
 }
 
+TEST_F(UnitStatusTest, TheHPGaugeIsGreenForTheShareLeftToTheNearestPixel) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"標準機", u"アキラ", 1, 1);
+    struct Case {
+        int hp;
+        int lastGreen;  // 117 + 88 × HP / 3000, to the nearest pixel; 116 for none
+    };
+    // 88 × 2000 / 3000 is 58.67: the bar reaches the 59th pixel.
+    for (const Case c : {Case{3000, 205}, Case{2000, 176}, Case{1, 117}, Case{0, 116}}) {
+        SCOPED_TRACE(c.hp);
+        unit.SetHP(c.hp);
+        Status::DisplayUnitStatus(unit);
+        const Surface& box = GUI::UnitStatusPicture().surface;
+        const int y = LineStarting(u"ＨＰ").y + 5;
+        if (c.lastGreen > 116) {
+            EXPECT_EQ(box.At(c.lastGreen, y), Rgb(0, 210, 0));
+        }
+        if (c.lastGreen < 205) {
+            EXPECT_EQ(box.At(c.lastGreen + 1, y), Rgb(200, 0, 0));
+        }
+    }
+}
+
+TEST_F(UnitStatusTest, AUnitThatOnlyTeleportsShowsItsReachWithAHalfLevel) {
+    DefineUnit(
+        u"跳躍機\n跳躍機, ちょうやくき, 汎用, 1, 2\n陸, 0, M, 1000, 100\n特殊能力\n"
+        u"テレポートLv1.5=テレポート 20\n2000, 100, 800, 80\nAAAA, jump.bmp\n"
+        u"ビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"跳躍機", u"アキラ", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    const Text line = LineStarting(u"タイプ").text;
+    EXPECT_EQ(TextView{line}.substr(line.find(u"移動力")), u"移動力 1.5");
+}
+
 TEST_F(UnitStatusTest, HiddenEnemyShowsQuestionMarksAndNothingBelow) {
     DrawMap({u"...."});
     DefineOption(u"ユニット情報隠蔽");

@@ -50,6 +50,13 @@ TEST_F(CrewTest, TheAdditionalPilotTakesCommandWithTheFirstPilotsLevel) {
     EXPECT_EQ(unit.CountPilot(), 1) << "not seated";
 }
 
+TEST_F(CrewTest, EventsNameTheAdditionalPilotOfAUnitThatNobodySitsIn) {
+    Unit& empty = Make(u"追加機");
+    EXPECT_EQ(MainPilotID(empty), u"ゲスト");
+    EXPECT_EQ(MainPilotID(Make(u"ジム")), u"") << "nobody to name, and no end of the program";
+    EXPECT_EQ(MainPilotID(Make(u"ジム", u"ケイ")), u"ケイ");
+}
+
 TEST_F(CrewTest, AnAdditionalPilotWhoIsSeatedIsTheSeatedOne) {
     Unit& unit = Make(u"自前機", u"ケイ");
     EXPECT_EQ(unit.MainPilot(), &unit.Pilot(1));

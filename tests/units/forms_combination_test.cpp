@@ -39,6 +39,22 @@ TEST_F(CombinationTest, PartsMergeWithTheAverageShareOfHPAndTheSumOfBullets) {
     EXPECT_EQ(back->X, whole->X);
 }
 
+using SmallCombinationTest = FormsTest;
+
+TEST_F(SmallCombinationTest, SummedAmmunitionFillsTheCombinedUnitsMagazinesAndNoMore) {
+    LoadMap();
+    Unit& left = Deployed(u"前小隊", u"新兵", 6, 6);
+    Deployed(u"後小隊", u"古兵", 7, 6);
+    Unit* small = Units::Add(u"小合体", 0, Side::Ally);
+    ASSERT_NE(small, nullptr);
+    left.Combine(u"小合体");
+    ASSERT_EQ(small->Status, UnitStatus::Deployed);
+    EXPECT_EQ(small->Bullet(1), small->MaxBullet(1)) << "6 and 6 fill a magazine of 8";
+    EXPECT_EQ(small->MaxBullet(1), 8);
+    ASSERT_EQ(small->CountAbility(), 1);
+    EXPECT_EQ(small->Stock(1), small->MaxStock(1)) << "3 and 3 uses fill 2";
+}
+
 TEST_F(CombinationTest, SeparatingGivesEveryPartTheSameShare) {
     front->Combine(u"合体後");
     whole->SetHP(2400);

@@ -88,6 +88,21 @@ TEST_F(PlacementTest, LandingTiresTheCrewExceptMachines) {
     }
 }
 
+TEST_F(PlacementTest, LandingTiresTheSupportsOfAUnitThatNobodyPilots) {
+    LoadMap();
+    Unit& ship = Deployed(u"輸送艦", u"機械兵", 6, 6);
+    Unit& unit = Crewed(u"ジム", u"新兵");
+    Pilot& support = *Pilots::Add(u"古兵", 10, Side::Ally);
+    support.Unit = &unit;
+    unit.AddSupport(support);
+    unit.Pilot(1).Unit = nullptr;
+    unit.DeletePilot(1);
+    support.SetMorale(110);
+    unit.Land(ship, false, true);
+    EXPECT_EQ(unit.Status, UnitStatus::Stored);
+    EXPECT_EQ(support.Morale(), 105);
+}
+
 TEST_F(PlacementTest, ACarrierThatLeavesSetsItsCargoWaiting) {
     LoadMap();
     Unit& ship = Deployed(u"輸送艦", u"機械兵", 6, 6);

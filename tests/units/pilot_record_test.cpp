@@ -75,6 +75,15 @@ TEST_F(PilotRecordTest, MoraleStaysWithinItsBounds) {
     EXPECT_EQ(bounded.Morale(), 130);
     bounded.SetMorale(0);
     EXPECT_EQ(bounded.Morale(), 70);
+
+    // With the ceiling below the floor a value between them stays, however often it is set.
+    Pilot& inverted = Make(u"ジョウ", 1, 40, {{u"気力上限", 1}});
+    for (const auto& [given, want] : {std::pair{30, 30}, {200, 1}, {1, 1}, {50, 50}, {0, 50}}) {
+        inverted.SetMorale(given);
+        EXPECT_EQ(inverted.Morale(), want) << given;
+        inverted.SetMorale(inverted.Morale());
+        EXPECT_EQ(inverted.Morale(), want) << given << " set again";
+    }
 }
 
 TEST_F(PilotRecordTest, APilotWithoutSPHasNoPoolOfItsOwn) {
@@ -117,6 +126,38 @@ TEST_F(PilotRecordTest, APilotWithoutSPSpendsTheFirstPilotsPool) {
     grunt.SetSP(7);
     EXPECT_EQ(first.SP0(), 7);
     EXPECT_EQ(grunt.SP(), 7);
+}
+
+TEST_F(PilotRecordTest, ALowerLevelBringsMoraleAndThePoolsWithinTheirNewBounds) {
+    // 気力上限 comes at level 10; SP and 霊力 grow with the level.
+    Pilot& pilot = Make(u"ケン", 20, 40, {{u"霊力", 1}, {u"気力上限", 200, {}, 10}});
+    pilot.SetMorale(180);
+    ASSERT_EQ(pilot.SP(), 80);
+    ASSERT_EQ(pilot.Plana(), 31);
+    pilot.SetLevel(5);
+    EXPECT_EQ(pilot.Morale(), 150);
+    EXPECT_EQ(pilot.SP(), pilot.MaxSP());
+    EXPECT_EQ(pilot.SP(), 50);
+    EXPECT_EQ(pilot.Plana(), pilot.MaxPlana());
+}
+
+TEST_F(PilotRecordTest, ANamedAdditionalCrewTakenAtALowerLevelKeepsItsPoolsWithinBounds) {
+    Define(u"念動補佐", 40);
+    Unit& veteran = Seat(u"追加機", Make(u"ミナ", 30, 40));
+    Unit& rookie = Seat(u"追加機", Make(u"ソウ", 5, 40));
+    Pilot& guest = *veteran.MainPilot();
+    ASSERT_EQ(guest.SP(), guest.MaxSP());
+    ASSERT_EQ(rookie.MainPilot(), &guest);
+    EXPECT_EQ(guest.Level(), 5);
+    EXPECT_LE(guest.SP0(), guest.MaxSP());
+
+    Unit& helped = Seat(u"念動補佐機", Make(u"リョウ", 30, 40));
+    Unit& helpedLater = Seat(u"念動補佐機", Make(u"ジョウ", 5, 40));
+    Pilot& support = *helped.AdditionalSupport();
+    ASSERT_EQ(support.SP(), support.MaxSP());
+    ASSERT_EQ(helpedLater.AdditionalSupport(), &support);
+    EXPECT_EQ(support.Level(), 5);
+    EXPECT_LE(support.SP(), support.MaxSP());
 }
 
 TEST_F(PilotRecordTest, TheUnitsReadingReplacesThePlaceholderWhole) {

@@ -52,6 +52,19 @@ TEST_F(PilotUpdateTest, TheCrewSupportsTheMainPilotOfASortiedUnit) {
     EXPECT_EQ(main.DodgeMod, 6);
 }
 
+TEST_F(PilotUpdateTest, TheGeneralAndTheSpecialSupportAreRoundedApart) {
+    Pilot& main = Make(u"ケン");
+    Unit& unit = Seat(u"ガンタンク", main);
+    // 3 × 0.5 = 1.5 rounds to 2, then 2 + 2 × 0.75 = 3.5 rounds to 4; added together they would give 3.
+    Pilot& helper = Make(u"リョウ", 1, 40, {{u"サポート", 0.5}, {u"命中サポート", 0.75}});
+    helper.Unit = &unit;
+    unit.AddPilot(helper);
+    unit.Status = UnitStatus::Deployed;
+    main.Update();
+    EXPECT_EQ(main.HitMod, 4);
+    EXPECT_EQ(main.DodgeMod, 2);
+}
+
 TEST_F(PilotUpdateTest, TheUnitsBoostsCountFromTheirMorale) {
     Pilot& pilot = Make(u"ケン");
     Unit& unit = Seat(u"ジム", pilot);

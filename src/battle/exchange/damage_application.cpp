@@ -9,6 +9,7 @@
 #include "battle/exchange/attack_state.h"
 #include "battle/exchange/guard_record.h"
 #include "battle/show_situation.h"
+#include "battle/status_follow.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/system_messages.h"
@@ -75,6 +76,7 @@ void RefreshAfterHit(AttackState& s) {
     } else {
         GUI::UpdateMessageForm(s.attacker, s.target);
     }
+    FollowFightersOnStatus({s.attacker, s.target});
     if (GUI::IsPictureDrawn && (!Expression::IsOptionDefined(u"戦闘中画面初期化無効") || s.IsMapAttack())) {
         GUI::ClearPicture();
         GUI::RefreshView();

@@ -3,6 +3,7 @@
 #include "base/dice.h"
 #include "battle/attack.h"
 #include "battle/sequence/sequence_state.h"
+#include "battle/status_follow.h"
 #include "battle_fx/pilot_messages.h"
 #include "battle_fx/unit_animations.h"
 #include "data/weapon_data.h"
@@ -43,6 +44,12 @@ void TakeGuard(WatchedUnit& watched, Unit* guard, double ratio) {
     if (guard) watched = {guard, ratio};
 }
 
+/// The panel shows what the strike left of whoever took part in it.
+void FollowStrikeOnStatus(BattleState& s) {
+    FollowFightersOnStatus(
+        {s.attacker, s.target, Commands::SupportAttackUnit, Commands::SupportGuardUnit, Commands::SupportGuardUnit2});
+}
+
 double LevelOfForesight(Unit& unit) {
     if (unit.CountPilot() == 0) return 0;
     return unit.MainPilot()->SkillLevel(u"先読み");
@@ -75,6 +82,7 @@ void FirstStrike(BattleState& s) {
     s.defenceMode = kFirstStrike;
     if (target.IsWeaponClassifiedAs(s.tw, u"自")) s.defenderSelfDestructs = true;
     Attack(target, s.tw, s.Attacker(), mode, u"", false);
+    FollowStrikeOnStatus(s);
     Commands::SelectedTarget = &s.Target();
     TakeGuard(s.attackerSide, Commands::SupportGuardUnit2, Commands::SupportGuardUnitHPRatio2);
 }
@@ -118,6 +126,7 @@ void MainAttack(BattleState& s) {
         const bool leads = Commands::SupportAttackUnit && attacker.UsedSyncAttack < MaxSyncAttack(attacker);
         if (attacker.IsWeaponClassifiedAs(s.w, u"自")) s.attackerSelfDestructs = true;
         Attack(attacker, s.w, s.Target(), leads ? u"統率" : u"", s.defenceMode, false);
+        FollowStrikeOnStatus(s);
     } else if (s.w == 0) {
         ShowOutOfRange(attacker);
     }
@@ -142,6 +151,7 @@ bool SupportStrike(BattleState& s, TextView mode) {
     if (sw <= 0) return false;
     ShowSupporter(s, supporter);
     Attack(supporter, sw, s.Target(), mode, s.defenceMode, false);
+    FollowStrikeOnStatus(s);
     Unit& now = supporter.CurrentForm();
     if (IsAnimationDefined(now, u"サポートアタック終了")) PlayAnimation(now, u"サポートアタック終了");
     ++now.UsedSupportAttack;
@@ -208,6 +218,7 @@ void Counter(BattleState& s) {
     } else {
         if (target.IsWeaponClassifiedAs(s.tw, u"自")) s.defenderSelfDestructs = true;
         Attack(target, s.tw, s.Attacker(), u"", u"", false);
+        FollowStrikeOnStatus(s);
         TakeCurrentForms(s);
         TakeGuard(s.attackerSide, Commands::SupportGuardUnit2, Commands::SupportGuardUnitHPRatio2);
     }

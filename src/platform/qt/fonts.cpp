@@ -90,33 +90,56 @@ namespace {
 struct MeasuredText {
     Font font;
     Text text;
-    bool operator==(const MeasuredText& other) const {
-        return text == other.text && font.name == other.font.name && font.points == other.font.points &&
-               font.bold == other.font.bold && font.italic == other.font.italic &&
-               font.underline == other.font.underline && font.smooth == other.font.smooth;
-    }
 };
 
+/// What a look-up asks for, without copying the font's name or the text.
+struct MeasuredTextView {
+    const Font& font;
+    TextView text;
+};
+
+bool SameMeasure(const Font& left, TextView leftText, const Font& right, TextView rightText) {
+    return leftText == rightText && left.name == right.name && left.points == right.points && left.bold == right.bold &&
+           left.italic == right.italic && left.underline == right.underline && left.smooth == right.smooth;
+}
+
+std::size_t MeasureHash(const Font& font, TextView text) {
+    std::size_t hash = std::hash<TextView>{}(text);
+    hash = hash * 31 + std::hash<TextView>{}(font.name);
+    hash = hash * 31 + std::hash<double>{}(font.points);
+    return hash * 8 + (font.bold ? 4 : 0) + (font.italic ? 2 : 0) + (font.underline ? 1 : 0);
+}
+
+// Transparent, so that a remembered width is found from the caller's font and text as they stand.
 struct MeasuredTextHash {
-    std::size_t operator()(const MeasuredText& key) const {
-        std::size_t hash = std::hash<Text>{}(key.text);
-        hash = hash * 31 + std::hash<Text>{}(key.font.name);
-        hash = hash * 31 + std::hash<double>{}(key.font.points);
-        return hash * 8 + (key.font.bold ? 4 : 0) + (key.font.italic ? 2 : 0) + (key.font.underline ? 1 : 0);
+    using is_transparent = void;
+    std::size_t operator()(const MeasuredText& key) const { return MeasureHash(key.font, key.text); }
+    std::size_t operator()(const MeasuredTextView& key) const { return MeasureHash(key.font, key.text); }
+};
+
+struct MeasuredTextEqual {
+    using is_transparent = void;
+    bool operator()(const MeasuredText& left, const MeasuredText& right) const {
+        return SameMeasure(left.font, left.text, right.font, right.text);
+    }
+    bool operator()(const MeasuredTextView& left, const MeasuredText& right) const {
+        return SameMeasure(left.font, left.text, right.font, right.text);
+    }
+    bool operator()(const MeasuredText& left, const MeasuredTextView& right) const {
+        return SameMeasure(left.font, left.text, right.font, right.text);
     }
 };
 
 // Messages and panels measure the same lines again and again, and the toolkit shapes the whole
 // string every time; the installed fonts never change while the program runs.
 int MeasuredWidth(const Font& font, TextView text) {
-    static std::unordered_map<MeasuredText, int, MeasuredTextHash> widths;
+    static std::unordered_map<MeasuredText, int, MeasuredTextHash, MeasuredTextEqual> widths;
     constexpr std::size_t kMostRemembered = 8192;
-    MeasuredText key{font, Text{text}};
-    if (const auto found = widths.find(key); found != widths.end()) return found->second;
+    if (const auto found = widths.find(MeasuredTextView{font, text}); found != widths.end()) return found->second;
     const QFontMetricsF metrics(qt::QtFont(font));
     const int width = static_cast<int>(std::lround(metrics.horizontalAdvance(qt::ToQString(text))));
     if (widths.size() >= kMostRemembered) widths.clear();
-    widths.emplace(std::move(key), width);
+    widths.emplace(MeasuredText{font, Text{text}}, width);
     return width;
 }
 

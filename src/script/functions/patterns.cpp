@@ -44,11 +44,11 @@ Value RegExpFn(const FunctionCall& call) {
         return Value::String({});
     }
     try {
-        const Text text = call.String(1);
+        // The arguments are read as the object is set up: the option, the pattern, then the text.
         state.object.SetGlobal(true);
         state.object.SetIgnoreCase(IgnoresCase(call, 3));
         state.object.SetPattern(call.String(2));
-        state.matches = state.object.Execute(text);
+        state.matches = state.object.Execute(call.String(1));
     } catch (const PatternError&) {
         state.matches.clear();
         state.index = -1;
@@ -62,10 +62,10 @@ Value RegExpFn(const FunctionCall& call) {
 Value RegExpReplace(const FunctionCall& call) {
     PatternState& state = State();
     try {
-        const Text text = call.String(1);
         state.object.SetGlobal(true);
         state.object.SetIgnoreCase(IgnoresCase(call, 4));
         state.object.SetPattern(call.String(2));
+        const Text text = call.String(1);
         return Value::String(state.object.Replace(text, call.String(3)));
     } catch (const PatternError&) {
         return PatternFailure();

@@ -310,7 +310,7 @@ void DrawGauge(StatusWriter& lines, int value, int maximum) {
     DrawLine(surface, {x + 206, y + 3}, {x + 206, y + 9}, light);
     surface.Fill({x + 117, y + 3, x + 206, y + 8}, Rgb(200, 0, 0));
     if (value > 0 && maximum > 0) {
-        const int right = x + 117 + MulDiv(88, value, maximum);
+        const int right = x + 117 + RoundToInt(88.0 * value / maximum);
         surface.Fill({x + 117, y + 3, right + 1, y + 8}, Rgb(0, 210, 0));
     }
     lines.SetPosition(at);
@@ -338,11 +338,13 @@ Text ValueWithModifier(Read read) {
     return ToText(read(ReferenceMode::Full));
 }
 
-int ShownSpeed(Unit& unit) {
+/// A teleporting unit that cannot walk, or teleports for nothing, moves as far as it teleports,
+/// a half level included.
+double ShownSpeed(Unit& unit) {
     if (!unit.IsFeatureAvailable(u"テレポート")) return unit.Speed();
     const bool walks = unit.Data != nullptr && unit.Data->Speed != 0;
     if (!walks || LIndex(unit.FeatureData(u"テレポート"), 2) == u"0") {
-        return unit.Speed() + static_cast<int>(unit.FeatureLevel(u"テレポート"));
+        return unit.Speed() + unit.FeatureLevel(u"テレポート");
     }
     return unit.Speed();
 }
@@ -360,7 +362,7 @@ void WriteValueRows(UnitStatusContext& status) {
     lines.EndLine();
     lines.StartLine();
     WriteLabelled(status, Concat(status.Term(u"タイプ", 6), u" "), RightPaddedString(unit.Transportation(), 12));
-    WriteLabelled(status, Concat(status.Term(u"移動力", 6), u" "), ToText(ShownSpeed(unit)));
+    WriteLabelled(status, Concat(status.Term(u"移動力", 6), u" "), FormatNum(ShownSpeed(unit)));
     lines.EndLine();
     lines.StartLine();
     Text letters;
