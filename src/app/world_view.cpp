@@ -1,6 +1,7 @@
 #include "app/world_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle_fx/animation_calls.h"
 #include "battle_fx/battle_view.h"
@@ -96,6 +97,7 @@ public:
     void DisplayUnitStatus(Unit& unit) override { Status::DisplayUnitStatus(unit, 0); }
     void ClearUnitStatus() override { Status::ClearUnitStatus(); }
     Unit* DisplayedUnit() override { return Status::DisplayedUnit; }
+    bool LockStatusWindow(bool locked) override { return std::exchange(Status::IsStatusWindowLocked, locked); }
     void AppearanceAnimation(Unit& unit, TextView frameBase) override { PlayArrival(unit, frameBase); }
 };
 
