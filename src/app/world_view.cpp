@@ -61,8 +61,9 @@ void PlayArrival(Unit& unit, TextView frameBase) {
         GUI::RefreshView();
         Sleep(std::max<Millis>(0, previous + 15 - Now()));
         previous = Now();
+        // Each frame goes before the next is drawn; the view shows it until the next refresh.
+        GUI::ClearPicture();
     }
-    GUI::ClearPicture();
     GUI::IsPictureDrawn = false;
 }
 
