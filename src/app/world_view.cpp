@@ -1,6 +1,5 @@
 #include "app/world_view.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "battle_fx/animation_calls.h"
@@ -9,6 +8,7 @@
 #include "map/view_port.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "script/saved_variables.h"
 #include "shell/battle_message.h"
 #include "shell/draw_picture.h"
@@ -59,7 +59,9 @@ void PlayArrival(Unit& unit, TextView frameBase) {
             break;
         }
         GUI::RefreshView();
-        Sleep(std::max<Millis>(0, previous + 15 - Now()));
+        // The window stays alive between frames: its events are handled while the frame shows.
+        const Millis due = previous + 15;
+        while (Now() < due) WaitUntil(due);
         previous = Now();
         // Each frame goes before the next is drawn; the view shows it until the next refresh.
         GUI::ClearPicture();
