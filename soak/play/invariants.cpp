@@ -50,9 +50,14 @@ std::vector<std::string> GridAndRosterFaults() {
         if (unit == nullptr || std::find(units.begin(), units.end(), unit) == units.end()) continue;
         const auto seats = unit->Seats().Snapshot();
         const auto supports = unit->Supports().Snapshot();
-        const bool aboard = std::find(seats.begin(), seats.end(), pilot) != seats.end() ||
-                            std::find(supports.begin(), supports.end(), pilot) != supports.end() ||
-                            unit->pltAdditionalPilot == pilot || unit->pltAdditionalSupport == pilot;
+        // A form answers the additional pilot or support that another of its forms took, without
+        // taking it itself.
+        const auto additional = [pilot](const Unit& form) {
+            return form.pltAdditionalPilot == pilot || form.pltAdditionalSupport == pilot;
+        };
+        bool aboard = std::find(seats.begin(), seats.end(), pilot) != seats.end() ||
+                      std::find(supports.begin(), supports.end(), pilot) != supports.end() || additional(*unit);
+        for (const Unit* form : unit->OtherForms()) aboard = aboard || additional(*form);
         if (!aboard) faults.push_back(ToUtf8(pilot->ID) + " is aboard " + NameOf(*unit) + " but not in its crew");
     }
     for (Unit* unit : units) {

@@ -255,6 +255,13 @@ void RandomPlayer::AnswerCommandMenu() {
     GUI::CommandMenuWindow& menu = GUI::TheCommandMenuWindow();
     const auto& rows = menu.rows();
     if (Quitting() || rows.empty()) {
+        // The menu after a move comes back until a command is chosen: waiting ends it.
+        for (int r = 0; Quitting() && r < static_cast<int>(rows.size()); ++r) {
+            if (rows[static_cast<std::size_t>(r)].caption != u"待機") continue;
+            Simulate::MouseMove(menu.window, menu.RowPoint(r));
+            Simulate::Click(menu.window, menu.RowPoint(r));
+            return;
+        }
         Simulate::Close(menu.window);
         return;
     }

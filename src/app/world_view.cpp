@@ -1,6 +1,7 @@
 #include "app/world_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle_fx/animation_calls.h"
 #include "battle_fx/battle_view.h"
@@ -60,8 +61,9 @@ void PlayArrival(Unit& unit, TextView frameBase) {
         GUI::RefreshView();
         Sleep(std::max<Millis>(0, previous + 15 - Now()));
         previous = Now();
+        // Each frame goes before the next is drawn; the view shows it until the next refresh.
+        GUI::ClearPicture();
     }
-    GUI::ClearPicture();
     GUI::IsPictureDrawn = false;
 }
 
@@ -96,6 +98,7 @@ public:
     void DisplayUnitStatus(Unit& unit) override { Status::DisplayUnitStatus(unit, 0); }
     void ClearUnitStatus() override { Status::ClearUnitStatus(); }
     Unit* DisplayedUnit() override { return Status::DisplayedUnit; }
+    bool LockStatusWindow(bool locked) override { return std::exchange(Status::IsStatusWindowLocked, locked); }
     void AppearanceAnimation(Unit& unit, TextView frameBase) override { PlayArrival(unit, frameBase); }
 };
 

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/text.h"
 #include "script/cmd_data.h"
+#include "script/value.h"
 
 namespace qel::Commands {
 
@@ -28,6 +29,10 @@ void RegisterCommands(const Command (&table)[N]) {
 
 /// The next line: what most executors answer.
 inline int NextLine(const CmdData& line) { return line.LineNum() + 1; }
+
+/// Settings (options, terms, music names) live in global variables even where a local one bears
+/// the same name: defines the global when missing and sets it.
+void SetGlobal(TextView name, Value value);
 
 /// A variable name as the array commands take it: one leading "$" dropped, and eval(…) replaced by
 /// the value of what it holds.

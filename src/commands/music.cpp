@@ -8,7 +8,6 @@
 #include "commands/registry.h"
 #include "script/expression.h"
 #include "script/line_table.h"
-#include "script/variables.h"
 #include "shell/flash.h"
 #include "shell/sound.h"
 
@@ -71,9 +70,7 @@ int ExecRenameBGM(CmdData& line) {
     if (std::find(kSituations.begin(), kSituations.end(), situation) == kSituations.end()) {
         throw ScriptError{u"BGM名が不正です"};
     }
-    const Text variable = Concat(u"BGM(", situation, u")");
-    if (!Expression::IsGlobalVariableDefined(variable)) Expression::DefineGlobalVariable(variable);
-    Expression::SetVariableAsString(variable, line.GetArgAsString(3));
+    SetGlobal(Concat(u"BGM(", situation, u")"), Value::String(line.GetArgAsString(3)));
     return NextLine(line);
 }
 

@@ -108,23 +108,20 @@ AskOptions ReadAskOptions(CmdData& line) {
     return options;
 }
 
-// The elements of the innermost scope that has the array, each with its index.
+// The elements of the innermost scope that holds the array's name, each with its index: a local
+// name hides a global array of the same name even when it has no elements itself.
 void CollectElements(TextView written, Choices& choices) {
     const Text base{written.starts_with(u"$") ? written.substr(1) : written};
-    for (const VariableScopeKind scope :
-         {VariableScopeKind::SubLocal, VariableScopeKind::Local, VariableScopeKind::Global}) {
-        const std::vector<VarData*> elements = Expression::ArrayElements(scope, base);
-        if (elements.empty()) continue;
-        for (const VarData* element : elements) {
-            Text text = element->value.AsText();
-            if (text.empty()) continue;
-            Expression::FormatMessage(text);
-            const TextView name = element->Name;
-            const std::size_t open = name.find(u'[');
-            const TextView index = name.substr(open + 1, name.size() - open - 2);
-            choices.Add(std::move(text), Text{index});
-        }
-        return;
+    const std::optional<VariableScopeKind> scope = Expression::ScopeOf(base);
+    if (!scope) return;
+    for (const VarData* element : Expression::ArrayElements(*scope, base)) {
+        Text text = element->value.AsText();
+        if (text.empty()) continue;
+        Expression::FormatMessage(text);
+        const TextView name = element->Name;
+        const std::size_t open = name.find(u'[');
+        const TextView index = name.substr(open + 1, name.size() - open - 2);
+        choices.Add(std::move(text), Text{index});
     }
 }
 

@@ -93,12 +93,6 @@ int ExecRestoreEvent(CmdData& line) {
     return NextLine(line);
 }
 
-// Settings live in global variables even where a local one bears the same name.
-void SetGlobal(TextView name, Value value) {
-    if (!Expression::IsGlobalVariableDefined(name)) Expression::DefineGlobalVariable(name);
-    Event::GlobalVariableList.Find(name)->value = std::move(value);
-}
-
 int ExecOption(CmdData& line) {
     if (line.ArgNum() != 2 && line.ArgNum() != 3) ThrowArgumentCount(CmdId::Option);
     const Text option = line.GetArgAsString(2);

@@ -226,8 +226,9 @@ private:
     void Speak(const SpeakerLine& read) {
         if (read.out) GUI::IsMessageWindowOut = true;
         if (read.lastPositional == 0) {
-            // Only the previous speaker's face is drawn again; the messages that follow have no speaker.
-            if (!speaker_.empty()) Show(u"");
+            // An empty text only draws the previous speaker's face again (none: nothing), yet the
+            // renderer is asked all the same. The messages that follow have no speaker.
+            Show(u"");
             speaker_.clear();
         } else {
             speaker_ = read.speaker;

@@ -571,10 +571,9 @@ void BuildAfterMoveMenu() {
     Unit& unit = *SelectedUnit;
     Event::SelectedUnitForEvent = &unit;
     if (!GUI::NewGUIMode && unit.EN() != PrevUnitEN) Status::DisplayUnitStatus(unit, 0);
+    // No lists here: they end in the state of choosing a unit, which would leave the moved unit
+    // free to move again under the range still drawn.
     HideAll();
-    Show(22, HasListableFeature(unit) || HasListableSkill(unit));
-    Show(23);
-    ShowAbilityListItem(unit);
     Show(35);
     Show(3, CanTalk(unit));
     ShowAttack(unit, u"移動後");

@@ -1,6 +1,7 @@
 #include "rules/critical.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/general_lib.h"
 #include "base/numbers.h"
@@ -28,6 +29,14 @@ int TechniqueOf(const Pilot* pilot) { return pilot ? pilot->Technique : 0; }
 double SkillOf(const Pilot* pilot, TextView skill) { return pilot ? pilot->SkillLevel(Symbol{skill}) : 0; }
 bool Has(const Pilot* pilot, Symbol skill) { return pilot && pilot->IsSkillAvailable(skill); }
 
+/// The critical and special-effect formulas give 16-bit whole numbers; a larger result is held
+/// at the edge of that range rather than failing the attack.
+std::optional<int> Formula16(TextView step, const FormulaValues& values) {
+    const std::optional<int> result = BattleFormula(step, values);
+    if (!result) return std::nullopt;
+    return std::clamp(*result, INT16_MIN, INT16_MAX);
+}
+
 bool IsMinorEnemy(const Pilot* pilot) { return pilot && pilot->Name().find(u"(ザコ)") != Text::npos; }
 
 /// Attack and defence values and their difference, each replaceable by the author's formula.
@@ -36,19 +45,18 @@ int RateBeforeBonuses(const Shot& shot, const Steps& steps, int attackValue, int
     Unit* t = &shot.target;
     const int critical = shot.attacker.WeaponCritical(shot.w);
     const int attack =
-        BattleFormula(steps.attack, {.me = a, .attacker = a, .defender = t, .weapon = shot.w, .attackValue = critical})
+        Formula16(steps.attack, {.me = a, .attacker = a, .defender = t, .weapon = shot.w, .attackValue = critical})
             .value_or(attackValue);
     const int defence =
-        BattleFormula(
-            steps.defence,
-            {.me = t, .attacker = a, .defender = t, .weapon = shot.w, .minorEnemyModifier = minorEnemyModifier})
+        Formula16(steps.defence,
+                  {.me = t, .attacker = a, .defender = t, .weapon = shot.w, .minorEnemyModifier = minorEnemyModifier})
             .value_or(defenceValue);
-    return BattleFormula(steps.rate, {.me = a,
-                                      .attacker = a,
-                                      .defender = t,
-                                      .weapon = shot.w,
-                                      .attackerModifier = attack,
-                                      .defenderModifier = defence})
+    return Formula16(steps.rate, {.me = a,
+                                  .attacker = a,
+                                  .defender = t,
+                                  .weapon = shot.w,
+                                  .attackerModifier = attack,
+                                  .defenderModifier = defence})
         .value_or(attack - defence);
 }
 
@@ -161,8 +169,8 @@ int CriticalProbability(Unit& attacker, int w, Unit& target, TextView defenseMod
     }
     if (defenseMode == u"防御") b /= 2;
     const Steps& steps = normal ? kCriticalSteps : kEffectSteps;
-    b = BattleFormula(steps.final,
-                      {.me = &attacker, .attacker = &attacker, .defender = &target, .weapon = w, .lastValue = b})
+    b = Formula16(steps.final,
+                  {.me = &attacker, .attacker = &attacker, .defender = &target, .weapon = w, .lastValue = b})
             .value_or(b);
     return std::clamp(b, 1, 100);
 }

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <optional>
 
+#include "base/numbers.h"
 #include "script/call_frames.h"
+#include "script/events.h"
 #include "script/system_variables.h"
 #include "script/variable_lookup.h"
 #include "script/variables.h"
@@ -125,6 +127,26 @@ void UndefineVariable(TextView writtenName) {
     if (!Event::LocalVariableList.RemoveWithElements(name)) Event::GlobalVariableList.RemoveWithElements(name);
 }
 
+namespace {
+
+/// A system variable's record holds its value as it stands: a numeric choice is a number, and
+/// argnum counts from the level that UpVar names without following the callers' own lifts.
+Value DetachedSystemValue(TextView name, Script::SystemVariableReader reader) {
+    if (name == u"選択") {
+        const std::optional<double> number = ParseNumber(Event::SelectedChoice);
+        return number ? Value::Number(*number) : Value::String(Event::SelectedChoice);
+    }
+    if (EqualsIgnoringCase(name, u"argnum")) {
+        const int level = Event::CallDepth - Event::UpVarLevel - 1;
+        if (level < 0) return Value::Number(0);
+        return Value::Number(Event::ArgIndex - Event::CallStack[static_cast<std::size_t>(level)].argIndex);
+    }
+    Value value = reader(ValueType::Undefined);
+    return value.IsEmpty() ? Value::Number(0) : value;
+}
+
+}  // namespace
+
 std::optional<VariableObject> GetVariableObject(TextView name) {
     const Text canonical = CanonicalName(name);
     if (VarData* stored = Script::FindStored(canonical, HashIgnoringCase(canonical))) {
@@ -134,9 +156,7 @@ std::optional<VariableObject> GetVariableObject(TextView name) {
     if (reader == nullptr || IsOneOf(canonical, {u"サポートアタックユニットＩＤ", u"サポートガードユニットＩＤ"})) {
         return std::nullopt;
     }
-    Value value = reader(ValueType::Undefined);
-    if (value.IsEmpty()) value = Value::Number(0);
-    return VariableObject{nullptr, VarData{canonical, std::move(value)}};
+    return VariableObject{nullptr, VarData{canonical, DetachedSystemValue(canonical, reader)}};
 }
 
 std::optional<VariableScopeKind> ScopeOf(TextView name) {

@@ -25,12 +25,12 @@ public:
     std::size_t size() const { return size_; }
     Entry& operator[](std::size_t place) const {
         const std::size_t shifted = place + kFirstBlock;
-        const auto block = static_cast<std::size_t>(std::bit_width(shifted)) - kFirstBlockBits - 1;
+        const std::size_t block = BlockOf(shifted);
         return blocks_[block][shifted - (kFirstBlock << block)];
     }
     Entry& emplace_back() {
         const std::size_t shifted = size_ + kFirstBlock;
-        const auto block = static_cast<std::size_t>(std::bit_width(shifted)) - kFirstBlockBits - 1;
+        const std::size_t block = BlockOf(shifted);
         if (block == blocks_.size()) blocks_.push_back(std::make_unique<Entry[]>(kFirstBlock << block));
         ++size_;
         return blocks_[block][shifted - (kFirstBlock << block)];
@@ -39,6 +39,11 @@ public:
 private:
     static constexpr std::size_t kFirstBlockBits = 3;
     static constexpr std::size_t kFirstBlock = std::size_t{1} << kFirstBlockBits;
+    /// The block of a place plus kFirstBlock. That sum is never below kFirstBlock; the "|" says so to
+    /// the reader (and to the analyser), so the block is never negative.
+    static std::size_t BlockOf(std::size_t shifted) {
+        return static_cast<std::size_t>(std::bit_width(shifted | kFirstBlock)) - kFirstBlockBits - 1;
+    }
     std::vector<std::unique_ptr<Entry[]>> blocks_;
     std::size_t size_ = 0;
 };

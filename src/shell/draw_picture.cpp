@@ -46,14 +46,17 @@ struct Options {
     Text colourKey;
     Text shapeKey;
 
-    bool NeedsPixelPass() const {
+    bool FiltersPixels() const {
         return monotone || sepia || sunset || water || negative || silhouette || bright > 0 || dark > 0 || mirrorX ||
-               mirrorY || filter || angle % 360 != 0;
+               mirrorY || filter;
     }
+    // A full turn alone leaves the picture as it is, but once a copy is made any turn asks for the
+    // pixel pass and so for its size rule.
+    bool NeedsPixelPass() const { return FiltersPixels() || angle != 0; }
     bool PaintsParts() const {
         return upperHalf || lowerHalf || leftHalf || rightHalf || upperRight || upperLeft || lowerRight || lowerLeft;
     }
-    bool Transforms() const { return NeedsPixelPass() || PaintsParts(); }
+    bool Transforms() const { return FiltersPixels() || angle % 360 != 0 || PaintsParts(); }
     Target target() const {
         if (message) return Target::Face;
         if (status) return Target::Status;

@@ -135,7 +135,7 @@ int ListBox(TextView caption, const std::vector<Text>& items, TextView heading, 
 
     const bool alignLeft = form.width == ListWidth::Small;
     const bool alignBottom = form.height == ListHeight::Medium && !mode.centred;
-    if (!(mode.keepShown && form.window.IsVisible())) Place(alignLeft, alignBottom);
+    Place(alignLeft, alignBottom);
 
     const int count = static_cast<int>(form.rows.size());
     if (TopItem >= 1 && TopItem != form.top + 1) form.ScrollTo(std::max(0, std::min(TopItem - 1, count - 1)));

@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/message_window.h"
 #include "shell/view_pictures.h"
+#include "units/ports.h"
 #include "units/selection.h"
 #include "units/unit.h"
 
@@ -90,6 +91,18 @@ Point OntoList(Point p, TextView target) {
     return {x, y};
 }
 
+/// Keeps the status window still for a scope and then puts its former setting back.
+class ScopedStatusLock {
+public:
+    ScopedStatusLock() : wasLocked_(View().LockStatusWindow(true)) {}
+    ScopedStatusLock(const ScopedStatusLock&) = delete;
+    ScopedStatusLock& operator=(const ScopedStatusLock&) = delete;
+    ~ScopedStatusLock() { View().LockStatusWindow(wasLocked_); }
+
+private:
+    bool wasLocked_;
+};
+
 void Glide(Point from, Point to, int steps, bool letEventsThrough) {
     for (int i = 1; i <= steps; ++i) {
         SetPointerPosition({(to.x * i + from.x * (steps - i)) / steps, (to.y * i + from.y * (steps - i)) / steps});
@@ -119,8 +132,10 @@ void MoveCursorPos(TextView target, const Unit* unit) {
     } else {
         to = OntoList(p, target);
     }
-    // The glide's own moves are let through before the screen is unlocked again.
+    // The glide's own moves are let through before the screen is unlocked again, and the status
+    // window does not follow the pointer on its way.
     const ScopedGuiLock lock;
+    const ScopedStatusLock statusLock;
     Glide(p, to, GlideSteps(p, to), false);
     DoEvents();
 }

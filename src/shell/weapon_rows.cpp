@@ -73,7 +73,9 @@ Text WeaponRow(const WeaponColumns& c) {
 }
 
 Text CounterWeaponRow(const WeaponColumns& c) {
-    return Concat(NameAndPower(c, 29), LeftPaddedString(c.hit, 5), LeftPaddedString(c.critical, 5), Tail(c, false));
+    // The counter list keeps its name column whatever the power: a fifth digit widens the row.
+    return Concat(RightPaddedString(c.name, 29), LeftPaddedString(ToText(c.power), 4), LeftPaddedString(c.hit, 5),
+                  LeftPaddedString(c.critical, 5), Tail(c, false));
 }
 
 Text AbilityEffectText(const std::vector<EffectPhrase>& effects) {

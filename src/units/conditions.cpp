@@ -277,12 +277,13 @@ void UnitConditions::RemoveSpecialPowerInEffect(TextView timing) {
             ++position;
             continue;
         }
+        // Ended before its last use: a use that rests the unit (a revival) ends the phase's powers
+        // again, and would meet this one for ever.
+        powers.Remove(power.Name);
         if (unit.Status == UnitStatus::Deployed) {
             const bool hasCommander = unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット");
             Actions().ApplySpecialPower(*data, hasCommander ? unit.MainPilot() : nullptr, unit, false, true);
         }
-        // The instant use may itself have changed the list: remove this power by name.
-        powers.Remove(power.Name);
     }
     if (!wasShown && View().IsMessageFormVisible()) View().CloseMessageForm();
 }

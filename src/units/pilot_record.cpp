@@ -1,6 +1,7 @@
 // The pilot's identity, level and experience, morale, SP and 霊力, and the values derived from them.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/kana.h"
 #include "base/lists.h"
@@ -36,16 +37,19 @@ Pilot* ChosenMainPilot(qel::Unit& unit) {
 }
 
 /// The unit whose overrides apply to the shown name and portrait: the pilot's own, except for the
-/// status screens' seating unit, which points through two local variables at the real one.
-Unit* OverrideUnit(const Pilot& pilot) {
+/// status screens' seating unit, which points through two local variables at the real one (null
+/// when the unit named is not in the roster). Nullopt when those variables point nowhere: the
+/// definition's value then stands as it is written.
+std::optional<Unit*> OverrideUnit(const Pilot& pilot) {
     qel::Unit* unit = pilot.Unit;
     if (unit->Name() != kStatusSeatingUnit) return unit;
     const Text order = Concat(u"搭乗順番[", pilot.ID, u"]");
-    if (!Expression::IsLocalVariableDefined(order) || Expression::GetValueAsLong(order, true) != 1) return nullptr;
+    if (!Expression::IsLocalVariableDefined(order) || Expression::GetValueAsLong(order, true) != 1) return std::nullopt;
     const Text seat = Concat(u"搭乗ユニット[", pilot.ID, u"]");
-    if (!Expression::IsLocalVariableDefined(seat)) return nullptr;
+    if (!Expression::IsLocalVariableDefined(seat)) return std::nullopt;
     const Text id = Expression::GetValueAsString(seat, true);
-    return id.empty() ? nullptr : Units::Item(id);
+    if (id.empty()) return std::nullopt;
+    return Units::Item(id);
 }
 
 /// Aboard a unit that is unmanned, or in command of it: the unit may change how the pilot is shown.
@@ -99,7 +103,9 @@ Text Pilot::Nickname(bool dontCallUnitNickname) const {
         Expression::ReplaceSubExpression(shown);
         return shown;
     }
-    if (qel::Unit* unit = OverrideUnit(*this); unit && unit->IsFeatureAvailable(u"パイロット愛称")) {
+    const std::optional<qel::Unit*> override = OverrideUnit(*this);
+    if (!override) return shown;
+    if (qel::Unit* unit = *override; unit && unit->IsFeatureAvailable(u"パイロット愛称")) {
         shown = unit->FeatureData(u"パイロット愛称");
         ReplaceFirst(shown, u"$(愛称)", Nickname0());
     }
@@ -117,7 +123,9 @@ Text Pilot::KanaName() const {
         Expression::ReplaceSubExpression(reading);
         return reading;
     }
-    if (qel::Unit* unit = OverrideUnit(*this)) {
+    const std::optional<qel::Unit*> override = OverrideUnit(*this);
+    if (!override) return reading;
+    if (qel::Unit* unit = *override) {
         if (unit->IsFeatureAvailable(u"パイロット読み仮名")) {
             Text written = unit->FeatureData(u"パイロット読み仮名");
             ReplaceFirst(written, u"$(読み仮名)", reading);
@@ -155,7 +163,7 @@ Text Pilot::Bitmap(bool useOriginal) const {
     Text file;
     if (Data) file = useOriginal ? Data->Bitmap0() : Data->Bitmap();
     if (!ShownThroughUnit(*this)) return file;
-    if (qel::Unit* unit = OverrideUnit(*this)) {
+    if (qel::Unit* unit = OverrideUnit(*this).value_or(nullptr)) {
         if (unit->IsConditionSatisfied(u"パイロット画像")) {
             file = Text{ListIndex(unit->ConditionData(u"パイロット画像"), 2)};
         }

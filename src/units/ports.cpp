@@ -32,6 +32,7 @@ void UnitView::StopBGM() {}
 void UnitView::DisplayUnitStatus(Unit&) {}
 void UnitView::ClearUnitStatus() {}
 Unit* UnitView::DisplayedUnit() { return nullptr; }
+bool UnitView::LockStatusWindow(bool) { return false; }
 void UnitView::AppearanceAnimation(Unit&, TextView) {}
 void UnitView::StartBGM(TextView) {}
 bool UnitView::ChangeBGM(TextView) { return false; }

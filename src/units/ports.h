@@ -69,6 +69,8 @@ public:
     virtual void ClearUnitStatus();
     /// The unit the status window shows; null when none.
     virtual Unit* DisplayedUnit();
+    /// While locked the status window does not follow the pointer; returns the former setting.
+    virtual bool LockStatusWindow(bool locked);
 
     // Shows that go with a change of form or a unit's arrival.
 

@@ -220,9 +220,10 @@ void Unit::Dump(RecordWriter& writer) const {
     WriteUnits(writer, UnitsOnBoard());
     WriteCounted(writer, Seats().Snapshot(), [](const class Pilot& p) { return p.ID; });
     WriteCounted(writer, Supports().Snapshot(), [](const class Pilot& p) { return p.ID; });
-    // Only a support already taken is written: saving makes nobody.
-    writer.Write(pltAdditionalSupport && IsFeatureAvailable(u"追加サポート") ? TextView{pltAdditionalSupport->ID}
-                                                                             : TextView{});
+    // Only a support already taken is written: saving makes nobody. Like the crew's own answer, a
+    // unit that nobody sits in has none.
+    const bool supported = pltAdditionalSupport && CountPilot() > 0 && IsFeatureAvailable(u"追加サポート");
+    writer.Write(supported ? TextView{pltAdditionalSupport->ID} : TextView{});
     WriteUnits(writer, Servants());
     WriteCounted(writer, ExistingItems(*this), [](const class Item& item) { return item.ID; });
     writer.Write(CountSpecialPower());

@@ -54,30 +54,33 @@ TEST(DrawPorts, ClearingAStagesScriptForgetsWhatItDrewOnTheView) {
     Script::SetDisplayPort(nullptr);
 }
 
-TEST(DrawPorts, ALabelAboutALostUnitStartsFromThePlainMap) {
-    StartOffscreen();
-    App::InstallScreenPorts();
-    GUI::CreateMainForm();
-    GUI::ShowMainForm();
-    GUI::OpenMessageForm();
+/// The screen ports over a shown main window with the message window open.
+class DrawPortsOnScreen : public OffscreenTest {
+protected:
+    DrawPortsOnScreen() {
+        App::InstallScreenPorts();
+        GUI::CreateMainForm();
+        GUI::ShowMainForm();
+        GUI::OpenMessageForm();
+    }
+    ~DrawPortsOnScreen() override {
+        GUI::UnloadMainForm();
+        Script::SetScreenPort(nullptr);
+        Script::SetDisplayPort(nullptr);
+    }
+};
+
+TEST_F(DrawPortsOnScreen, ALabelAboutALostUnitStartsFromThePlainMap) {
     ASSERT_TRUE(GUI::IsMessageFormVisible());
     Status::IsStatusWindowLocked = false;
     Script::Screen().PrepareForUnitEvent();
     EXPECT_FALSE(GUI::IsMessageFormVisible());
     EXPECT_EQ(Status::DisplayedUnit, nullptr);
-    GUI::UnloadMainForm();
-    Script::SetScreenPort(nullptr);
-    Script::SetDisplayPort(nullptr);
 }
 
 // Before each label, the input that came meanwhile is taken in: a click on the locked view while
 // a message shows only notes that the player clicked.
-TEST(DrawPorts, PendingInputIsTakenInBeforeEachLabel) {
-    StartOffscreen();
-    App::InstallScreenPorts();
-    GUI::CreateMainForm();
-    GUI::ShowMainForm();
-    GUI::OpenMessageForm();
+TEST_F(DrawPortsOnScreen, PendingInputIsTakenInBeforeEachLabel) {
     GUI::LockGUI();
     GUI::IsFormClicked = false;
     Simulate::Click(*GUI::MainForm(), {100, 100});
@@ -85,9 +88,6 @@ TEST(DrawPorts, PendingInputIsTakenInBeforeEachLabel) {
     EXPECT_TRUE(GUI::IsFormClicked);
     GUI::UnlockGUI();
     GUI::CloseMessageForm();
-    GUI::UnloadMainForm();
-    Script::SetScreenPort(nullptr);
-    Script::SetDisplayPort(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/lists.h"
 #include "battle/effects/hit_effects.h"
+#include "battle/special_powers/special_powers.h"
 #include "harness/answers.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
@@ -11,6 +12,7 @@
 #include "map/map_grid.h"
 #include "script/functions.h"
 #include "support/game_state.h"
+#include "units/ports.h"
 #include "units/unit.h"
 
 namespace qel::hit_effects_tests {
@@ -100,6 +102,19 @@ TEST_F(Explosion, ANeighbourDestroyedComesBackUnderRevival) {
     EXPECT_TRUE(WasSaid(u"標的機は復活した！"));
     EXPECT_EQ(destroyed.Status, UnitStatus::Destroyed);
     EXPECT_TRUE(WasSaid(u"標的機は破壊された"));
+}
+
+TEST_F(Explosion, ARevivalThatEndsWithTheTurnIsUsedOnce) {
+    // Its last use brings the unit back through a rest of its own, which ends the turn's powers again.
+    SpecialPowers::InstallActions();
+    Unit& unit = Make(u"標的機", 4, 5);
+    unit.MakeSpecialPowerInEffect(u"再起");
+    unit.SetHP(500);
+    unit.RemoveSpecialPowerInEffect(u"ターン");
+    EXPECT_FALSE(unit.IsSpecialPowerInEffect(u"再起"));
+    EXPECT_EQ(unit.HP(), unit.MaxHP());
+    EXPECT_EQ(unit.Status, UnitStatus::Deployed);
+    SetUnitActions(nullptr);
 }
 
 TEST_F(Explosion, ASeparatingUnitSurvivesAsItsCore) {

@@ -114,6 +114,7 @@ constexpr TextView kPilots =
 constexpr TextView kSpecialPowers =
     u"必殺, ひっさつ\n必殺, 10, 自分, ターン, -, -\n特殊効果発動\n説明\n\n"
     u"復活, ふっかつ\n復活, 10, 自分, 破壊, -, -\n復活\n説明\n\n"
+    u"再起, さいき\n再起, 10, 自分, ターン, -, -\n復活\n説明\n\n"
     u"手加減, てかげん\n手加減, 10, 自分, ターン, -, -\nてかげん\n説明\n";
 
 constexpr TextView kItems =

@@ -72,6 +72,10 @@ TEST(Ask, NothingToChooseAnswersZeroWithoutAList) {
         // Lines that are empty once formatted are no choices.
         {u"Set e \"\"\nAsk\n$(e)\n\nEnd\n", u"0"},
         {u"Ask 空 どれ？\n", u"0"},
+        // A subroutine's own empty name hides the global array of that name (a list would be
+        // cancelled and answer the empty text).
+        {u"Global 道\nSet 道[東] 東の道\nCall 選ぶ\nExit\n選ぶ:\nLocal 道\nAsk 道 どの道？ キャンセル可\nReturn\n",
+         u"0"},
         {u"Question 50\n\nEND\n", u"0"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "data/non_pilot_data.h"
 #include "harness/playthrough.h"
 #include "harness/printers.h"
+#include "harness/script_run.h"
 #include "platform/window.h"
 #include "shell/message_window.h"
 #include "support/settings.h"
@@ -145,6 +146,13 @@ TEST(AutoTalk, PlaysAtItsOwnSpeedAndPutsTheSettingBackEvenAfterAFault) {
     ASSERT_EQ(game.ErrorMessages().size(), 2U);
     EXPECT_TRUE(Contains(game.ErrorMessages()[0], u"「誰か」というパイロットが定義されていません"));
     EXPECT_EQ(GUI::MessageWait, 200);
+}
+
+TEST(AutoTalk, ABareSpeakerLineStillAsksTheRendererAndResetsTheCaption) {
+    ScriptRun run{u"プロローグ:\nAutoTalk\nEnd\nExit\n"};
+    GUI::MessageWindow().SetTitle(GUI::kAutoMessageCaption);
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(GUI::MessageWindow().Title(), GUI::kMessageCaption);
 }
 
 }  // namespace

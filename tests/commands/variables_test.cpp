@@ -1,5 +1,7 @@
+#include "script/variables.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
+#include "script/events.h"
 
 namespace qel {
 namespace {
@@ -24,6 +26,21 @@ TEST(Variables, SetIncrUnsetAndSwap) {
 }
 
 // A quoted number is a literal text, which counts 0 where a number is read; bare, it is a number.
+// Swap takes a system variable as it stands: a numeric choice as a number, and argnum counted from
+// the level that UpVar names without following the callers' own lifts (none left: 0).
+TEST(Variables, SwapTakesSystemVariablesAsTheyStand) {
+    Event::SelectedChoice = u"3";
+    ScriptRun run{
+        u"プロローグ:\nGlobal x y z\nSwap x 選択\nCall 中 8\nExit\n"
+        u"中:\nUpVar\nUpVar\nSwap y argnum\nz = argnum\nReturn\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    const auto x = Expression::GetVariableObject(u"x");
+    ASSERT_TRUE(x.has_value());
+    EXPECT_TRUE(x->stored->value.IsNumber());
+    EXPECT_EQ(run.Value(u"x"), u"3");
+    EXPECT_EQ(run.Value(u"y & \",\" & z"), u"0,1");
+}
+
 TEST(Variables, AQuotedNumberReadAsANumberIsZero) {
     ScriptRun run{Prologue(u"Incr quoted \"5\"\nIncr bare 5\nfive = 5\nIncr named five")};
     ASSERT_TRUE(run.Run()) << run.errors();

@@ -6,8 +6,10 @@
 
 #include "example_steps.h"
 #include "harness/menu_steps.h"
+#include "intermission/intermission.h"
 #include "script/expression.h"
 #include "shell/view_pictures.h"
+#include "support/game_state.h"
 #include "units/item.h"
 #include "units/items_roster.h"
 #include "units/unit.h"
@@ -42,6 +44,7 @@ TEST(Campaign, WonFromTheTitleToTheEnding) {
     Text save;
     Text booster;
     Text hurried;
+    bool upgradable = false;
     {
         Playthrough first;
         CopyExample(first);
@@ -51,6 +54,12 @@ TEST(Campaign, WonFromTheTitleToTheEnding) {
         Add(steps, Check("the items", [&] {
                 booster = WearerOf(u"試作ブースター");
                 hurried = Expression::GetValueAsString(u"急行");
+            }));
+        Add(steps, Check("the money for an upgrade", [&] {
+                for (int n = 1; n <= Units::Count(); ++n) {
+                    Unit& unit = Units::At(n);
+                    if (unit.Name() == u"カザハヤ") upgradable = Qel::Money >= InterMission::RankUpCost(unit);
+                }
             }));
         Add(steps, SaveInTheIntermission(u"example\\第1話.qel"));
         Add(steps, QuitFromMenu());
@@ -62,6 +71,8 @@ TEST(Campaign, WonFromTheTitleToTheEnding) {
     // The choice to take on supplies brought the two items; the booster went on カザハヤ.
     EXPECT_EQ(hurried, u"0");
     EXPECT_EQ(booster, u"カザハヤ");
+    // The money covers an upgrade, so that 機体改造 offers a row that can be chosen.
+    EXPECT_TRUE(upgradable);
     ASSERT_FALSE(save.empty());
 
     Playthrough second{{{u"Qel.ini", u"[Option]\nNewGUI=On\n"}, {u"example\\第1話.qel", save}}};

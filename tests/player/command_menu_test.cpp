@@ -53,7 +53,7 @@ TEST_F(CommandMenuTest, AnAllyThatCanActMovesAndOneThatHasActedOnlyLooks) {
     EXPECT_EQ(ShownUnitItems(), (Items{u"武装一覧"}));
 
     Commands::BuildAfterMoveMenu();
-    EXPECT_EQ(ShownUnitItems(), (Items{u"武装一覧", u"待機"}));
+    EXPECT_EQ(ShownUnitItems(), (Items{u"待機"}));
 }
 
 TEST_F(CommandMenuTest, UserCommandsFollowTheirPrefixAndWhoMayUseThem) {
@@ -71,7 +71,7 @@ TEST_F(CommandMenuTest, UserCommandsFollowTheirPrefixAndWhoMayUseThem) {
     ASSERT_TRUE(Commands::BuildUnitCommandMenu());
     EXPECT_EQ(ShownUnitItems(), (Items{u"移動", u"武装一覧", u"前", u"前後", u"行動済", u"常時"}));
     Commands::BuildAfterMoveMenu();
-    EXPECT_EQ(ShownUnitItems(), (Items{u"武装一覧", u"前後", u"常時", u"待機"}));
+    EXPECT_EQ(ShownUnitItems(), (Items{u"前後", u"常時", u"待機"}));
     aki.UsedAction = aki.MaxAction();
     ASSERT_TRUE(Commands::BuildUnitCommandMenu());
     EXPECT_EQ(ShownUnitItems(), (Items{u"武装一覧", u"行動済", u"常時"}));

@@ -126,7 +126,7 @@ TEST_F(RealProgram, PlaysATurnSavesAndResumes) {
         STEP("find the ally in its range", mover.has_value());
         STEP("click the square two above", hands.ClickCell(mover->Offset(0, -2)));
         menu = hands.WaitForMenu();
-        STEP("see the commands after the move: attack, weapons, wait", menu && menu->rows == 3);
+        STEP("see the commands after the move: attack and wait", menu && menu->rows == 2);
 
         // The attack.
         STEP("choose 攻撃", hands.ChooseRow(*menu, 0));

@@ -43,6 +43,16 @@ TEST_F(Critical, EffectsCountHalfTheTechniquesAndFindMinorEnemiesEasy) {
     EXPECT_EQ(CriticalProbability(attacker, SleepShot, target), 60);
 }
 
+TEST_F(Critical, FormulaResultsAreHeldToSixteenBits) {
+    // Both sides reach the 16-bit edge, so nothing is left of their difference.
+    LoadFormulas(u"クリティカル攻撃補正\n100000\n\nクリティカル防御補正\n99950\n");
+    EXPECT_EQ(CriticalProbability(attacker, Rifle, target), 1);
+    LoadFormulas(u"特殊効果攻撃補正\n100000\n\n特殊効果防御補正\n99950\n");
+    EXPECT_EQ(CriticalProbability(attacker, SleepShot, target), 1);
+    LoadFormulas(u"クリティカル発生率\n攻撃側補正 - 32700\n\nクリティカル攻撃補正\n40000\n");
+    EXPECT_EQ(CriticalProbability(attacker, Rifle, target), 67);
+}
+
 TEST_F(Critical, SealedLevelledAndWeaknessEffects) {
     EXPECT_EQ(CriticalProbability(attacker, SealedShot, target), 0);
     target.strWeakness = u"眠";

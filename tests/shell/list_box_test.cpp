@@ -183,9 +183,23 @@ TEST_F(ListBoxTest, OpensOnTheLastUsableRowWhenNoTopIsGiven) {
 }
 
 TEST_F(ListBoxTest, KeptShownAfterTheChoiceWithContinuousDisplay) {
-    ScriptedAnswers answers{PressRow(2), PressRow(1)};
+    std::vector<Point> placed;
+    const auto choose = [&placed](int row) {
+        return OnList([&placed, row](Window& list) {
+            placed.push_back(list.Position());
+            ChooseListRow(list, row);
+        });
+    };
+    ScriptedAnswers answers{PressRow(2), choose(1), choose(2), PressRow(1)};
     EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b"}), u"どれ？", u"連続表示"), 2);
     EXPECT_TRUE(GUI::IsListBoxVisible());
+    EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b"}), u"どれ？", u"連続表示"), 1);
+    // Still on screen, the window is placed again for the next call.
+    const Point shown = GUI::ListBoxWindow().Position();
+    GUI::ListBoxWindow().MoveTo({shown.x + 50, shown.y + 50});
+    EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b"}), u"どれ？", u"連続表示"), 2);
+    ASSERT_EQ(placed.size(), 2U);
+    EXPECT_EQ(placed[1], placed[0]);
     EXPECT_EQ(GUI::ListBox(u"選択", Items({u"a", u"b"}), u"どれ？"), 1);
     EXPECT_FALSE(GUI::IsListBoxVisible());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "harness/answers.h"
 #include "map/map_grid.h"
@@ -14,6 +15,7 @@
 #include "shell/message_window.h"
 #include "shell/tool_tip.h"
 #include "shell/view_pictures.h"
+#include "units/ports.h"
 
 namespace qel {
 namespace {
@@ -54,15 +56,22 @@ TEST_F(PointerTest, GlidesOntoTheListAndBackToTheFirstStartingPoint) {
     EXPECT_EQ(Point(GUI::PrevCursorX, GUI::PrevCursorY), Point(0, 0));
 }
 
-// The moves of a glide reach the windows while the screen is still locked, so that nothing
-// under the path takes them for the player's.
+// The moves of a glide reach the windows while the screen and the status window are still
+// locked, so that nothing under the path takes them for the player's.
 TEST_F(PointerTest, AGlidesMovesArriveWhileTheScreenIsStillLocked) {
+    struct StatusLock final : UnitView {
+        bool locked = false;
+        bool LockStatusWindow(bool lock) override { return std::exchange(locked, lock); }
+    } status;
+    const ScopedUnitView installed{status};
     struct Recorder final : WindowListener {
+        const StatusLock* status = nullptr;
         std::vector<bool> locked;
         void OnEvent(Window&, const WindowEvent& event) override {
-            if (event.kind == EventKind::MouseMove) locked.push_back(Script::Screen().IsGUILocked());
+            if (event.kind == EventKind::MouseMove) locked.push_back(Script::Screen().IsGUILocked() && status->locked);
         }
     } recorder;
+    recorder.status = &status;
     GUI::OpenMessageForm();
     Window& message = GUI::MessageWindow();
     DoEvents();
@@ -78,6 +87,7 @@ TEST_F(PointerTest, AGlidesMovesArriveWhileTheScreenIsStillLocked) {
     ASSERT_FALSE(recorder.locked.empty());
     EXPECT_EQ(std::count(recorder.locked.begin(), recorder.locked.end(), false), 0);
     EXPECT_FALSE(Script::Screen().IsGUILocked());
+    EXPECT_FALSE(status.locked);
     under.Hide();
     GUI::CloseMessageForm();
 }

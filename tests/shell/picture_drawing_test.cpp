@@ -84,12 +84,16 @@ TEST_F(PictureDrawing, APixelPassNeedsAMultipleOfFourPixels) {
     AddPicture(u"Bitmap\\even.png", Plain(30, 30, kRed));
     EXPECT_TRUE(Draw(u"even.png", 0, 0, u"白黒"));
     EXPECT_TRUE(Draw(u"odd.png", 0, 0, u"上半分"));
-    Text shown;
-    ScriptedAnswers answers{scripted::CloseErrorWindow(&shown)};
-    SetAnswerer(&answers);
-    EXPECT_FALSE(Draw(u"odd.png", 0, 0, u"白黒"));
-    SetAnswerer(nullptr);
-    EXPECT_EQ(shown, u"odd.pngの画像サイズが4の倍数になっていません");
+    EXPECT_TRUE(Draw(u"odd.png", 0, 0, u"右回転 360"));  // no copy is made for a full turn alone
+    for (const TextView options : {u"白黒", u"上半分 右回転 360"}) {
+        SCOPED_TRACE(testing::Message() << "options of length " << options.size());
+        Text shown;
+        ScriptedAnswers answers{scripted::CloseErrorWindow(&shown)};
+        SetAnswerer(&answers);
+        EXPECT_FALSE(Draw(u"odd.png", 0, 0, options));
+        SetAnswerer(nullptr);
+        EXPECT_EQ(shown, u"odd.pngの画像サイズが4の倍数になっていません");
+    }
 }
 
 TEST_F(PictureDrawing, PlacementCentresAndLeavesOffTargetDrawingsAlone) {

@@ -83,6 +83,11 @@ TEST_F(SoundCommands, RenameBGMNamesTheMusicOfASituation) {
     ASSERT_TRUE(run->Run()) << run->errors();
     EXPECT_EQ(Sound::BGMName(u"Map1"), u"battle.mid");
     EXPECT_EQ(Sound::BGMName(u"Map2"), u"Map2.mid");
+
+    // The music names are settings: a local variable of the same name neither takes nor hides them.
+    auto shadowed = Scenario(u"プロローグ:\nLocal BGM(Map3)\nRenameBGM Map3 boss.mid\nExit\n", {});
+    ASSERT_TRUE(shadowed->Run()) << shadowed->errors();
+    EXPECT_EQ(Sound::BGMName(u"Map3"), u"boss.mid");
 }
 
 TEST_F(SoundCommands, WrongArgumentsAreReported) {

@@ -115,6 +115,13 @@ TEST_F(AttributeHelp, CombinationsNameTheirPartners) {
     EXPECT_EQ(view.errors[0], u"素体機の合体技「連携斬り」に対応した合体技能力がありません");
 }
 
+TEST_F(AttributeHelp, AnOwnExplanationDoesNotStandInForMissingPartners) {
+    Unit& explained = MakeCrewedUnit(u"解説機");
+    EXPECT_EQ(Help::AttributeHelpMessage(explained, u"合", JointSlash, false), u"");
+    ASSERT_EQ(view.errors.size(), 1U);
+    EXPECT_EQ(view.errors[0], u"解説機の合体技「連携斬り」に対応した合体技能力がありません");
+}
+
 TEST_F(AttributeHelp, LifeSizePlayCallsThePilotTheUnit) {
     DefineOption(u"等身大基準");
     EXPECT_EQ(Explain(u"対L3"), u"相手ユニットのレベルが３の倍数の場合にのみ有効な攻撃。");

@@ -94,13 +94,22 @@ TEST_F(UnitStatusTest, CrewIndexChoosesWhomToShow) {
 }
 
 TEST_F(UnitStatusTest, UnmannedUnitShowsOnlyLabels) {
+    // A pilot named by 追加パイロット takes no seat: with the seats empty the unit is unmanned.
+    DefineUnit(
+        u"遠隔機\n遠隔機, えんかくき, 汎用, 1, 2\n陸, 4, M, 1000, 100\n特殊能力\n追加パイロット=アキラ\n"
+        u"2000, 100, 800, 80\nAAAA, remote.bmp\nビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
     DrawMap({u"...."});
-    Unit& unit = Place(u"試作機", u"", 1, 1);
-    Status::DisplayUnitStatus(unit);
-    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル");
-    EXPECT_EQ(LineStarting(u"格闘").text, u"格闘               射撃");
-    EXPECT_FALSE(HasLineContaining(u"ＳＰ"));
-    EXPECT_TRUE(HasLineContaining(u"試作機"));
+    int x = 0;
+    for (const TextView name : {u"試作機", u"遠隔機"}) {
+        SCOPED_TRACE(++x);
+        Unit& unit = Place(name, u"", x, 1);
+        Status::DisplayUnitStatus(unit);
+        EXPECT_EQ(LineStarting(u"レベル").text, u"レベル");
+        EXPECT_EQ(LineStarting(u"格闘").text, u"格闘               射撃");
+        EXPECT_FALSE(HasLineContaining(u"ＳＰ"));
+        EXPECT_FALSE(HasLineContaining(u"アキラ"));
+        EXPECT_TRUE(HasLineContaining(name));
+    }
 }
 
 TEST_F(UnitStatusTest, TheHPGaugeIsGreenForTheShareLeftToTheNearestPixel) {

@@ -57,6 +57,18 @@ TEST_F(UnitSaveTest, ResumingChangesNothing) {
     EXPECT_EQ(back.Slave(1)->Master, &back);
 }
 
+TEST_F(UnitSaveTest, AUnitThatNobodySitsInSavesNoAdditionalSupport) {
+    LoadMap();
+    Unit& unit = Deployed(u"補佐付機", u"新兵", 2, 2);
+    ASSERT_NE(unit.AdditionalSupport(), nullptr);
+    EXPECT_NE(Dumped().find(u"機械兵"), Text::npos);
+    unit.DeletePilot(1);
+    const Text first = Dumped();
+    EXPECT_EQ(first.find(u"機械兵"), Text::npos) << "nobody seated: no additional support";
+    Resume(first);
+    EXPECT_EQ(Dumped(), first);
+}
+
 TEST_F(UnitSaveTest, PilotsAndUnitsComeBackTogether) {
     LoadMap();
     Unit& unit = Deployed(u"変身前", u"新兵", 2, 2);

@@ -2,10 +2,12 @@
 
 #include "harness/printers.h"
 #include "pilot_fixture.h"
+#include "script/expression.h"
 #include "script/variables.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
+#include "units/units_roster.h"
 
 namespace qel::units_tests {
 namespace {
@@ -158,6 +160,27 @@ TEST_F(PilotRecordTest, ANamedAdditionalCrewTakenAtALowerLevelKeepsItsPoolsWithi
     ASSERT_EQ(helpedLater.AdditionalSupport(), &support);
     EXPECT_EQ(support.Level(), 5);
     EXPECT_LE(support.SP(), support.MaxSP());
+}
+
+// The status screens seat a pilot in a stand-in unit whose local variables name the real one.
+TEST_F(PilotRecordTest, TheStatusSeatingUnitShowsTheNameOfTheUnitItsVariablesPointAt) {
+    Pilot& pilot = Make(u"ケン");
+    Define(u"ケン").SetNickname(u"Nickname()ケン");
+    pilot.SetName(u"ケン");
+    Seat(u"ステータス表示用ダミーユニット", pilot);
+    Unit& real = *Units::Add(u"愛称機", 0, Side::Ally);
+    // Pointing nowhere, the definition's name stands as written.
+    EXPECT_EQ(pilot.Nickname(true), u"Nickname()ケン");
+    const Text order = Concat(u"搭乗順番[", pilot.ID, u"]");
+    const Text seat = Concat(u"搭乗ユニット[", pilot.ID, u"]");
+    Expression::DefineLocalVariable(order);
+    Expression::SetVariableAsLong(order, 1);
+    Expression::DefineLocalVariable(seat);
+    EXPECT_EQ(pilot.Nickname(true), u"Nickname()ケン");  // no unit named yet
+    Expression::SetVariableAsString(seat, real.ID);
+    EXPECT_EQ(pilot.Nickname(true), u"ケン隊長");
+    Expression::SetVariableAsLong(order, 2);
+    EXPECT_EQ(pilot.Nickname(true), u"Nickname()ケン");
 }
 
 TEST_F(PilotRecordTest, TheUnitsReadingReplacesThePlaceholderWhole) {

@@ -75,7 +75,10 @@ constexpr TextView kUnits =
     u"2000, 100, 600, 60\nAAAA, psychic.bmp\n"
     u"\n"
     u"念動補佐機\n念動補佐機, ねんどうほさき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加サポート=念動補佐\n"
-    u"2000, 100, 600, 60\nAAAA, helper.bmp\n";
+    u"2000, 100, 600, 60\nAAAA, helper.bmp\n"
+    u"\n"
+    u"ステータス表示用ダミーユニット\nダミー, だみー, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n"
+    u"2000, 100, 600, 60\nAAAA, -.bmp\n";
 
 constexpr TextView kPilots =
     u"ケイ\nケイ, けい, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"

@@ -32,11 +32,12 @@ void QuietWhileOpening(QtMsgType type, const QMessageLogContext&, const QString&
 }
 
 /// The program speaks Japanese whatever the desktop's language, and so do the toolkit's own dialogs
-/// (the file dialog, the buttons of the message boxes) where its translations are installed.
-void SpeakJapanese(QApplication& application) {
+/// (the file dialog, the buttons of the message boxes) where its translations are installed. Call it
+/// once the application exists.
+void SpeakJapanese() {
     static QTranslator* const toolkit = new QTranslator;
     if (toolkit->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        application.installTranslator(toolkit);
+        QApplication::installTranslator(toolkit);
     }
 }
 
@@ -63,7 +64,7 @@ void StartToolkit() {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     application = new QApplication(argc, argv);
     opening = false;
-    SpeakJapanese(*application);
+    SpeakJapanese();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDoubleClickInterval(500);
     // Every window asks for the current drawing context as it goes. The toolkit makes that record on

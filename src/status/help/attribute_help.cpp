@@ -10,6 +10,8 @@
 #include "status/help/skill_help_figures.h"
 #include "units/unit.h"
 
+#include <optional>
+
 namespace qel::Help {
 namespace {
 
@@ -43,7 +45,10 @@ void ApplyLifeSizeWording(Text& text) {
 
 Text AttributeHelpMessage(Unit& unit, TextView code, int index, bool isAbility) {
     const AttributeQuestion q = Ask(unit, code, index, isAbility);
-    Text text = AttributeCodeText(q).value_or(Text{});
+    const std::optional<Text> own = AttributeCodeText(q);
+    // A combination without its partners' feature was reported as an error: no text may stand in.
+    if (q.head == u"合" && own && own->empty()) return {};
+    Text text = own.value_or(Text{});
     // The second element of a "解説" feature names the code; the rest explains it.
     const Text& data = unit.FeatureData(q.head);
     if (ListIndex(data, 1) == u"解説") text = Figures::Unquoted(ListTail(data, 3));

@@ -191,7 +191,7 @@ Verdict ApplyRule(const FeatureEntry& e, const Text& f, Text& shown) {
 }
 
 int RuleMorale(Unit& unit) {
-    if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) return 150;
+    if (unit.CountPilot() == 0) return 150;
     Pilot* main = unit.MainPilot();
     return main ? main->Morale() : 150;
 }

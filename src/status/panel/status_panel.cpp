@@ -82,8 +82,8 @@ void DrawStatus(Unit& unit, int pilotIndex) {
         box->font = Font{u"ＭＳ 明朝", 9};
         box->textColour = status.colours.value;
     }
-    status.pilot =
-        unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット") ? ChoosePilot(unit, pilotIndex) : nullptr;
+    // Only seated pilots make a unit manned: one commanded by an additional pilot alone shows empty labels.
+    status.pilot = unit.CountPilot() > 0 ? ChoosePilot(unit, pilotIndex) : nullptr;
     if (!DrawPilotBlock(status)) {
         ForgetWrittenPieces();
         return;
