@@ -145,7 +145,8 @@ std::span<VarData> CurrentSubLocals();
 /// Takes the next slot for a sub-local variable; false when all are taken. A line that takes
 /// slots passes its `step`, which spares finding the shape after the slot.
 /// The next slot, taken under `name`, its value left to the caller; null when all are taken.
-inline VarData* TakeSubLocal(TextView name, ShapeStep* step) {
+/// Always inlined: a Local line runs it at every call of its label.
+[[gnu::always_inline]] inline VarData* TakeSubLocal(TextView name, ShapeStep* step) {
     // No epoch to change: the level's shape is part of what a cached look-up was made for.
     if (VarIndex >= kMaxSubLocals) return nullptr;
     VarData& slot = VarStack[static_cast<std::size_t>(++VarIndex)];
