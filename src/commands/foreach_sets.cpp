@@ -55,13 +55,6 @@ std::vector<Text> ArraySet(VariableScopeKind scope, TextView name) {
     return set;
 }
 
-std::optional<VariableScopeKind> ScopeOfName(TextView name) {
-    if (Expression::IsSubLocalVariableDefined(name)) return VariableScopeKind::SubLocal;
-    if (Expression::IsLocalVariableDefined(name)) return VariableScopeKind::Local;
-    if (Expression::IsGlobalVariableDefined(name)) return VariableScopeKind::Global;
-    return std::nullopt;
-}
-
 bool IsEnclosed(TextView text, char16_t open, char16_t close) {
     return text.size() >= 2 && text.front() == open && text.back() == close;
 }
@@ -81,7 +74,7 @@ std::vector<Text> VariableFormSet(TextView stored) {
         const Text key = ListKey(text);
         return OrderedList(ForEachUnits().UnitList(key), key == u"名称");
     }
-    if (const auto scope = ScopeOfName(text)) return ArraySet(*scope, text);
+    if (const auto scope = Expression::ScopeOf(text)) return ArraySet(*scope, text);
     if (IsEnclosed(text, u'(', u')') || IsEnclosed(text, u'"', u'"') || IsEnclosed(text, u'`', u'`') ||
         (StartsWithIgnoringCase(text, u"list(") && text.back() == u')')) {
         return Elements(Expression::GetValueAsString(text));

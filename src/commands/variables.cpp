@@ -109,17 +109,10 @@ int ExecSwap(CmdData& line) {
 
 // --- Arrays -----------------------------------------------------------------------------------
 
-std::optional<VariableScopeKind> ScopeOfArray(TextView name) {
-    if (Expression::IsSubLocalVariableDefined(name)) return VariableScopeKind::SubLocal;
-    if (Expression::IsLocalVariableDefined(name)) return VariableScopeKind::Local;
-    if (Expression::IsGlobalVariableDefined(name)) return VariableScopeKind::Global;
-    return std::nullopt;
-}
-
 // Empties the array in the scope that holds its name, keeping the name there; a name that exists
 // nowhere is not created.
 void ClearArray(TextView name, const Value& subLocalValue) {
-    const auto scope = ScopeOfArray(name);
+    const auto scope = Expression::ScopeOf(name);
     if (!scope) return;
     Expression::UndefineVariable(name);
     switch (*scope) {
@@ -178,7 +171,7 @@ int ExecCopyArray(CmdData& line) {
     const Text source = ArrayName(line.GetArg(2));
     const Text target = ArrayName(line.GetArg(3));
     // Read in full first, so that copying an array onto itself keeps it.
-    const auto scope = ScopeOfArray(source);
+    const auto scope = Expression::ScopeOf(source);
     std::vector<Element> elements;
     std::optional<Value> own;
     if (scope) {
@@ -252,7 +245,7 @@ int ExecSort(CmdData& line) {
     if (line.ArgNum() < 2) ThrowArgumentCount(CmdId::Sort);
     const Text name = ArrayName(line.GetArg(2));
     SortOptions options = ReadSortOptions(line);
-    const auto scope = ScopeOfArray(name);
+    const auto scope = Expression::ScopeOf(name);
     if (!scope) return NextLine(line);
     std::vector<Row> rows;
     for (const VarData* element : Expression::ArrayElements(*scope, name)) {
