@@ -1,6 +1,8 @@
 // The window with a progress bar that is shown while a scenario or a save loads.
 #pragma once
 
+#include "data/data_folders.h"
+
 namespace qel {
 class Window;
 }
@@ -26,6 +28,16 @@ struct LoadingBarState {
 };
 /// Where the bar stood when the window last closed.
 LoadingBarState LastLoadingBar();
+
+/// Moves the bar a step for each step of the data loads, for as long as it lives.
+class LoadingWindowBar final : public Qel::LoadingProgress {
+public:
+    LoadingWindowBar() { Qel::SetLoadingProgress(this); }
+    ~LoadingWindowBar() override { Qel::SetLoadingProgress(nullptr); }
+    LoadingWindowBar(const LoadingWindowBar&) = delete;
+    LoadingWindowBar& operator=(const LoadingWindowBar&) = delete;
+    void Advance() override { DisplayLoadingProgress(); }
+};
 
 /// The loading window while it is open; null otherwise.
 Window* NowLoadingForm();

@@ -7,7 +7,6 @@
 #include "base/dice.h"
 #include "base/errors.h"
 #include "base/records.h"
-#include "base/scope.h"
 #include "data/data_folders.h"
 #include "map/map_grid.h"
 #include "map/map_save.h"
@@ -85,18 +84,11 @@ RecordReader OpenSave(TextView path) {
 
 void AdvanceBar() { GUI::DisplayLoadingProgress(); }
 
-/// The data loads move the bar by the files they read.
-class SaveLoadingBar final : public LoadingProgress {
-public:
-    void Advance() override { AdvanceBar(); }
-};
-
 /// Includes the named folders afresh, then the scenario's own data: two steps of the bar each.
 void IncludeDataFolders(RecordReader& in, int count) {
     GUI::SetLoadingProgressSize(count * 2 + 5);
-    SaveLoadingBar bar;
-    SetLoadingProgress(&bar);
-    const ScopeExit stopBar{[] { SetLoadingProgress(nullptr); }};
+    // The data loads move the bar by the files they read.
+    const GUI::LoadingWindowBar bar;
     LoadedDataNames.clear();
     for (int i = 0; i < count; ++i) {
         Text name = in.ReadText();

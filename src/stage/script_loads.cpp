@@ -15,12 +15,6 @@
 namespace qel::Qel {
 namespace {
 
-/// Each step of the data loads moves the loading window's bar.
-class LoadingBar final : public LoadingProgress {
-public:
-    void Advance() override { GUI::DisplayLoadingProgress(); }
-};
-
 /// Two steps for each new folder and two for the scenario's own files, when these are due.
 int LoadingSteps(std::size_t newFolders, bool scenarioDataDue, bool hasMap) {
     const int dataSteps = scenarioDataDue ? 2 * static_cast<int>(newFolders) + 2 : 0;
@@ -48,13 +42,9 @@ public:
         }
 
         GUI::OpenNowLoadingForm();
+        const ScopeExit closeForm{[] { GUI::CloseNowLoadingForm(); }};
         GUI::SetLoadingProgressSize(steps);
-        LoadingBar bar;
-        SetLoadingProgress(&bar);
-        const ScopeExit closeForm{[] {
-            SetLoadingProgress(nullptr);
-            GUI::CloseNowLoadingForm();
-        }};
+        const GUI::LoadingWindowBar bar;
         for (const Text& name : newFolders) IncludeData(SearchDataFolder(name));
         // The scenario's own files come after every folder, so that its definitions win.
         if (scenarioDataDue) LoadScenarioData();

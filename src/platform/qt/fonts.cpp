@@ -87,46 +87,36 @@ int LineHeight(const Font& font) { return PixelSize(font); }
 
 namespace {
 
-struct MeasuredText {
-    Font font;
-    Text text;
-};
-
 /// What a look-up asks for, without copying the font's name or the text.
 struct MeasuredTextView {
     const Font& font;
     TextView text;
 };
 
-bool SameMeasure(const Font& left, TextView leftText, const Font& right, TextView rightText) {
-    return leftText == rightText && left.name == right.name && left.points == right.points && left.bold == right.bold &&
-           left.italic == right.italic && left.underline == right.underline && left.smooth == right.smooth;
-}
-
-std::size_t MeasureHash(const Font& font, TextView text) {
-    std::size_t hash = std::hash<TextView>{}(text);
-    hash = hash * 31 + std::hash<TextView>{}(font.name);
-    hash = hash * 31 + std::hash<double>{}(font.points);
-    return hash * 8 + (font.bold ? 4 : 0) + (font.italic ? 2 : 0) + (font.underline ? 1 : 0);
-}
+struct MeasuredText {
+    Font font;
+    Text text;
+    operator MeasuredTextView() const { return {font, text}; }  // NOLINT(google-explicit-constructor)
+};
 
 // Transparent, so that a remembered width is found from the caller's font and text as they stand.
 struct MeasuredTextHash {
     using is_transparent = void;
-    std::size_t operator()(const MeasuredText& key) const { return MeasureHash(key.font, key.text); }
-    std::size_t operator()(const MeasuredTextView& key) const { return MeasureHash(key.font, key.text); }
+    std::size_t operator()(const MeasuredTextView& key) const {
+        std::size_t hash = std::hash<TextView>{}(key.text);
+        hash = hash * 31 + std::hash<TextView>{}(key.font.name);
+        hash = hash * 31 + std::hash<double>{}(key.font.points);
+        return hash * 8 + (key.font.bold ? 4 : 0) + (key.font.italic ? 2 : 0) + (key.font.underline ? 1 : 0);
+    }
 };
 
 struct MeasuredTextEqual {
     using is_transparent = void;
-    bool operator()(const MeasuredText& left, const MeasuredText& right) const {
-        return SameMeasure(left.font, left.text, right.font, right.text);
-    }
-    bool operator()(const MeasuredTextView& left, const MeasuredText& right) const {
-        return SameMeasure(left.font, left.text, right.font, right.text);
-    }
-    bool operator()(const MeasuredText& left, const MeasuredTextView& right) const {
-        return SameMeasure(left.font, left.text, right.font, right.text);
+    bool operator()(const MeasuredTextView& left, const MeasuredTextView& right) const {
+        const Font& l = left.font;
+        const Font& r = right.font;
+        return left.text == right.text && l.name == r.name && l.points == r.points && l.bold == r.bold &&
+               l.italic == r.italic && l.underline == r.underline && l.smooth == r.smooth;
     }
 };
 
