@@ -183,11 +183,12 @@ int TimedListBox(TextView caption, const std::vector<Text>& items, TextView head
     IsFormClicked = false;
     ShowOnTop(form);
 
-    // Ticks run out at the limit; a little beyond it the wait gives up in any case.
+    // Ticks run out at the limit; a little beyond it the wait gives up in any case, with the
+    // answer the last tick would have given.
     const Millis end = Now() + (static_cast<Millis>(std::max(limit, 0)) + 2) * 100;
     const Question question = Question::For(form.window);
     while (form.window.IsVisible() && Now() < end) WaitUntil(end, &question);
-    form.window.Hide();
+    if (form.window.IsVisible()) form.RunOut();
 
     form.currentTime = 0;
     const int answer = Commands::SelectedListItem;
