@@ -10,6 +10,7 @@
 #include "shell/list_form.h"
 #include "shell/message_window.h"
 #include "units/selection.h"
+#include "units/unit.h"
 
 namespace qel {
 namespace {
@@ -326,6 +327,37 @@ TEST_F(ListBoxTest, TheTimeBarFillsWithTheTicks) {
                             })};
     EXPECT_EQ(GUI::TimedListBox(u"選択", Items({u"a"}), u"急いで！", 10), 1);
     EXPECT_EQ(half, 643 * 5 / 10);
+}
+
+// The panels write each figure as it is, with no padding to the width of its maximum, and hide
+// what is too long or unknown.
+TEST_F(ListBoxTest, UnitPanelsWriteTheirFiguresUnpadded) {
+    struct Case {
+        int hp, maxHP, en, maxEN;
+        bool unknown;
+        TextView hpText, enText;
+    };
+    const Case cases[] = {
+        {5, 4500, 7, 150, false, u"5/4500", u"7/150"},
+        {123456, 123456, 1000, 1000, false, u"????\?/????\?", u"??\?/??\?"},
+        {5, 123456, 7, 1500, false, u"5/????\?", u"7/??\?"},
+        {5, 4500, 7, 150, true, u"????\?/????\?", u"??\?/??\?"},
+    };
+    for (const Case& c : cases) {
+        Unit unit;
+        unit.StoredMaxHP = c.maxHP;
+        unit.StoredMaxEN = c.maxEN;
+        unit.SetHPRaw(c.hp);
+        unit.SetENRaw(c.en);
+        if (c.unknown) unit.AddCondition(u"データ不明", -1);
+        Commands::SelectedUnit = &unit;
+        GUI::AddPartsToListBox();
+        const GUI::ListPanel& panel = GUI::TheListForm().panels[0];
+        EXPECT_EQ(panel.hpText, c.hpText) << c.hp << "/" << c.maxHP;
+        EXPECT_EQ(panel.enText, c.enText) << c.en << "/" << c.maxEN;
+        GUI::RemovePartsOnListBox();
+    }
+    Commands::SelectedUnit = nullptr;
 }
 
 }  // namespace
