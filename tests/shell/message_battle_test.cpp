@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/images.h"
 #include "shell/battle_message.h"
+#include "shell/message_text.h"
 #include "shell/message_window.h"
 #include "support/folders.h"
 #include "support/settings.h"
@@ -92,6 +93,23 @@ TEST_F(BattleMessageTiming, ASpeechIsBracketedOnce) {
     EXPECT_EQ(said[0].text, u"「もう括弧がある」");
     // An unnamed text in half-width parentheses is no speech: it is printed as it stands.
     EXPECT_EQ(said[1].text, u"(心の声)");
+}
+
+// A message window that the player minimised shows no battle line or narration, and waits for
+// none, until the next opening brings it back.
+TEST_F(BattleMessageTiming, AMinimisedWindowSkipsItsMessagesUntilItOpensAgain) {
+    Simulate::Minimize(GUI::MessageWindow());
+    DoEvents();
+    ASSERT_TRUE(GUI::IsMessageFormMinimized());
+    EXPECT_EQ(TimeOf(u"一つ目;二つ目"), 0);
+    const Millis start = Now();
+    GUI::DisplaySysMessage(u"一行目;二行目");
+    EXPECT_EQ(Now() - start, 0);
+    EXPECT_TRUE(Transcript::Entries().empty());
+
+    GUI::OpenMessageForm();
+    EXPECT_FALSE(GUI::IsMessageFormMinimized());
+    EXPECT_EQ(TimeOf(u"一つ目;二つ目"), 1400);
 }
 
 }  // namespace
