@@ -37,6 +37,28 @@ TEST(BattleMessage, TellsPartsByTheirFirstWord) {
     for (const auto& [part, kind] : cases) EXPECT_EQ(GUI::KindOfBattlePart(part), kind) << ToUtf8(part);
 }
 
+// Width, height, x and y are each their own word: a number or "-" there gives it, anything else
+// leaves it at -1000 (the picture's own size, the centre).
+TEST(BattleMessage, APicturesSizeAndPlaceAreEachTakenOnTheirOwn) {
+    struct Case {
+        TextView part;
+        GUI::PicturePlace place;
+    };
+    const Case cases[] = {
+        {u"a.bmp", {-1000, -1000, -1000, -1000}},      {u"a.bmp 64", {64, -1000, -1000, -1000}},
+        {u"a.bmp 64 48", {64, 48, -1000, -1000}},      {u"a.bmp 64 64 100", {64, 64, 100, -1000}},
+        {u"a.bmp - 48 - 20", {-1000, 48, -1000, 20}},  {u"a.bmp 透過 48 10 20", {-1000, 48, 10, 20}},
+        {u"@face.png 32 32 5 6 透過", {32, 32, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        const GUI::PicturePlace place = GUI::PlaceOfPicturePart(c.part);
+        EXPECT_EQ(place.width, c.place.width) << ToUtf8(c.part);
+        EXPECT_EQ(place.height, c.place.height) << ToUtf8(c.part);
+        EXPECT_EQ(place.x, c.place.x) << ToUtf8(c.part);
+        EXPECT_EQ(place.y, c.place.y) << ToUtf8(c.part);
+    }
+}
+
 class BattleMessageTiming : public OffscreenTest {
 protected:
     BattleMessageTiming() {
