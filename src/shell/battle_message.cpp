@@ -350,6 +350,8 @@ private:
         for (std::size_t j = 0; j < text.size(); ++j) {
             const char16_t ch = text[j];
             if (ch == u'<') inTag = true;
+            // Kept: a tag's closing ">" is no break point either; a line cut before it would
+            // print the rest of the tag as text.
             if (inTag) {
                 if (ch == u'>') inTag = false;
                 continue;

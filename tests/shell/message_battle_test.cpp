@@ -134,5 +134,18 @@ TEST_F(BattleMessageTiming, AMinimisedWindowSkipsItsMessagesUntilItOpensAgain) {
     EXPECT_EQ(TimeOf(u"一つ目;二つ目"), 1400);
 }
 
+// Kept: the closing ">" of a tag is no place to break a line, since a break before it would print
+// the rest of the tag as text. A line whose break falls on a tag that changes nothing shows just as
+// the same line without it.
+TEST_F(BattleMessageTiming, ALineBreaksAroundATagAsIfItWereNotThere) {
+    Text head;
+    while (GUI::MessageLen(head) <= 0.8 * GUI::kMessageTextWidth) head += u"あ";
+    const Text tail(12, u'い');
+    GUI::DisplayBattleMessage(u"システム", Concat(head, tail));
+    const Surface plain = GUI::MessageCanvas().surface;
+    GUI::DisplayBattleMessage(u"システム", Concat(head, u"<color=black>", tail));
+    EXPECT_EQ(GUI::MessageCanvas().surface, plain);
+}
+
 }  // namespace
 }  // namespace qel
