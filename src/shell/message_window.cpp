@@ -302,7 +302,7 @@ void ShowPanel(int side) { Form().panels[side].shown = true; }
 void PlaceWindow() {
     Window& window = Form().window;
     Window* main = MainForm();
-    if (main == nullptr || !main->IsVisible()) {
+    if (!IsMainFormInSight()) {
         window.CentreOnScreen();
         return;
     }
