@@ -302,7 +302,7 @@ void ShowPanel(int side) { Form().panels[side].shown = true; }
 void PlaceWindow() {
     Window& window = Form().window;
     Window* main = MainForm();
-    if (main == nullptr || !main->IsVisible()) {
+    if (!IsMainFormInSight()) {
         window.CentreOnScreen();
         return;
     }
@@ -328,7 +328,7 @@ void SetTextAreaEmpty() {
 Window& MessageWindow() { return Form().window; }
 bool IsMessageFormVisible() { return LoadedForm() && LoadedForm()->window.IsVisible(); }
 void UnloadMessageForm() { LoadedForm().reset(); }
-bool IsMessageFormMinimized() { return false; }
+bool IsMessageFormMinimized() { return LoadedForm() && LoadedForm()->window.IsMinimized(); }
 Canvas& MessageCanvas() { return Form().text; }
 Rect MessageTextArea() { return TextArea(); }
 
@@ -359,6 +359,8 @@ void OpenMessageForm(Unit* first, Unit* second) {
     MessageLeftUnit = nullptr;
     MessageRightUnit = nullptr;
     if (first != nullptr && form.window.Title() == kAutoMessageCaption) form.window.SetTitle(kMessageCaption);
+    // Messages skip a minimised window; a new opening brings it back into sight.
+    form.window.RestoreFromMinimized();
     form.panels = {};
     form.withPanels = first != nullptr;
     if (first != nullptr && second == nullptr) {

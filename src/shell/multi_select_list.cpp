@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/answering.h"
+#include "platform/collation.h"
 #include "platform/window.h"
 #include "shell/list_box.h"
 #include "shell/list_drawing.h"
@@ -152,7 +153,7 @@ private:
 
     static Text NameKey(const Row& row) {
         Unit* unit = Units::Item(row.id);
-        return unit != nullptr ? ToLower(unit->KanaName()) : Text{};
+        return unit != nullptr ? unit->KanaName() : Text{};
     }
 
     // A selection sort that keeps the earlier row on ties.
@@ -173,7 +174,7 @@ private:
 
     void Sort() {
         if (sortCaption_ == kByName) {
-            SelectionSort([](const Row& a, const Row& b) { return NameKey(a) < NameKey(b); });
+            SelectionSort([](const Row& a, const Row& b) { return CompareInCollation(NameKey(a), NameKey(b)) < 0; });
             sortCaption_ = kByLevel;
         } else {
             SelectionSort([](const Row& a, const Row& b) { return LevelKey(a) > LevelKey(b); });

@@ -248,7 +248,8 @@ void RestoreLinks(RecordReader& in, std::size_t eventState) {
     Units::RestoreParameter(in);
 
     // Bringing the units up to date lets each of them ask for an additional support that several
-    // share; every pilot goes back aboard the unit it was saved aboard.
+    // share, and the last one asking would keep it; a further reading of the links puts every
+    // pilot back aboard the unit it was saved aboard, so that saving again writes the same file.
     in.Rewind(eventState);
     Event::SkipEventData(in, SaveDataVersion);
     Pilots::RestoreLinkInfo(in);
@@ -403,9 +404,8 @@ void RestoreData(TextView path, bool isQuickLoad) {
         }
         ShowRestoredMap();
     }
-    // Noted before play resumes, as the start event may already end the stage.
-    NoteLastSave(path);
     ResumePlay();
+    NoteLastSave(path);
 }
 
 }  // namespace qel::Qel

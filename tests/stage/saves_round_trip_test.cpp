@@ -172,6 +172,26 @@ TEST_F(SavesTest, RestartDataRunsTheStartEventAgain) {
     EXPECT_TRUE(Qel::IsRestartSaved);
 }
 
+// The start event of resumed restart data still sees the save before it as the last one, so that
+// the script's reload goes back there and not to the restart it runs from; once play has resumed,
+// the restart is the last save.
+TEST_F(SavesTest, ARestartsStartEventReloadsTheSaveBeforeIt) {
+    constexpr TextView kReloadOnce =
+        u"Exit\nスタート:\nIf Dir(\"印.txt\") = \"\" Then\nOpen \"印.txt\" For 出力 As f\nPrint f 1\nClose f\n"
+        u"QuickLoad\nEndIf\n";
+    ASSERT_EQ(Play(Concat(kBattleScene, kReloadOnce)), "");
+    Qel::Turn = 0;
+    ASSERT_TRUE(Qel::TryDumpData(InScenario(Qel::kRestartFile)));
+    Qel::Turn = 5;
+    Qel::Money = 777;
+    ASSERT_TRUE(Qel::TryDumpData(InScenario(Qel::kQuickSaveFile)));
+    ASSERT_TRUE(Restore(InScenario(Qel::kRestartFile), true));
+    EXPECT_EQ(Qel::Turn, 5);
+    EXPECT_EQ(Qel::Money, 777);
+    EXPECT_EQ(Qel::LastSaveDataFileName, InScenario(Qel::kRestartFile));
+    EXPECT_TRUE(Qel::IsRestartSaved);
+}
+
 // The script's own reload goes back to the last save but draws other dice from there.
 TEST_F(SavesTest, TheQuickLoadCommandReloadsTheLastSaveWithAnotherSeries) {
     ASSERT_EQ(Play(Concat(kBattleScene, u"Exit\n行動終了 新兵:\nQuickLoad\n")), "");
