@@ -16,14 +16,20 @@
 namespace qel::Commands {
 namespace {
 
+// Both layouts read their key without asking whether the line has one: a line without it is
+// malformed, not one of a wrong count.
+void RequireKey(CmdData& line) {
+    if (line.ArgNum() < 2) throw ScriptError{u"イベントデータが不正です"};
+}
+
 int ExecMakeUnitList(CmdData& line) {
-    if (line.ArgNum() < 2) ThrowArgumentCount(CmdId::MakeUnitList);
+    RequireKey(line);
     Event::MakeUnitList(line.GetArgAsString(2));
     return NextLine(line);
 }
 
 int ExecMakePilotList(CmdData& line) {
-    if (line.ArgNum() < 2) ThrowArgumentCount(CmdId::MakePilotList);
+    RequireKey(line);
     Event::MakePilotList(line.GetArgAsString(2));
     return NextLine(line);
 }

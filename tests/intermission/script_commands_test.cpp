@@ -76,7 +76,7 @@ TEST(IntermissionScript, CallRunsTheScreensAndGoesOnWithTheNextLine) {
     EXPECT_TRUE(game.ErrorMessages().empty());
 }
 
-TEST(IntermissionScript, WrongArgumentCountsAreErrorsOfTheLine) {
+TEST(IntermissionScript, WrongArgumentCountsAndMissingKeysAreErrorsOfTheLine) {
     struct Case {
         const char16_t* line;
         const char16_t* error;
@@ -85,6 +85,9 @@ TEST(IntermissionScript, WrongArgumentCountsAreErrorsOfTheLine) {
         {u"IntermissionCommand 訓練\n", u"IntermissionCommandコマンドの引数の数が違います"},
         {u"CallInterMissionCommand\n", u"CallInterMissionCommandコマンドの引数の数が違います"},
         {u"CallInterMissionCommand 機体改造 余分\n", u"CallInterMissionCommandコマンドの引数の数が違います"},
+        // The layouts cannot do without their key: the line is malformed.
+        {u"MakeUnitList\n", u"イベントデータが不正です"},
+        {u"MakePilotList\n", u"イベントデータが不正です"},
     };
     for (const Case& c : cases) {
         Playthrough game{Concat(u"プロローグ:\n", c.line, u"Exit\nスタート:\nQuit\n")};
