@@ -46,8 +46,9 @@ int ExecIntermissionCommand(CmdData& line) {
     return NextLine(line);
 }
 
-/// A screen of the menu run from a script, in the taller list; the list is put away afterwards, since
-/// the script goes on with the map.
+/// A screen of the menu run from a script, in the taller list. Not as the menu leaves it: the list
+/// is put away afterwards, since the script goes on with the map, where a list left on top would
+/// answer nothing.
 template <class Screen>
 void RunScreen(Screen screen) {
     GUI::EnlargeListBoxHeight();
@@ -92,7 +93,8 @@ int ExecExchangeItem(CmdData& line) {
         default: throw ScriptError{u"ExchangeItemコマンドの引数の数が違います"};
     }
     InterMission::ExchangeItemCommand(unit, part);
-    // The list of units stays up for the intermission menu; the script goes on without it.
+    // Not as the menu leaves it: the list of units stays up for the intermission menu that reuses
+    // it, but a script goes on with the map, where a list left on top would answer nothing.
     if (unit == nullptr) GUI::HideListBox();
     return NextLine(line);
 }

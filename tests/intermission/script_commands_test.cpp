@@ -5,6 +5,7 @@
 
 #include "harness/list_steps.h"
 #include "intermission_fixture.h"
+#include "platform/window.h"
 #include "script/expression.h"
 #include "shell/list_box.h"
 #include "support/game_state.h"
@@ -74,6 +75,34 @@ TEST(IntermissionScript, CallRunsTheScreensAndGoesOnWithTheNextLine) {
     };
     EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
     EXPECT_TRUE(game.ErrorMessages().empty());
+}
+
+// Reads the message that the script shows next, noting whether the list window is still up.
+Answer ReadMessageNoting(std::vector<bool>& listShown) {
+    return Step("read a message", [&listShown](const Question& question, Playthrough&) {
+        if (question.window == nullptr || !question.window->Title().starts_with(u"メッセージ")) return Reply::NotMine;
+        listShown.push_back(GUI::IsListBoxVisible());
+        Simulate::Click(*question.window, {250, 40});
+        return Reply::Answered;
+    });
+}
+
+// The unit lists keep showing for the menu that reuses them; a script goes on with the map, so they
+// are put away when it called them.
+TEST(IntermissionScript, AScreenCalledFromAScriptPutsItsListAway) {
+    std::vector<ScenarioFile> files = Campaign(u"IntermissionCommand 整備 service.eve\n");
+    files.push_back({u"scenario\\service.eve",
+                     u"プロローグ:\nCallInterMissionCommand アイテム交換\nTalk システム\n一\nEnd\n"
+                     u"ExchangeItem\nTalk システム\n二\nEnd\nContinue\n"});
+    Playthrough game{files};
+    std::vector<bool> listShown;
+    const std::vector<Answer> steps{
+        Choose(u"整備"),      CancelList(), ReadMessageNoting(listShown), CancelList(), ReadMessageNoting(listShown),
+        Choose(u"Qelを終了"), Confirm(),
+    };
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+    EXPECT_TRUE(game.ErrorMessages().empty());
+    EXPECT_EQ(listShown, (std::vector<bool>{false, false}));
 }
 
 TEST(IntermissionScript, WrongArgumentCountsAndMissingKeysAreErrorsOfTheLine) {
