@@ -5,6 +5,7 @@
 
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "platform/files.h"
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script/variables.h"
@@ -148,7 +149,9 @@ void ReloadRequiredFiles(std::vector<Text> names) {
     RequiredEventFileNames.assign(1, Text{});
     for (Text& name : names) {
         const Text path = Contains(name, u':') ? name : Concat(Qel::ScenarioPath, name);
-        if (!IsLoaded(path)) LoadEventFile(path, LastLine());
+        // Require records a name before it finds the file, so a save may name one that never
+        // loaded; it is passed over, or that save could never be opened again.
+        if (!IsLoaded(path) && IsFile(path)) LoadEventFile(path, LastLine());
         RequiredEventFileNames.push_back(std::move(name));
     }
     AppendSentinelLine();

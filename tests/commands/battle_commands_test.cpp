@@ -88,9 +88,18 @@ TEST_F(BattleCommandsTest, ALastingPowerGoesOnTheTargetInTheNameOfTheUsersComman
     EXPECT_TRUE(user.IsSpecialPowerInEffect(u"集中"));
 }
 
+// Only a power that acts in the name of a pilot, or carries one to its target, needs a crew: a
+// lasting power on the user itself goes on a unit without one.
 TEST_F(BattleCommandsTest, APowerWithoutAPilotOrDefinitionIsAnOrdinaryError) {
-    Event::SelectedUnitForEvent = &Deployed(u"試作機", 1, 1, Side::Ally, {});
-    EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"指定されたユニットにパイロットが乗っていません");
+    Unit& empty = Deployed(u"試作機", 1, 1, Side::Ally, {});
+    Unit& target = Deployed(u"試作機", 2, 2, Side::Ally, {u"ハル"});
+    Event::SelectedUnitForEvent = &empty;
+    EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"");
+    EXPECT_TRUE(empty.IsSpecialPowerInEffect(u"集中"));
+    EXPECT_EQ(ErrorOf(u"SpecialPower 根性"), u"指定されたユニットにパイロットが乗っていません");
+    EXPECT_EQ(ErrorOf(Concat(u"SpecialPower ", empty.ID, u" 集中 ", target.ID)),
+              u"指定されたユニットにパイロットが乗っていません");
+    EXPECT_FALSE(target.IsSpecialPowerInEffect(u"集中"));
     EXPECT_EQ(ErrorOf(u"SpecialPower 奇跡"),
               u"SpecialPowerコマンドで指定されたスペシャルパワー「奇跡」が見つかりません");
     EXPECT_EQ(ErrorOf(u"SpecialPower"), u"SpecialPowerコマンドの引数の数が違います");
@@ -100,7 +109,7 @@ TEST_F(BattleCommandsTest, APowerWithoutAPilotOrDefinitionIsAnOrdinaryError) {
     Unit& removed = Make(u"指揮機", Side::Ally, {});
     removed.Status = UnitStatus::Discarded;
     Event::SelectedUnitForEvent = &removed;
-    EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"指定されたユニットにパイロットが乗っていません");
+    EXPECT_EQ(ErrorOf(u"SpecialPower 根性"), u"指定されたユニットにパイロットが乗っていません");
 }
 
 // With every roll at its lowest, every shot hits.

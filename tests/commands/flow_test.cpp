@@ -156,6 +156,19 @@ TEST(Flow, GotoOutOfAnInnerLoopLeavesTheOuterOneWorking) {
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
+// A Next whose For was jumped over has no loop of its own to step: it lets the run go on below it,
+// and a loop running around it keeps its own limit and count.
+TEST(Flow, ANextOfALoopThatIsNotRunningGoesOnBelowIt) {
+    ScriptRun run{
+        Prologue(u"n = 0\nGoto 中\nFor i = 1 To 3\n中:\n  n = n + 1\nNext\n"
+                 u"r = \"\"\nFor k = 1 To 2\n  If k = 1 Goto 内\n  For j = 1 To 3\n内:\n    r = r & k\n  Next\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"n"), u"1");
+    EXPECT_EQ(run.Value(u"r"), u"1222");
+    EXPECT_EQ(run.Value(u"k"), u"3");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
 TEST(Flow, SwitchComparesEveryValueOfACase) {
     ScriptRun run{
         Prologue(u"r = \"\"\nFor i = 1 To 4\n  Switch i\n  Case 1 3\n    r = r & \"o\"\n  Case 2\n    r = r & \"t\"\n"

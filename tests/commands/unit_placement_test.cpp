@@ -168,11 +168,22 @@ TEST_F(UnitPlacement, LandAndChangeAreaCheckCarrierAndTerrain) {
     EXPECT_EQ(UnitOf(u"古兵").Area, Area::Ground);
 }
 
-TEST_F(UnitPlacement, AUnitOffTheMapStandsOnNoTerrain) {
+// The class is the one at the unit's place, also when the unit has left the map; a class that the
+// table of areas does not name takes any word.
+TEST_F(UnitPlacement, ChangeAreaReadsTheClassAtTheUnitsPlaceEvenOffTheMap) {
     Map::MapData(4, 4).terrain = kRoom;
-    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 4 4\nEscape\nChangeArea 地中"), "");
-    EXPECT_EQ(UnitOf(u"新兵").Area, Area::Underground);
+    Map::MapData(6, 6).terrain = kRubble;
+    Map::MapData(8, 8).terrain = kRubble;
+    std::string errors = Run(u"Create 味方 量産機 0 新兵 1 4 4\nEscape\nChangeArea 地中");
+    EXPECT_TRUE(Has(errors, "場所の種類が不正です")) << errors;
     EXPECT_EQ(UnitOf(u"新兵").Status, UnitStatus::Waiting);
+    EXPECT_EQ(UnitOf(u"新兵").Area, Area::Ground);
+
+    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 6 6\nChangeArea 宇宙\nCreate 味方 量産機 0 古兵 1 8 8\n"
+                  u"ChangeArea 古兵 雲の上"),
+              "");
+    EXPECT_EQ(UnitOf(u"新兵").Area, Area::Space);
+    EXPECT_EQ(UnitOf(u"古兵").Area, Area::None);
 }
 
 constexpr TextView kThreeEmptyUnits =
