@@ -84,7 +84,8 @@ void FeatureList::ExpandAlias(const AliasData& alias, const struct FeatureData& 
 void FeatureList::Append(struct FeatureData feature) {
     const bool taken = IsFeatureAvailable(feature.Name);
     const Text key = taken ? Concat(feature.Name, features_->Count()) : feature.Name;
-    features_->Add(key, std::move(feature));
+    // The name test may pass a key that the case-blind list holds already, or the count may form one.
+    features_->AddNew(key, std::move(feature));
 }
 
 void FeatureList::ClearFeatures() { Definitions::Retire(std::move(features_)); }

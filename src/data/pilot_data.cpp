@@ -28,7 +28,8 @@ void PilotData::Clear() {
 
 void PilotData::AppendSkill(TextView writtenName, struct SkillData skill) {
     // The key is the written name and a count, whatever the entry is called after expansion.
-    skills_->Add(Concat(writtenName, skills_->Count()), std::move(skill));
+    // A name ending in digits can form a key taken before: "A1" second and "A" twelfth are both "A11".
+    skills_->AddNew(Concat(writtenName, skills_->Count()), std::move(skill));
 }
 
 void PilotData::AddSkill(TextView name, double level, TextView data, int lv) {

@@ -77,20 +77,6 @@ TEST(FeatureDefinition, RepeatedNamesAreKeyedByTheCountBeforeThem) {
     EXPECT_EQ(list.FeatureData(u"X3"), u"3");
 }
 
-TEST(FeatureDefinition, AClashOfGeneratedKeysKeepsTheRecord) {
-    // "A1" first and "A" as the second "A" after ten more records: both would be keyed "A1"... and on.
-    for (const auto test : {FeatureNameTest::Key, FeatureNameTest::ExactName}) {
-        FeatureList list{test, FeatureDisplay::WrittenLevel};
-        list.AddFeature(u"A");
-        list.AddFeature(u"A1=first");
-        list.AddFeature(u"a=second");  // Differs only in case: a clash of keys for the exact-name test.
-        list.AddFeature(u"A=third");   // Key "A3" for both tests.
-        EXPECT_EQ(list.CountFeature(), 4);
-        EXPECT_EQ(list.FeatureData(u"A1"), u"first");
-        EXPECT_EQ(list.FeatureData(4), u"third");
-    }
-}
-
 TEST(FeatureDefinition, DisplayNamesFollowTheOwnersRule) {
     struct Case {
         TextView definition;

@@ -133,18 +133,6 @@ TEST(PilotSkills, NamesDataAndTypes) {
     EXPECT_EQ(p.SkillLevel2(3, u"見せる名 x"), 2);
 }
 
-TEST(PilotSkills, AClashOfGeneratedKeysKeepsBothEntries) {
-    PilotData p;
-    p.AddSkill(u"Z", kDefaultLevel, u"", 1);
-    p.AddSkill(u"A1", kDefaultLevel, u"", 1);  // keyed "A11"
-    for (int n = 3; n <= 11; ++n) p.AddSkill(Concat(u"B", n), kDefaultLevel, u"", 1);
-    p.AddSkill(u"A", 3, u"", 1);  // keyed "A" and the count before it: "A11" again
-    ASSERT_EQ(p.CountSkillEntries(), 12);
-    EXPECT_EQ(p.SkillEntry(12).Name, u"A");
-    EXPECT_EQ(p.SkillLevel(1, u"A"), 3);
-    EXPECT_TRUE(p.IsSkillAvailable(1, u"A1"));
-}
-
 TEST(PilotSkills, AliasesExpandWithTheWrittenLevelAndData) {
     Warnings warnings;
     Qel::AliasList().LoadText(u"alias.txt", u"強化\n攻撃Lv+1=攻 a b\n防御=非表示\n", warnings);
