@@ -32,8 +32,8 @@ void FeatureList::AddFeature(TextView definition) {
     if (!features_) features_ = std::make_unique<KeyedList<struct FeatureData>>();
     struct FeatureData written = ReadDefinition(definition);
     const AliasData* alias = Qel::AliasList().Item(TextView{written.Name});
-    // An alias without entries would make the feature vanish; it stands as written instead.
-    if (!alias || alias->Count() == 0 || LIndex(written.StrData, 1) == u"解説") {
+    // An alias cut off by the end of its file has no entries, and then the feature adds nothing.
+    if (!alias || LIndex(written.StrData, 1) == u"解説") {
         Append(std::move(written));
     } else {
         ExpandAlias(*alias, written);

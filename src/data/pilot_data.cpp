@@ -39,7 +39,7 @@ void PilotData::AddSkill(TextView name, double level, TextView data, int lv) {
     lastSkillData_ = written;
 
     const AliasData* alias = Qel::AliasList().Item(name);
-    if (!alias || alias->Count() == 0 || LIndex(written, 1) == u"解説") {
+    if (!alias || LIndex(written, 1) == u"解説") {
         AppendSkill(name, {Text{name}, level, written, lv});
         return;
     }

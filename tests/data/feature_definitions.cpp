@@ -148,10 +148,11 @@ TEST_F(AliasExpansion, ASelfNamedEntryTakesTheWrittenName) {
     EXPECT_EQ(Expanded(u"A=非表示"), (std::vector<Text>{u"A|0|元||"}));
 }
 
-TEST_F(AliasExpansion, ExplanationsAndEmptyAliasesAreNotExpanded) {
+TEST_F(AliasExpansion, ExplanationsAreNotExpandedAndEmptyAliasesAddNothing) {
     Define(u"A\nB\n\nE\n");  // "E" is cut off by the end of the file, so it has no entries.
     EXPECT_EQ(Expanded(u"A=解説 これは説明"), (std::vector<Text>{u"A|-1000|解説 これは説明||"}));
-    EXPECT_EQ(Expanded(u"ELv2"), (std::vector<Text>{u"E|2|||"}));
+    EXPECT_EQ(Expanded(u"ELv2"), std::vector<Text>{});
+    EXPECT_EQ(Expanded(u"E=解説 説明だけ"), (std::vector<Text>{u"E|-1000|解説 説明だけ||"}));
 }
 
 }  // namespace

@@ -148,6 +148,17 @@ TEST(PilotSkills, AliasesExpandWithTheWrittenLevelAndData) {
     Qel::AliasList().Clear();
 }
 
+TEST(PilotSkills, AnAliasWithoutEntriesAddsNothing) {
+    Warnings warnings;
+    Qel::AliasList().LoadText(u"alias.txt", u"空\n", warnings);  // cut off by the end of the file
+    PilotData p;
+    p.AddSkill(u"空", 2, u"", 1);
+    EXPECT_EQ(p.CountSkillEntries(), 0);
+    p.AddSkill(u"空", 2, u"解説 説明", 1);
+    EXPECT_EQ(p.CountSkillEntries(), 1);
+    Qel::AliasList().Clear();
+}
+
 TEST_F(PilotFile, SkillLineWarningsAndFaults) {
     Load(u"A\nA, C, AAAA, 1\n特殊能力\nX, x, Y\n1, 1, 1, 1, 1, 1, 普通\nＳＰなし\na.bmp, -\n");
     EXPECT_EQ(warnings.Messages(), (std::vector<Text>{u"特殊能力「X」の修得レベルが間違っています。",
