@@ -220,11 +220,12 @@ TEST_F(PilotFile, PowersPicturesAndMusic) {
     EXPECT_TRUE(b.IsBitmapMissing);
 }
 
-TEST_F(PilotFile, AGoodPortraitOnARedefinitionMakesThePilotDrawable) {
+TEST_F(PilotFile, ARedefinitionNeverClearsAMissingPortrait) {
     const TextView record = u"\nA, C, AAAA, 1\n特殊能力なし\n1, 1, 1, 1, 1, 1, 普通\nＳＰなし\n";
     Load(Concat(u"A", record, u"a.png, -\n\nA", record, u"a.bmp, -\n"));
-    EXPECT_FALSE(list.Item(u"A")->IsBitmapMissing);
-    EXPECT_EQ(list.Item(u"A")->Bitmap(), u"a.bmp");
+    EXPECT_TRUE(list.Item(u"A")->IsBitmapMissing);
+    EXPECT_EQ(list.Item(u"A")->Bitmap0(), u"a.bmp");
+    EXPECT_EQ(list.Item(u"A")->Bitmap(), u"-.bmp");
 }
 
 TEST_F(PilotFile, TheFeatureSectionRefusesNumbersAndEmptyElements) {
@@ -258,7 +259,7 @@ TEST_F(PilotFile, NicknamesFindPilotsButDoNotRedefineThem) {
     EXPECT_FALSE(list.IsDefined(u"誰でもない"));
 }
 
-TEST_F(PilotFile, ARedefinitionKeepsWhatItRefusesAndRedrawsAGoodPortrait) {
+TEST_F(PilotFile, ARedefinitionKeepsWhatItRefuses) {
     Load(u"A\nA, 女性, 剣士, AAAA, 1\n特殊能力, X, 1\n1, 2, 3, 4, 5, 6, 普通\nＳＰ, 5, 集中, 1\na.png, -\n");
     const PilotData* first = list.Item(u"A");
     EXPECT_TRUE(first->IsBitmapMissing);
@@ -272,7 +273,7 @@ TEST_F(PilotFile, ARedefinitionKeepsWhatItRefusesAndRedrawsAGoodPortrait) {
     EXPECT_EQ(again->SP, 5);
     EXPECT_EQ(again->CountSkillEntries(), 0);
     EXPECT_EQ(again->CountSpecialPower(99), 0);
-    EXPECT_FALSE(again->IsBitmapMissing);
+    EXPECT_TRUE(again->IsBitmapMissing);
 }
 
 TEST_F(PilotFile, FatalFaultsOfTheFixedLines) {
