@@ -134,12 +134,12 @@ void LoadLinkInfo(RecordReader& reader) {
     reader.SkipLines(2 * count);
 }
 
-// Suspend data: the count, then each item's two lines.
+// Suspend data: the count, then each item's two lines. Every item is written, the ones that no
+// longer exist too, with their flag.
 
 void Dump(RecordWriter& writer) {
-    const std::vector<const class Item*> saved = ExistingItems();
-    writer.Write(static_cast<int>(saved.size()));
-    for (const class Item* item : saved) item->Dump(writer);
+    writer.Write(Count());
+    for (const class Item* item : Snapshot()) item->Dump(writer);
 }
 
 void Restore(RecordReader& reader) {
