@@ -151,7 +151,9 @@ void Units::Load(RecordReader& reader) {
         unit->SetParty(Side::Ally);
         unit->Status = status;
         unit->FullRecover();
-        Add2(std::move(unit));
+        // Not taken as it comes: a second unit under one ID would hand its links to the first.
+        const Text twice = Concat(u"ユニット「", id, u"」が二度あります");
+        Roster<Unit>::Instance().AddSaved(std::move(unit), twice);
         for (int list = 0; list < 4; ++list) SkipCounted(reader);
     }
 }
