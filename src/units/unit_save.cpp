@@ -11,6 +11,7 @@
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/ports.h"
+#include "units/roster.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
 
@@ -150,7 +151,9 @@ void Units::Load(RecordReader& reader) {
         unit->SetParty(Side::Ally);
         unit->Status = status;
         unit->FullRecover();
-        Add2(std::move(unit));
+        // Not taken as it comes: a second unit under one ID would hand its links to the first.
+        const Text twice = Concat(u"ユニット「", id, u"」が二度あります");
+        Roster<Unit>::Instance().AddSaved(std::move(unit), twice);
         for (int list = 0; list < 4; ++list) SkipCounted(reader);
     }
 }
@@ -189,8 +192,8 @@ void Units::Restore(RecordReader& reader) {
     for (int i = 0; i < count; ++i) {
         auto unit = std::make_unique<Unit>();
         unit->Restore(reader);
-        if (IsDefined2(unit->ID)) throw RecordError(Concat(u"ユニット「", unit->ID, u"」が二度あります"));
-        Add2(std::move(unit));
+        const Text twice = Concat(u"ユニット「", unit->ID, u"」が二度あります");
+        Roster<Unit>::Instance().AddSaved(std::move(unit), twice);
     }
 }
 

@@ -13,11 +13,7 @@
 namespace qel {
 namespace {
 
-Roster<Unit>& TheRoster() {
-    // Never destroyed: units may be asked for while the program's statics are torn down.
-    static auto* roster = new Roster<Unit>;
-    return *roster;
-}
+Roster<Unit>& TheRoster() { return Roster<Unit>::Instance(); }
 
 /// One kind of link from a definition to another form, and how a bad target is reported.
 struct FormLink {
@@ -149,12 +145,7 @@ Unit& Units::Add2(std::unique_ptr<Unit> unit) {
 }
 
 Text Units::CreateID(TextView name) {
-    Text id;
-    do {
-        ++IDCount;
-        id = Concat(name, u':', IDCount);
-    } while (TheRoster().Find(id));
-    return id;
+    return TheRoster().FreeKey([name] { return Concat(name, u':', ++IDCount); });
 }
 
 int Units::Count() { return TheRoster().Count(); }

@@ -209,14 +209,13 @@ TEST(AbilityEffects, RepeatedTypesAreCountedInTheirKeys) {
     EXPECT_EQ(none.CountEffect(), 0);
 }
 
-TEST(Armament, AClashOfGeneratedKeysKeepsBothByPosition) {
+TEST(Armament, AClashOfGeneratedKeysIsRefused) {
     Armament armament;
     armament.AddWeapon(u"A1").Power = 1;
     for (int i = 0; i < 9; ++i) armament.AddWeapon(u"B");
-    armament.AddWeapon(u"A").Power = 2;  // keyed "A10" like the first
-    EXPECT_EQ(armament.CountWeapon(), 11);
+    EXPECT_THROW(armament.AddWeapon(u"A"), RangeError);  // keyed "A10" like the first
+    EXPECT_EQ(armament.CountWeapon(), 10);
     EXPECT_EQ(armament.Weapon(u"A10").Power, 1);
-    EXPECT_EQ(armament.Weapon(11).Power, 2);
 }
 
 }  // namespace

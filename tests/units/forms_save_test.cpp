@@ -118,6 +118,18 @@ TEST_F(UnitSaveTest, TheIntermissionSaveKeepsThePartyAndItsLinks) {
     EXPECT_EQ(again.text(), saved);
 }
 
+TEST_F(UnitSaveTest, TheIntermissionSaveRefusesTwoUnitsOfOneID) {
+    const Text first = Units::Add(u"ジム", 0, Side::Ally)->ID;
+    const Text second = Units::Add(u"ジム", 0, Side::Ally)->ID;
+    RecordWriter writer;
+    Units::Save(writer);
+    Text saved = writer.text();
+    saved.replace(saved.find(Concat(u"\"", second, u"\"")), second.size() + 2, Concat(u"\"", first, u"\""));
+    Units::Clear();
+    RecordReader reader{saved};
+    EXPECT_THROW(Units::Load(reader), RecordError);
+}
+
 TEST_F(UnitSaveTest, OldFilesLackTheAdditionalSupportAndMayDropBorrowedSkills) {
     Unit& unit = Crewed(u"ジム", u"新兵");
     unit.AddCondition(u"底力付加", -1, kDefaultLevel, u"x パイロット能力付加 y");
