@@ -9,8 +9,8 @@
 #include "data/vocabulary.h"
 #include "data/weapon_data.h"
 #include "map/map_grid.h"
-#include "rules/attribute_defences.h"
 #include "rules/combination.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 

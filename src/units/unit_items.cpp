@@ -438,8 +438,10 @@ void UnitItems::DeleteItem(NameOrPosition index, bool withoutRefresh) {
     if (!item) return;
     BlankEntries(unit, *item);
     TakeOff(unit, *item);
-    // Each pass takes something off or ends the loop, so it ends when nothing is left to take.
-    while (TakeOffWhatNoLongerFits(unit, withoutRefresh) && unit.CountItem() > 0) {
+    // Every pass starts by recomputing the unit, so the pass after the last removal sheds the
+    // bonuses of what came off, even when nothing is left on the unit. A pass that takes nothing
+    // off leaves the room it noted unchanged for the next, which then changes nothing.
+    while (TakeOffWhatNoLongerFits(unit, withoutRefresh)) {
     }
 }
 

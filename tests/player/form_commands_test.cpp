@@ -1,14 +1,20 @@
 // Transformation, hyper and normal mode, and the form exchange of the status screens' unit list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "base/general_lib.h"
 #include "forms_world.h"
 #include "harness/script_run.h"
 #include "platform/answering.h"
+#include "platform/files.h"
+#include "platform/sample_sounds.h"
 #include "player/command_menus_build.h"
+#include "player/form_staging.h"
 #include "script/ports.h"
 #include "shell/command_menus.h"
 #include "shell/list_box.h"
+#include "shell/sound.h"
 #include "units/units_roster.h"
 
 namespace qel {
@@ -44,6 +50,23 @@ TEST_F(FormCommandsTest, TransformOffersTheFormsInAListAndTakesTheChosenOne) {
     EXPECT_EQ(Commands::SelectedUnit->UsedAction, 0);
     EXPECT_EQ(Commands::CommandState, u"ユニット選択");
     EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// The music of a form is the file that the search finds, the first of the names written that
+// exists.
+TEST_F(FormCommandsTest, AFormsMusicIsTheFileThatTheSearchFinds) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Sound::FinalizeSound();
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    run.folder().WriteBytes(u"Midi\\flight.mid", samples::ToneMidi());
+    ASSERT_TRUE(run.Run());
+    Sound::ResetMidiFolderCache();
+    Unit& unit = Stand(u"変形機", u"アキ", 5, 5);
+    unit.AddCondition(u"変形ＢＧＭ付加", -1, kDefaultLevel, u"飛行形態 missing.mid flight.mid");
+    unit.Update();
+    Commands::PlayFormMusic(unit, u"変形ＢＧＭ", u"飛行形態");
+    EXPECT_EQ(FileNameOf(Sound::BGMFileName), u"flight.mid");
+    Sound::FinalizeSound();
 }
 
 TEST_F(FormCommandsTest, AtSeaTheLandFormIsRefusedInTheListOrByAMessage) {

@@ -1,8 +1,8 @@
 // The damage of one hit: power against defence, attributes, conditions and the floor.
 #include "rules/damage.h"
 
-#include "rules/attribute_defences.h"
 #include "rules_fixture.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 
 namespace qel::rules_tests {

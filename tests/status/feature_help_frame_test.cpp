@@ -1,6 +1,7 @@
 // How a feature is found and explained, whatever its kind.
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "feature_help_fixture.h"
 #include "harness/printers.h"
 #include "platform/answering.h"
@@ -43,11 +44,11 @@ TEST_F(FeatureHelpFrame, APositionCountsInactiveFeaturesToo) {
     Unit& unit = Make({.features = u"ＨＰ強化Lv1, ＥＮ強化Lv1 <念動力>, 装甲強化Lv1"});
     EXPECT_EQ(Explain(unit, u"2"), u"最大ＥＮを10増加。");
     EXPECT_EQ(Explain(unit, u"3"), u"装甲を100増加。");
-    EXPECT_EQ(Explain(unit, u"4"), u"");
-    EXPECT_EQ(Explain(unit, u"0"), u"");
-    EXPECT_EQ(Explain(unit, u"99999"), u"");
-    EXPECT_EQ(Explain(unit, u"32767.5"), u"");
     EXPECT_EQ(Explain(unit, u"2.6"), u"装甲を100増加。");
+    // A position that holds no feature fails as the look-up; a name the unit lacks has no help.
+    for (const TextView nowhere : {u"4", u"0", u"99999", u"32767.5"}) {
+        EXPECT_THROW(Explain(unit, nowhere), RangeError) << ToUtf8(nowhere);
+    }
     EXPECT_EQ(Explain(unit, u"運動性強化"), u"");
 }
 

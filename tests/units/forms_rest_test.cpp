@@ -83,6 +83,70 @@ TEST_F(RestTest, ASquareGivesNoWeaknessToAUnitImmuneToTheAttribute) {
     EXPECT_FALSE(immune.IsConditionSatisfied(u"火属性弱点付加"));
 }
 
+TEST_F(RestTest, PoisonAndSquaresMeetTheDefencesAsAnAttackWould) {
+    constexpr int kBog = 4;    // ＨＰ減少Lv1=火, 状態付加=毒
+    constexpr int kHaunt = 5;  // ＨＰ減少Lv1=魔武
+    // 防護機 is immune to 水 and to the effect 劣 by its own features; the conditions add a second.
+    Unit& plain = Deployed(u"ジム", u"新兵", 2, 2);
+    Unit& guarded = Deployed(u"防護機", u"古兵", 3, 3);
+    struct Case {
+        const char* what;
+        Unit* unit;
+        TextView defence;  // a condition that gives a feature
+        TextView data;
+        int terrain;
+        bool poisoned;
+        int hp;
+        bool poisonedAfter;
+    };
+    const Case cases[] = {
+        {"immune to all by a second feature, poisoned", &guarded, u"無効化付加", u"全", 0, true, 2000, true},
+        {"immune to all by a second feature, on the bog", &guarded, u"無効化付加", u"全", kBog, false, 2000, true},
+        {"immune to every effect by a second feature", &guarded, u"特殊効果無効化付加", u"全", kBog, false, 1800,
+         false},
+        {"a mark that the lists do not read", &plain, u"耐性付加", u"!水", kBog, false, 1800, true},
+        {"weak to magic, also as a blow", &plain, u"弱点付加", u"魔", kHaunt, false, 1600, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unit& unit = *c.unit;
+        Map::MapData(unit.X, unit.Y).terrain = c.terrain;
+        unit.Reset();
+        unit.AddCondition(c.defence, -1, kDefaultLevel, c.data);
+        if (c.poisoned) unit.AddCondition(u"毒", 3);
+        unit.Rest();
+        EXPECT_EQ(unit.HP(), c.hp);
+        EXPECT_EQ(unit.IsConditionSatisfied(u"毒"), c.poisonedAfter);
+    }
+}
+
+TEST_F(RestTest, RecoveryBlockedUntilTheCountDownEndsItComesBackInTheSamePhase) {
+    constexpr int kSpring = 6;  // ＨＰ回復Lv1
+    Map::MapData(2, 2).terrain = kSpring;
+    Unit& onSpring = Deployed(u"ジム", u"新兵", 2, 2);
+    onSpring.SetHP(1000);
+    onSpring.SetEN(50);
+    onSpring.AddCondition(u"回復不能", 1);
+    onSpring.Rest();
+    EXPECT_FALSE(onSpring.IsConditionSatisfied(u"回復不能"));
+    EXPECT_EQ(onSpring.HP(), 1200) << "the square's tenth";
+    EXPECT_EQ(onSpring.EN(), 55) << "the natural five";
+
+    Unit& ship = Deployed(u"輸送艦", u"機械兵", 6, 6);
+    Unit& stored = Crewed(u"変身前", u"古兵");
+    stored.Land(ship, true, true);
+    stored.SetHP(1000);
+    stored.AddCondition(u"回復不能", 1);
+    stored.Rest();
+    EXPECT_EQ(stored.HP(), 2500) << "half of 3000 in the carrier";
+
+    Unit& still = Deployed(u"ジム", u"ソウ", 3, 3);
+    still.SetEN(50);
+    still.AddCondition(u"回復不能", 2);
+    still.Rest();
+    EXPECT_EQ(still.EN(), 50) << "still under it after the count-down";
+}
+
 TEST_F(RestTest, AStoredUnitRecoversHalfAndGetsItsAmmunitionBack) {
     Unit& ship = Deployed(u"輸送艦", u"機械兵", 6, 6);
     Unit& unit = Crewed(u"変身前", u"新兵");

@@ -14,7 +14,6 @@
 #include "battle_fx/system_messages.h"
 #include "battle_fx/unit_animations.h"
 #include "platform/clock.h"
-#include "rules/attribute_defences.h"
 #include "rules/shot.h"
 #include "rules/weapon_power.h"
 #include "script/expression.h"
@@ -25,6 +24,7 @@
 #include "shell/view_text.h"
 #include "support/game_state.h"
 #include "support/settings.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
