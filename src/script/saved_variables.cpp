@@ -49,7 +49,7 @@ SavedVariable ReadVariable(RecordReader& in) {
     const Text rest{TrimBlanks(in.ReadLine())};
     if (!rest.empty() && rest.front() == u'"') {
         const TextView inner = rest.size() >= 2 ? TextView{rest}.substr(1, rest.size() - 2) : TextView{};
-        variable.value = Value::String(UnquoteRecordText(inner));
+        variable.value = Value::String(UnquoteRecordText(inner, in.quoteStyle()));
     } else if (const auto number = ParseNumber(rest)) {
         variable.value = Value::Number(*number);
     } else {

@@ -46,6 +46,14 @@ TEST_F(SavedVariables, BareValuesOfOlderFilesAreNumbers) {
     EXPECT_EQ(Event::LocalVariableList.Find(u"b")->StringValue(), u"x\"y");
 }
 
+// A plain file writes a value as it is between its quotes: only a doubled quote stands for one.
+TEST_F(SavedVariables, APlainFileKeepsTheQuotesOfItsValues) {
+    RecordReader in{u"2\r\n\"a\",\"He said \"no\", \"right\"\"\r\n\"b\",\"x\"\"y\"\"\"z\"\r\n", QuoteStyle::Plain};
+    Event::LoadGlobalVariables(in, 20400);
+    EXPECT_EQ(Event::GlobalVariableList.Find(u"a")->StringValue(), u"He said \"no\", \"right\"");
+    EXPECT_EQ(Event::GlobalVariableList.Find(u"b")->StringValue(), u"x\"y\"\"z");
+}
+
 TEST_F(SavedVariables, SkillEntriesOfOlderVersionsAreUpgraded) {
     const Text section =
         u"3\r\n\"Ability(p,技)\",\"0 解説 xyz\"\r\n\"Ability(p,隠,非表示)\",\"1\"\r\n"
