@@ -70,6 +70,18 @@ TEST_F(SavedVariables, SkillEntriesOfOlderVersionsAreUpgraded) {
     EXPECT_NE(Event::GlobalVariableList.Find(u"Ability(p,隠,非表示)"), nullptr);
 }
 
+TEST_F(SavedVariables, AnOldLevelWithoutANumberIsUpgradedWhateverTheName) {
+    const Text section = u"2\r\n\"説明\",\"0 解説 xyz\"\r\n\"Ability(p,技)\",\"0 解説\"\r\n";
+    for (const int version : {20026, 20027}) {
+        RecordReader in{section};
+        Event::LoadGlobalVariables(in, version);
+        const bool upgraded = version < 20027;
+        EXPECT_EQ(Event::GlobalVariableList.Find(u"説明")->StringValue(), upgraded ? u"-1000 解説 xyz" : u"0 解説 xyz");
+        EXPECT_EQ(Event::GlobalVariableList.Find(u"Ability(p,技)")->StringValue(),
+                  upgraded ? u"-1000 解説 " : u"0 解説");
+    }
+}
+
 TEST_F(SavedVariables, EventStateSkipsThreeOrFourSections) {
     RecordReader recent{u"0\r\n0\r\n2\r\n#TRUE#\r\n#FALSE#\r\n1\r\n\"lib.eve\"\r\nrest"};
     Event::SkipEventData(recent, 20004);
