@@ -79,7 +79,12 @@ void NoteLastSave(TextView path) {
 RecordReader OpenSave(TextView path) {
     std::optional<Text> text = ReadTextFile(path);
     if (!text) throw FileError(Concat(path, u"が開けません。"));
-    return RecordReader(std::move(*text));
+    // Plain until the version says that this program wrote the file.
+    return RecordReader(std::move(*text), QuoteStyle::Plain);
+}
+
+void TakeQuoteStyleOf(int version, RecordReader& in) {
+    if (EscapesTexts(version)) in.SetQuoteStyle(QuoteStyle::Escaped);
 }
 
 void AdvanceBar() { GUI::DisplayLoadingProgress(); }
@@ -109,6 +114,7 @@ IntermissionHeader ReadIntermissionHeader(RecordReader& in) {
     IntermissionHeader header;
     const int first = in.ReadInt();
     header.version = first;
+    TakeQuoteStyleOf(header.version, in);
     header.folders = first <= kMaxOldFolderCount ? first : in.ReadCount();
     if (header.folders < 0) throw RecordError(u"データの数が正しくありません");
     return header;
@@ -163,6 +169,7 @@ SuspendHeader ReadSuspendHeader(RecordReader& in) {
     }
     in.Rewind(start);
     header.version = in.ReadInt();
+    TakeQuoteStyleOf(header.version, in);
     header.scenario = in.ReadText();
     return header;
 }
@@ -332,7 +339,7 @@ Text ResolveSavedScenario(TextView savedName, TextView scenarioPath) {
 
 bool SaveData(TextView path) {
     RecordWriter out;
-    out.Write(kVersionNumber);
+    out.Write(kSaveFormatVersion);
     WriteDataNames(out);
     out.Write(NextStage());
     out.Write(TotalTurn);
@@ -349,7 +356,7 @@ void DumpData(TextView path) { TryDumpData(path); }
 
 Text SuspendDataText() {
     RecordWriter out;
-    out.Write(kVersionNumber);
+    out.Write(kSaveFormatVersion);
     out.Write(SavedScenarioName(ScenarioFileName, ScenarioPath));
     WriteDataNames(out);
     out.Write(Turn);

@@ -70,7 +70,11 @@ void ReadCondition(RecordReader& reader, Unit& unit) {
     const int lifetime = ToInt16(reader.ReadDouble());
     const double level = reader.ReadDouble();
     Text data = reader.ReadLine();
-    if (!data.empty() && data.front() == u'"') data = RecordReader{data}.ReadText();
+    if (!data.empty() && data.front() == u'"') {
+        // A plain file keeps every quote of the data between the outer two.
+        data = reader.quoteStyle() == QuoteStyle::Plain ? data.substr(1, data.size() >= 2 ? data.size() - 2 : 0)
+                                                        : RecordReader{data}.ReadText();
+    }
     if (name.empty()) throw RecordError(u"名前のない状態があります");
     if (Qel::SaveDataVersion <= 10740 &&
         (data.find(u" パイロット能力付加 ") != Text::npos || data.find(u" パイロット能力強化 ") != Text::npos))

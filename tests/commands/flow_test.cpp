@@ -232,7 +232,7 @@ TEST(Flow, ErrorsEndTheLabelWithTheirMessage) {
     }
 }
 
-TEST(Flow, CallsDeeperThanTheLimitAreRefusedAndTheDepthKept) {
+TEST(Flow, CallsDeeperThanTheLimitAreRefused) {
     ScriptRun run{Concat(Prologue(u"Call 深く\nafter = 1"), u"深く:\nd = d + 1\nCall 深く\nReturn\n")};
     ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_THAT(run.errors(), HasSubstr("50階層を越えるサブルーチンの呼び出しは出来ません"));

@@ -46,6 +46,14 @@ TEST_F(SavedVariables, BareValuesOfOlderFilesAreNumbers) {
     EXPECT_EQ(Event::LocalVariableList.Find(u"b")->StringValue(), u"x\"y");
 }
 
+// A plain file writes a value as it is between its quotes: only a doubled quote stands for one.
+TEST_F(SavedVariables, APlainFileKeepsTheQuotesOfItsValues) {
+    RecordReader in{u"2\r\n\"a\",\"He said \"no\", \"right\"\"\r\n\"b\",\"x\"\"y\"\"\"z\"\r\n", QuoteStyle::Plain};
+    Event::LoadGlobalVariables(in, 20400);
+    EXPECT_EQ(Event::GlobalVariableList.Find(u"a")->StringValue(), u"He said \"no\", \"right\"");
+    EXPECT_EQ(Event::GlobalVariableList.Find(u"b")->StringValue(), u"x\"y\"\"z");
+}
+
 TEST_F(SavedVariables, SkillEntriesOfOlderVersionsAreUpgraded) {
     const Text section =
         u"3\r\n\"Ability(p,技)\",\"0 解説 xyz\"\r\n\"Ability(p,隠,非表示)\",\"1\"\r\n"
@@ -60,6 +68,18 @@ TEST_F(SavedVariables, SkillEntriesOfOlderVersionsAreUpgraded) {
     Event::LoadGlobalVariables(recent, 20027);
     EXPECT_EQ(Event::GlobalVariableList.Find(u"Ability(p,技)")->StringValue(), u"0 解説 xyz");
     EXPECT_NE(Event::GlobalVariableList.Find(u"Ability(p,隠,非表示)"), nullptr);
+}
+
+TEST_F(SavedVariables, AnOldLevelWithoutANumberIsUpgradedWhateverTheName) {
+    const Text section = u"2\r\n\"説明\",\"0 解説 xyz\"\r\n\"Ability(p,技)\",\"0 解説\"\r\n";
+    for (const int version : {20026, 20027}) {
+        RecordReader in{section};
+        Event::LoadGlobalVariables(in, version);
+        const bool upgraded = version < 20027;
+        EXPECT_EQ(Event::GlobalVariableList.Find(u"説明")->StringValue(), upgraded ? u"-1000 解説 xyz" : u"0 解説 xyz");
+        EXPECT_EQ(Event::GlobalVariableList.Find(u"Ability(p,技)")->StringValue(),
+                  upgraded ? u"-1000 解説 " : u"0 解説");
+    }
 }
 
 TEST_F(SavedVariables, EventStateSkipsThreeOrFourSections) {

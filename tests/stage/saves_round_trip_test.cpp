@@ -128,6 +128,31 @@ TEST_F(SavesTest, IntermissionSaveCarriesTheCampaignOver) {
     EXPECT_NE(Pilots::Item(u"古兵"), nullptr);
 }
 
+TEST_F(SavesTest, OwnSavesKeepLineBreaksAndThoseOfVersion240TheirQuotesAsWritten) {
+    ASSERT_EQ(Play(kBattleScene), "");
+    const Text path = InScenario(u"台詞.qel");
+    const Text broken = u"一行目\r\n\"二\"行目";
+    Expression::SetVariableAsString(u"台詞", broken);
+    ASSERT_TRUE(Qel::SaveData(path));
+    Qel::ReleaseGameState();
+    Qel::LoadData(path);
+    EXPECT_EQ(Value(u"台詞"), broken);
+
+    // Version 2.4.0 writes the text as it is between the quotes; only a doubled quote stands for one.
+    Expression::SetVariableAsString(u"台詞", u"TEXT");
+    ASSERT_TRUE(Qel::SaveData(path));
+    Text file = FileText(path);
+    file.replace(0, file.find(kNewLine), u"20400");
+    const std::size_t text = file.find(u"\"TEXT\"");
+    ASSERT_NE(text, Text::npos);
+    file.replace(text, 6, u"\"He said \"no\", \"right\" and a\"\"b\"");
+    WriteTextFile(path, file);
+    Qel::ReleaseGameState();
+    Qel::LoadData(path);
+    EXPECT_EQ(Qel::SaveDataVersion, 20400);
+    EXPECT_EQ(Value(u"台詞"), u"He said \"no\", \"right\" and a\"b");
+}
+
 TEST_F(SavesTest, AStageOutsideTheScenarioFolderIsFoundAgain) {
     ASSERT_EQ(Play(kBattleScene), "");
     const Text elsewhere = u"/elsewhere/stages/外伝.eve";
