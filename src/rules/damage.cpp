@@ -77,7 +77,7 @@ int Armour(const Hit& hit) {
     Unit& t = hit.shot.target;
     int a = t.Armor();
     if (hit.seesArmour) {
-        const int c = DefenceFeatureSum(t, hit.q, u"アーマー", hit.s, 100);
+        const int c = ArmourFeatureSum(t, hit.q, hit.s);
         a += t.IsConditionSatisfied(u"装甲劣化") ? c / 2 : c;
     }
     return a;
@@ -276,7 +276,7 @@ int WithMultipliers(const Hit& hit, int damage, bool isSupportAttack) {
     return damage;
 }
 
-int Floor(int damage, int resistance) {
+int Floor(int damage, double resistance) {
     if (resistance >= 100 || damage >= 10) return damage;
     if (Option(u"ダメージ下限解除")) return std::max(damage, 0);
     if (Option(u"ダメージ下限１")) return std::max(damage, 1);
@@ -315,7 +315,7 @@ int Damage(const Shot& shot, bool isSupportAttack) {
     damage = WithResistance(hit, damage);
     damage = WithPilotSkills(hit, damage);
     damage = WithMultipliers(hit, damage, isSupportAttack);
-    const int resistance = hit.seesArmour ? DefenceFeatureSum(target, hit.q, u"レジスト", hit.s, 10) : 0;
+    const double resistance = hit.seesArmour ? ResistanceFeatureSum(target, hit.q, hit.s) : 0;
     damage = RoundToInt(damage * (100.0 - resistance)) / 100;
     damage =
         BattleFormula(u"最終ダメージ",

@@ -82,6 +82,20 @@ TEST_F(Effects, SpiritPointsAreSharedOutOverTheCrew) {
     EXPECT_EQ(second.SP(), 0);
 }
 
+TEST_F(Effects, AnExtraSupportCountsInTheSharesEvenWhenItsPilotIsMissing) {
+    // The missing definition is reported each time the pilot is looked for.
+    Text reported;
+    ScriptedAnswers answers;
+    for (int i = 0; i < 20; ++i) answers.Then(scripted::CloseErrorWindow(&reported));
+    Unit& haunted = Crewed(u"幻支援機", u"兵士(ザコ)", 4, 5);
+    Pilot& pilot = PilotOf(haunted);
+    pilot.SetSP(0);
+    // Two shares: 20 ÷ 5 + 20 ÷ 2, of which the main pilot alone receives one.
+    EXPECT_TRUE(Use(user, SpiritShare, haunted));
+    EXPECT_EQ(pilot.SP(), 14);
+    EXPECT_EQ(reported, u"追加サポート「幻の支援者」のデータが定義されていません");
+}
+
 TEST_F(Effects, MoraleAtItsMaximumGainsNothingAndDoesNotCount) {
     Pilot& pilot = PilotOf(target);
     pilot.SetMorale(pilot.MaxMorale());

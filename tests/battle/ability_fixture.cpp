@@ -94,6 +94,8 @@ Text UnitDefinitions() {
         Definition(u"大型機", u"L", u"特殊能力なし", targetArmament),
         Definition(u"巨大機", u"LL", u"特殊能力なし", targetArmament),
         Definition(u"複座機", u"M", u"特殊能力なし", targetArmament, u"陸", 2),
+        // Its extra support names a pilot that nobody defined.
+        Definition(u"幻支援機", u"M", u"特殊能力\n追加サポート=幻の支援者", targetArmament),
         Definition(u"変身後", u"M", u"特殊能力なし", kTargetWeapons),
         Definition(u"光無効機", u"M", u"特殊能力\n無効化=光", kTargetWeapons),
         Definition(u"修理不可機", u"M", u"特殊能力\n修理不可=修理不可 修理装置", kTargetWeapons),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/scope.h"
 #include "battle/sequence/battle_sequence.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
@@ -332,6 +333,37 @@ TEST_F(BattleSequenceTest, OnlyTheComputersBattleLetsAnAlliedTargetCounterAndKee
     EXPECT_EQ(RunBattleSequence(ComputerBattlePolicy(computersChoice), false), BattleEnd::Stopped);
     EXPECT_TRUE(Qel::IsCanceled);
     EXPECT_EQ(ally.HP(), ally.MaxHP());
+}
+
+TEST_F(BattleSequenceTest, AGuardThatTookTheFirstStrikeForTheComputerRaisesItsEvents) {
+    ScriptRun run{
+        u"プロローグ:\n損傷数 = 0\n破壊数 = 0\nExit\n損傷率 全 全:\nIncr 損傷数\nExit\n破壊 全:\nIncr 破壊数\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    const ScopedValue phase{Qel::Phase, Text{u"敵"}};
+    for (const bool falls : {false, true}) {
+        SCOPED_TRACE(falls ? "the guard falls" : "the guard is hurt");
+        Expression::SetVariableAsLong(u"損傷数", 0);
+        Expression::SetVariableAsLong(u"破壊数", 0);
+        Unit& actor = Make(u"順序機", Side::Enemy, 5, 5);
+        Unit& guard = Make(u"大型機", Side::Enemy, 4, 5, u"守護者(ザコ)");
+        Unit& ally = Make(u"順序機", Side::Ally, 6, 5);
+        if (falls) guard.SetHP(100);
+        // The late weapon lets the ally strike first, and the actor's neighbour takes that hit by
+        // a special power.
+        actor.MakeSpecialPowerInEffect(u"身代わり", guard.MainPilot()->ID);
+        Select(actor, Late, ally);
+        EveryShotHits();
+        EXPECT_EQ(RunBattleSequence(ComputerBattlePolicy(ChosenReaction), false), BattleEnd::Completed);
+        ASSERT_EQ(actor.HP(), actor.MaxHP());
+        ASSERT_LT(ally.HP(), ally.MaxHP());
+        // The guard is watched for the actor's side, as in the player's battle.
+        EXPECT_EQ(run.Value(u"損傷数"), falls ? u"1" : u"2");
+        EXPECT_EQ(run.Value(u"破壊数"), falls ? u"1" : u"0");
+        for (Unit* unit : {&actor, &guard, &ally}) {
+            if (unit->Status == UnitStatus::Deployed) Map::UnitGrid(unit->X, unit->Y) = nullptr;
+            unit->Status = UnitStatus::Away;
+        }
+    }
 }
 
 TEST_F(BattleSequenceTest, VictoryMoneyIsHalfTheValueWithTheSkillAndNeverOverflows) {

@@ -74,5 +74,22 @@ TEST_F(ExchangeAfter, TheLastShotOfAnItemsWeaponUsesUpThatItemAlone) {
     EXPECT_EQ(attacker.Item(1), &grenade);
 }
 
+TEST_F(ExchangeAfter, OfTwoItemsOfOneKindTheOneWhoseShotWasFiredIsUsedUp) {
+    Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
+    Item& first = *Items::Add(u"投擲槍");
+    Item& second = *Items::Add(u"投擲槍");
+    attacker.AddItem(first);
+    attacker.AddItem(second);
+    const int w = attacker.CountWeapon();
+    ASSERT_EQ(attacker.Weapon(w - 1).Name, u"投擲槍");
+    Rolls({100, 1});
+    Attack(attacker, w, target, u"", u"", false);
+    EXPECT_TRUE(first.Exist);
+    EXPECT_FALSE(second.Exist);
+    ASSERT_EQ(attacker.CountItem(), 1);
+    EXPECT_EQ(attacker.Item(1), &first);
+    EXPECT_EQ(attacker.Bullet(attacker.CountWeapon()), 1);
+}
+
 }  // namespace
 }  // namespace qel::exchange_tests

@@ -1,6 +1,7 @@
 // The damage of one hit: power against defence, attributes, conditions and the floor.
 #include "rules/damage.h"
 
+#include "map/map_grid.h"
 #include "rules_fixture.h"
 #include "units/attribute_defences.h"
 #include "units/pilot.h"
@@ -67,6 +68,28 @@ TEST_F(DamageTest, ArmourFeaturesPiercingAndResistance) {
     Unit& resistant = Make(u"耐性機");
     Place(resistant, 4, 5);
     EXPECT_EQ(Damage(attacker, Rifle, resistant, true), 0);
+}
+
+TEST_F(DamageTest, ResistanceIsTakenAsItSumsAndTheFloorTestsThatSum) {
+    struct Case {
+        const char16_t* unit;
+        int weapon;
+        int damage;
+    };
+    const Case cases[] = {
+        // 1200 × (100 − 12.5) ÷ 100, not 1200 × 88 ÷ 100.
+        {u"八分耐性機", Rifle, 1050},
+        // 99.6 leaves 4, which the floor still raises to 10.
+        {u"高耐性機", Rifle, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.unit));
+        Unit& resistant = Make(c.unit);
+        Place(resistant, 4, 5);
+        EXPECT_EQ(Damage(attacker, c.weapon, resistant, true), c.damage);
+        resistant.Status = UnitStatus::Away;
+        Map::UnitGrid(4, 5) = nullptr;
+    }
 }
 
 TEST_F(DamageTest, AFavouriteLetterCountsOnlyAsTheWeaponsOwnAttribute) {

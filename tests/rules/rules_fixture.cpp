@@ -58,6 +58,9 @@ Text UnitDefinitions() {
         unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"), unit(u"妨害機", u"AAAA", u"特殊能力\nＥＣＭLv2"),
         unit(u"装甲機", u"AAAA", u"特殊能力\nアーマーLv2=装甲 全 0"),
         unit(u"耐性機", u"AAAA", u"特殊能力\nレジストLv10=耐性 全 0"),
+        // An eighth, and a little less than all.
+        unit(u"八分耐性機", u"AAAA", u"特殊能力\nレジストLv1.25=耐性 全 0"),
+        unit(u"高耐性機", u"AAAA", u"特殊能力\nレジストLv9.96=耐性 全 0"),
         unit(u"障壁機", u"AAAA", u"特殊能力\nバリアLv2=バリア 全 10 0"),
         unit(u"力場機", u"AAAA", u"特殊能力\nフィールドLv1=フィールド 全 0 0"),
         unit(u"防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0"),

@@ -88,6 +88,7 @@ bool IsMechanical(Unit& unit) {
     return pilot && pilot->Personality() == u"機械";
 }
 bool IsBoss(const Unit& unit) { return unit.BossRank() >= 0; }
+// A unit never charms or possesses its own master: the two would become each other's master.
 bool IsAttackersMaster(const HitContext& hit) {
     Unit* master = hit.attacker.Master;
     return master && (master == &hit.target || &master->CurrentForm() == &hit.target.CurrentForm());

@@ -268,7 +268,7 @@ void ApplyWeaponSideEffects(AttackState& s, int w) {
     } else if (attacker.IsWeaponClassifiedAs(w, u"変")) {
         TransformByWeapon(attacker, s.weaponName);
     } else if (s.weaponData->IsItem() && attacker.MaxBullet(w) >= 1 && attacker.Bullet(w) == 0) {
-        if (Item* item = ItemOfWeapon(attacker, s.weaponData)) {
+        if (Item* item = ItemOfWeapon(attacker, w)) {
             item->Exist = false;
             attacker.DeleteItem(item->ID, false);
         }
