@@ -298,6 +298,15 @@ TEST_F(SpecialPowerAnimation, StepsSplitIntoElementsThatKeepQuotesAndBracketsWho
     EXPECT_EQ(GUI::MapY, 5);
 }
 
+TEST_F(SpecialPowerAnimation, AStepThatClosesABracketFirstCallsNothingByName) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    SpecialPowerData power;
+    power.Name = u"閉じ括弧";
+    power.Animation = u"@)";
+    EXPECT_TRUE(SpecialPowers::PlayAnimation(power));
+}
+
 TEST_F(SpecialPowerAnimation, TheDrawingStateIsPutBackAfterAnError) {
     ScriptRun run{u"プロローグ:\nExit\n"};
     ASSERT_TRUE(run.Run());

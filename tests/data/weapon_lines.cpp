@@ -132,6 +132,10 @@ TEST(ClassField, SplitsClassConditionAndSkills) {
         {u"-", u"", u"", u""},
         {u"格<c>", u"格", u"c", u""},
         {u"- (アイテム)", u"", u"", u"アイテム"},
+        // The skills follow the blank after the condition, whatever brackets the condition holds.
+        {u"格 <a(b)> (s)", u"格", u"a(b)", u"s"},
+        // Skills written before the condition are not recognised.
+        {u"格 (s) <c>", u"格 (s)", u"c", u""},
     };
     for (const auto& c : cases) {
         const ClassField parts = SplitClassField(c.field);

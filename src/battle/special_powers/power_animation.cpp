@@ -55,7 +55,10 @@ void ClearDrawings() {
 Text CallOf(TextView step) {
     if (step.starts_with(u"@")) {
         const SplitList elements = ListSplit(step);
-        Text call{ListIndex(step, 1).substr(1)};
+        // Empty when a closing bracket comes first, and then there is no "@" to drop.
+        TextView function = ListIndex(step, 1);
+        if (!function.empty()) function.remove_prefix(1);
+        Text call{function};
         call += u'(';
         // An unbalanced step has no elements to pass.
         for (std::size_t i = 1; elements.balanced && i < elements.elements.size(); ++i) {
