@@ -156,7 +156,8 @@ private:
         return unit != nullptr ? unit->KanaName() : Text{};
     }
 
-    // A selection sort that keeps the earlier row on ties.
+    // A selection sort that keeps the earlier row on ties. The chosen row swaps places with the
+    // one it displaces, so rows that tie may change their order, as players have always seen it.
     template <class Before>
     void SelectionSort(Before before) {
         for (std::size_t i = 0; i + 1 < rows_.size(); ++i) {
@@ -164,11 +165,7 @@ private:
             for (std::size_t j = i + 1; j < rows_.size(); ++j) {
                 if (before(rows_[j], rows_[best])) best = j;
             }
-            if (best != i) {
-                const Row moved = rows_[best];
-                rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(best));
-                rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(i), moved);
-            }
+            if (best != i) std::swap(rows_[i], rows_[best]);
         }
     }
 
