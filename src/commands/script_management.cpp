@@ -54,7 +54,8 @@ int ExecLoad(CmdData& line) {
     if (added.empty()) return NextLine(line);
     const int lastLine = Event::LastLine();
     for (const Text& title : added) {
-        // A folder that no root holds ends the program, as it does when a script names it.
+        // A folder that no root holds ends the program: its title, recorded already, would go into
+        // every later save, which could then never be loaded.
         Qel::IncludeNamedData(title);
         const Text script = Concat(Qel::SearchDataFolder(title), u"include.eve");
         if (IsFile(script)) Event::LoadEventFile(script, Event::LastLine());

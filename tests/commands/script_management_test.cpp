@@ -54,7 +54,7 @@ TEST(ScriptManagement, ARestoreLoadsTheRequiredFilesThatExistAndKeepsEveryName) 
 }
 
 // A title whose folder no root holds cannot be included, and a save naming it could never be
-// opened: the program ends, as it does for a data line of a script.
+// opened: the program ends.
 TEST(ScriptManagement, LoadOfAMissingDataFolderEndsTheProgram) {
     ScriptRun run{Prologue(u"Load 無いデータ\nnever = 1")};
     EXPECT_FALSE(run.Run());
