@@ -274,11 +274,11 @@ PowerUse ReadPowerUse(CmdData& line, int count) {
     }
 }
 
-// The power is used in the name of the user's main pilot, whom a unit without crew lacks.
-// A discarded unit with an additional pilot but nobody aboard has no commander either.
+// The power is used in the name of the user's main pilot: asking a unit without crew for one ends
+// the program. A discarded unit with an additional pilot but nobody aboard answers no commander,
+// and the line fails rather than act in the name of nobody.
 Pilot& PowerUser(Unit& unit) {
-    const bool crewed = unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット");
-    Pilot* pilot = crewed ? unit.MainPilot() : nullptr;
+    Pilot* pilot = unit.MainPilot();
     if (pilot == nullptr) throw ScriptError{u"指定されたユニットにパイロットが乗っていません"};
     return *pilot;
 }

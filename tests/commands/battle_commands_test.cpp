@@ -89,16 +89,20 @@ TEST_F(BattleCommandsTest, ALastingPowerGoesOnTheTargetInTheNameOfTheUsersComman
 }
 
 // Only a power that acts in the name of a pilot, or carries one to its target, needs a crew: a
-// lasting power on the user itself goes on a unit without one.
-TEST_F(BattleCommandsTest, APowerWithoutAPilotOrDefinitionIsAnOrdinaryError) {
+// lasting power on the user itself goes on a unit without one. Asking for the missing commander
+// ends the program, as it does everywhere.
+TEST_F(BattleCommandsTest, APowerWithoutAPilotEndsTheProgramAndOneWithoutADefinitionIsAnError) {
     Unit& empty = Deployed(u"試作機", 1, 1, Side::Ally, {});
     Unit& target = Deployed(u"試作機", 2, 2, Side::Ally, {u"ハル"});
     Event::SelectedUnitForEvent = &empty;
     EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"");
     EXPECT_TRUE(empty.IsSpecialPowerInEffect(u"集中"));
-    EXPECT_EQ(ErrorOf(u"SpecialPower 根性"), u"指定されたユニットにパイロットが乗っていません");
-    EXPECT_EQ(ErrorOf(Concat(u"SpecialPower ", empty.ID, u" 集中 ", target.ID)),
-              u"指定されたユニットにパイロットが乗っていません");
+    const Text nobody = u"ユニット「試作機」にパイロットが乗っていません";
+    for (const Text& line : {Text{u"SpecialPower 根性"}, Concat(u"SpecialPower ", empty.ID, u" 集中 ", target.ID)}) {
+        view.errors.clear();
+        EXPECT_THROW(Run(line), ProgramExit) << ToUtf8(line);
+        EXPECT_EQ(view.errors, std::vector<Text>{nobody}) << ToUtf8(line);
+    }
     EXPECT_FALSE(target.IsSpecialPowerInEffect(u"集中"));
     EXPECT_EQ(ErrorOf(u"SpecialPower 奇跡"),
               u"SpecialPowerコマンドで指定されたスペシャルパワー「奇跡」が見つかりません");
