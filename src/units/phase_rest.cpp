@@ -180,16 +180,22 @@ bool IsProtectedFrom(const Unit& unit, TextView condition) {
     return false;
 }
 
-int DamageChange(Relation relation, double level, double scale) {
+double DamageChange(Relation relation, double level, double scale) {
     switch (relation) {
-        case Relation::Weak: return RoundToInt(-2 * scale * level);
-        case Relation::Effective: return RoundToInt(-scale * level);
-        case Relation::Absorbs: return RoundToInt(scale * level);
-        case Relation::Resists: return RoundToInt(-scale / 2 * level);
+        case Relation::Weak: return -2 * scale * level;
+        case Relation::Effective: return -scale * level;
+        case Relation::Absorbs: return scale * level;
+        case Relation::Resists: return -scale / 2 * level;
         case Relation::Immune: return 0;
-        case Relation::Plain: return RoundToInt(-scale * level);
+        case Relation::Plain: return -scale * level;
     }
     return 0;
+}
+
+/// The amount and its change are rounded together: a half of the change alone could round the
+/// other way than the sum does.
+void ApplyDamage(int& amount, Relation relation, double level, double scale) {
+    amount = RoundToInt(amount + DamageChange(relation, level, scale));
 }
 
 bool IgnoresTerrain(Unit& unit, TextView terrainName) {
@@ -223,10 +229,10 @@ void TerrainEffects(Unit& unit, Recovery& r) {
             if (name == u"ＥＮ増加") r.enAmount = RoundToInt(r.enAmount + 10 * level);
         }
         if (ignored) continue;
-        if (name == u"ＨＰ減少") r.hpPercent += DamageChange(RelationTo(unit, data), level, 10);
-        if (name == u"ＥＮ減少") r.enPercent += DamageChange(RelationTo(unit, data), level, 10);
-        if (name == u"ＨＰ低下") r.hpAmount += DamageChange(RelationTo(unit, data), level, 1000);
-        if (name == u"ＥＮ低下") r.enAmount += DamageChange(RelationTo(unit, data), level, 10);
+        if (name == u"ＨＰ減少") ApplyDamage(r.hpPercent, RelationTo(unit, data), level, 10);
+        if (name == u"ＥＮ減少") ApplyDamage(r.enPercent, RelationTo(unit, data), level, 10);
+        if (name == u"ＨＰ低下") ApplyDamage(r.hpAmount, RelationTo(unit, data), level, 1000);
+        if (name == u"ＥＮ低下") ApplyDamage(r.enAmount, RelationTo(unit, data), level, 10);
         if (name == u"状態付加" && !IsProtectedFrom(unit, data)) {
             const int lifetime = terrain.IsFeatureLevelSpecified(i) ? RoundToInt(level) : 10000;
             unit.AddCondition(Text{data}, lifetime);

@@ -360,6 +360,9 @@ void BlankEntries(Unit& unit, const Item& item) {
 void TakeOff(Unit& unit, Item& item) {
     std::erase(unit.MutableItems(), &item);
     if (item.Unit && item.Unit->ID == unit.ID) item.Unit = nullptr;
+    // Not as written: an item that a change of form or a combination has already passed to another
+    // unit brings its pilot there, who would otherwise fall while still in command of that unit.
+    if (item.Unit != nullptr) return;
     if (!item.IsFeatureAvailable(u"追加パイロット")) return;
     const Text& name = item.FeatureData(u"追加パイロット");
     if (Pilot* pilot = Pilots::Item(name); pilot && pilot->Alive) {

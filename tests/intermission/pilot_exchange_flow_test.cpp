@@ -44,6 +44,21 @@ TEST(PilotExchangeFlow, BoardingAFullUnitSendsItsPilotOffAndTheFreePilotBoardsTh
     EXPECT_TRUE(game.ErrorMessages().empty());
 }
 
+TEST(PilotExchangeFlow, APilotWhoFellIsLeftOutOfTheList) {
+    Playthrough game{ExchangeCampaign(u"Option 乗り換え\n")};
+    const auto steps = Steps({
+        {Check("the veteran falls", [] { PilotNamed(u"古兵").Alive = false; }), Choose(u"乗り換え"),
+         Check("three pilots under the sort row, the veteran not among them",
+               [] {
+                   EXPECT_EQ(GUI::ListBoxRows().size(), 4u);
+                   EXPECT_EQ(RowWith(u"古兵"), 0);
+               }),
+         CancelList()},
+        QuitFromMenu(),
+    });
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+}
+
 TEST(PilotExchangeFlow, CancellingTheUnitListEndsTheWholeExchangeWithTheArmyAsItWas) {
     Playthrough game{ExchangeCampaign(u"Option 乗り換え\n")};
     const auto steps = Steps({

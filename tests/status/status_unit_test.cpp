@@ -196,6 +196,11 @@ TEST_F(UnitStatusTest, FeaturesShowWhetherTheyCanWork) {
     unit.SetConditionLevel(u"盾ダメージ", 3);
     Status::DisplayUnitStatus(unit);
     EXPECT_EQ(ColourOf(u"盾Lv3(0/3)         "), kUnusable);
+    // Damage written without a level has taken nothing off the shield.
+    unit.DeleteCondition(u"盾ダメージ");
+    unit.AddCondition(u"盾ダメージ", -1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(ColourOf(u"盾Lv3(3/3)         "), kValue);
 }
 
 TEST_F(UnitStatusTest, ABarrierTheCrewCannotRaiseIsLeftOutAlsoWhenSwitchedOff) {

@@ -102,7 +102,8 @@ constexpr TextView kTerrain =
     u"3\n呪地, curse\n陸, 1, 0, 0\n状態付加=火属性弱点付加\n\n"
     u"4\n毒沼, bog\n陸, 1, 0, 0\nＨＰ減少Lv1=火, 状態付加=毒\n\n"
     u"5\n魔境, haunt\n陸, 1, 0, 0\nＨＰ減少Lv1=魔武\n\n"
-    u"6\n泉, spring\n陸, 1, 0, 0\nＨＰ回復Lv1\n\n";
+    u"6\n泉, spring\n陸, 1, 0, 0\nＨＰ回復Lv1\n\n"
+    u"7\n焦土, scorched\n陸, 1, 0, 0\nＨＰ減少Lv0.5=火\n\n";
 
 class Quiet : public DataReporter {
 public:

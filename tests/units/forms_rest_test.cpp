@@ -120,6 +120,19 @@ TEST_F(RestTest, PoisonAndSquaresMeetTheDefencesAsAnAttackWould) {
     }
 }
 
+// A square's damage is added to what the unit recovers, and the sum is rounded: 1 % of its own
+// and 2.5 % taken by a resisted square make -1.5 %, which rounds to -2 %.
+TEST_F(RestTest, ASquaresDamageIsRoundedWithTheRecoveryItMeets) {
+    constexpr int kScorched = 7;  // ＨＰ減少Lv0.5=火
+    Map::MapData(2, 2).terrain = kScorched;
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.AddCondition(u"ＨＰ回復付加", -1, 0.1);
+    unit.AddCondition(u"耐性付加", -1, kDefaultLevel, u"火");
+    unit.SetHP(1000);
+    unit.Rest();
+    EXPECT_EQ(unit.HP(), 960);
+}
+
 TEST_F(RestTest, RecoveryBlockedUntilTheCountDownEndsItComesBackInTheSamePhase) {
     constexpr int kSpring = 6;  // ＨＰ回復Lv1
     Map::MapData(2, 2).terrain = kSpring;
