@@ -276,6 +276,8 @@ int WithMultipliers(const Hit& hit, int damage, bool isSupportAttack) {
     return damage;
 }
 
+bool IsFloorLowered() { return Option(u"ダメージ下限解除") || Option(u"ダメージ下限１"); }
+
 int Floor(int damage, double resistance) {
     if (resistance >= 100 || damage >= 10) return damage;
     if (Option(u"ダメージ下限解除")) return std::max(damage, 0);
@@ -326,6 +328,12 @@ int Damage(const Shot& shot, bool isSupportAttack) {
         damage > 0) {
         damage = -(damage / 2);
     }
+    return damage;
+}
+
+int LandedDamage(int damage) {
+    // The floor options would mean nothing if the exchange raised what they let through.
+    if (damage >= 1 && damage <= 9 && !IsFloorLowered()) return 10;
     return damage;
 }
 

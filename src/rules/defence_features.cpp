@@ -60,11 +60,11 @@ namespace {
 /// Sums `perLevel` × level plus the skill bonus over the target's features of that name that cover
 /// the weapon's attributes and whose morale is met; `step` rounds the running total, or not.
 template <class Step>
-double SumCovering(Unit& target, const Pilot* pilot, Symbol feature, TextView weaponClass, int perLevel, bool armour,
-                   Step step) {
+double SumCovering(Unit& target, const Pilot* pilot, Symbol feature, TextView weaponClass, int perLevel, Step step) {
     // Most units have neither: one bit answers.
     if (!target.IsFeatureAvailable(feature)) return 0;
     const int morale = pilot ? pilot->Morale() : 0;
+    const bool armour = feature.text() == u"アーマー";
     double sum = 0;
     for (int i = target.NextFeatureNamed(feature, 0); i != 0; i = target.NextFeatureNamed(feature, i)) {
         const ListReader& data = target.ActiveFeatures().At(i).DataWords();
@@ -81,12 +81,12 @@ double SumCovering(Unit& target, const Pilot* pilot, Symbol feature, TextView we
 
 int ArmourFeatureSum(Unit& target, const Pilot* commander, TextView weaponClass) {
     const auto rounded = [](double total) { return static_cast<double>(RoundToInt(total)); };
-    return static_cast<int>(SumCovering(target, commander, Symbol{u"アーマー"}, weaponClass, 100, true, rounded));
+    return static_cast<int>(SumCovering(target, commander, Symbol{u"アーマー"}, weaponClass, 100, rounded));
 }
 
 double ResistanceFeatureSum(Unit& target, const Pilot* commander, TextView weaponClass) {
     const auto exact = [](double total) { return total; };
-    return SumCovering(target, commander, Symbol{u"レジスト"}, weaponClass, 10, false, exact);
+    return SumCovering(target, commander, Symbol{u"レジスト"}, weaponClass, 10, exact);
 }
 
 }  // namespace qel

@@ -449,23 +449,12 @@ void UnitItems::DeleteItem(NameOrPosition index, bool withoutRefresh) {
 }
 
 Item* ItemOfWeapon(Unit& unit, int w) {
-    ListStart covered;
-    CountSource(unit.Data, covered);
-    if (unit.CountPilot() > 0) {
-        CountSource(unit.MainPilot()->Data, covered);
-        for (int seat = 2; seat <= unit.CountPilot(); ++seat) CountSource(unit.Pilot(seat).Data, covered);
-        for (int position = 1; position <= unit.CountSupport(); ++position)
-            CountSource(unit.Support(position).Data, covered);
-        if (unit.IsFeatureAvailable(u"追加サポート")) {
-            if (Pilot* support = unit.AdditionalSupport()) CountSource(support->Data, covered);
-        }
-    }
-    // A weapon of the unit or its crew comes from no item, whatever the attribute says.
-    if (covered.weapons >= w) return nullptr;
     for (class Item* item : unit.Items()) {
         if (!item->Activated || !item->Data) continue;
-        CountSource(item->Data, covered);
-        if (covered.weapons >= w) return item;
+        const int first = StartOf(unit, *item).weapons + 1;
+        // Before the first item's weapons: the unit's or its crew's, whatever the attribute says.
+        if (w < first) return nullptr;
+        if (w < first + item->CountWeapon()) return item;
     }
     return nullptr;
 }

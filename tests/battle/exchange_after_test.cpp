@@ -57,6 +57,27 @@ TEST_F(ExchangeAfter, ASacrificeDestroysTheAttackerUnlessItCanShedAPart) {
     EXPECT_EQ(LastSaid(), u"分離機は破壊されたパーツを分離させた。");
 }
 
+TEST_F(ExchangeAfter, HiddenUnitsAreIdentifiedOnlyUnderTheOptionAndOtherwiseRevealed) {
+    Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
+    // Without the option, the hiding condition of either side goes.
+    attacker.AddCondition(u"ユニット情報隠蔽", -1);
+    target.AddCondition(u"ユニット情報隠蔽", -1);
+    Rolls({100, 1});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    EXPECT_FALSE(attacker.IsConditionSatisfied(u"ユニット情報隠蔽"));
+    EXPECT_FALSE(target.IsConditionSatisfied(u"ユニット情報隠蔽"));
+    EXPECT_FALSE(target.IsConditionSatisfied(u"識別済み"));
+    // With it, the enemy is marked as identified for good; the ally is not.
+    DefineOption(u"ユニット情報隠蔽");
+    Rolls({100, 100});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    ASSERT_TRUE(target.IsConditionSatisfied(u"識別済み"));
+    EXPECT_EQ(target.ConditionLifetime(u"識別済み"), -1);
+    EXPECT_EQ(target.ConditionLevel(u"識別済み"), 0);
+    EXPECT_EQ(target.ConditionData(u"識別済み"), u"非表示");
+    EXPECT_FALSE(attacker.IsConditionSatisfied(u"識別済み"));
+}
+
 TEST_F(ExchangeAfter, TheLastShotOfAnItemsWeaponUsesUpThatItemAlone) {
     Unit& attacker = Make(u"標準機", Side::Ally, 5, 5);
     Item& grenade = *Items::Add(u"投擲弾");

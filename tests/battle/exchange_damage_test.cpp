@@ -3,6 +3,7 @@
 #include "battle/attack.h"
 #include "exchange_fixture.h"
 #include "map/map_grid.h"
+#include "script/variables.h"
 #include "units/pilot.h"
 
 namespace qel::exchange_tests {
@@ -24,6 +25,25 @@ void Calm(Unit& unit) { unit.MainPilot()->SetMoraleRaw(100); }
 constexpr int kMissCritical = 100;
 constexpr int kLand = 1;
 constexpr int kMiss = 100;
+
+TEST_F(ExchangeDamage, AHitBelowTenIsRaisedToTenUnlessTheScenarioLowersTheFloor) {
+    struct Case {
+        const char16_t* option;
+        int damage;
+    };
+    const Case cases[] = {{nullptr, 10}, {u"ダメージ下限１", 5}, {u"ダメージ下限解除", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option ? ToUtf8(c.option) : "no option");
+        if (c.option) DefineOption(c.option);
+        Unit& fortress = Make(u"堅牢機", Side::Enemy, 4, 5);
+        Rolls({kMissCritical, kLand});
+        Attack(attacker, Rifle, fortress, u"", u"", false);
+        EXPECT_EQ(fortress.MaxHP() - fortress.HP(), c.damage);
+        if (c.option) Expression::UndefineVariable(Concat(u"Option(", c.option, u")"));
+        fortress.Status = UnitStatus::Away;
+        Map::UnitGrid(4, 5) = nullptr;
+    }
+}
 
 TEST_F(ExchangeDamage, TheWorkedExampleTakes1800AndHalfWhenGuarding) {
     // Power 2000 × 1.2 on open ground against armour 500 × 1.2.

@@ -53,6 +53,8 @@ Text UnitDefinitions() {
                   unit(u"分離機", u"特殊能力\nパーツ分離=分離 コア機", u"5000, 100, 500, 60"),
                   unit(u"コア機", u"特殊能力なし", u"2000, 100, 500, 60"),
                   unit(u"高速機", u"特殊能力なし", u"5000, 100, 500, 100"),
+                  // Armour 1996 × 1.2 leaves 5 of 2400.
+                  unit(u"堅牢機", u"特殊能力なし", u"5000, 100, 1996, 60"),
                   // A combination weapon after the common ones, to be fired with a 標準機.
                   DropRight(unit(u"合体機", u"特殊能力\n合体技=合体砲 標準機", u"5000, 100, 500, 60"), 1),
                   u"合体砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射合\n\n");

@@ -92,6 +92,28 @@ TEST_F(DamageTest, ResistanceIsTakenAsItSumsAndTheFloorTestsThatSum) {
     }
 }
 
+TEST_F(DamageTest, MultipliersOfTheAttackersState) {
+    // A raised attack and a power of more damage: the larger of 1.25 and 1.1, not both.
+    attacker.AddCondition(u"攻撃力ＵＰ", 1);
+    attacker.MakeSpecialPowerInEffect(u"熱血");
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1500);
+    attacker.DeleteCondition(u"攻撃力ＵＰ");
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1320);
+    attacker.RemoveSpecialPowerInEffect(u"攻撃");
+    // A lowered attack, then fear, each rounded: 1200 × 0.75 × 0.8.
+    attacker.AddCondition(u"攻撃力ＤＯＷＮ", 1);
+    attacker.AddCondition(u"恐怖", 1);
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 720);
+}
+
+TEST_F(DamageTest, AWeakMoraleEffectHalvesTheMoraleInWholeNumbers) {
+    // Morale 101 counts as 101 ÷ 2 + 50 = 100: the armour stands as it is, 1200 against 2400.
+    target.MainPilot()->SetMoraleRaw(101);
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1188);
+    DefineOption(u"気力効果小");
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1200);
+}
+
 TEST_F(DamageTest, AFavouriteLetterCountsOnlyAsTheWeaponsOwnAttribute) {
     Unit& expert = Make(u"標準機", u"火使い(ザコ)");
     Place(expert, 4, 6);

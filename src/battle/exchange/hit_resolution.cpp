@@ -358,7 +358,7 @@ HitOutcome ResolveHit(AttackState& s) {
     Displace(s);
     if (s.critical) s.narration += u"クリティカル！;";
     if (ShieldStops(s)) return HitOutcome::Stopped;
-    if (s.damage >= 1 && s.damage <= 9) s.damage = 10;
+    s.damage = LandedDamage(s.damage);
     HoldBack(s);
     CauseEffect(*s.attacker, s.w, *s.target, s.narration, s.effectList, s.defMode, s.damage >= s.target->HP());
     ApplyInstantDeath(s);
