@@ -168,6 +168,11 @@ void StatusTest::DefineUnit(TextView definition) {
     Qel::UnitDefList().LoadText(u"unit.txt", Text{definition}, quiet);
 }
 
+void StatusTest::DefinePilot(TextView definition) {
+    Quiet quiet;
+    Qel::PilotDefList().LoadText(u"pilot.txt", Text{definition}, quiet);
+}
+
 void StatusTest::DefineOption(TextView name) { Expression::DefineGlobalVariable(Concat(u"Option(", name, u")")); }
 
 std::vector<PanelLine> StatusTest::UnitLines() { return LinesOf(&GUI::UnitStatusPicture()); }
