@@ -7,6 +7,7 @@
 #include "data/vocabulary.h"
 #include "status/status_panel.h"
 #include "status_fixture.h"
+#include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
@@ -129,6 +130,45 @@ TEST_F(UnitValuesTest, WeaponsOfEqualPowerGoFreeBulletsThenByCost) {
         u"高圧砲                   1000  1-3",  u"巨砲                    12000  2-8M",
     };
     EXPECT_EQ(WeaponLines(), expected);
+}
+
+TEST_F(UnitValuesTest, FeaturesAreColouredByTheMoraleENAndHPTheyNeed) {
+    DefineUnit(
+        u"機能機\n機能機, きのうき, 汎用, 1, 2\n陸, 4, M, 1000, 100\n特殊能力\n"
+        u"ブースト, 分身, テレポート=テレポート 多め, 広域バリア=広域バリア 2, ＺＯＣ=ＺＯＣ 2 垂直, ＨＰ回復Lv1, "
+        u"ハイパーモードLv2=覚醒 標準機, 格闘強化Lv1=格闘強化 110\n"
+        u"2000, 100, 800, 80\nAAAA, func.bmp\nビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"機能機", u"アキラ", 1, 1);
+    struct Case {
+        TextView feature;
+        Colour low, high;
+    };
+    // Low: morale 100, 30 EN, full HP. High: morale 130, full EN, a quarter of HP, unable to recover.
+    const Case cases[] = {
+        {u"ブースト", kValue, kUsable},
+        {u"分身", kUnusable, kValue},
+        // A teleport whose cost is no number needs 40 EN; an area barrier 20 for each square of its radius.
+        {u"テレポート", kUnusable, kValue},
+        {u"広域バリア(範囲2マス)", kUnusable, kValue},
+        {u"ＺＯＣ(上下2マス)", kValue, kValue},
+        {u"ＨＰ回復Lv1", kValue, kUnusable},
+        // 100 + 10 × level of morale, or low HP.
+        {u"覚醒", kUnusable, kValue},
+        {u"格闘強化", kValue, kUsable},
+    };
+    unit.SetEN(30);
+    Status::DisplayUnitStatus(unit);
+    for (const Case& c : cases) EXPECT_EQ(ColourOf(RightPaddedString(c.feature, 19)), c.low) << ToUtf8(c.feature);
+    // Written as it is when it outgrows its cell.
+    EXPECT_EQ(LineStarting(u"広域バリア").text, u"広域バリア(範囲2マス)");
+
+    unit.MainPilot()->SetMorale(130);
+    unit.SetEN(100);
+    unit.SetHP(500);
+    unit.AddCondition(u"回復不能", 2);
+    Status::DisplayUnitStatus(unit);
+    for (const Case& c : cases) EXPECT_EQ(ColourOf(RightPaddedString(c.feature, 19)), c.high) << ToUtf8(c.feature);
 }
 
 }  // namespace

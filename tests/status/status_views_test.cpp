@@ -196,5 +196,45 @@ TEST_F(ViewsTest, ShowingAUnitBringsItUpToDate) {
     EXPECT_TRUE(unit.IsFeatureAvailable(u"分身"));
 }
 
+TEST_F(ViewsTest, ASleepingAllyIsATargetThatCannotAnswer) {
+    DrawMap({u"....."});
+    Unit& attacker = Place(u"重装機", u"アキラ", 1, 1);
+    Unit& ally = Place(u"試作機", u"ミナト", 2, 1);
+    ChooseTargetWith(attacker, 4);
+    Status::DisplayUnitStatus(ally);
+    EXPECT_FALSE(HasLineContaining(u"攻撃     "));
+    ally.AddCondition(u"睡眠", 2);
+    Status::DisplayUnitStatus(ally);
+    EXPECT_EQ(LineStarting(u"攻撃  ").text, u"攻撃     メガ粒子砲");
+    // It cannot act, so it cannot answer.
+    EXPECT_EQ(ColourOf(u"反撃不能"), kLabel);
+}
+
+TEST_F(ViewsTest, ADamageThatWouldDestroyTheTargetIsMarked) {
+    DrawMap({u"....."});
+    Unit& attacker = Place(u"重装機", u"アキラ", 1, 1);
+    Unit& target = Place(u"試作機", u"ミナト", 2, 1, Side::Enemy);
+    ChooseTargetWith(attacker, 4);
+    target.SetHP(1);
+    Status::DisplayUnitStatus(target);
+    const PanelLine damage = LineStarting(u"ダメージ");
+    ASSERT_EQ(damage.pieces.size(), 2U);
+    EXPECT_EQ(damage.pieces[1].second, Rgb(190, 0, 0));
+    // Unless its values are unknown.
+    target.AddCondition(u"データ不明", -1);
+    Status::DisplayUnitStatus(target);
+    EXPECT_EQ(LineStarting(u"ダメージ").pieces[1].second, kValue);
+}
+
+TEST_F(ViewsTest, GlobalStatusNamesTheDamageAndGainOfASquare) {
+    DrawMap({u".fbrw"});
+    PointAt(5, 1);
+    Status::DisplayGlobalStatus();
+    EXPECT_EQ(LineStarting(u"(5,1)").text, u"(5,1) 荒野");
+    EXPECT_EQ(LineStarting(u"回避").text, u"回避 +0%  防御 +0%");
+    EXPECT_EQ(LineStarting(u"ＨＰ").text, u"ＨＰ -10% (毒)  ");
+    EXPECT_EQ(LineStarting(u"ＥＮ").text, u"ＥＮ +20  ");
+}
+
 }  // namespace
 }  // namespace qel::status_tests
