@@ -151,5 +151,29 @@ TEST_F(PilotStatusTest, LentSkillsJoinTheList) {
     EXPECT_TRUE(HasLineContaining(u"先手必勝"));
 }
 
+TEST_F(PilotStatusTest, AConverterThatCapsThePilotGreysOutWhatItCaps) {
+    DefinePilot(
+        u"ツバサ\nツバサ, つばさ, 女性, 汎用, AAAA, 50\n特殊能力\nオーラLv2, 1\n霊力Lv80, 1\n"
+        u"150, 140, 130, 140, 150, 160, 普通\nＳＰ, 40\ntsubasa.bmp, -\n");
+    DefineUnit(
+        u"聖戦機\n聖戦機, せいせんき, 汎用, 1, 2\n陸, 4, M, 1000, 100\n特殊能力\nオーラ変換器Lv1, 霊力変換器Lv10\n"
+        u"2000, 100, 800, 80\nAAAA, aura.bmp\nビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DrawMap({u"...."});
+    struct Case {
+        TextView unit;
+        Colour colour;
+    };
+    for (const Case& c : {Case{u"聖戦機", kUnusable}, Case{u"標準機", kValue}}) {
+        Units::Clear();
+        Pilots::Clear();
+        Unit& unit = Place(c.unit, u"ツバサ", 1, 1);
+        Status::DisplayUnitStatus(unit);
+        Pilot& pilot = *unit.MainPilot();
+        ASSERT_GT(pilot.MaxPlana(), 0);
+        EXPECT_EQ(ColourOf(Concat(ToText(pilot.Plana()), u"/", ToText(pilot.MaxPlana()))), c.colour) << ToUtf8(c.unit);
+        EXPECT_EQ(ColourOf(RightPaddedString(u"オーラLv2", 19)), c.colour) << ToUtf8(c.unit);
+    }
+}
+
 }  // namespace
 }  // namespace qel::status_tests
