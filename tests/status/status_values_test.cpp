@@ -171,5 +171,77 @@ TEST_F(UnitValuesTest, FeaturesAreColouredByTheMoraleENAndHPTheyNeed) {
     for (const Case& c : cases) EXPECT_EQ(ColourOf(RightPaddedString(c.feature, 19)), c.high) << ToUtf8(c.feature);
 }
 
+TEST_F(UnitValuesTest, TheWeaponListStopsAtTheFootOfTheBox) {
+    DefineUnit(
+        u"多砲機\n多砲機, たほうき, 汎用, 1, 2\n陸, 4, M, 1000, 100\n特殊能力なし\n"
+        u"2000, 200, 800, 80\nAAAA, many.bmp\n"
+        u"砲01, 1001, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲02, 1002, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲03, 1003, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲04, 1004, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲05, 1005, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲06, 1006, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲07, 1007, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲08, 1008, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲09, 1009, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲10, 1010, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲11, 1011, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲12, 1012, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲13, 1013, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲14, 1014, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲15, 1015, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲16, 1016, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲17, 1017, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲18, 1018, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲19, 1019, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲20, 1020, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲21, 1021, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲22, 1022, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲23, 1023, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲24, 1024, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲25, 1025, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲26, 1026, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲27, 1027, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲28, 1028, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲29, 1029, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲30, 1030, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲31, 1031, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲32, 1032, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲33, 1033, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲34, 1034, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲35, 1035, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲36, 1036, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲37, 1037, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲38, 1038, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲39, 1039, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"砲40, 1040, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n"
+        u"===\n"
+        u"修理装置, 回復Lv1, 1, 1, 0, 0, Ｂ\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"多砲機", u"アキラ", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    const std::vector<Text> lines = WeaponLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), 40U);
+    int lowest = 0;
+    for (const PanelLine& line : UnitLines()) lowest = std::max(lowest, line.y);
+    EXPECT_LE(lowest, 420);
+    EXPECT_FALSE(HasLineContaining(u"修理装置"));
+}
+
+TEST_F(UnitValuesTest, AbilitiesShowTheirReachInAColumnOfFive) {
+    // Name, effect, range, uses, EN, morale, attributes; an ability's reach starts at the unit itself.
+    DefineUnit(
+        u"支援機\n支援機, しえんき, 汎用, 1, 2\n陸, 4, M, 1000, 100\n特殊能力なし\n"
+        u"2000, 200, 800, 80\nAAAA, support.bmp\nビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n===\n"
+        u"修理, 回復Lv1, 1, 1, 0, 0, Ｑ\n自己修復, 回復Lv1, 0, 1, 0, 0, Ｐ\n遠隔修理, 回復Lv1, 3, 1, 0, 0, ＰＭ\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"支援機", u"ミナト", 1, 1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(LineStarting(u"修理").text, Concat(RightPaddedString(u"修理", 29), u"    1Q"));
+    EXPECT_EQ(LineStarting(u"自己修復").text, Concat(RightPaddedString(u"自己修復", 29), u"    -"));
+    EXPECT_EQ(LineStarting(u"遠隔修理").text, Concat(RightPaddedString(u"遠隔修理", 29), u"  0-3PM"));
+}
+
 }  // namespace
 }  // namespace qel::status_tests
