@@ -5,8 +5,10 @@
 #include "base/general_lib.h"
 #include "base/text.h"
 #include "map/map_grid.h"
+#include "rules/support_attack.h"
 #include "status/status_panel.h"
 #include "status_fixture.h"
+#include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
@@ -173,6 +175,25 @@ TEST_F(PilotStatusTest, AConverterThatCapsThePilotGreysOutWhatItCaps) {
         EXPECT_EQ(ColourOf(Concat(ToText(pilot.Plana()), u"/", ToText(pilot.MaxPlana()))), c.colour) << ToUtf8(c.unit);
         EXPECT_EQ(ColourOf(RightPaddedString(u"オーラLv2", 19)), c.colour) << ToUtf8(c.unit);
     }
+}
+
+TEST_F(PilotStatusTest, CoverCountsTheGuardsLeftOutsideItsOwnPhase) {
+    DefinePilot(
+        u"マモル\nマモル, まもる, 男性, 汎用, AAAA, 50\n特殊能力\n援護Lv2, 1\n統率Lv1, 1\n"
+        u"150, 140, 130, 140, 150, 160, 普通\nＳＰ, 40\nmamoru.bmp, -\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"標準機", u"マモル", 1, 1);
+    unit.UsedSupportAttack = 1;
+    const Text phase = Qel::Phase;
+    Qel::Phase = u"味方";
+    Status::DisplayUnitStatus(unit);
+    EXPECT_TRUE(HasLineContaining(Concat(u"援護Lv2 (残り", ToText(MaxSupportAttack(unit) - 1), u"回)")));
+    EXPECT_TRUE(HasLineContaining(Concat(u"統率Lv1 (残り", ToText(MaxSyncAttack(unit)), u"回)")));
+    Qel::Phase = u"敵";
+    unit.UsedSupportGuard = MaxSupportGuard(unit);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(ColourOf(RightPaddedString(u"援護Lv2 (残り0回)", 19)), kUnusable);
+    Qel::Phase = phase;
 }
 
 }  // namespace
