@@ -162,6 +162,23 @@ TEST_F(UnitStatusTest, HiddenEnemyShowsQuestionMarksAndNothingBelow) {
     EXPECT_FALSE(HasLineContaining(u"底力"));
 }
 
+TEST_F(UnitStatusTest, WhatHidesAUnitAndWhatShowsItAgain) {
+    DrawMap({u"...."});
+    DefineOption(u"ユニット情報隠蔽");
+    Unit& known = Place(u"標準機", u"ミナト", 1, 1, Side::Enemy);
+    known.AddCondition(u"識別済み", -1);
+    Status::DisplayUnitStatus(known);
+    EXPECT_NE(LineStarting(u"気力").text, u"気力 ？");
+    // The condition hides any unit, an ally too.
+    Unit& masked = Place(u"標準機", u"アキラ", 2, 1);
+    masked.AddCondition(u"ユニット情報隠蔽", -1);
+    Status::DisplayUnitStatus(masked);
+    EXPECT_EQ(LineStarting(u"気力").text, u"気力 ？");
+    // An ally's level is its own to know.
+    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル 10 (0)");
+    EXPECT_FALSE(HasLineContaining(u"ビームライフル"));
+}
+
 TEST_F(UnitStatusTest, SkillsLightUpByTheUnitsState) {
     DrawMap({u"...."});
     Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
