@@ -279,5 +279,12 @@ TEST_F(AttributeHelpOfPartners, AFormFallsBackOnTheNormalMode) {
     EXPECT_EQ(Help::AttributeHelpMessage(same, u"変", 1, false), u"使用後に僚機へ変化する。");
 }
 
+TEST_F(AttributeHelpOfPartners, APartnerWithoutADefinitionOrNoPartnerAtAll) {
+    Unit& stranger = Make({.features = u"合体技=剣 謎の機体"});
+    EXPECT_EQ(Help::AttributeHelpMessage(stranger, u"合", 1, false), u"謎の機体と協力して行う技。");
+    Unit& alone = Make({.features = u"合体技=剣"});
+    EXPECT_EQ(Help::AttributeHelpMessage(alone, u"合", 1, false), u"以下のユニットと協力して行う技。;");
+}
+
 }  // namespace
 }  // namespace qel::status_tests
