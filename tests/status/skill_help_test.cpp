@@ -84,6 +84,13 @@ TEST_F(SkillHelp, ExplainsAtThePilotsOwnLevelWhateverTheRequestSays) {
     EXPECT_NE(Help::SkillHelpMessage(pilot, u"1").find(u" 18% "), Text::npos);
 }
 
+TEST_F(SkillHelp, ANumericRequestIsAPositionRoundedToEven) {
+    Pilot& pilot = MakePilot({{u"迎撃", 3}, {u"切り払い", 3}, {u"分身", 3}});
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"1.5"), Help::SkillHelpMessage(pilot, u"切り払い"));
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"2.5"), Help::SkillHelpMessage(pilot, u"切り払い"));
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"3"), Help::SkillHelpMessage(pilot, u"分身"));
+}
+
 TEST_F(SkillHelp, ExplainsASkillThePilotLacksAtLevelZero) {
     Pilot& pilot = MakePilot({});
     EXPECT_EQ(Help::SkillHelpMessage(pilot, u"迎撃"), u"実弾攻撃(実)による攻撃を 0% の確率で迎撃する。");
