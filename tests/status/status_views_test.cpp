@@ -172,6 +172,29 @@ TEST_F(ViewsTest, ScriptsStyleTheWidePanel) {
     EXPECT_EQ(panel.At(100, 300), Rgb(255, 255, 200));
 }
 
+TEST_F(ViewsTest, TheFrameIsCentredOnItsWidth) {
+    UseLayout(true);
+    DrawMap({u"....."});
+    Unit& unit = Place(u"試作機", u"アキラ", 1, 1);
+    Expression::DefineGlobalVariable(u"StatusWindow(FrameColor)");
+    Expression::SetVariableAsString(u"StatusWindow(FrameColor)", ToText(Rgb(255, 0, 0)));
+    Expression::DefineGlobalVariable(u"StatusWindow(FrameWidth)");
+    struct Case {
+        TextView width;
+        Point inside;  // the first pixel in from the top-left corner that the frame leaves alone
+        Point corner;  // the bottom-right corner of the frame
+    };
+    // Width 1: from (0, 0) to (234, H - 1); width 3: lines three pixels wide around (1, 1) and (233, H - 2).
+    for (const Case& c : {Case{u"1", {1, 1}, {234, 459}}, Case{u"3", {3, 3}, {234, 459}}}) {
+        Expression::SetVariableAsString(u"StatusWindow(FrameWidth)", c.width);
+        Status::DisplayUnitStatus(unit);
+        const Surface& panel = GUI::UnitStatusPicture().surface;
+        EXPECT_EQ(panel.At(0, 0), Rgb(255, 0, 0)) << ToUtf8(c.width);
+        EXPECT_EQ(panel.At(c.corner.x, c.corner.y), Rgb(255, 0, 0)) << ToUtf8(c.width);
+        EXPECT_NE(panel.At(c.inside.x, c.inside.y), Rgb(255, 0, 0)) << ToUtf8(c.width);
+    }
+}
+
 TEST_F(ViewsTest, WhatIsNotShownLeavesThePanelAlone) {
     DrawMap({u"....."});
     Unit& shown = Place(u"試作機", u"アキラ", 1, 1);
