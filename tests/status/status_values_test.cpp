@@ -5,6 +5,7 @@
 
 #include "base/general_lib.h"
 #include "data/vocabulary.h"
+#include "script/variables.h"
 #include "status/status_panel.h"
 #include "status_fixture.h"
 #include "units/pilot.h"
@@ -241,6 +242,19 @@ TEST_F(UnitValuesTest, AbilitiesShowTheirReachInAColumnOfFive) {
     EXPECT_EQ(LineStarting(u"修理").text, Concat(RightPaddedString(u"修理", 29), u"    1Q"));
     EXPECT_EQ(LineStarting(u"自己修復").text, Concat(RightPaddedString(u"自己修復", 29), u"    -"));
     EXPECT_EQ(LineStarting(u"遠隔修理").text, Concat(RightPaddedString(u"遠隔修理", 29), u"  0-3PM"));
+}
+
+TEST_F(UnitValuesTest, ADisabledWeaponIsLeftOutAndOneLackingENIsGreyedOut) {
+    DrawMap({u"...."});
+    Expression::DefineGlobalVariable(u"Disable(ビームライフル)");
+    Unit& unit = Place(u"標準機", u"アキラ", 1, 1);
+    Unit& heavy = Place(u"重装機", u"ミナト", 2, 1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_FALSE(HasLineContaining(u"ビームライフル"));
+    EXPECT_TRUE(HasLineContaining(u"ビームサーベル"));
+    Status::DisplayUnitStatus(heavy);
+    EXPECT_EQ(LineStarting(u"ハイパーメガ粒子砲").pieces.front().second, kUnusable);
+    Expression::UndefineVariable(u"Disable(ビームライフル)");
 }
 
 }  // namespace
