@@ -257,5 +257,30 @@ TEST_F(UnitValuesTest, ADisabledWeaponIsLeftOutAndOneLackingENIsGreyedOut) {
     Expression::UndefineVariable(u"Disable(ビームライフル)");
 }
 
+TEST_F(UnitValuesTest, ACharmedNPCSaysWhatItIsDoingForItsMaster) {
+    DrawMap({u"....."});
+    Unit& master = Place(u"標準機", u"アキラ", 1, 1);
+    Unit& charmed = Place(u"試作機", u"ミナト", 3, 1, Side::Npc);
+    charmed.AddCondition(u"魅了", 3);
+    charmed.Master = &master;
+    struct Case {
+        TextView mode, line;
+    };
+    for (const Case& c : {
+             Case{u"通常", u"自由行動中"},
+             Case{u"4 2", u"(4,2)に移動中"},
+             Case{u"アキラ", u"標準機(1,1)を護衛中"},
+         }) {
+        charmed.SetMode(c.mode);
+        Status::DisplayUnitStatus(charmed);
+        EXPECT_TRUE(HasLineContaining(c.line)) << ToUtf8(c.mode);
+    }
+    // Without an allied master it says nothing of what it does.
+    charmed.Master = nullptr;
+    charmed.SetMode(u"通常");
+    Status::DisplayUnitStatus(charmed);
+    EXPECT_FALSE(HasLineContaining(u"自由行動中"));
+}
+
 }  // namespace
 }  // namespace qel::status_tests
