@@ -58,6 +58,9 @@ TEST_F(FeatureHelpFrame, AScenarioTextUnderTheDisplayNameReplacesTheText) {
     // A feature whose own data begins with the word explains itself.
     Unit& self = Make({.features = u"謎=解説 \"正体不明\""});
     EXPECT_EQ(Explain(self, u"謎"), u"正体不明");
+    // Such a feature has no display name, so it is its last word that explains it, not all of them.
+    Unit& words = Make({.features = u"謎=解説 甲 乙"});
+    EXPECT_EQ(Explain(words, u"謎"), u"乙");
 }
 
 TEST_F(FeatureHelpFrame, LifeSizeScenariosSpeakOfTheUnit) {

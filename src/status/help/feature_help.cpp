@@ -30,6 +30,8 @@ std::optional<int> PositionOf(TextView feature) {
 /// The feature's values, or none when the unit holds no feature of that name. A position that
 /// holds none is the caller's mistake and fails as the look-up does.
 std::optional<FeatureQuery> ReadFeature(Unit& unit, TextView feature) {
+    // Not the main pilot itself: asking a unit with nobody aboard for it ends the program, and the
+    // player may still open that unit's feature list.
     FeatureQuery q{.unit = unit, .mp = CommanderOf(unit)};
     if (feature == kEquipmentClasses) {
         q.kind = q.name = q.head = Text{kEquipmentClasses};
