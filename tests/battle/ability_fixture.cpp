@@ -71,7 +71,12 @@ constexpr TextView kSupportAbilities =
     u"癒しの踊り, 回復Lv1, 1, -, -, -, -\n"
     u"守護付与, 付加=守護, 1, -, -, -, -\n"
     u"射撃強化, 強化=射撃, 1, -, -, -, -\n"
-    u"霊力修理, 回復Lv1, 1, -, -, -, 霊L1.1\n";
+    u"霊力修理, 回復Lv1, 1, -, -, -, 霊L1.1\n"
+    u"霊力呪文, 霊力回復Lv1, 1, -, -, -, 術\n"
+    u"霊力吸収, 霊力回復Lv-1, 1, -, -, -, -\n"
+    u"激励呪文, 気力増加Lv1, 1, -, -, -, 術\n"
+    u"精神呪文, ＳＰ回復Lv2, 1, -, -, -, 術\n"
+    u"補給呪文, 補給Lv1, 1, -, -, -, 術\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =

@@ -64,6 +64,11 @@ enum Ability {
     GrantGuard,
     RaiseUnwritten,
     SpiritRepair,
+    SpiritSpell,
+    SpiritSiphon,
+    EncourageSpell,
+    SpiritShareSpell,
+    SupplySpell,
 };
 
 /// The weapons of 支援機.
