@@ -76,7 +76,8 @@ constexpr TextView kSupportAbilities =
     u"霊力吸収, 霊力回復Lv-1, 1, -, -, -, -\n"
     u"激励呪文, 気力増加Lv1, 1, -, -, -, 術\n"
     u"精神呪文, ＳＰ回復Lv2, 1, -, -, -, 術\n"
-    u"補給呪文, 補給Lv1, 1, -, -, -, 術\n";
+    u"補給呪文, 補給Lv1, 1, -, -, -, 術\n"
+    u"対負三, 回復Lv1, 1, -, -, -, 対L-3\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =

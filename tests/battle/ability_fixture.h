@@ -69,6 +69,7 @@ enum Ability {
     EncourageSpell,
     SpiritShareSpell,
     SupplySpell,
+    LevelMinusThree,
 };
 
 /// The weapons of 支援機.
