@@ -30,7 +30,7 @@ bool CrewFits(const Unit& unit, int a, Unit& target) {
     if (Carries(unit, a, u"対")) {
         // A level that rounds to 0 picks nobody out.
         const int level = RoundToInt(unit.AbilityLevel(a, u"対"));
-        if (level > 0 && pilot->Level() % level != 0) return false;
+        if (level != 0 && pilot->Level() % level != 0) return false;
     }
     if (Carries(unit, a, u"精") && pilot->Personality() == u"機械") return false;
     if (Carries(unit, a, u"♂") && pilot->Sex() != u"男性") return false;

@@ -106,6 +106,42 @@ TEST_F(Effects, MoraleAtItsMaximumGainsNothingAndDoesNotCount) {
     EXPECT_EQ(pilot.Morale(), 110);
 }
 
+TEST_F(Effects, SpellsFillPoolsByATenthOfShootingAndDevicesByTenALevel) {
+    Unit& caster = Crewed(u"支援機", u"兵士(ザコ)", 5, 6);
+    PilotOf(caster).Shooting = 155;
+    Unit& medium = Crewed(u"標的機", u"霊媒", 4, 5);
+    Pilot& spirit = PilotOf(medium);
+    // 霊媒 holds at most 10 + 1.5 × its level of 10.
+    ASSERT_EQ(spirit.MaxPlana(), 25);
+    spirit.SetPlana(5);
+    EXPECT_TRUE(Use(user, SpiritRestore, medium));
+    EXPECT_EQ(spirit.Plana(), 15);
+    EXPECT_EQ(Narrated().back(), u"霊媒の[霊力]が[10]回復した。");
+    // A spell: 155 ÷ 10.
+    EXPECT_TRUE(Use(caster, SpiritSpell, medium));
+    EXPECT_EQ(spirit.Plana(), 25);
+    EXPECT_EQ(Narrated().back(), u"霊媒の[霊力]が[10]回復した。");
+    EXPECT_FALSE(Use(user, SpiritRestore, medium));
+    spirit.SetPlana(5);
+    EXPECT_TRUE(Use(caster, SpiritSpell, medium));
+    EXPECT_EQ(spirit.Plana(), 20);
+    EXPECT_FALSE(Use(user, SpiritSiphon, medium));
+    EXPECT_EQ(spirit.Plana(), 10);
+    EXPECT_EQ(Narrated().back(), u"霊媒の[霊力]が[10]減少した。");
+
+    Pilot& crew = PilotOf(target);
+    crew.SetSP(0);
+    EXPECT_TRUE(Use(caster, SpiritShareSpell, target));
+    EXPECT_EQ(crew.SP(), 31);  // 2 × 155 ÷ 10
+    EXPECT_TRUE(Use(caster, EncourageSpell, target));
+    EXPECT_EQ(crew.Morale(), 115);
+    // 151 ÷ 2, and the caster has no skill of supply to add to it.
+    PilotOf(caster).Shooting = 151;
+    target.SetEN(10);
+    EXPECT_TRUE(Use(caster, SupplySpell, target));
+    EXPECT_EQ(target.EN(), 85);
+}
+
 TEST_F(Effects, ACureOfNamedConditionsRemovesThoseWithTurnsLeft) {
     target.AddCondition(u"毒", 3);
     target.AddCondition(u"混乱", 3);
