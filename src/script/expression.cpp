@@ -2,13 +2,17 @@
 // use asks, with the trees kept by their texts.
 #include "script/expression.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "base/errors.h"
 #include "base/general_lib.h"
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "platform/thread_stack.h"
 #include "script/evaluation.h"
 #include "script/expression_tree.h"
 #include "script/ports.h"
@@ -96,6 +100,41 @@ double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
 
 bool IsConcat(const Node& node) { return node.kind == Node::Kind::Operation && node.op == Operator::Concat; }
 
+/// "+", "-", "mod", "\", "*", "/" and "^": what works on two numbers and answers a number.
+bool IsArithmeticOperator(Operator op) { return op >= Operator::Add; }
+bool IsArithmeticLink(const Node& node) { return node.kind == Node::Kind::Operation && IsArithmeticOperator(node.op); }
+
+/// The links of a chain such as "a + b - c", each the left operand of the one above it, from the
+/// top down: a chain is applied from its foot up without nesting, however long.
+class Chain {
+public:
+    template <class IsLink>
+    Chain(const Node& top, IsLink isLink) {
+        for (const Node* link = &top;; link = &link->left.get()) {
+            Add(*link);
+            if (!isLink(link->left.get())) break;
+        }
+    }
+    std::size_t size() const { return size_; }
+    const Node& operator[](std::size_t i) const { return i < kFew ? *few_[i] : *many_[i - kFew]; }
+    const Node& foot() const { return (*this)[size_ - 1]; }
+
+private:
+    void Add(const Node& link) {
+        if (size_ < kFew) {
+            few_[size_] = &link;
+        } else {
+            many_.push_back(&link);
+        }
+        ++size_;
+    }
+
+    static constexpr std::size_t kFew = 16;
+    std::array<const Node*, kFew> few_;
+    std::vector<const Node*> many_;
+    std::size_t size_ = 0;
+};
+
 /// Appends EvaluateText(node), reading a text written in the line or held by a stored plain
 /// variable in place rather than through a copy.
 void AppendText(const Node& node, Text& joined) {
@@ -122,17 +161,17 @@ void AppendText(const Node& node, Text& joined) {
     joined += held->AsText();
 }
 
-/// Appends the text of a chain "a & b & c" to `joined` in one buffer, left first. A nested link
-/// takes the depth that evaluating it as an operand would take.
+/// Appends the text of a chain "a & b & c" to `joined` in one buffer, left first.
 void AppendConcat(const Node& node, Text& joined) {
     const Node& left = node.left.get();
-    if (IsConcat(left)) {
-        const DepthGuard depth;
-        AppendConcat(left, joined);
-    } else {
+    if (!IsConcat(left)) {
         AppendText(left, joined);
+        AppendText(node.right.get(), joined);
+        return;
     }
-    AppendText(node.right.get(), joined);
+    const Chain chain{node, IsConcat};
+    AppendText(chain.foot().left.get(), joined);
+    for (std::size_t i = chain.size(); i-- > 0;) AppendText(chain[i].right.get(), joined);
 }
 
 // Both sides of a binary operator are read left first, as the text is read.
@@ -205,12 +244,26 @@ inline double OperandNumber(const LazyTree& side) {
     return NumberOf(node);
 }
 
+double Combine(Operator op, double left, double right);
+
+/// A chain of arithmetic such as "a + b - c * d", from its foot up, each right operand as read.
+double ChainNumber(const Node& top) {
+    const Chain chain{top, IsArithmeticLink};
+    double value = OperandNumber(chain.foot().left);
+    for (std::size_t i = chain.size(); i-- > 0;) value = Combine(chain[i].op, value, OperandNumber(chain[i].right));
+    return value;
+}
+
 /// An operator of OnNumbers(), without making a Value for its answer.
 double ApplyToNumbers(const Node& node) {
+    if (IsArithmeticOperator(node.op) && IsArithmeticLink(node.left.get())) return ChainNumber(node);
     const double left = OperandNumber(node.left);
-    const double right = OperandNumber(node.right);
+    return Combine(node.op, left, OperandNumber(node.right));
+}
+
+double Combine(Operator op, double left, double right) {
     const auto truth = [](bool holds) { return holds ? 1.0 : 0.0; };
-    switch (node.op) {
+    switch (op) {
         case Operator::Equal: return truth(left == right);
         case Operator::NotEqual: return truth(left != right);
         case Operator::Less: return truth(left < right);
@@ -291,9 +344,22 @@ AddressCache<Node> g_recentExpressions;
 
 }  // namespace
 
-void NodeDeleter::operator()(Node* node) const { delete node; }
+void NodeDeleter::operator()(Node* node) const {
+    // A long chain hangs each link from the left of the one above, and deep parentheses each
+    // inside the other: freed one by one rather than by recursion.
+    while (node != nullptr) {
+        Node* below = node->kind == Node::Kind::Operation ? node->left.Release()
+                      : node->kind == Node::Kind::Inner   ? node->inner.Release()
+                                                          : nullptr;
+        delete node;
+        node = below;
+    }
+}
 
-void LazyTree::Make() const { tree_ = MakeTree(text_, isTerm_); }
+void LazyTree::Make() const {
+    tree_ = MakeTree(text_, isTerm_);
+    Text{}.swap(text_);
+}
 
 bool IsArithmetic(const Node& tree) {
     const Node* node = &tree;
@@ -301,7 +367,19 @@ bool IsArithmetic(const Node& tree) {
     return node->kind == Node::Kind::NumberLiteral || (node->kind == Node::Kind::Operation && OnNumbers(*node));
 }
 
-void DepthGuard::Refuse() { throw ScriptError{u"式の評価の階層が深すぎます"}; }
+int MaxEvaluationDepth() {
+    static const int depth = [] {
+        const std::optional<StackExtent> stack = ThreadStack();
+        return stack ? static_cast<int>(std::min<std::size_t>(stack->size / 4 * 3 / kStackPerLevel, kMostDepth))
+                     : kFallbackDepth;
+    }();
+    return depth;
+}
+
+void DepthGuard::CheckLimit() {
+    limit_ = MaxEvaluationDepth();
+    if (depth_ >= limit_) throw ScriptError{u"式の評価の階層が深すぎます"};
+}
 
 Text EvaluateText(const Node& node) {
     if (node.kind == Node::Kind::Constant && (node.constant.IsText() || node.constant.IsEmpty())) {

@@ -46,16 +46,22 @@ class LazyTree {
 public:
     LazyTree() = default;
     LazyTree(Text text, bool isTerm) : text_(std::move(text)), isTerm_(isTerm) {}
+    /// A subtree made already, such as the link below in a chain, which keeps no text.
+    explicit LazyTree(NodeHandle tree) : tree_(std::move(tree)) {}
+    /// Takes the subtree out, if it was made, for the caller to free.
+    Node* Release() { return tree_.release(); }
     const Node& get() const {
         if (!tree_) Make();
         return *tree_;
     }
+    /// The text until the subtree is made; empty afterwards, so that nested subtrees do not each
+    /// hold a copy of almost the whole text.
     const Text& text() const { return text_; }
 
 private:
     void Make() const;
 
-    Text text_;
+    mutable Text text_;
     bool isTerm_ = true;
     mutable NodeHandle tree_;
 };
@@ -192,11 +198,12 @@ private:
     std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
 };
 
-/// Keeps the evaluation depth within kMaxEvaluationDepth; ScriptError beyond it.
+/// Taken at each level of nesting of an evaluation (an operand, a term, a call), but not along a
+/// chain such as "a + b + c", whose links do not nest: ScriptError beyond MaxEvaluationDepth().
 class [[nodiscard]] DepthGuard {
 public:
     DepthGuard() {
-        if (depth_ >= kMaxEvaluationDepth) Refuse();
+        if (depth_ >= limit_) CheckLimit();
         ++depth_;
     }
     ~DepthGuard() { --depth_; }
@@ -204,8 +211,11 @@ public:
     DepthGuard& operator=(const DepthGuard&) = delete;
 
 private:
-    [[noreturn]] static void Refuse();
+    /// Learns the limit at the first evaluation, then refuses the levels beyond it.
+    static void CheckLimit();
     static inline int depth_ = 0;
+    /// 0 until learnt.
+    static inline int limit_ = 0;
 };
 
 /// The look-up behind FindStoredPlain, which fills the name's cache. Kept out of line, so that

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "script/labels.h"
 #include "script/line_table.h"
+#include "script/ports.h"
 #include "script/variables.h"
 #include "support/folders.h"
 
@@ -121,7 +122,14 @@ bool UpgradeGlobalEntry(SavedVariable& entry, int version) {
 }  // namespace
 
 void SaveGlobalVariables(RecordWriter& out) { SaveScope(out, GlobalVariableList); }
-void SaveLocalVariables(RecordWriter& out) { SaveScope(out, LocalVariableList); }
+
+void SaveLocalVariables(RecordWriter& out) {
+    SaveScope(out, LocalVariableList);
+    // A reader of the plain style cannot read such a name back, so the author is shown it.
+    for (const VarData& variable : LocalVariableList) {
+        if (Contains(variable.Name, u'"')) Script::Screen().ShowError(variable.Name);
+    }
+}
 
 void LoadGlobalVariables(RecordReader& in, int version) {
     GlobalVariableList.Clear();

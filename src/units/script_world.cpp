@@ -114,13 +114,14 @@ void UnitScriptWorld::AssignUnitValue(TextView head, TextView target, const Valu
         if (Unit* unit = UnitToAssign(target)) AssignToUnit(head, *unit, number);
         return;
     }
+    // A unit without a pilot to command it ends the program, as MainPilot rules.
     Pilot* pilot = nullptr;
     if (Unit* unit = Units::Item2(target)) {
-        pilot = CommanderOf(unit);
+        pilot = unit->MainPilot();
     } else if (Pilot* named = Pilots::Item(target)) {
         pilot = named;
-    } else {
-        pilot = CommanderOf(Event::SelectedUnitForEvent);
+    } else if (Unit* subject = Event::SelectedUnitForEvent) {
+        pilot = subject->MainPilot();
     }
     if (pilot) AssignToPilot(head, *pilot, number);
 }

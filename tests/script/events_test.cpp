@@ -151,6 +151,16 @@ TEST(Functions, CallAndArgsPassValuesBetweenLabels) {
 
 // Arguments read straight from the call (numbers as written, stored variables) and arguments that
 // run script themselves, side by side and nested.
+// Forty calls deep, each returning thirty terms: the terms of a chain are no levels of nesting.
+TEST(Functions, ADeepRecursionOfLongSumsIsNotTooDeep) {
+    Text sum;
+    for (int n = 0; n < 29; ++n) sum += u" + 1";
+    ScriptFixture script{Concat(u"プロローグ:\nx = _F(40)\nExit\n_F:\nIf Args(1) <= 0 Then\nReturn 0\nEndIf\n",
+                                u"Return (_F(Args(1) - 1)", sum, u")\n")};
+    EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_EQ(script.Value(u"x"), u"1160");
+}
+
 TEST(Functions, ArgumentsReachTheLabelAsTheirTextsWhateverTheirForm) {
     ScriptFixture script{
         u"プロローグ:\n"

@@ -27,6 +27,9 @@ TEST_F(Expressions, OperatorsFollowTheirLevelsAndGrouping) {
         {u"2 + 3 * 4", u"14"},
         {u"2 * 3 + 4", u"10"},
         {u"10 - 4 - 3", u"3"},
+        {u"- 1 - 2", u"-3"},
+        {u"1 + + 2", u"2"},  // "1 +" holds no operator: its last element is none
+        {u"1 - - 2 - 3", u"-5"},
         {u"2 ^ 3 ^ 2", u"64"},
         {u"7 \\ 2", u"3"},
         {u"-7 \\ 2", u"-3"},
@@ -115,6 +118,18 @@ TEST_F(Expressions, SelfReproducingSubstitutionEndsInAScriptError) {
     Expression::SetVariableAsString(u"loop", u"$(loop)");
     Text text = u"$(loop)";
     EXPECT_THROW(Expression::ReplaceSubExpression(text), ScriptError);
+}
+
+TEST_F(Expressions, AChainOfOneLevelDoesNotNestHoweverLong) {
+    Text sum = u"1";
+    Text joined = u"a";
+    for (int n = 1; n < 5000; ++n) {
+        sum += n % 2 == 0 ? u" + 2 - 1" : u" + 1";
+        joined += u" & a";
+    }
+    EXPECT_EQ(Expression::GetValueAsString(sum), u"5000");
+    EXPECT_EQ(Expression::GetValueAsString(joined), Text(5000, u'a'));
+    EXPECT_EQ(Expression::GetValueAsString(Concat(u"2 * (", sum, u") * 3")), u"30000");
 }
 
 TEST_F(Expressions, DeepNestingEndsInAScriptErrorNotACrash) {

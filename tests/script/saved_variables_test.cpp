@@ -2,6 +2,7 @@
 
 #include "harness/printers.h"
 #include "script/labels.h"
+#include "script/ports.h"
 #include "script/variables.h"
 
 namespace qel {
@@ -37,6 +38,22 @@ TEST_F(SavedVariables, RoundTripKeepsOrderAndQuotesAndLineBreaks) {
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->VariableType(), ValueType::String);
     EXPECT_DOUBLE_EQ(n->NumericValue(), 3.5);
+}
+
+TEST_F(SavedVariables, ALocalNameWithAQuoteIsWrittenAndShown) {
+    struct Recording : Script::ScreenPort {
+        void ShowError(TextView message) override { shown.emplace_back(message); }
+        std::vector<Text> shown;
+    } screen;
+    Script::SetScreenPort(&screen);
+    Event::GlobalVariableList.Add(u"g\"", Value::String(u"1"));
+    Event::LocalVariableList.Add(u"a\"b", Value::String(u"2"));
+    RecordWriter out;
+    Event::SaveGlobalVariables(out);
+    Event::SaveLocalVariables(out);
+    Script::SetScreenPort(nullptr);
+    EXPECT_EQ(screen.shown, std::vector<Text>{u"a\"b"});
+    EXPECT_NE(out.text().find(u"\"a\"\"b\",\"2\""), Text::npos);
 }
 
 TEST_F(SavedVariables, BareValuesOfOlderFilesAreNumbers) {

@@ -215,6 +215,16 @@ TEST_F(ScriptWorldTest, AssigningToAPilotOnFootChangesNoUnit) {
     EXPECT_EQ(subject.UsedAction, 0);
 }
 
+TEST_F(ScriptWorldTest, AssigningSPThroughAUnitWithoutAPilotEndsTheProgram) {
+    const Unit& empty = *Units::Add(u"ジム", 0, Side::Ally);
+    for (const TextView head : {u"sp", u"plana"}) {
+        view.errors.clear();
+        ScriptRun run{Prologue(Concat(head, u"(", empty.ID, u") = 5"))};
+        EXPECT_FALSE(run.Run()) << ToUtf8(head);
+        EXPECT_EQ(view.errors, std::vector<Text>{u"ユニット「ジム」にパイロットが乗っていません"});
+    }
+}
+
 TEST_F(ScriptWorldTest, AnArgumentNamesAUnitByIdentifierOrByItsPilot) {
     Unit& unit = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
     Pilots::Add(u"リン", 1, Side::Ally);
