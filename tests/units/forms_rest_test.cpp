@@ -6,6 +6,7 @@
 #include "script/variables.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
+#include "units/pilots_roster.h"
 #include "units/units_roster.h"
 
 namespace qel::units_tests {
@@ -131,6 +132,108 @@ TEST_F(RestTest, ASquaresDamageIsRoundedWithTheRecoveryItMeets) {
     unit.SetHP(1000);
     unit.Rest();
     EXPECT_EQ(unit.HP(), 960);
+}
+
+// What a square does, by its features and the unit's defences. The unit starts at 1000 HP of 2000
+// and 50 EN of 100, and gains the natural 5 EN.
+TEST_F(RestTest, ASquaresFeaturesMeetTheUnitsDefencesAndItsWayOfIgnoringThem) {
+    constexpr int kBog = 4;         // ＨＰ減少Lv1=火, 状態付加=毒
+    constexpr int kHaunt = 5;       // ＨＰ減少Lv1=魔武
+    constexpr int kDepot = 8;       // ＨＰ増加Lv1, ＥＮ増加Lv2
+    constexpr int kTurbulence = 9;  // 効果範囲=空中 宇宙, ＨＰ減少Lv1
+    struct Grant {
+        TextView condition;
+        TextView data;
+    };
+    struct Case {
+        const char* what;
+        int terrain;
+        std::vector<Grant> grants;
+        int hp;
+        int en;
+        bool poisoned;
+    };
+    const Case cases[] = {
+        {"a resistance comes before an immunity", kBog, {{u"耐性付加", u"火"}, {u"無効化付加", u"火"}}, 900, 55, true},
+        {"an absorption comes before a resistance", kBog, {{u"吸収付加", u"火"}, {u"耐性付加", u"火"}}, 1200, 55, true},
+        {"amounts, not shares", kDepot, {}, 2000, 75, false},
+        {"amounts even when terrain is ignored", kDepot, {{u"地形効果無効化付加", u""}}, 2000, 75, false},
+        {"out of the square's reach", kTurbulence, {}, 1000, 55, false},
+        {"every square ignored", kBog, {{u"地形効果無効化付加", u""}}, 1000, 55, false},
+        {"this square ignored by name", kBog, {{u"地形効果無効化付加", u"無効 魔境 毒沼"}}, 1000, 55, false},
+        {"another square ignored by name", kHaunt, {{u"地形効果無効化付加", u"無効 毒沼"}}, 800, 55, false},
+        {"a one-word list ignores every square", kHaunt, {{u"地形効果無効化付加", u"毒沼"}}, 1000, 55, false},
+    };
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Map::MapData(2, 2).terrain = c.terrain;
+        unit.Reset();
+        for (const Grant& grant : c.grants) unit.AddCondition(grant.condition, -1, kDefaultLevel, grant.data);
+        unit.Update();
+        unit.SetHP(1000);
+        unit.SetEN(50);
+        unit.Rest();
+        EXPECT_EQ(unit.HP(), c.hp);
+        EXPECT_EQ(unit.EN(), c.en);
+        EXPECT_EQ(unit.IsConditionSatisfied(u"毒"), c.poisoned);
+    }
+}
+
+TEST_F(RestTest, ASquaresConditionLastsItsLevelRoundedToEven) {
+    constexpr int kMirage = 10;  // 状態付加Lv2.5=混乱
+    Map::MapData(2, 2).terrain = kMirage;
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.Rest();
+    EXPECT_EQ(unit.ConditionLifetime(u"混乱"), 2);
+}
+
+// ＳＰ回復 gives a level's eighth and 5; 精神統一 then adds a tenth of the maximum while the points
+// are below a fifth of it, as they stand after ＳＰ回復.
+TEST_F(RestTest, SpiritRegeneratesByLevelThenByConcentrationBelowAFifth) {
+    struct Case {
+        std::vector<TextView> skills;
+        int sp;  // of 74, the maximum at level 17: a fifth is 14 and a tenth 7
+        int after;
+    };
+    const Case cases[] = {
+        {{u"ＳＰ回復付加"}, 50, 57},
+        {{u"精神統一付加"}, 13, 20},
+        {{u"精神統一付加"}, 14, 14},
+        {{u"ＳＰ回復付加", u"精神統一付加"}, 8, 15},
+        {{u"ＳＰ回復付加", u"精神統一付加"}, 6, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sp);
+        Unit& unit = Crewed(u"ジム", u"機械兵", 17);
+        unit.StandBy(2, 2);
+        for (TextView skill : c.skills) unit.AddCondition(skill, -1);
+        unit.Update();
+        Pilot& pilot = *unit.MainPilot();
+        ASSERT_EQ(pilot.MaxSP(), 74);
+        pilot.SetSP(c.sp);
+        unit.Rest();
+        EXPECT_EQ(pilot.SP(), c.after);
+        unit.Escape();
+        Units::Delete(unit);
+        Pilots::Delete(pilot.ID);
+    }
+}
+
+// Out of EN, a unit takes the first of its other forms that can stand on its square and spends no
+// EN, and keeps the EN it had before this phase's change.
+TEST_F(RestTest, AUnitOutOfENTakesTheFirstFormThatSpendsNone) {
+    Unit& first = Deployed(u"三連Ａ", u"新兵", 2, 2);
+    first.AddCondition(u"ＥＮ消費付加", -1);
+    Unit& second = *first.OtherForm(u"三連Ｂ");
+    second.AddCondition(u"ＥＮ消費付加", -1);
+    second.Update();
+    first.Update();
+    first.SetEN(3);
+    first.Rest();
+    Unit& now = first.CurrentForm();
+    EXPECT_EQ(now.Name(), u"三連Ｃ");
+    EXPECT_EQ(now.EN(), 8) << "3 and the natural 5, without the tenth it would spend";
 }
 
 TEST_F(RestTest, RecoveryBlockedUntilTheCountDownEndsItComesBackInTheSamePhase) {
