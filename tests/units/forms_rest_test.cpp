@@ -298,6 +298,48 @@ TEST_F(RestTest, AHyperFormOutOfENReturnsOnceEvenWhenItsTimeIsUp) {
     EXPECT_TRUE(view.errors.empty());
 }
 
+// When the time of a special form runs out, a unit with neither a normal form nor parts retreats;
+// a combined one splits; a hyper form goes back to its normal form.
+TEST_F(RestTest, TheEndOfATimeLimitRetreatsSplitsOrReturnsToTheNormalForm) {
+    Unit& plain = Deployed(u"ジム", u"新兵", 2, 2);
+    plain.AddCondition(u"残り時間", 1);
+    plain.Rest();
+    EXPECT_EQ(plain.Status, UnitStatus::Waiting);
+    EXPECT_EQ(Map::UnitAtPoint(2, 2), nullptr);
+    EXPECT_EQ(Count(view.said, u"ジムは制限時間切れのため退却します。"), 1);
+
+    Unit& front = Deployed(u"前パーツ", u"古兵", 6, 6);
+    Unit& back = Deployed(u"後パーツ", u"機械兵", 7, 6);
+    Unit& whole = *Units::Add(u"合体後", 0, Side::Ally);
+    front.Combine(u"合体後");
+    ASSERT_EQ(whole.Status, UnitStatus::Deployed);
+    whole.AddCondition(u"残り時間", 1);
+    whole.Rest();
+    EXPECT_EQ(whole.Status, UnitStatus::OtherForm);
+    EXPECT_EQ(front.Status, UnitStatus::Deployed);
+    EXPECT_EQ(back.Status, UnitStatus::Deployed);
+
+    Unit& normal = Deployed(u"ハイパー機", u"ソウ", 3, 3);
+    normal.Transform(u"ハイパー体");
+    Unit& hyper = normal.CurrentForm();
+    hyper.AddCondition(u"残り時間", 1);
+    hyper.Rest();
+    EXPECT_EQ(&hyper.CurrentForm(), &normal);
+    EXPECT_EQ(Map::UnitAtPoint(3, 3), &normal);
+    EXPECT_EQ(Count(view.said, u"ハイパー体は制限時間切れのため退却します。"), 0);
+}
+
+// A unit that lost the movement of its area stands again on its square and takes the area that
+// suits it there.
+TEST_F(RestTest, AUnitThatCanNoLongerFlyLandsOnItsSquare) {
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.Area = Area::Air;
+    unit.Rest();
+    EXPECT_EQ(unit.Area, Area::Ground);
+    EXPECT_EQ(Map::UnitAtPoint(2, 2), &unit);
+    EXPECT_EQ(unit.Status, UnitStatus::Deployed);
+}
+
 TEST_F(RestTest, AUnitOffTheMapReadsNoTerrain) {
     Unit& unit = Crewed(u"ジム", u"新兵");
     unit.X = 0;
