@@ -220,6 +220,21 @@ TEST_F(RestTest, SpiritRegeneratesByLevelThenByConcentrationBelowAFifth) {
     }
 }
 
+// A sixteenth of the maximum, and each tenth of the unit's rates rounded before it is divided.
+TEST_F(RestTest, PlanaRegeneratesBySixteenthsAndRoundedTenths) {
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.AddCondition(u"霊力付加", -1, 1);
+    unit.AddCondition(u"霊力回復付加", -1, 0.6);
+    unit.AddCondition(u"霊力消費付加", -1, 0.3);
+    unit.Update();
+    Pilot& pilot = *unit.MainPilot();
+    ASSERT_EQ(pilot.MaxPlana(), 16);
+    pilot.SetPlana(0);
+    unit.Rest();
+    // 16 \ 16 = 1, round(9.6) \ 10 = 1 gained, round(4.8) \ 10 = 0 spent.
+    EXPECT_EQ(pilot.Plana(), 2);
+}
+
 // Out of EN, a unit takes the first of its other forms that can stand on its square and spends no
 // EN, and keeps the EN it had before this phase's change.
 TEST_F(RestTest, AUnitOutOfENTakesTheFirstFormThatSpendsNone) {
