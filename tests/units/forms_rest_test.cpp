@@ -220,6 +220,21 @@ TEST_F(RestTest, SpiritRegeneratesByLevelThenByConcentrationBelowAFifth) {
     }
 }
 
+// The form whose time ran out has been left already: the form taken for want of EN stays.
+TEST_F(RestTest, AFormTakenForWantOfENStaysWhenTheTimeOfTheOldOneRunsOut) {
+    Unit& first = Deployed(u"三連Ａ", u"新兵", 2, 2);
+    first.AddCondition(u"ＥＮ消費付加", -1);
+    first.AddCondition(u"残り時間", 1);
+    first.Update();
+    first.SetEN(0);
+    first.Rest();
+    Unit& now = first.CurrentForm();
+    EXPECT_EQ(now.Name(), u"三連Ｂ");
+    EXPECT_EQ(now.Status, UnitStatus::Deployed);
+    EXPECT_EQ(Map::UnitAtPoint(2, 2), &now);
+    EXPECT_TRUE(view.said.empty());
+}
+
 // A sixteenth of the maximum, and each tenth of the unit's rates rounded before it is divided.
 TEST_F(RestTest, PlanaRegeneratesBySixteenthsAndRoundedTenths) {
     Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
