@@ -235,6 +235,39 @@ TEST_F(RestTest, AFormTakenForWantOfENStaysWhenTheTimeOfTheOldOneRunsOut) {
     EXPECT_TRUE(view.said.empty());
 }
 
+// 起死回生 needs SP, HP and EN each at a fifth of the maximum or below.
+TEST_F(RestTest, ALastStandRestoresAUnitDownToAFifthOfEverything) {
+    struct Case {
+        int hp;  // of 2000
+        int en;  // of 100
+        int spAboveAFifth;
+        int hpAfter;
+        int enAfter;
+    };
+    const Case cases[] = {
+        {400, 20, 0, 2000, 100},
+        {401, 20, 0, 401, 25},
+        {400, 21, 0, 400, 26},
+        {400, 20, 1, 400, 25},
+    };
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hp * 1000 + c.en * 10 + c.spAboveAFifth);
+        unit.Reset();
+        unit.AddCondition(u"起死回生付加", -1);
+        unit.Update();
+        Pilot& pilot = *unit.MainPilot();
+        const int fifth = pilot.MaxSP() / 5;
+        pilot.SetSP(fifth + c.spAboveAFifth);
+        unit.SetHP(c.hp);
+        unit.SetEN(c.en);
+        unit.Rest();
+        EXPECT_EQ(unit.HP(), c.hpAfter);
+        EXPECT_EQ(unit.EN(), c.enAfter);
+        EXPECT_EQ(pilot.SP(), c.hpAfter == 2000 ? pilot.MaxSP() : fifth + c.spAboveAFifth);
+    }
+}
+
 // A sixteenth of the maximum, and each tenth of the unit's rates rounded before it is divided.
 TEST_F(RestTest, PlanaRegeneratesBySixteenthsAndRoundedTenths) {
     Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
