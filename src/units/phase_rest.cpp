@@ -459,7 +459,8 @@ void Unit::Rest() {
         SpendEN(*this, EN() + static_cast<int>(static_cast<std::int64_t>(r.enPercent) * MaxEN() / 100) + r.enAmount);
     if (spent == Outcome::Ended) return;
     Update();
-    // A form already left for want of EN is not left a second time when its time runs out.
+    // A form already left for want of EN is not left a second time when its time runs out, nor
+    // sent off the map: it is no longer the form in use, and moving it would unsettle the one that is.
     if (timeUp && spent != Outcome::Transformed && !EndOfTimeLimit(*this, normalForm)) return;
     Unit& current = CurrentForm();
     current.CheckAutoHyperMode();

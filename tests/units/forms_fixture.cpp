@@ -103,7 +103,10 @@ constexpr TextView kTerrain =
     u"4\n毒沼, bog\n陸, 1, 0, 0\nＨＰ減少Lv1=火, 状態付加=毒\n\n"
     u"5\n魔境, haunt\n陸, 1, 0, 0\nＨＰ減少Lv1=魔武\n\n"
     u"6\n泉, spring\n陸, 1, 0, 0\nＨＰ回復Lv1\n\n"
-    u"7\n焦土, scorched\n陸, 1, 0, 0\nＨＰ減少Lv0.5=火\n\n";
+    u"7\n焦土, scorched\n陸, 1, 0, 0\nＨＰ減少Lv0.5=火\n\n"
+    u"8\n補給所, depot\n陸, 1, 0, 0\nＨＰ増加Lv1, ＥＮ増加Lv2\n\n"
+    u"9\n乱気流, turbulence\n陸, 1, 0, 0\n効果範囲=空中 宇宙, ＨＰ減少Lv1\n\n"
+    u"10\n幻惑地, mirage\n陸, 1, 0, 0\n状態付加Lv2.5=混乱\n\n";
 
 class Quiet : public DataReporter {
 public:
