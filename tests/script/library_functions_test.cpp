@@ -127,6 +127,18 @@ TEST(LibraryFunctions, RegExpWalksOnThroughItsMatches) {
     EXPECT_THAT(run.errors(), HasSubstr("VBScriptがインストールされていません"));
 }
 
+// A pattern that fails keeps nothing of its own, so the walk goes on through the last good search.
+TEST(LibraryFunctions, AFailedPatternLeavesTheLastMatchesToWalkOn) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"RegExp(\"a1b2c3\", \"[0-9]\")"), u"1");
+    EXPECT_EQ(run.Value(u"RegExp()"), u"2");
+    EXPECT_EQ(run.Value(u"RegExp(\"x\", \"(\")"), u"RegExp(\"x\", \"(\")");
+    EXPECT_THAT(run.errors(), HasSubstr("VBScriptがインストールされていません"));
+    EXPECT_EQ(run.Value(u"RegExp()"), u"3");
+    EXPECT_EQ(run.Value(u"RegExp()"), u"");
+}
+
 // The pattern functions read the option first, then the pattern, then the text (and the replacement).
 TEST(LibraryFunctions, PatternArgumentsAreReadAsTheSearchIsSetUp) {
     ScriptRun run{
