@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "base/general_lib.h"
+#include "base/scope.h"
+#include "data/data_file.h"
+#include "data/item_data.h"
 #include "data/vocabulary.h"
 #include "script/variables.h"
 #include "status/status_panel.h"
 #include "status_fixture.h"
+#include "units/item.h"
+#include "units/items_roster.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
@@ -280,6 +285,45 @@ TEST_F(UnitValuesTest, ACharmedNPCSaysWhatItIsDoingForItsMaster) {
     charmed.SetMode(u"通常");
     Status::DisplayUnitStatus(charmed);
     EXPECT_FALSE(HasLineContaining(u"自由行動中"));
+}
+
+TEST_F(UnitValuesTest, ItemsThatAskToBeShownGoTwoToALineAndALongNameAlone) {
+    struct Silent : DataReporter {
+        void Warn(const DataProblem&) override {}
+    };
+    static const bool loaded = [] {
+        Silent silent;
+        const auto item = [](TextView name, TextView features) {
+            return Concat(name, u"\n", name, u", 汎用, 強化パーツ\n", features, u"\n0, 0, 0, 0, 0\n\n");
+        };
+        Qel::ItemDefList().LoadText(
+            u"status_items.txt",
+            Concat(item(u"護符", u"特殊能力, 表示"), item(u"指輪", u"特殊能力なし"),
+                   item(u"守りの大きな首飾り", u"特殊能力, 表示"), item(u"守りのとても大きな首飾り", u"特殊能力, 表示"),
+                   item(u"腕輪", u"特殊能力, 表示")),
+            silent);
+        return true;
+    }();
+    (void)loaded;
+    const ScopeExit clearItems{[] {
+        Items::Clear();
+        Items::ReleaseRetired();
+    }};
+    DefineUnit(
+        u"荷物機\n荷物機, にもつき, 汎用, 1, 5\n陸, 4, M, 1000, 100\n特殊能力なし\n2000, 100, 800, 80\nAAAA, "
+        u"cargo.bmp\n"
+        u"ビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"荷物機", u"アキラ", 1, 1);
+    for (TextView name : {u"護符", u"指輪", u"守りの大きな首飾り", u"守りのとても大きな首飾り", u"腕輪"}) {
+        unit.AddItem(*Items::Add(name));
+    }
+    Status::DisplayUnitStatus(unit);
+    // Nine characters share a line; ten take one of their own, ending the line before them.
+    EXPECT_EQ(LineStarting(u"護符").text, Concat(RightPaddedString(u"護符", 19), u"守りの大きな首飾り "));
+    EXPECT_EQ(LineStarting(u"守りのとても").text, u"守りのとても大きな首飾り");
+    EXPECT_EQ(LineStarting(u"腕輪").text, RightPaddedString(u"腕輪", 19));
+    EXPECT_FALSE(HasLineContaining(u"指輪"));
 }
 
 }  // namespace
