@@ -5,6 +5,7 @@
 
 #include "base/general_lib.h"
 #include "base/scope.h"
+#include "data/alias_data.h"
 #include "data/data_file.h"
 #include "data/item_data.h"
 #include "data/vocabulary.h"
@@ -324,6 +325,37 @@ TEST_F(UnitValuesTest, ItemsThatAskToBeShownGoTwoToALineAndALongNameAlone) {
     EXPECT_EQ(LineStarting(u"守りのとても").text, u"守りのとても大きな首飾り");
     EXPECT_EQ(LineStarting(u"腕輪").text, RightPaddedString(u"腕輪", 19));
     EXPECT_FALSE(HasLineContaining(u"指輪"));
+}
+
+TEST_F(UnitValuesTest, OffTheMapFeaturesWithoutANameShowTheirOwnAndTheClassesComeFirst) {
+    DefineUnit(
+        u"部品機\n部品機, ぶひんき, 汎用, 1, 2\n陸, 4, M, 1000, 100\n特殊能力\n"
+        u"パーツ合体=標準機, ノーマルモード=標準機, 武器クラス=剣, 分身, 換装=標準機\n2000, 100, 800, 80\nAAAA, "
+        u"parts.bmp\n"
+        u"ビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DefineOption(u"アイテム交換");
+    const auto cells = [](TextView left, TextView right) {
+        return Concat(RightPaddedString(left, 19), RightPaddedString(right, 19));
+    };
+    // In the intermission the forms a unit can take are named by their kind.
+    Status::DisplayUnitStatus(Place(u"部品機", u"アキラ"));
+    EXPECT_EQ(LineStarting(u"武器・防具クラス").text, cells(u"武器・防具クラス", u"パーツ合体"));
+    EXPECT_EQ(LineStarting(u"ノーマルモード").text, cells(u"ノーマルモード", u"分身"));
+    // A change of equipment goes by the first alias that begins with one, else by its kind.
+    EXPECT_EQ(LineStarting(u"換装").text, RightPaddedString(u"換装", 19));
+    Qel::AliasList().Add(u"剣術").AddAlias(u"剣技");
+    Qel::AliasList().Add(u"武装換装").AddAlias(u"換装");
+    const ScopeExit forgetAliases{[] {
+        Qel::AliasList().Delete(u"剣術");
+        Qel::AliasList().Delete(u"武装換装");
+    }};
+    Status::DisplayUnitStatus(*Units::Item(u"部品機"));
+    EXPECT_EQ(LineStarting(u"武装換装").text, RightPaddedString(u"武装換装", 19));
+    // On a map they are not listed.
+    DrawMap({u"...."});
+    Status::DisplayUnitStatus(Place(u"部品機", u"ミナト", 1, 1));
+    EXPECT_EQ(LineStarting(u"武器・防具クラス").text, cells(u"武器・防具クラス", u"分身"));
+    EXPECT_FALSE(HasLineContaining(u"パーツ合体"));
 }
 
 }  // namespace
