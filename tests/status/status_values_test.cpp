@@ -91,6 +91,21 @@ TEST_F(UnitValuesTest, ConditionsAreWordedByKind) {
     EXPECT_FALSE(HasLineContaining(u"盾ダメージ"));
 }
 
+TEST_F(UnitValuesTest, AConditionWithoutALevelIsShownAtLevelOne) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"試作機", u"アキラ", 1, 1);
+    unit.AddCondition(u"武器強化付加", 4, kDefaultLevel);
+    unit.AddCondition(u"盾付加", 3, kDefaultLevel, u"小盾");
+    unit.AddCondition(u"ダミー付加", 2, kDefaultLevel);
+    unit.AddCondition(u"装甲強化", 5, kDefaultLevel, u"重装");
+    Status::DisplayUnitStatus(unit);
+    for (const TextView line : {u"武器強化Lv1付加 残り4ターン", u"小盾付加(1) 残り3ターン",
+                                u"ダミー残り１体 残り2ターン", u"重装強化Lv1 残り5ターン"}) {
+        EXPECT_TRUE(HasLineContaining(line)) << ToUtf8(line);
+    }
+    EXPECT_FALSE(HasLineContaining(u"1000"));
+}
+
 TEST_F(UnitValuesTest, ValuesTooLargeForTheirColumnsAreQuestionMarks) {
     DefineUnit(
         u"巨大機\n巨大機, きょだいき, 汎用, 1, 2\n陸, 4, XL, 1000, 100\n特殊能力なし\n"
