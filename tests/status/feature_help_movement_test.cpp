@@ -1,6 +1,8 @@
 // Ways of moving, terrain and zones of control.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "feature_help_fixture.h"
 
 namespace qel::status_tests {
@@ -85,6 +87,27 @@ TEST_F(MovementFeatureHelp, RareLevelsRangesAndShapes) {
          }) {
         Unit& unit = Make({.features = c.features, .speed = c.speed});
         EXPECT_EQ(Explain(unit, c.feature), c.expected) << ToUtf8(c.features);
+    }
+}
+
+TEST_F(MovementFeatureHelp, AZoneOfControlExertsNoneWhenTheUnitsZoneHasANegativeLevel) {
+    // Whether a zone is exerted is the unit's own zone level; its range and shape are this entry's.
+    struct Position {
+        TextView position;
+        TextView expected;
+    };
+    Unit& first = Make({.features = u"ＺＯＣLv2=ＺＯＣ 2, ＺＯＣLv-1=ＺＯＣ 3 垂直"});
+    Unit& second = Make({.features = u"ＺＯＣLv-1=ＺＯＣ 2, ＺＯＣLv2=ＺＯＣ 3 垂直"});
+    for (const auto& [unit, c] : {
+             std::pair{&first,
+                       Position{u"1", u"このユニットから2マス以内を通過する敵ユニットに、ＺＯＣによる影響を与える。"}},
+             std::pair{&first, Position{u"2",
+                                        u"このユニットから上下3マス以内の直線上を通過する敵ユニットに、"
+                                        u"ＺＯＣによる影響を与える。"}},
+             std::pair{&second, Position{u"1", u"このユニットはＺＯＣによる影響を与えることが出来ない。"}},
+             std::pair{&second, Position{u"2", u"このユニットはＺＯＣによる影響を与えることが出来ない。"}},
+         }) {
+        EXPECT_EQ(Explain(*unit, c.position), c.expected) << ToUtf8(c.position);
     }
 }
 

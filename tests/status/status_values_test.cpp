@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "base/general_lib.h"
+#include "base/scope.h"
+#include "data/alias_data.h"
+#include "data/data_file.h"
+#include "data/item_data.h"
 #include "data/vocabulary.h"
 #include "script/variables.h"
 #include "status/status_panel.h"
 #include "status_fixture.h"
+#include "units/item.h"
+#include "units/items_roster.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
@@ -83,6 +89,21 @@ TEST_F(UnitValuesTest, ConditionsAreWordedByKind) {
     EXPECT_FALSE(HasLineContaining(u"Ｓ無効化付加 残り"));
     EXPECT_FALSE(HasLineContaining(u"超反応Lv2付加 残り"));
     EXPECT_FALSE(HasLineContaining(u"盾ダメージ"));
+}
+
+TEST_F(UnitValuesTest, AConditionWithoutALevelIsShownAtLevelOne) {
+    DrawMap({u"...."});
+    Unit& unit = Place(u"試作機", u"アキラ", 1, 1);
+    unit.AddCondition(u"武器強化付加", 4, kDefaultLevel);
+    unit.AddCondition(u"盾付加", 3, kDefaultLevel, u"小盾");
+    unit.AddCondition(u"ダミー付加", 2, kDefaultLevel);
+    unit.AddCondition(u"装甲強化", 5, kDefaultLevel, u"重装");
+    Status::DisplayUnitStatus(unit);
+    for (const TextView line : {u"武器強化Lv1付加 残り4ターン", u"小盾付加(1) 残り3ターン",
+                                u"ダミー残り１体 残り2ターン", u"重装強化Lv1 残り5ターン"}) {
+        EXPECT_TRUE(HasLineContaining(line)) << ToUtf8(line);
+    }
+    EXPECT_FALSE(HasLineContaining(u"1000"));
 }
 
 TEST_F(UnitValuesTest, ValuesTooLargeForTheirColumnsAreQuestionMarks) {
@@ -280,6 +301,76 @@ TEST_F(UnitValuesTest, ACharmedNPCSaysWhatItIsDoingForItsMaster) {
     charmed.SetMode(u"通常");
     Status::DisplayUnitStatus(charmed);
     EXPECT_FALSE(HasLineContaining(u"自由行動中"));
+}
+
+TEST_F(UnitValuesTest, ItemsThatAskToBeShownGoTwoToALineAndALongNameAlone) {
+    struct Silent : DataReporter {
+        void Warn(const DataProblem&) override {}
+    };
+    static const bool loaded = [] {
+        Silent silent;
+        const auto item = [](TextView name, TextView features) {
+            return Concat(name, u"\n", name, u", 汎用, 強化パーツ\n", features, u"\n0, 0, 0, 0, 0\n\n");
+        };
+        Qel::ItemDefList().LoadText(
+            u"status_items.txt",
+            Concat(item(u"護符", u"特殊能力, 表示"), item(u"指輪", u"特殊能力なし"),
+                   item(u"守りの大きな首飾り", u"特殊能力, 表示"), item(u"守りのとても大きな首飾り", u"特殊能力, 表示"),
+                   item(u"腕輪", u"特殊能力, 表示")),
+            silent);
+        return true;
+    }();
+    (void)loaded;
+    const ScopeExit clearItems{[] {
+        Items::Clear();
+        Items::ReleaseRetired();
+    }};
+    DefineUnit(
+        u"荷物機\n荷物機, にもつき, 汎用, 1, 5\n陸, 4, M, 1000, 100\n特殊能力なし\n2000, 100, 800, 80\nAAAA, "
+        u"cargo.bmp\n"
+        u"ビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"荷物機", u"アキラ", 1, 1);
+    for (TextView name : {u"護符", u"指輪", u"守りの大きな首飾り", u"守りのとても大きな首飾り", u"腕輪"}) {
+        unit.AddItem(*Items::Add(name));
+    }
+    Status::DisplayUnitStatus(unit);
+    // Nine characters share a line; ten take one of their own, ending the line before them.
+    EXPECT_EQ(LineStarting(u"護符").text, Concat(RightPaddedString(u"護符", 19), u"守りの大きな首飾り "));
+    EXPECT_EQ(LineStarting(u"守りのとても").text, u"守りのとても大きな首飾り");
+    EXPECT_EQ(LineStarting(u"腕輪").text, RightPaddedString(u"腕輪", 19));
+    EXPECT_FALSE(HasLineContaining(u"指輪"));
+}
+
+TEST_F(UnitValuesTest, OffTheMapFeaturesWithoutANameShowTheirOwnAndTheClassesComeFirst) {
+    DefineUnit(
+        u"部品機\n部品機, ぶひんき, 汎用, 1, 2\n陸, 4, M, 1000, 100\n特殊能力\n"
+        u"パーツ合体=標準機, ノーマルモード=標準機, 武器クラス=剣, 分身, 換装=標準機\n2000, 100, 800, 80\nAAAA, "
+        u"parts.bmp\n"
+        u"ビームガン, 1000, 1, 3, +0, -, -, -, AAAA, +0, Ｂ\n");
+    DefineOption(u"アイテム交換");
+    const auto cells = [](TextView left, TextView right) {
+        return Concat(RightPaddedString(left, 19), RightPaddedString(right, 19));
+    };
+    // In the intermission the forms a unit can take are named by their kind.
+    Status::DisplayUnitStatus(Place(u"部品機", u"アキラ"));
+    EXPECT_EQ(LineStarting(u"武器・防具クラス").text, cells(u"武器・防具クラス", u"パーツ合体"));
+    EXPECT_EQ(LineStarting(u"ノーマルモード").text, cells(u"ノーマルモード", u"分身"));
+    // A change of equipment goes by the first alias that begins with one, else by its kind.
+    EXPECT_EQ(LineStarting(u"換装").text, RightPaddedString(u"換装", 19));
+    Qel::AliasList().Add(u"剣術").AddAlias(u"剣技");
+    Qel::AliasList().Add(u"武装換装").AddAlias(u"換装");
+    const ScopeExit forgetAliases{[] {
+        Qel::AliasList().Delete(u"剣術");
+        Qel::AliasList().Delete(u"武装換装");
+    }};
+    Status::DisplayUnitStatus(*Units::Item(u"部品機"));
+    EXPECT_EQ(LineStarting(u"武装換装").text, RightPaddedString(u"武装換装", 19));
+    // On a map they are not listed.
+    DrawMap({u"...."});
+    Status::DisplayUnitStatus(Place(u"部品機", u"ミナト", 1, 1));
+    EXPECT_EQ(LineStarting(u"武器・防具クラス").text, cells(u"武器・防具クラス", u"分身"));
+    EXPECT_FALSE(HasLineContaining(u"パーツ合体"));
 }
 
 }  // namespace
