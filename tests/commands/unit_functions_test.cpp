@@ -164,6 +164,8 @@ TEST_F(UnitFunctions, AFeatureAliasIsAskedAsTheFeatureItStandsFor) {
     // The alias 守り is its entry バリア for a named unit, but its first entry シールド alone.
     EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", 守り)")), u"0");
     EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", シールド)")), u"1");
+    // The entry's data need only begin with the alias's name: バリア=盾壁 is the entry of 盾.
+    EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", 盾)")), u"0");
     Event::SelectedUnitForEvent = &ball;
     EXPECT_EQ(Eval(u"IsAvailable(守り)"), u"1");
     EXPECT_EQ(Eval(u"Condition(行動不能)"), u"0");

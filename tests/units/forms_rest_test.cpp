@@ -3,6 +3,7 @@
 #include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
+#include "script/expression.h"
 #include "script/variables.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
@@ -193,6 +194,42 @@ TEST_F(RestTest, AHyperFormOutOfENReturnsOnceEvenWhenItsTimeIsUp) {
     EXPECT_EQ(&hyper.CurrentForm(), &normal);
     EXPECT_EQ(normal.Status, UnitStatus::Deployed);
     EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(RestTest, ATimeLimitWithoutANormalFormOrPartsRetreatsTheUnit) {
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    unit.AddCondition(u"残り時間", 1);
+    unit.Rest();
+    EXPECT_EQ(unit.Status, UnitStatus::Waiting);
+    EXPECT_EQ(Map::UnitAtPoint(2, 2), nullptr);
+    EXPECT_FALSE(unit.IsConditionSatisfied(u"残り時間"));
+    EXPECT_EQ(Count(view.said, u"ジムは制限時間切れのため退却します。"), 1);
+}
+
+TEST_F(RestTest, TheCrewRegainsSPAndPlanaBySkill) {
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    Pilot& pilot = *unit.MainPilot();
+    const std::pair<TextView, TextView> granted[] = {
+        {u"Ability(新兵)", u"ＳＰ回復 精神統一 霊力"},
+        {u"Ability(新兵,ＳＰ回復)", u"-1"},
+        {u"Ability(新兵,精神統一)", u"-1"},
+        {u"Ability(新兵,霊力)", u"10"},
+    };
+    for (const auto& [name, value] : granted) {
+        DefineGlobal(name);
+        Expression::SetVariableAsString(name, value);
+    }
+    pilot.Update();
+    ASSERT_EQ(pilot.MaxSP(), 60);
+    ASSERT_EQ(pilot.MaxPlana(), 25);
+    pilot.SetSP(5);
+    pilot.SetPlana(0);
+    unit.Rest();
+    // 10 \ 8 + 5 for ＳＰ回復; then 60 \ 10 for 精神統一, still below a fifth of the maximum.
+    EXPECT_EQ(pilot.SP(), 17);
+    EXPECT_EQ(pilot.Plana(), 25 / 16);
+    unit.Rest();
+    EXPECT_EQ(pilot.SP(), 23) << "no longer below a fifth";
 }
 
 TEST_F(RestTest, AUnitOffTheMapReadsNoTerrain) {
