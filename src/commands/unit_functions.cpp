@@ -41,10 +41,8 @@ Unit* OptionalUnit(const FunctionCall& call, int n = 1) {
     return call.Count() >= n ? UnitNamed(call.String(n)) : SubjectUnit();
 }
 
-bool HasCommander(Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
-
-/// The pilot in command, when the unit has one to command it.
-Pilot* CommanderOf(Unit* unit) { return unit && HasCommander(*unit) ? unit->MainPilot() : nullptr; }
+/// The pilot in command, when someone sits aboard; an additional pilot alone does not count.
+Pilot* CommanderOf(Unit* unit) { return unit && unit->CountPilot() > 0 ? unit->MainPilot() : nullptr; }
 
 // The pilot values: a unit without a pilot to command it ends the program, as MainPilot rules.
 
@@ -285,7 +283,9 @@ Pilot* PilotOfCall(const FunctionCall& call) {
         Unit* unit = SubjectUnit();
         return unit ? CrewMember(*unit, StrToLng(argument)) : nullptr;
     }
-    return CommanderOf(SubjectUnit());
+    // The subject's commander is asked for outright: a unit without one ends the program.
+    Unit* unit = SubjectUnit();
+    return unit ? unit->MainPilot() : nullptr;
 }
 
 Value PilotName(const FunctionCall& call) {

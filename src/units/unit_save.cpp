@@ -68,6 +68,8 @@ Unit* LinkedUnit(TextView id) { return id == u"-" || id.empty() ? nullptr : Unit
 void ReadCondition(RecordReader& reader, Unit& unit) {
     const Text name = reader.ReadText();
     const int lifetime = ToInt16(reader.ReadDouble());
+    // Read as written, not rounded to a whole number: a resumed game keeps a condition's
+    // fractional level, which a whole-number read would lose.
     const double level = reader.ReadDouble();
     Text data = reader.ReadLine();
     if (!data.empty() && data.front() == u'"') {

@@ -119,7 +119,8 @@ bool IsShapedElsewhere(const UnitData& data) {
 Unit* Units::Add(TextView name, int rank, Side side) {
     const UnitData* data = Qel::UnitDefList().Item(name);
     if (!data) return nullptr;
-    // The links are checked before anything is made, so that a refused unit leaves no trace.
+    // The links are checked before anything is made: a unit refused for a broken link would
+    // otherwise stay in play without its forms, although its maker was told that it failed.
     const auto formNames = OtherFormNames(name, *data);
     if (!formNames) {
         // The refused unit still spends its serial number, so that later identifiers stay as they were.

@@ -96,9 +96,14 @@ TEST_F(UnitFunctions, PilotValuesOfAUnitWithoutAPilotEndTheProgram) {
         {u"SP()", true},
         {u"Plana()", true},
         {u"Skill(底力)", true},
-        // Without an argument these two ask only when a pilot sits aboard.
+        {u"Pilot()", true},
+        {u"PilotID()", true},
+        // Without an argument these two ask only when a pilot sits aboard; so do the crew
+        // functions given the unit.
         {u"Level()", false},
         {u"Morale()", false},
+        {u"Pilot(%)", false},
+        {u"PilotID(%)", false},
     };
     const Text nobody = u"ユニット「ボール」にパイロットが乗っていません";
     for (const auto& c : cases) {
@@ -108,9 +113,18 @@ TEST_F(UnitFunctions, PilotValuesOfAUnitWithoutAPilotEndTheProgram) {
             EXPECT_THROW(Expression::GetValueAsString(expression), ProgramExit) << ToUtf8(expression);
             EXPECT_EQ(view.errors, std::vector<Text>{nobody}) << ToUtf8(expression);
         } else {
-            EXPECT_EQ(Eval(expression), u"0") << ToUtf8(expression);
+            EXPECT_TRUE(Eval(expression) == u"0" || Eval(expression).empty()) << ToUtf8(expression);
         }
     }
+}
+
+TEST_F(UnitFunctions, AnAdditionalPilotCommandsOnlyWhenTheSubjectIsAsked) {
+    Unit& command = Crewed(u"指揮機");
+    Event::SelectedUnitForEvent = &command;
+    EXPECT_EQ(Eval(u"Pilot()"), u"ミナ");
+    // Naming the unit asks whether anyone sits aboard, and nobody does.
+    EXPECT_EQ(Eval(Concat(u"Pilot(", command.ID, u")")), u"");
+    EXPECT_EQ(Eval(Concat(u"PilotID(", command.ID, u")")), u"");
 }
 
 TEST_F(UnitFunctions, UnequippedCountsOnlyExistingItemsThatNobodyCarries) {
@@ -150,6 +164,8 @@ TEST_F(UnitFunctions, AFeatureAliasIsAskedAsTheFeatureItStandsFor) {
     // The alias 守り is its entry バリア for a named unit, but its first entry シールド alone.
     EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", 守り)")), u"0");
     EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", シールド)")), u"1");
+    // The entry's data need only begin with the alias's name: バリア=盾壁 is the entry of 盾.
+    EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", 盾)")), u"0");
     Event::SelectedUnitForEvent = &ball;
     EXPECT_EQ(Eval(u"IsAvailable(守り)"), u"1");
     EXPECT_EQ(Eval(u"Condition(行動不能)"), u"0");

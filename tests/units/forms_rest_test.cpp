@@ -3,6 +3,7 @@
 #include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
+#include "script/expression.h"
 #include "script/variables.h"
 #include "support/game_state.h"
 #include "units/pilot.h"
