@@ -142,5 +142,18 @@ TEST_F(DrawCommands, AnAnimationsDrawingStateIsPutBack) {
     EXPECT_EQ(Event::FillStyle, FillStyle::Transparent);
 }
 
+// A box takes the fill style in the fill colour; of several colour words the last one counts.
+TEST_F(DrawCommands, BoxesFillByTheStyleAndTheLastColourCounts) {
+    EXPECT_TRUE(Run(u"FillStyle 塗りつぶし\nFillColor #0000FF\nColor #FF0000\nLine 0 0 20 20 B\n"
+                    u"Line 0 30 10 30 #FF0000 #00FF00\nCircle 100 100 10 #FF0000 #00FF00")
+                    .empty());
+    EXPECT_EQ(At(0, 0), Rgb(255, 0, 0));
+    EXPECT_EQ(At(10, 10), Rgb(0, 0, 255));
+    EXPECT_EQ(At(5, 30), kGreen);
+    EXPECT_EQ(At(110, 100), kGreen);
+    // These take no count: extra words change nothing.
+    EXPECT_TRUE(Run(u"Refresh 1\nRedraw 何か\nClearImage 1 2").empty());
+}
+
 }  // namespace
 }  // namespace qel
