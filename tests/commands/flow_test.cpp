@@ -113,6 +113,13 @@ TEST(Flow, NestedForEachLoopsKeepTheirOwnSets) {
     EXPECT_EQ(run.Value(u"r"), u"a1 a2 b1 b2 ");
 }
 
+TEST(Flow, AForEachInACalledSubroutineLeavesTheCallersLoopRunning) {
+    ScriptRun run{Concat(Prologue(u"r = \"\"\nForEach x In list(a, b)\n  Call 内\nNext"),
+                         u"内:\nForEach y In list(1, 2)\n  r = r & x & y & \" \"\nNext\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"a1 a2 b1 b2 ");
+}
+
 TEST(Flow, ForEachVisitsArrayIndicesInTheOrderTheyWereMade) {
     ScriptRun run{
         Prologue(u"r = \"\"\ns = \"\"\na[2] = x\na[10] = y\na[1] = z\nForEach i In a\n  r = r & i & \",\"\nNext\n"
