@@ -64,5 +64,25 @@ TEST_F(TalkSpeakers, CommandersCarriersAndNobody) {
     EXPECT_EQ(GUI::MapY, 8);
 }
 
+// A position word or a square marks even where a bare speaker would not; a square must lie on the
+// map, and AutoTalk marks none with a 0 in it.
+TEST_F(TalkSpeakers, PositionWordsAndSquares) {
+    EXPECT_EQ(RunScript(u"プロローグ:\nCreate 味方 輸送艦 0 ダン 1 10 8\nExit\n"
+                        u"ターン 1 味方:\nCenter 1 1\nTalk システム 母艦\nEnd\nExit\n"
+                        u"ターン 2 味方:\nCenter 1 1\nTalk システム 12 9\nEnd\nExit\n"
+                        u"ターン 3 味方:\nCenter 1 1\nTalk システム 30 9\nEnd\nAutoTalk システム 0 9\nEnd\nExit\n"),
+              "");
+    Map::MapFileName = u"stage.map";
+    EXPECT_EQ(Raise(u"ターン", {u"1", u"味方"}), "");
+    EXPECT_EQ(GUI::MapX, 10);
+    EXPECT_EQ(GUI::MapY, 8);
+    EXPECT_EQ(Raise(u"ターン", {u"2", u"味方"}), "");
+    EXPECT_EQ(GUI::MapX, 12);
+    EXPECT_EQ(GUI::MapY, 9);
+    EXPECT_EQ(Raise(u"ターン", {u"3", u"味方"}), "");
+    EXPECT_EQ(GUI::MapX, 1);
+    EXPECT_EQ(GUI::MapY, 1);
+}
+
 }  // namespace
 }  // namespace qel::unit_commands_tests

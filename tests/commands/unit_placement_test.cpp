@@ -154,6 +154,16 @@ TEST_F(Annihilation, AStowedUnitLeavingAloneNeverRaisesIt) {
     EXPECT_EQ(UnitOf(u"新兵").UnitsOnBoard().Count(), 0);
 }
 
+// A wreck whose square still holds it is cleared away with its side, but it was not deployed, so
+// its leaving alone ends nobody.
+TEST_F(Annihilation, AWreckStillOnTheGridIsClearedButDoesNotCount) {
+    EXPECT_EQ(RunWith(u"Create 敵 量産機 0 新兵 1 3 3"), "");
+    UnitOf(u"新兵").Status = UnitStatus::Destroyed;
+    EXPECT_EQ(Raise(u"ターン", {u"1", u"味方"}), "");
+    EXPECT_EQ(Map::UnitAtPoint(3, 3), nullptr);
+    EXPECT_EQ(Value(u"記録"), u"T");
+}
+
 TEST_F(UnitPlacement, LandAndChangeAreaCheckCarrierAndTerrain) {
     std::string errors = Run(u"Create 味方 量産機 0 新兵 1 3 3\nCreate 味方 輸送艦 0 古兵 1 5 5\nLand 古兵 新兵");
     EXPECT_TRUE(Has(errors, "輸送艦は母艦なので格納出来ません")) << errors;
@@ -209,6 +219,13 @@ TEST_F(UnitPlacement, AFullRunReplacesACommanderFromBeforeIt) {
     EXPECT_EQ(&UnitOf(u"ダン"), &Units::At(2));
     EXPECT_EQ(&UnitOf(u"ベン"), &Units::At(3));
     EXPECT_EQ(PilotNamed(u"古兵").Unit, nullptr);
+}
+
+// A pilot already in a unit of that name stays where it is.
+TEST_F(UnitPlacement, RideByNameKeepsAPilotAlreadyInAUnitOfThatName) {
+    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 3 3\nUnit 量産機 0\nRide 新兵 量産機"), "");
+    EXPECT_EQ(&UnitOf(u"新兵"), &Units::At(1));
+    EXPECT_EQ(UnitOf(u"新兵").Status, UnitStatus::Deployed);
 }
 
 TEST_F(UnitPlacement, RideByIdentifierAndGetOffLeaveTheUnitStanding) {
