@@ -206,6 +206,25 @@ TEST(Flow, SwitchOfLiteralCasesKeepsEveryRuleOfComparison) {
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
+// A Case word that once evaluated to its own text is compared as written from then on, even after
+// a variable of that name appears.
+TEST(Flow, ACaseWordThatWasItsOwnTextStaysAWord) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\nFor i = 1 To 2\n  If i = 2 Then\n    v = 5\n  EndIf\n  Switch 5\n  Case v\n"
+                 u"    r = r & \"m\"\n  Case Else\n    r = r & \"e\"\n  EndSw\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"ee");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// The check of the call stack also holds after a subroutine has returned to the event's body.
+TEST(Flow, AReturnInTheEventsBodyIsRefusedEvenAfterACall) {
+    ScriptRun run{Concat(Prologue(u"Call s\nReturn\nafter = 1"), u"s:\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_THAT(run.errors(), HasSubstr("CallコマンドとReturnコマンドが対応していません"));
+    EXPECT_EQ(run.Value(u"after"), u"after");
+}
+
 TEST(Flow, RecursiveCallsWithArgumentsAndLocals) {
     ScriptRun run{Concat(Prologue(u"r = fact(5)\nCall 足す 2 3"),
                          u"fact:\nLocal n = Args(1)\nIf n <= 1 Then\n  Return 1\nEndIf\n"
