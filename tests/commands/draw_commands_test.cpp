@@ -88,6 +88,18 @@ TEST_F(DrawCommands, OffsetsWidthsAndTargets) {
     EXPECT_TRUE(Map::IsMapDirty);
 }
 
+// A point drawn after a clearing is taken away by the next one; a clearing of a rectangle, offset
+// by the base point, takes away only what lies in it and leaves the view covered.
+TEST_F(DrawCommands, ClearingsTakeAwayWhatWasDrawnSinceOrWithinTheirRectangle) {
+    EXPECT_TRUE(Run(u"PSet 5 5\nClearPicture\nPSet 7 7\nClearPicture\n"
+                    u"PSet 45 45\nPSet 80 80\nBaseX = 40\nBaseY = 40\nClearPicture 0 0 10 10")
+                    .empty());
+    EXPECT_EQ(At(7, 7), kBlack);
+    EXPECT_EQ(At(45, 45), kBlack);
+    EXPECT_EQ(At(80, 80), kWhite);
+    EXPECT_TRUE(GUI::IsPictureDrawn);
+}
+
 TEST_F(DrawCommands, ClsCoversTheView) {
     EXPECT_TRUE(Run(u"Cls #0000FF\nPSet 600 0").empty());
     EXPECT_EQ(At(479, 479), Rgb(0, 0, 255));
