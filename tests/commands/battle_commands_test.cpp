@@ -88,6 +88,26 @@ TEST_F(BattleCommandsTest, ALastingPowerGoesOnTheTargetInTheNameOfTheUsersComman
     EXPECT_TRUE(user.IsSpecialPowerInEffect(u"集中"));
 }
 
+// Without a target an immediate power aims at the event's opponent, and the battle's target of
+// before comes back afterwards.
+TEST_F(BattleCommandsTest, AnImmediatePowerAimsAtTheEventsOpponent) {
+    Unit& user = Deployed(u"試作機", 1, 1);
+    Unit& opponent = Deployed(u"試作機", 2, 2, Side::Enemy, {u"ハル"});
+    Unit& other = Deployed(u"試作機", 3, 3, Side::Enemy, {u"ナツ"});
+    Event::SelectedUnitForEvent = &user;
+    Event::SelectedTargetForEvent = &opponent;
+    Commands::SelectedTarget = nullptr;
+    user.SetHP(100);
+    EXPECT_EQ(ErrorOf(u"SpecialPower 根性"), u"");
+    EXPECT_GT(user.HP(), 100);
+    EXPECT_EQ(Commands::SelectedTarget, &opponent);
+    Commands::SelectedTarget = &other;
+    EXPECT_EQ(ErrorOf(u"SpecialPower 根性"), u"");
+    EXPECT_EQ(Commands::SelectedTarget, &other);
+    EXPECT_EQ(ErrorOf(Concat(u"SpecialPower ", user.ID, u" 根性 ", opponent.ID)), u"");
+    EXPECT_EQ(Commands::SelectedTarget, &other);
+}
+
 // Only a power that acts in the name of a pilot, or carries one to its target, needs a crew: a
 // lasting power on the user itself goes on a unit without one. Asking for the missing commander
 // ends the program, as it does everywhere.

@@ -114,6 +114,19 @@ TEST_F(UpgradeTest, BossRankRestoresHPAndSupplies) {
     EXPECT_EQ(unit.BossRank(), 2);
     EXPECT_EQ(unit.HP(), unit.MaxHP());
     EXPECT_EQ(unit.Bullet(1), unit.MaxBullet(1));
+    Run(Concat(u"BossRank ", unit.ID, u" 3.5"));
+    EXPECT_EQ(unit.BossRank(), 4);
+}
+
+// A unit that is neither on the map, nor stowed, nor wrecked keeps its status and stays off the map.
+TEST_F(UpgradeTest, AWaitingUnitStaysOffTheMap) {
+    Unit& old = Make(u"試作機");
+    ASSERT_EQ(old.Status, UnitStatus::Waiting);
+    Run(Concat(u"Upgrade ", old.ID, u" 改造機"));
+    EXPECT_EQ(old.Status, UnitStatus::Discarded);
+    EXPECT_EQ(PilotNamed(u"アキ").Unit->Name(), u"改造機");
+    EXPECT_EQ(PilotNamed(u"アキ").Unit->Status, UnitStatus::Waiting);
+    EXPECT_EQ(UnitsOnMap(), 0);
 }
 
 TEST_F(UpgradeTest, RankUpKeepsTheSharesOfHPAndEN) {
