@@ -115,5 +115,48 @@ TEST_F(MapAttackCommandTest, AThrownWeaponFromTheMenuFiresAtTheAimedSquareOnConf
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
+// The kinds aimed along a line: a charge needs an empty square to end on, and a click on a unit
+// only notes the square; a beam aims at any square. After a move the aim keeps to the after-move
+// states.
+TEST_F(MapAttackCommandTest, AChargeAimsOnlyAtAnEmptySquareAndABeamAtAnySquare) {
+    struct Case {
+        const char* what;
+        int weapon;
+        const char16_t* stateBefore;
+        int x;
+        const char16_t* stateAfter;
+    };
+    const Case cases[] = {
+        {"charge at a unit", 1, u"ターゲット選択", 7, u"ターゲット選択"},
+        {"charge at an empty square", 1, u"ターゲット選択", 8, u"マップ攻撃使用"},
+        {"charge after a move", 1, u"移動後ターゲット選択", 8, u"移動後マップ攻撃使用"},
+        {"charge at a unit after a move", 1, u"移動後ターゲット選択", 7, u"移動後ターゲット選択"},
+        {"beam at a unit", 2, u"ターゲット選択", 7, u"マップ攻撃使用"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRun run{
+            u"プロローグ:\nGlobal 使用\nSet 使用 0\nExit\n"
+            u"使用 ミオ 突撃:\n使用 ミオ 貫通砲:\nIncr 使用\nExit\n"};
+        ASSERT_TRUE(run.Run());
+        StartAlliedPhase();
+        Reset();
+        Unit& charger = PlaceAs(u"突撃機", u"ミオ", Side::Ally, 5, 5);
+        Place(u"アキ", Side::Enemy, 7, 5);
+        Commands::SelectedUnit = &charger;
+        Commands::SelectedWeapon = c.weapon;
+        Commands::SelectedCommand = u"マップ攻撃";
+        Commands::CommandState = c.stateBefore;
+        Map::AreaInRange(5, 5, 4, 1, u"すべて");
+        ClickSquare(c.x, 5);
+        EXPECT_EQ(Commands::CommandState, c.stateAfter);
+        EXPECT_EQ(Commands::SelectedX, c.x);
+        EXPECT_EQ(Commands::SelectedY, 5);
+        EXPECT_EQ(run.Value(u"使用"), u"0") << "aiming fires nothing";
+        EXPECT_EQ(charger.UsedAction, 0);
+        EXPECT_FALSE(Script::Screen().IsGUILocked());
+    }
+}
+
 }  // namespace
 }  // namespace qel
