@@ -35,7 +35,7 @@ int CountUnitsThatCanAct() {
 bool EndAllyActions() {
     for (Unit* unit : Units::Snapshot()) {
         SelectedUnit = unit;
-        // A unit without a crew has no pilot to name in the event: it ends its turn unannounced.
+        // A unit without a crew has no actions left, nor a pilot to name in the event.
         if (!CanStillAct(*unit) || unit->CountPilot() == 0) continue;
         Event::HandleEvent(u"行動終了", {unit->MainPilot()->ID});
         if (Qel::IsScenarioFinished) {

@@ -7,6 +7,8 @@
 #include "map/map_grid.h"
 #include "powers_fixture.h"
 #include "script/ports.h"
+#include "support/game_state.h"
+#include "units/selection.h"
 
 namespace qel {
 namespace {
@@ -156,6 +158,30 @@ TEST_F(MapAttackCommandTest, AChargeAimsOnlyAtAnEmptySquareAndABeamAtAnySquare) 
         EXPECT_EQ(charger.UsedAction, 0);
         EXPECT_FALSE(Script::Screen().IsGUILocked());
     }
+}
+
+// A script that calls the attack off as it begins still ends the unit's action, and leaves no
+// flag behind for the next command.
+TEST_F(MapAttackCommandTest, AMapAttackCalledOffByItsEventStillEndsTheAction) {
+    ScriptRun run{u"プロローグ:\nExit\n使用 ミオ 全周砲:\nCancel\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    StartAlliedPhase();
+    Unit& gunner = PlaceAs(u"砲撃機", u"ミオ", Side::Ally, 5, 5);
+    Unit& enemy = Place(u"アキ", Side::Enemy, 6, 5);
+    const int hp = enemy.HP();
+    Commands::SelectedUnit = &gunner;
+    Commands::SelectedWeapon = 2;
+    Commands::SelectedCommand = u"マップ攻撃";
+    Commands::CommandState = u"ターゲット選択";
+    Map::AreaInRange(5, 5, 2, 1, u"すべて");
+    ClickSquare(6, 5);
+    EXPECT_EQ(enemy.HP(), hp);
+    EXPECT_EQ(gunner.UsedAction, 1);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_EQ(Commands::SelectedTarget, nullptr);
+    EXPECT_EQ(Commands::SelectedPartners.size(), 1u);
+    EXPECT_FALSE(Qel::IsCanceled);
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
 }  // namespace
