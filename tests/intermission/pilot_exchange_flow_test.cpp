@@ -94,6 +94,13 @@ TEST(PilotExchangeFlow, TheSortMenuOrdersThePilotsByName) {
                    EXPECT_EQ(RowWith(u"古兵"), 2);
                    EXPECT_EQ(RowWith(u"操縦士"), 5);
                }),
+         ChooseRowWith(u"新兵"), ChooseRowWith(u"飛行機"),
+         Check("after the exchange, still by name",
+               [] {
+                   EXPECT_EQ(RowWith(u"古兵"), 2);
+                   EXPECT_EQ(RowWith(u"新兵"), 3);
+                   EXPECT_EQ(RowWith(u"操縦士"), 5);
+               }),
          CancelList()},
         QuitFromMenu(),
     });
