@@ -210,3 +210,109 @@ TEST_F(ExchangeDamage, ADestroyedUnitShedsItsPartAndTheRestStandsOn) {
 
 }  // namespace
 }  // namespace qel::exchange_tests
+
+namespace qel::exchange_tests {
+namespace {
+
+TEST_F(ExchangeDamage, ADestructionMovesTheMoraleOfBothSidesByTheirTemper) {
+    struct Bystander {
+        const char16_t* pilot;
+        Side side;
+        int change;
+        int changeUnderOption;
+    };
+    const Bystander bystanders[] = {
+        {u"一般兵(ザコ)", Side::Ally, 1, 5},    {u"機械兵(ザコ)", Side::Ally, 0, 0},
+        {u"強気兵(ザコ)", Side::Enemy, 1, 1},   {u"超強気兵(ザコ)", Side::Enemy, 2, 2},
+        {u"弱気兵(ザコ)", Side::Enemy, -1, -1}, {u"一般兵(ザコ)", Side::Enemy, 0, 0},
+        {u"強気兵(ザコ)", Side::Neutral, 0, 0},
+    };
+    for (const bool fivefold : {false, true}) {
+        SCOPED_TRACE(fivefold ? "five times for the allies" : "no option");
+        if (fivefold) DefineOption(u"破壊時味方気力変化５倍");
+        Calm(attacker);
+        std::vector<Pilot*> pilots;
+        int y = 1;
+        for (const Bystander& b : bystanders) {
+            Unit& unit = Make(u"標準機", b.side, b.side == Side::Ally ? 1 : 9, y++, b.pilot);
+            pilots.push_back(unit.MainPilot());
+        }
+        Unit& victim = Make(u"標準機", Side::Enemy, 6, 5);
+        victim.SetHP(1000);
+        Rolls({kMissCritical, kLand});
+        Attack(attacker, Rifle, victim, u"", u"", false);
+        ASSERT_EQ(victim.Status, UnitStatus::Destroyed);
+        // Three for the kill, and the change of a pilot of the winning side.
+        EXPECT_EQ(attacker.MainPilot()->Morale(), 100 + 3 + (fivefold ? 5 : 1));
+        for (std::size_t i = 0; i < pilots.size(); ++i) {
+            const Bystander& b = bystanders[i];
+            EXPECT_EQ(pilots[i]->Morale(), 100 + (fivefold ? b.changeUnderOption : b.change))
+                << ToUtf8(b.pilot) << " of side " << static_cast<int>(b.side);
+            pilots[i]->Unit->Status = UnitStatus::Away;
+        }
+        for (int row = 1; row < y; ++row) Map::UnitGrid(1, row) = Map::UnitGrid(9, row) = nullptr;
+    }
+}
+
+TEST_F(ExchangeDamage, ARegeneratorRisesOnItsRollUnlessAPurifierStrikes) {
+    struct Case {
+        const char* what;
+        const char16_t* attackerPilot;
+        int weapon;
+        int regenerationRoll;
+        bool rises;
+        std::vector<int> sixteens;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"a roll within the level",
+         u"一般兵(ザコ)",
+         Rifle,
+         3,
+         true,
+         {16, 16},
+         u"標準機は再生の力で一瞬にして復活した！"},
+        {"a roll beyond it", u"一般兵(ザコ)", Rifle, 4, false, {16, 16}, u"標準機は[1000]のダメージを受け破壊された。"},
+        {"a purifying weapon without a purifier",
+         u"一般兵(ザコ)",
+         Purifying,
+         3,
+         true,
+         {16, 16},
+         u"標準機は再生の力で一瞬にして復活した！"},
+        {"a purifier prevents it, and nothing is rolled for it",
+         u"浄化者(ザコ)",
+         Purifying,
+         1,
+         false,
+         {16},
+         u"浄化者は浄化を行って[標準機]の復活を防いだ。"},
+    };
+    int x = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Away from everyone else, whose offers of help would draw dice of their own.
+        Unit& striker = Make(u"標準機", Side::Ally, x, 1, c.attackerPilot);
+        Unit& target = Make(u"標準機", Side::Enemy, x, 2, u"再生者(ザコ)");
+        x += 3;
+        target.SetHP(1000);
+        // The dodge's roll of two sides; then the hero's, drawn for every pilot, and the regeneration's.
+        Rolls({kMissCritical, kLand}, {2, 16, c.regenerationRoll});
+        Attack(striker, c.weapon, target, u"", u"", false);
+        EXPECT_EQ(target.Status, c.rises ? UnitStatus::Deployed : UnitStatus::Destroyed);
+        if (c.rises) {
+            EXPECT_EQ(target.HP(), 2500);
+        }
+        EXPECT_EQ(LastSaid(), c.text);
+        std::vector<int> sixteens;
+        for (const int sides : sidesAsked) {
+            if (sides == 16) sixteens.push_back(sides);
+        }
+        // The re-attack's roll of sixteen is drawn only when the target still stands.
+        if (c.rises) sixteens.pop_back();
+        EXPECT_EQ(sixteens, c.sixteens);
+    }
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests

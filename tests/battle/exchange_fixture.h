@@ -29,6 +29,12 @@ enum Weapon {
     Bleeder,
     MapGun,
     Blower,
+    Painful,
+    Draining,
+    Stealing,
+    Purifying,
+    /// Only the 合体機 has it.
+    Combined,
 };
 
 class ExchangeTest : public OffscreenTest {

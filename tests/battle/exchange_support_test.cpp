@@ -56,13 +56,12 @@ TEST_F(ExchangeSupport, AHumanDoesNotGuardAMachine) {
 }
 
 TEST_F(ExchangeSupport, ACombinationFiredWithNoMapLoadedHasNoPartnersToShowOrCharge) {
-    constexpr int kCombined = 15;
     ASSERT_TRUE(Map::MapFileName.empty());
     Unit& attacker = Make(u"合体機", Side::Ally, 5, 5);
     Unit& partner = Make(u"標準機", Side::Ally, 4, 5);
     Unit& target = Make(u"標準機", Side::Enemy, 5, 6);
     Rolls({100, 1});
-    Attack(attacker, kCombined, target, u"", u"", false);
+    Attack(attacker, Combined, target, u"", u"", false);
     EXPECT_EQ(target.HP(), 5000 - 1800);
     EXPECT_EQ(partner.EN(), 100);
     EXPECT_EQ(LastSaid(), u"標準機は[1800]のダメージを受けた。;残りＨＰは3200（損傷率 = 36％）");
