@@ -44,7 +44,8 @@ constexpr TextView kArmament =
     u"痛撃砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射痛L1\n"
     u"減衰砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射減\n"
     u"吸精砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射奪\n"
-    u"浄化砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射浄\n";
+    u"浄化砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射浄\n"
+    u"破砕砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射破\n";
 
 Text UnitDefinitions() {
     const auto unit = [](TextView name, TextView features, TextView numbers) {
@@ -59,6 +60,8 @@ Text UnitDefinitions() {
                   unit(u"高速機", u"特殊能力なし", u"5000, 100, 500, 100"),
                   // Armour 1996 × 1.2 leaves 5 of 2400.
                   unit(u"堅牢機", u"特殊能力なし", u"5000, 100, 1996, 60"),
+                  unit(u"力盾機", u"特殊能力\nエネルギーシールドLv2", u"5000, 100, 500, 60"),
+                  unit(u"強力盾機", u"特殊能力\nエネルギーシールドLv10", u"5000, 100, 500, 60"),
                   // A combination weapon after the common ones, to be fired with a 標準機.
                   DropRight(unit(u"合体機", u"特殊能力\n合体技=合体砲 標準機", u"5000, 100, 500, 60"), 1),
                   u"合体砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射合\n\n");
@@ -88,6 +91,9 @@ constexpr TextView kPilots =
     u"\n"
     u"達人(ザコ)\n達人, たつじん, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
     u"100, 100, 100, 100, 101, 100, 普通\nＳＰ, 40\nmaster.bmp, -\n"
+    u"\n"
+    u"盾使い(ザコ)\n盾使い, たてつかい, 男性, 汎用, AAAA, 10\n特殊能力\nＳ防御Lv16, 0\n"
+    u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nshield.bmp, -\n"
     u"\n"
     u"強気兵(ザコ)\n強気兵, つよきへい, 男性, 汎用, AAAA, 10\n特殊能力なし\n"
     u"100, 100, 100, 100, 100, 100, 強気\nＳＰ, 40\nbold.bmp, -\n"

@@ -33,6 +33,7 @@ enum Weapon {
     Draining,
     Stealing,
     Purifying,
+    Breaker,
     /// Only the 合体機 has it.
     Combined,
 };

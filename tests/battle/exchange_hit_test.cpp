@@ -118,6 +118,42 @@ TEST_F(ExchangeHit, EnergyIsLostInProportionToTheDamageAfterItsCap) {
     }
 }
 
+TEST_F(ExchangeHit, AnEnergyShieldAbsorbsAFixedAmountAndStopsWhatItCovers) {
+    struct Case {
+        const char* what;
+        const char16_t* unit;
+        const char16_t* pilot;
+        int weapon;
+        const char16_t* defMode;
+        int damage;
+        int en;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"a hundred a level", u"力盾機", u"一般兵(ザコ)", Rifle, u"", 1600, 95,
+         u"力盾機は[1600]のダメージを受けた。;残りＨＰは3400（損傷率 = 32％）"},
+        {"fifty a level against a breaker", u"力盾機", u"一般兵(ザコ)", Breaker, u"", 1700, 95,
+         u"力盾機は[1700]のダメージを受けた。;残りＨＰは3300（損傷率 = 34％）"},
+        {"what it covers is stopped", u"強力盾機", u"一般兵(ザコ)", Rifle, u"防御", 0, 95,
+         u"強力盾機は防御行動をとった。;エネルギーシールドが攻撃を防いだ。"},
+        // Caught on the shield, the hit is halved before the fixed amount is taken off, and the
+        // narration of the shield pays for it once more.
+        {"a pilot who catches the hit on it", u"力盾機", u"盾使い(ザコ)", Rifle, u"", 700, 90,
+         u"力盾機は[エネルギーシールド]を展開した。;力盾機は[700]のダメージを受けた。;残りＨＰは4300（損傷率 = 14％）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unit& target = Make(c.unit, Side::Enemy, 5, 6, c.pilot);
+        Rolls({kMissCritical, kLand});
+        Attack(attacker, c.weapon, target, u"", c.defMode, false);
+        EXPECT_EQ(target.MaxHP() - target.HP(), c.damage);
+        EXPECT_EQ(target.EN(), c.en);
+        EXPECT_EQ(LastSaid(), c.text);
+        target.Status = UnitStatus::Away;
+        Map::UnitGrid(5, 6) = nullptr;
+    }
+}
+
 TEST_F(ExchangeHit, ASleeperHitHarderWakesAndAFrozenUnitIsFreed) {
     Unit& target = Make(u"大型機", Side::Enemy, 5, 6);
     target.AddCondition(u"睡眠", 2);
