@@ -137,9 +137,10 @@ TEST_F(ExchangeHit, AnEnergyShieldAbsorbsAFixedAmountAndStopsWhatItCovers) {
         {"what it covers is stopped", u"強力盾機", u"一般兵(ザコ)", Rifle, u"防御", 0, 95,
          u"強力盾機は防御行動をとった。;エネルギーシールドが攻撃を防いだ。"},
         // Caught on the shield, the hit is halved before the fixed amount is taken off, and the
-        // narration of the shield pays for it once more.
+        // narration of the shield pays for it once more, naming it with its level.
         {"a pilot who catches the hit on it", u"力盾機", u"盾使い(ザコ)", Rifle, u"", 700, 90,
-         u"力盾機は[エネルギーシールド]を展開した。;力盾機は[700]のダメージを受けた。;残りＨＰは4300（損傷率 = 14％）"},
+         u"力盾機は[エネルギーシールドLv2]を展開した。;力盾機は[700]のダメージを受けた。;残りＨＰは4300（損傷率 = "
+         u"14％）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
