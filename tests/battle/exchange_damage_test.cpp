@@ -316,3 +316,19 @@ TEST_F(ExchangeDamage, ARegeneratorRisesOnItsRollUnlessAPurifierStrikes) {
 
 }  // namespace
 }  // namespace qel::exchange_tests
+
+namespace qel::exchange_tests {
+namespace {
+
+TEST_F(ExchangeDamage, AnEvadedReflectionIsHalvedTwice) {
+    // 60 halved for the evasion and again for the reflection, each time in whole numbers.
+    for (const int roll : {15, 16}) {
+        quick.SetHP(5000);
+        Rolls({kMissCritical, roll});
+        Attack(attacker, Rifle, quick, u"反射", u"回避", false);
+        EXPECT_EQ(quick.HP(), roll <= 15 ? 5000 - 1800 : 5000) << "roll " << roll;
+    }
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests
