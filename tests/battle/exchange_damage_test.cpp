@@ -4,6 +4,7 @@
 #include "exchange_fixture.h"
 #include "map/map_grid.h"
 #include "script/variables.h"
+#include "units/items_roster.h"
 #include "units/pilot.h"
 
 namespace qel::exchange_tests {
@@ -328,6 +329,27 @@ TEST_F(ExchangeDamage, AnEvadedReflectionIsHalvedTwice) {
         Attack(attacker, Rifle, quick, u"反射", u"回避", false);
         EXPECT_EQ(quick.HP(), roll <= 15 ? 5000 - 1800 : 5000) << "roll " << roll;
     }
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests
+
+namespace qel::exchange_tests {
+namespace {
+
+TEST_F(ExchangeDamage, ACounterThatBreaksTheAttackerLeavesTheRestOfTheHitUnsaid) {
+    // The attacker fires a weapon of an item, which its remaining part still carries.
+    Unit& parted = Make(u"分離機", Side::Ally, 1, 1);
+    parted.AddItem(*Items::Add(u"投擲弾"));
+    const int w = parted.CountWeapon();
+    parted.SetHP(1000);
+    Unit& counter = Make(u"反撃機", Side::Enemy, 1, 2);
+    // The critical and the hit; the counter's chance, its critical and its hit.
+    Rolls({kMissCritical, kLand, 1, kMissCritical, kLand});
+    Attack(parted, w, counter, u"", u"", false);
+    ASSERT_EQ(parted.CurrentForm().Name(), u"コア機");
+    EXPECT_EQ(counter.HP(), 5000 - 1800);
+    EXPECT_EQ(LastSaid(), u"分離機は破壊されたパーツを分離させた。");
 }
 
 }  // namespace

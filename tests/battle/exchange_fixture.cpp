@@ -60,6 +60,7 @@ Text UnitDefinitions() {
                   unit(u"高速機", u"特殊能力なし", u"5000, 100, 500, 100"),
                   // Armour 1996 × 1.2 leaves 5 of 2400.
                   unit(u"堅牢機", u"特殊能力なし", u"5000, 100, 1996, 60"),
+                  unit(u"反撃機", u"特殊能力\n自動反撃=反撃 ライフル 全 100 0 0", u"5000, 100, 500, 60"),
                   unit(u"力盾機", u"特殊能力\nエネルギーシールドLv2", u"5000, 100, 500, 60"),
                   unit(u"強力盾機", u"特殊能力\nエネルギーシールドLv10", u"5000, 100, 500, 60"),
                   // A combination weapon after the common ones, to be fired with a 標準機.
