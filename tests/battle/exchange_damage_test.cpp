@@ -338,9 +338,10 @@ namespace qel::exchange_tests {
 namespace {
 
 TEST_F(ExchangeDamage, ACounterThatBreaksTheAttackerLeavesTheRestOfTheHitUnsaid) {
-    // The attacker fires a weapon of an item, which its remaining part still carries.
+    // The attacker fires a weapon of an item, which its remaining part still carries, with a shot
+    // left for a second strike.
     Unit& parted = Make(u"分離機", Side::Ally, 1, 1);
-    parted.AddItem(*Items::Add(u"投擲弾"));
+    parted.AddItem(*Items::Add(u"連投弾"));
     const int w = parted.CountWeapon();
     parted.SetHP(1000);
     Unit& counter = Make(u"反撃機", Side::Enemy, 1, 2);
@@ -350,6 +351,9 @@ TEST_F(ExchangeDamage, ACounterThatBreaksTheAttackerLeavesTheRestOfTheHitUnsaid)
     ASSERT_EQ(parted.CurrentForm().Name(), u"コア機");
     EXPECT_EQ(counter.HP(), 5000 - 1800);
     EXPECT_EQ(LastSaid(), u"分離機は破壊されたパーツを分離させた。");
+    // The destroyed attacker's roll as a hero and the counter's own roll for a second strike; the
+    // broken attacker has none.
+    EXPECT_EQ(CountAsked(16), 2);
 }
 
 }  // namespace
