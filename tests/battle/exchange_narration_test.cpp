@@ -67,6 +67,18 @@ TEST_F(ExchangeNarration, QuietModesSayNothingBeforeTheHit) {
 namespace qel::exchange_tests {
 namespace {
 
+TEST_F(ExchangeNarration, AnEventAttackShowsTheRateItsPilotForesees) {
+    // A pilot of low tactics does not foresee a sure hit; the battle rolls with it.
+    attacker.MakeSpecialPowerInEffect(u"必中");
+    for (const bool isEvent : {false, true}) {
+        Transcript::Clear();
+        Rolls({100, 100});
+        Attack(attacker, Rifle, quick, u"", u"回避", isEvent);
+        EXPECT_EQ(Said().front(), isEvent ? u"標準機は[ライフル]で攻撃をかけた。;命中率 = 30％（1％）"
+                                          : u"標準機は[ライフル]で攻撃をかけた。;命中率 = 100％（1％）");
+    }
+}
+
 TEST_F(ExchangeNarration, ASecondStrikeOfAFirstStrikerSaysAgainButNotFirst) {
     Unit& striker = Make(u"標準機", Side::Ally, 1, 1, u"再攻撃者(ザコ)");
     Unit& target = Make(u"大型機", Side::Enemy, 1, 2);
