@@ -101,6 +101,17 @@ TEST_F(ExchangeDamage, EachHitOfAMultiHitWeaponIsRolledAndAtLeastOneIsMade) {
     EXPECT_EQ(quick.HP(), 3800 - 1800);
 }
 
+TEST_F(ExchangeDamage, ASureDodgeTriesNoDodgeFeatureButEveryHitIsRolled) {
+    target.MakeSpecialPowerInEffect(u"見切り");
+    Rolls({kLand, kLand, kLand, kLand});
+    Attack(attacker, Triple, target, u"", u"", false);
+    EXPECT_EQ(target.HP(), 5000);
+    EXPECT_EQ(LastSaid(), u"標準機は攻撃をかわした。");
+    // The critical and three hits; no coin of the afterimages.
+    EXPECT_EQ(CountAsked(100), 4);
+    EXPECT_EQ(CountAsked(2), 0);
+}
+
 TEST_F(ExchangeDamage, AMissShowsItsOwnTextAndDropsTheReaction) {
     struct Case {
         TextView defMode;
