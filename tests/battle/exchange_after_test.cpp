@@ -165,3 +165,36 @@ TEST_F(ExchangeAfter, AbsoluteDestructionLeavesNoHeroARollToRiseAgain) {
 
 }  // namespace
 }  // namespace qel::exchange_tests
+
+namespace qel::exchange_tests {
+namespace {
+
+TEST_F(ExchangeAfter, MoraleSkillsAddTheirLevelsAndTheSumIsRoundedToEven) {
+    struct Case {
+        const char* what;
+        const char16_t* target;
+        int roll;
+        int attackerMorale;
+        int targetMorale;
+    };
+    const Case cases[] = {
+        // 100 + 1.5; the target gains 1 for the hit, then 2.5.
+        {"a hit", u"大型機", 1, 102, 104},
+        // 100 + 0.5 and 100 + 1.5, each to the even number.
+        {"a miss", u"高速機", 100, 100, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Unit& attacker = Make(u"標準機", Side::Ally, 1, 1, u"意気者(ザコ)");
+        Unit& other = Make(c.target, Side::Enemy, 1, 2, u"粘り者(ザコ)");
+        Rolls({100, c.roll});
+        Attack(attacker, Rifle, other, u"", u"", false);
+        EXPECT_EQ(attacker.MainPilot()->Morale(), c.attackerMorale);
+        EXPECT_EQ(other.MainPilot()->Morale(), c.targetMorale);
+        attacker.Status = other.Status = UnitStatus::Away;
+        Map::UnitGrid(1, 1) = Map::UnitGrid(1, 2) = nullptr;
+    }
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests
