@@ -205,6 +205,19 @@ TEST_F(ExchangeDamage, AHeroRisesAgainOnARollOfItsLevel) {
     EXPECT_EQ(hero.Status, UnitStatus::Destroyed);
 }
 
+TEST_F(ExchangeDamage, APartWithALevelIsShedOnARollOfTenALevel) {
+    for (const int roll : {50, 51}) {
+        Unit& parted = Make(u"半分離機", Side::Enemy, 8, 8);
+        parted.SetHP(1000);
+        // The critical, the hit, the rolls of theft and learning made for every hit, then the part's.
+        Rolls({kMissCritical, kLand, 100, 100, roll});
+        Attack(attacker, Rifle, parted, u"", u"", false);
+        EXPECT_EQ(parted.CurrentForm().Name(), roll <= 50 ? u"コア機" : u"半分離機") << "roll " << roll;
+        parted.CurrentForm().Status = UnitStatus::Away;
+        Map::UnitGrid(8, 8) = nullptr;
+    }
+}
+
 TEST_F(ExchangeDamage, ADestroyedUnitShedsItsPartAndTheRestStandsOn) {
     Unit& parted = Make(u"分離機", Side::Enemy, 8, 8);
     parted.SetHP(1000);
