@@ -66,7 +66,7 @@ Text UnitDefinitions() {
                   unit(u"強力盾機", u"特殊能力\nエネルギーシールドLv10", u"5000, 100, 500, 60"),
                   // A combination weapon after the common ones, to be fired with a 標準機.
                   DropRight(unit(u"合体機", u"特殊能力\n合体技=合体砲 標準機", u"5000, 100, 500, 60"), 1),
-                  u"合体砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, 射合\n\n");
+                  u"合体砲, 2000, 1, 4, +0, -, 10, -, AAAA, +0, 射合気L1\n\n");
 }
 
 constexpr TextView kPilots =
