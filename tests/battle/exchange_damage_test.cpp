@@ -1,11 +1,13 @@
 // One attack from the roll to the damage: the figures, the number of hits, the narration of the
 // result and the order in which the dice are drawn.
 #include "battle/attack.h"
+#include "battle/special_powers/special_powers.h"
 #include "exchange_fixture.h"
 #include "map/map_grid.h"
 #include "script/variables.h"
 #include "units/items_roster.h"
 #include "units/pilot.h"
+#include "units/ports.h"
 
 namespace qel::exchange_tests {
 namespace {
@@ -185,6 +187,23 @@ TEST_F(ExchangeDamage, DrainAndKillOnlyWeapons) {
 
 namespace qel::exchange_tests {
 namespace {
+
+TEST_F(ExchangeDamage, ARevivingPowerWorksInAnEventAttackToo) {
+    SpecialPowers::InstallActions();
+    struct Uninstall {
+        ~Uninstall() { SetUnitActions(nullptr); }
+    } uninstall;
+    Unit& phoenix = Make(u"標準機", Side::Enemy, 4, 5, u"英雄者(ザコ)");
+    phoenix.MakeSpecialPowerInEffect(u"不死鳥");
+    phoenix.SetHP(1000);
+    Rolls({kMissCritical, kLand});
+    Attack(attacker, Rifle, phoenix, u"", u"", true);
+    EXPECT_EQ(phoenix.Status, UnitStatus::Deployed);
+    EXPECT_EQ(phoenix.HP(), phoenix.MaxHP());
+    EXPECT_FALSE(phoenix.IsSpecialPowerInEffect(u"不死鳥"));
+    // No hero's roll: the power raised it first. The one roll of sixteen is the second strike's.
+    EXPECT_EQ(CountAsked(16), 1);
+}
 
 TEST_F(ExchangeDamage, AHeroRisesAgainOnARollOfItsLevel) {
     // Away from its allies, whose offers of cover would draw dice of their own.
