@@ -8,6 +8,7 @@
 #include "units/items_roster.h"
 #include "units/pilot.h"
 #include "units/ports.h"
+#include "units/selection.h"
 
 namespace qel::exchange_tests {
 namespace {
@@ -296,6 +297,18 @@ TEST_F(ExchangeDamage, ADestructionMovesTheMoraleOfBothSidesByTheirTemper) {
         }
         for (int row = 1; row < y; ++row) Map::UnitGrid(1, row) = Map::UnitGrid(9, row) = nullptr;
     }
+}
+
+TEST_F(ExchangeDamage, TheLeaderGetsTheMoraleOfADestructionBySupport) {
+    Unit& supporter = Make(u"標準機", Side::Ally, 4, 6);
+    target.SetHP(1000);
+    Commands::AttackUnit = &attacker;
+    Rolls({kMissCritical, kLand});
+    Attack(supporter, Rifle, target, u"援護攻撃", u"", false);
+    ASSERT_EQ(target.Status, UnitStatus::Destroyed);
+    // Three for the kill to the leader; one to every pilot of the winning side.
+    EXPECT_EQ(attacker.MainPilot()->Morale(), 104);
+    EXPECT_EQ(supporter.MainPilot()->Morale(), 101);
 }
 
 TEST_F(ExchangeDamage, ARegeneratorRisesOnItsRollUnlessAPurifierStrikes) {
