@@ -141,3 +141,36 @@ TEST_F(DamageTest, AttributeLookUps) {
 
 }  // namespace
 }  // namespace qel::rules_tests
+
+namespace qel::rules_tests {
+namespace {
+
+TEST_F(DamageTest, AStubbornPilotArmoursTheUnitAsItWeakensAndNoFootingStillDefends) {
+    struct Case {
+        int hp;
+        const char16_t* option;
+        int damage;
+    };
+    // 2400 against armour 1000 × 1.2, the armour raised at half, a quarter and an eighth of 3000 HP.
+    const Case cases[] = {
+        {3000, nullptr, 1200}, {1500, nullptr, 1080}, {751, nullptr, 1080},           {750, nullptr, 960},
+        {375, nullptr, 840},   {376, nullptr, 960},   {375, u"防御力倍率低下", 1020}, {750, u"防御力倍率低下", 1080},
+    };
+    Unit& stubborn = Make(u"標準機", u"不屈者(ザコ)");
+    Place(stubborn, 4, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "HP " << c.hp << (c.option ? " with the lower factors" : ""));
+        ClearOptions();
+        if (c.option) DefineOption(c.option);
+        stubborn.SetHP(c.hp);
+        EXPECT_EQ(Damage(attacker, Rifle, stubborn, true), c.damage);
+    }
+    ClearOptions();
+    // A target without a rank on the ground defends with 0.6 of its armour: 2400 − 600.
+    Unit& leaper = Make(u"跳躍機");
+    Place(leaper, 6, 5);
+    EXPECT_EQ(Damage(attacker, Rifle, leaper, true), 1800);
+}
+
+}  // namespace
+}  // namespace qel::rules_tests

@@ -31,6 +31,7 @@ namespace {
 
 bool MayStrikeAgain(AttackState& s) {
     if (s.IsReflection() || s.IsMapAttack() || s.CountsAsSupport()) return false;
+    if (s.striker->Status != UnitStatus::Deployed) return false;
     Unit& attacker = s.attacker->CurrentForm();
     s.target = &s.target->CurrentForm();
     const Unit& target = *s.target;

@@ -350,7 +350,7 @@ void RunPass(AttackState& s) {
 
 void Attack(Unit& attacker, int w, Unit& target, TextView attackMode, TextView defMode, bool isEvent) {
     AttackState s;
-    s.attacker = &attacker;
+    s.striker = s.attacker = &attacker;
     s.w = w;
     s.attackMode = Text{attackMode};
     s.defMode = Text{defMode};
