@@ -13,6 +13,9 @@ export TMPDIR="${FUZZ_TMPDIR:-$PWD/build/fuzz/tmp}"
 rm -rf "$TMPDIR"
 mkdir -p "$TMPDIR"
 export QT_QPA_PLATFORM=offscreen
+# A small quarantine lets the many large pictures and windows reuse their memory instead of mapping
+# new pages for each; ten frames of each allocation's stack are enough to find it again.
+export ASAN_OPTIONS="quarantine_size_mb=16:malloc_context_size=10"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

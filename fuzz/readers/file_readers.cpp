@@ -53,20 +53,9 @@ void ReadSuspendSave(std::string_view bytes) {
     Qel::ReadSuspendData(WriteScenarioFile(u"fuzz.qel", bytes), false);
 }
 
+// Each input replaces the whole file, and every setting is read from it again.
 void ReadSettings(std::string_view bytes) {
-    const Text ini = Concat(Qel::AppPath, u"Qel.ini");
-    // The next input, and the next reader of the regression test, start from the template again.
-    struct Restored {
-        Text ini;
-        ~Restored() {
-            RemoveFile(ini);
-            Qel::CreateIniFile();
-            ReadAllSettings();
-            Qel::ExtDataPath.clear();
-            Qel::ExtDataPath2.clear();
-        }
-    } restored{ini};
-    WriteFileBytes(ini, bytes);
+    WriteFileBytes(Concat(Qel::AppPath, u"Qel.ini"), bytes);
     ReadAllSettings();
 }
 

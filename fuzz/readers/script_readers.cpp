@@ -63,8 +63,8 @@ struct GameReleased {
 
 }  // namespace
 
+// A load runs no line of the file, so it leaves no game behind.
 void ReadEventFile(std::string_view bytes) {
-    const GameReleased released;
     loadedTable = 0;
     Event::LoadEventData(WriteScenarioFile(u"fuzz.eve", bytes));
 }
