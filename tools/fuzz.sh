@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 parallel="${FUZZ_JOBS:-4}"
-export work=build/fuzz/fuzzing
+# FUZZ_BIN: the targets may be copied elsewhere, so that a rebuild leaves a long run alone.
+export bin="${FUZZ_BIN:-build/fuzz/bin}"
+export work="${FUZZ_WORK:-build/fuzz/fuzzing}"
 mkdir -p "$work/logs"
 # The readers copy an installation to a temporary folder; one that a crash left behind goes next time.
 export TMPDIR="${FUZZ_TMPDIR:-$PWD/build/fuzz/tmp}"
@@ -23,7 +25,7 @@ if [ $# -gt 0 ]; then
     readers=("$@")
 else
     readers=()
-    for program in build/fuzz/bin/qel_fuzz_*; do readers+=("${program#build/fuzz/bin/qel_fuzz_}"); done
+    for program in "$bin"/qel_fuzz_*; do readers+=("${program#"$bin"/qel_fuzz_}"); done
 fi
 
 dictionary_of() {
@@ -49,7 +51,7 @@ run_reader() {
     local inputs=("$corpus" "fuzz/corpus/$reader" "$previous")
     [ -d "fuzz/regressions/$reader" ] && inputs+=("fuzz/regressions/$reader")
     local status=0
-    "build/fuzz/bin/qel_fuzz_$reader" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
+    "$bin/qel_fuzz_$reader" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
         -malloc_limit_mb=2048 -close_fd_mask=3 -print_final_stats=1 \
         -dict="fuzz/dictionaries/$(dictionary_of "$reader").dict" -artifact_prefix="$findings/" \
         "${inputs[@]}" >"$log" 2>&1 || status=$?
