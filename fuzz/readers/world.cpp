@@ -26,7 +26,9 @@
 #include "script/command_id.h"
 #include "script/event_data.h"
 #include "script/registration.h"
+#include "shell/list_box.h"
 #include "shell/main_window.h"
+#include "stage/script_loads.h"
 #include "shell/picture_cache.h"
 #include "support/folders.h"
 #include "support/settings.h"
@@ -93,6 +95,8 @@ void RegisterEverything() {
     InstallUnitFormulaWords();
     Commands::InstallRosterForEachWorld();
     Commands::InstallInfoQuery();
+    // As the title window leaves it: a script load brings its data folders, data and map.
+    Qel::LoadDataAndMapOnScriptLoads();
     CountLines();
 }
 
@@ -128,6 +132,8 @@ void ReadSettings() {
     Qel::ReadSoundSettings();
     Qel::ReadExtDataPaths();
     GUI::InitPicBuf();
+    GUI::SetupMainForm();
+    GUI::ListItemComment.assign(1, Text{});
 }
 
 }  // namespace
@@ -149,6 +155,8 @@ void StartEngine() {
     Event::InitEventData();
     LoadSystemData();
     Map::InitMap();
+    RndSeed = 1234567;
+    RandomizeSeries();
 }
 
 Text WriteScenarioFile(TextView name, std::string_view bytes) {
