@@ -3,10 +3,12 @@
 #include "script_readers.h"
 
 #include "base/cp932.h"
+#include "base/scope.h"
 #include "base/text.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/line_table.h"
+#include "script/ports.h"
 #include "stage/stage_flow.h"
 #include "world.h"
 
@@ -57,6 +59,13 @@ void PrepareLineTable() {
     loadedTable = Event::LineTableVersion();
 }
 
+/// The event-file reader measures the loader and its checks. What a load brings besides its lines
+/// (data folders, definitions, the map) has readers of its own, and would take most of each input.
+class LinesOnly final : public Script::ScenarioPort {
+public:
+    void LoadDataAndMap(const std::vector<Text>&, TextView, TextView) override {}
+};
+
 struct GameReleased {
     ~GameReleased() { Qel::ReleaseGameState(); }
 };
@@ -66,6 +75,10 @@ struct GameReleased {
 // A load runs no line of the file, so it leaves no game behind.
 void ReadEventFile(std::string_view bytes) {
     loadedTable = 0;
+    LinesOnly linesOnly;
+    Script::ScenarioPort& installed = Script::Scenario();
+    Script::SetScenarioPort(&linesOnly);
+    const ScopeExit restore{[&installed] { Script::SetScenarioPort(&installed); }};
     Event::LoadEventData(WriteScenarioFile(u"fuzz.eve", bytes));
 }
 
