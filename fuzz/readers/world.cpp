@@ -109,9 +109,7 @@ void RemoveRoot() {
 
 /// The pictures, sounds, data and libraries of the installation, without its programs.
 void CopyInstallation() {
-    char pattern[] = "qel-fuzz-XXXXXX";
-    const fs::path made = fs::temp_directory_path() / pattern;
-    std::string name = made.string();
+    std::string name = (fs::temp_directory_path() / "qel-fuzz-XXXXXX").string();
     if (mkdtemp(name.data()) == nullptr) std::abort();
     root = name;
     std::atexit(&RemoveRoot);
@@ -125,7 +123,7 @@ void CopyInstallation() {
     Qel::ScenarioPath = Concat(Qel::AppPath, u"example\\");
 }
 
-void ReadSettings() {
+void ReadStartupSettings() {
     Qel::CreateIniFile();
     Qel::ReadPlaySettings();
     Qel::ReadPictureSettings(nullptr);
@@ -151,7 +149,7 @@ void StartEngine() {
     RegisterEverything();
     GUI::IsFlashAvailable = false;
     GUI::CreateMainForm();
-    ReadSettings();
+    ReadStartupSettings();
     Event::InitEventData();
     LoadSystemData();
     Map::InitMap();
