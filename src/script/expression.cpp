@@ -325,16 +325,26 @@ Value Nothing(ValueType wanted) {
     return {};
 }
 
-/// Trees of texts evaluated by their text. Beyond this many the cache stops growing, and a text
-/// seen for the first time gets a tree for that evaluation only.
+/// Trees of texts evaluated by their text. Beyond this many, or texts of this many characters in
+/// all, the cache stops growing, and a text seen for the first time gets a tree for that
+/// evaluation only. A tree keeps the text of each operand it has read, so long texts cost far more
+/// than their count says: bounded by count alone, the texts that a long run builds and evaluates
+/// could keep gigabytes.
 constexpr std::size_t kMaxCachedTrees = 200'000;
+constexpr std::size_t kMaxCachedCharacters = 8'000'000;
 
 struct TreeCache {
     std::unordered_map<Text, NodeHandle, TextHash, TextEqual> trees;
+    std::size_t characters = 0;
 
     const Node* Find(TextView text) const {
         const auto found = trees.find(text);
         return found == trees.end() ? nullptr : found->second.get();
+    }
+    bool IsFull() const { return trees.size() >= kMaxCachedTrees || characters >= kMaxCachedCharacters; }
+    const Node& Keep(TextView text, NodeHandle tree) {
+        characters += text.size();
+        return *trees.emplace(Text{text}, std::move(tree)).first->second;
     }
 };
 TreeCache g_terms;
@@ -439,9 +449,8 @@ Value Evaluate(TextView expression, ValueType wanted, bool isTerm) {
         return Script::Evaluate(*tree, wanted);
     }
     Script::NodeHandle tree = Script::MakeTree(expression, isTerm);
-    if (cache.trees.size() >= Script::kMaxCachedTrees) return Script::Evaluate(*tree, wanted);
-    const Script::Node& kept = *cache.trees.emplace(Text{expression}, std::move(tree)).first->second;
-    return Script::Evaluate(kept, wanted);
+    if (cache.IsFull()) return Script::Evaluate(*tree, wanted);
+    return Script::Evaluate(cache.Keep(expression, std::move(tree)), wanted);
 }
 
 namespace {

@@ -25,7 +25,6 @@ namespace {
 constexpr Colour kFormColour = Rgb(192, 192, 192);
 constexpr Colour kShadow = Rgb(128, 128, 128);
 constexpr Colour kLight = Rgb(255, 255, 255);
-constexpr Colour kDark = Rgb(64, 64, 64);
 constexpr Colour kGaugeBack = Rgb(192, 0, 0);
 constexpr Colour kGaugeBar = Rgb(0, 192, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);

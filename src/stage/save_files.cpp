@@ -263,18 +263,6 @@ void RestoreLinks(RecordReader& in, std::size_t eventState) {
     Pilots::UpdateSupportMod();
 }
 
-void ReadSuspendData(TextView path, bool isQuickLoad) {
-    try {
-        RecordReader in = OpenSave(path);
-        const std::size_t eventState = RestoreState(in, isQuickLoad);
-        RestoreLinks(in, eventState);
-    } catch (const EngineError&) {
-        GUI::FatalError(kLoadErrorMessage);
-    } catch (const std::exception&) {
-        GUI::FatalError(kLoadErrorMessage);
-    }
-}
-
 // A script that drew on the map draws again once the map is back.
 void RedrawDirtyMap() {
     if (!Map::IsMapDirty) return;
@@ -335,6 +323,18 @@ Text SavedScenarioName(TextView scenarioFileName, TextView scenarioPath) {
 Text ResolveSavedScenario(TextView savedName, TextView scenarioPath) {
     if (IsAbsolutePath(savedName)) return Text{savedName};
     return Concat(scenarioPath, savedName);
+}
+
+void ReadSuspendData(TextView path, bool isQuickLoad) {
+    try {
+        RecordReader in = OpenSave(path);
+        const std::size_t eventState = RestoreState(in, isQuickLoad);
+        RestoreLinks(in, eventState);
+    } catch (const EngineError&) {
+        GUI::FatalError(kLoadErrorMessage);
+    } catch (const std::exception&) {
+        GUI::FatalError(kLoadErrorMessage);
+    }
 }
 
 bool SaveData(TextView path) {

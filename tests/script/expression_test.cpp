@@ -137,6 +137,17 @@ TEST_F(Expressions, DeepNestingEndsInAScriptErrorNotACrash) {
     EXPECT_THROW(Expression::GetValueAsString(deep), ScriptError);
 }
 
+TEST_F(Expressions, TextsBeyondWhatTheCacheKeepsStillEvaluate) {
+    // Long texts fill the cache by their length long before its count of trees.
+    const Text filler(4'000, u'a');
+    const auto text = [&](int i) { return Concat(u"\"", filler, u"\" & ", i); };
+    int wrong = 0;
+    for (int i = 0; i < 2'500; ++i) wrong += Expression::GetValueAsString(text(i)) != Concat(filler, i);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Expression::GetValueAsString(text(2'499)), Concat(filler, 2'499));
+    EXPECT_EQ(Expression::GetValueAsString(text(0)), Concat(filler, 0));
+}
+
 TEST_F(Expressions, MessagesNormaliseDashes) {
     Text text = u"待て――";
     Expression::FormatMessage(text);
