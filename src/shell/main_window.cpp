@@ -311,6 +311,7 @@ Window* MainForm() { return Parts().window.get(); }
 
 Rect MainViewArea() { return Rect::At(CurrentLayout().view, {MainPixelWidth, MainPixelHeight}); }
 Rect UnitStatusArea() { return CurrentLayout().unitStatus; }
+Rect StatusFaceArea() { return CurrentLayout().face; }
 
 void SetMainFormFullScreen(bool on) {
     if (Window* window = MainForm()) window->SetFullScreen(on);

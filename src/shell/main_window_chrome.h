@@ -30,5 +30,7 @@ void NudgePointer();
 void ResizeMapPictures();
 /// Where the window's client area shows the status panel and the face, in the classic layout.
 Rect UnitStatusArea();
+/// The face box of the classic layout's status panel; empty in the wide layout, which hides it.
+Rect StatusFaceArea();
 
 }  // namespace qel::GUI

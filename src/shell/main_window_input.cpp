@@ -10,6 +10,7 @@
 #include "script/ports.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
+#include "shell/main_window_chrome.h"
 #include "shell/message_window.h"
 #include "shell/tool_tip.h"
 #include "shell/view_pictures.h"
@@ -50,14 +51,26 @@ void MainWindowInput::OnEvent(Window&, const WindowEvent& event) {
     // The handlers work in pixels of the view, which sits inside the client area.
     const double x = event.position.x - MainViewArea().left;
     const double y = event.position.y - MainViewArea().top;
+    // The status boxes beside the view are boxes of their own: of them only the face answers a press.
+    const bool onFace = StatusFaceArea().Contains(event.position);
+    const bool onView = MainViewArea().Contains(event.position);
     switch (event.kind) {
         case EventKind::MouseDown:
-            PressOnView(event.button == Key::RightButton ? 2 : event.button == Key::LeftButton ? 1 : 0, x, y);
+            if (onFace)
+                ClickOnStatusFace();
+            else if (onView)
+                PressOnView(event.button == Key::RightButton ? 2 : event.button == Key::LeftButton ? 1 : 0, x, y);
             break;
         case EventKind::MouseUp: ReleaseOnView(); break;
-        case EventKind::DoubleClick: DoubleClickOnView(event.button == Key::RightButton ? 2 : 1, x, y); break;
+        // The second press of a pair on the face pages once more.
+        case EventKind::DoubleClick:
+            if (onFace)
+                ClickOnStatusFace();
+            else if (onView)
+                DoubleClickOnView(event.button == Key::RightButton ? 2 : 1, x, y);
+            break;
         case EventKind::MouseMove:
-            if (MainViewArea().Contains(event.position)) {
+            if (onView) {
                 MoveOnView(IsKeyHeld(Key::LeftButton) ? 1 : 0, x, y);
             } else {
                 MoveOutsideView();

@@ -2,6 +2,9 @@
 // its scroll bars, and what the window shows of the view.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "harness/answers.h"
 #include "map/map_grid.h"
 #include "platform/answering.h"
@@ -12,6 +15,7 @@
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/main_window_chrome.h"
+#include "shell/main_window_input.h"
 #include "shell/map_view.h"
 #include "shell/message_window.h"
 #include "shell/view_pictures.h"
@@ -226,6 +230,66 @@ TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {
     // A press on the view is no press on the bar below it.
     step([&] { Simulate::Click(window, {100, 100}); });
     EXPECT_EQ(GUI::HScroll().value, released);
+}
+
+// The face of the classic status panel is a box of its own beside the view: a click on it pages
+// through the crew of the unit shown, and neither it nor the other status boxes act as the view.
+TEST_F(MainWindow, AClickOnTheStatusFacePagesTheCrewAndTheBoxesBesideTheViewAreNoView) {
+    struct RecordingPort final : GUI::MainWindowPort {
+        std::vector<std::string> calls;
+        Unit* shown = nullptr;
+        int index = 1;
+        void ProceedCommand(bool) override { calls.push_back("proceed"); }
+        void CancelCommand() override { calls.push_back("cancel"); }
+        void UnitCommand(int) override {}
+        void MapCommand(int) override {}
+        void InstantUnitStatusDisplay(int, int) override {}
+        void ClearUnitStatus() override {}
+        void DisplayGlobalStatus() override {}
+        Unit* DisplayedUnit() override { return shown; }
+        int DisplayedPilotIndex() override { return index; }
+        void DisplayUnitStatus(Unit&, int crew) override { calls.push_back("crew " + std::to_string(crew)); }
+        int CrewCount(Unit&) override { return 2; }
+    } port;
+    SetUpWith(u"Off");
+    DrawMap({u"....................", u"....................", u"...................."});
+    Unit& unit = Place(u"歩兵", 2, 2);
+    GUI::SetupBackground(u"", u"非同期");
+    GUI::ShowMainForm();
+    GUI::UnlockGUI();
+    GUI::MapX = 8;
+    GUI::RedrawScreen();
+    GUI::SetMainWindowPort(&port);
+    Commands::CommandState = u"コマンド選択";
+    Window& window = *GUI::MainForm();
+    const auto click = [&](Point at) {
+        port.calls.clear();
+        Simulate::Click(window, at);
+        DoEvents();
+        return port.calls;
+    };
+    using Calls = std::vector<std::string>;
+    const Point face{504 + 30, 4 + 30};
+
+    EXPECT_EQ(click(face), Calls{}) << "no unit is shown";
+    port.shown = &unit;
+    EXPECT_EQ(click(face), Calls{"crew 2"});
+    port.index = 2;
+    EXPECT_EQ(click(face), Calls{"crew 1"}) << "past the last of the crew comes the first";
+    // In this state a press on the view steps back; one on the pilot's or the unit's box does nothing.
+    EXPECT_EQ(click({576 + 40, 4 + 30}), Calls{});
+    EXPECT_EQ(click({504 + 100, 76 + 200}), Calls{});
+    EXPECT_EQ(click({100, 100}), Calls{"cancel"}) << "the view itself still steps back";
+
+    GUI::LockGUI();
+    Commands::IsWaitingClick = true;
+    GUI::IsFormClicked = false;
+    EXPECT_EQ(click(face), Calls{});
+    EXPECT_FALSE(GUI::IsFormClicked) << "the face answers no wait";
+    click({100, 100});
+    EXPECT_TRUE(GUI::IsFormClicked);
+    Commands::IsWaitingClick = false;
+    GUI::SetMainWindowPort(nullptr);
 }
 
 // A minimised main window gives the message window and the lists no bottom edge to stand on: they
