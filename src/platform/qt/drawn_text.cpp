@@ -1,0 +1,90 @@
+#include "platform/qt/drawn_text.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace qel::qt {
+namespace {
+
+/// The most pixels kept, before and after together: 16 MB. Past it, everything is forgotten at once.
+constexpr std::size_t kMostKeptPixels = std::size_t{4} << 20;
+
+std::vector<Colour> PixelsOf(const Surface& surface, Rect area) {
+    std::vector<Colour> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto row = surface.Row(y).subspan(static_cast<std::size_t>(area.left), area.width());
+        pixels.insert(pixels.end(), row.begin(), row.end());
+    }
+    return pixels;
+}
+
+void Mix(std::uint64_t& hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+}
+
+/// Only finds the candidates: an entry is taken only when everything in it is equal.
+std::uint64_t HashOf(const DrawnLine& line, const std::vector<Colour>& pixels) {
+    std::uint64_t hash = std::hash<TextView>{}(line.text);
+    Mix(hash, std::hash<TextView>{}(line.font.name));
+    Mix(hash, std::hash<double>{}(line.font.points));
+    Mix(hash, static_cast<std::uint64_t>(line.colour));
+    Mix(hash, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.at.x)) << 32) |
+                  static_cast<std::uint32_t>(line.at.y));
+    std::uint64_t sum = 0;
+    for (const Colour pixel : pixels) sum = (sum ^ pixel) * 0x100000001B3ULL;
+    Mix(hash, sum);
+    return hash;
+}
+
+bool SameFont(const Font& l, const Font& r) {
+    return l.name == r.name && l.points == r.points && l.bold == r.bold && l.italic == r.italic &&
+           l.underline == r.underline && l.smooth == r.smooth;
+}
+
+}  // namespace
+
+bool DrawnLines::Matches(const Entry& entry, const DrawnLine& line, const std::vector<Colour>& before) const {
+    return entry.text == line.text && SameFont(entry.font, line.font) && entry.colour == line.colour &&
+           entry.at == line.at && entry.clip == line.clip && entry.before == before;
+}
+
+bool DrawnLines::Reuse(Surface& surface, const DrawnLine& line, Before& before) {
+    before.pixels = PixelsOf(surface, line.reach);
+    before.hash = HashOf(line, before.pixels);
+    const auto bucket = entries_.find(before.hash);
+    if (bucket == entries_.end()) return false;
+    const auto entry =
+        std::ranges::find_if(bucket->second, [&](const Entry& e) { return Matches(e, line, before.pixels); });
+    if (entry == bucket->second.end()) return false;
+    const std::size_t width = static_cast<std::size_t>(line.reach.width());
+    for (int y = line.reach.top; y < line.reach.bottom; ++y) {
+        const auto from =
+            entry->after.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(y - line.reach.top));
+        std::copy_n(from, width, surface.Row(y).begin() + line.reach.left);
+    }
+    ++reused_;
+    return true;
+}
+
+void DrawnLines::Remember(const Surface& surface, const DrawnLine& line, Before before) {
+    std::vector<Colour> after = PixelsOf(surface, line.reach);
+    const std::size_t pixels = before.pixels.size() + after.size();
+    if (pixels > kMostKeptPixels) return;
+    if (keptPixels_ + pixels > kMostKeptPixels) Forget();
+    keptPixels_ += pixels;
+    entries_[before.hash].push_back(
+        Entry{Text{line.text}, line.font, line.colour, line.at, line.clip, std::move(before.pixels), std::move(after)});
+}
+
+void DrawnLines::Forget() {
+    entries_.clear();
+    keptPixels_ = 0;
+}
+
+DrawnLines& LinesDrawn() {
+    static DrawnLines lines;
+    return lines;
+}
+
+}  // namespace qel::qt
