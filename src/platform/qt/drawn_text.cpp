@@ -1,7 +1,9 @@
 #include "platform/qt/drawn_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string_view>
 
 namespace qel::qt {
 namespace {
@@ -24,17 +26,29 @@ void Mix(std::uint64_t& hash, std::uint64_t value) {
 }
 
 /// Only finds the candidates: an entry is taken only when everything in it is equal.
-std::uint64_t HashOf(const DrawnLine& line, const std::vector<Colour>& pixels) {
+std::uint64_t HashOf(const DrawnLine& line, const Surface& surface) {
     std::uint64_t hash = std::hash<TextView>{}(line.text);
     Mix(hash, std::hash<TextView>{}(line.font.name));
     Mix(hash, std::hash<double>{}(line.font.points));
     Mix(hash, static_cast<std::uint64_t>(line.colour));
     Mix(hash, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.at.x)) << 32) |
                   static_cast<std::uint32_t>(line.at.y));
-    std::uint64_t sum = 0;
-    for (const Colour pixel : pixels) sum = (sum ^ pixel) * 0x100000001B3ULL;
-    Mix(hash, sum);
+    for (int y = line.reach.top; y < line.reach.bottom; ++y) {
+        const auto row = surface.Row(y).subspan(static_cast<std::size_t>(line.reach.left), line.reach.width());
+        Mix(hash, std::hash<std::string_view>{}({reinterpret_cast<const char*>(row.data()), row.size_bytes()}));
+    }
     return hash;
+}
+
+/// The pixels of `area` are those kept in `pixels`, row after row.
+bool SamePixels(const Surface& surface, Rect area, const std::vector<Colour>& pixels) {
+    const std::size_t width = static_cast<std::size_t>(area.width());
+    if (pixels.size() != width * static_cast<std::size_t>(area.height())) return false;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Colour* kept = pixels.data() + width * static_cast<std::size_t>(y - area.top);
+        if (std::memcmp(surface.Row(y).data() + area.left, kept, width * sizeof(Colour)) != 0) return false;
+    }
+    return true;
 }
 
 bool SameFont(const Font& l, const Font& r) {
@@ -44,24 +58,30 @@ bool SameFont(const Font& l, const Font& r) {
 
 }  // namespace
 
-bool DrawnLines::Matches(const Entry& entry, const DrawnLine& line, const std::vector<Colour>& before) const {
+bool DrawnLines::Matches(const Entry& entry, const DrawnLine& line, const Surface& surface) const {
     return entry.text == line.text && SameFont(entry.font, line.font) && entry.colour == line.colour &&
-           entry.at == line.at && entry.clip == line.clip && entry.before == before;
+           entry.at == line.at && entry.clip == line.clip && SamePixels(surface, line.reach, entry.before);
 }
 
 bool DrawnLines::Reuse(Surface& surface, const DrawnLine& line, Before& before) {
-    before.pixels = PixelsOf(surface, line.reach);
-    before.hash = HashOf(line, before.pixels);
+    before.hash = HashOf(line, surface);
     const auto bucket = entries_.find(before.hash);
-    if (bucket == entries_.end()) return false;
-    const auto entry =
-        std::ranges::find_if(bucket->second, [&](const Entry& e) { return Matches(e, line, before.pixels); });
-    if (entry == bucket->second.end()) return false;
+    const Entry* entry = nullptr;
+    if (bucket != entries_.end()) {
+        for (const Entry& candidate : bucket->second) {
+            if (!Matches(candidate, line, surface)) continue;
+            entry = &candidate;
+            break;
+        }
+    }
+    if (entry == nullptr) {
+        before.pixels = PixelsOf(surface, line.reach);
+        return false;
+    }
     const std::size_t width = static_cast<std::size_t>(line.reach.width());
     for (int y = line.reach.top; y < line.reach.bottom; ++y) {
-        const auto from =
-            entry->after.begin() + static_cast<std::ptrdiff_t>(width * static_cast<std::size_t>(y - line.reach.top));
-        std::copy_n(from, width, surface.Row(y).begin() + line.reach.left);
+        const Colour* kept = entry->after.data() + width * static_cast<std::size_t>(y - line.reach.top);
+        std::copy_n(kept, width, surface.Row(y).begin() + line.reach.left);
     }
     ++reused_;
     return true;

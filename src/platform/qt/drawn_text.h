@@ -53,7 +53,7 @@ private:
         std::vector<Colour> before;
         std::vector<Colour> after;
     };
-    bool Matches(const Entry& entry, const DrawnLine& line, const std::vector<Colour>& before) const;
+    bool Matches(const Entry& entry, const DrawnLine& line, const Surface& surface) const;
 
     std::unordered_map<std::uint64_t, std::vector<Entry>> entries_;
     std::size_t keptPixels_ = 0;
