@@ -25,6 +25,11 @@ void Mix(std::uint64_t& hash, std::uint64_t value) {
     hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
 }
 
+constexpr int kHashedRowStep = 4;
+/// The most lines kept with the same hash: the same line over backgrounds that differ only between
+/// the hashed rows.
+constexpr std::size_t kMostAlike = 4;
+
 /// Only finds the candidates: an entry is taken only when everything in it is equal.
 std::uint64_t HashOf(const DrawnLine& line, const Surface& surface) {
     std::uint64_t hash = std::hash<TextView>{}(line.text);
@@ -33,7 +38,8 @@ std::uint64_t HashOf(const DrawnLine& line, const Surface& surface) {
     Mix(hash, static_cast<std::uint64_t>(line.colour));
     Mix(hash, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(line.at.x)) << 32) |
                   static_cast<std::uint32_t>(line.at.y));
-    for (int y = line.reach.top; y < line.reach.bottom; ++y) {
+    // Every fourth row is enough to tell most backgrounds apart; the comparison checks them all.
+    for (int y = line.reach.top; y < line.reach.bottom; y += kHashedRowStep) {
         const auto row = surface.Row(y).subspan(static_cast<std::size_t>(line.reach.left), line.reach.width());
         Mix(hash, std::hash<std::string_view>{}({reinterpret_cast<const char*>(row.data()), row.size_bytes()}));
     }
@@ -92,8 +98,13 @@ void DrawnLines::Remember(const Surface& surface, const DrawnLine& line, Before 
     const std::size_t pixels = before.pixels.size() + after.size();
     if (pixels > kMostKeptPixels) return;
     if (keptPixels_ + pixels > kMostKeptPixels) Forget();
+    std::vector<Entry>& alike = entries_[before.hash];
+    if (alike.size() >= kMostAlike) {
+        keptPixels_ -= alike.front().before.size() + alike.front().after.size();
+        alike.erase(alike.begin());
+    }
     keptPixels_ += pixels;
-    entries_[before.hash].push_back(
+    alike.push_back(
         Entry{Text{line.text}, line.font, line.colour, line.at, line.clip, std::move(before.pixels), std::move(after)});
 }
 
