@@ -1,7 +1,11 @@
-// The computer's turn on a crowded map: a whole enemy phase, battles and drawing included, and
-// one unit's decision alone, for 25 to 200 units a side on 50 × 50 squares of mixed terrain.
+// The computer's turn on a crowded map: a whole enemy phase, battles and drawing included, the
+// processor time of one action in it, and one unit's decision alone, for 25 to 200 units a side on
+// 50 × 50 squares of mixed terrain.
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "ai/action_steps.h"
@@ -156,6 +160,52 @@ void WholePhase(benchmark::State& state) {
     SetAnswerer(nullptr);
 }
 BENCHMARK(WholePhase)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Each enemy acts once a phase: those that used their action, and those destroyed in it.
+int EnemyActions() {
+    int actions = 0;
+    for (int i = 1; i <= Units::Count(); ++i) {
+        const Unit& unit = Units::At(i);
+        if (unit.Party0() == Side::Enemy && (unit.UsedAction > 0 || unit.Status != UnitStatus::Deployed)) ++actions;
+    }
+    return actions;
+}
+
+// The processor time of one computer action, its drawing included, over whole enemy phases: what the
+// player waits for is the drawing as much as the thinking, and a crowded map must cost no more an
+// action than a sparse one.
+void ActionWithDrawing(benchmark::State& state) {
+    SetTarget(state, 5ms);
+    Prepare();
+    UseQuietSettings();
+    static NobodyAsks nobody;
+    SetAnswerer(&nobody);
+    const int perSide = static_cast<int>(state.range(0));
+    double processor = 0;
+    int actions = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LayOutBattle(perSide);
+        state.ResumeTiming();
+        const double before = ProcessorSeconds();
+        Qel::StartTurn(u"敵");
+        processor += ProcessorSeconds() - before;
+        state.PauseTiming();
+        actions += EnemyActions();
+        state.ResumeTiming();
+    }
+    state.counters["actions"] = static_cast<double>(actions) / static_cast<double>(state.iterations());
+    state.counters["processor_ns"] = benchmark::Counter(processor * 1e9 / std::max(actions, 1));
+    SetAnswerer(nullptr);
+}
+BENCHMARK(ActionWithDrawing)->Arg(25)->Arg(100)->MinTime(2.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One unit weighs its options: a map attack, its move range and every target on the map.
 void OneDecision(benchmark::State& state) {

@@ -3,6 +3,8 @@
 // font is exactly one to two, because columns are padded with blanks.
 #pragma once
 
+#include <cstdint>
+
 #include "base/text.h"
 #include "platform/surface.h"
 
@@ -31,5 +33,10 @@ int TextWidth(const Font& font, TextView text);
 /// Only `clip` (by default the whole surface) is touched.
 Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colour colour);
 Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colour colour, Rect clip);
+
+/// A line drawn again over the same pixels is copied from the first drawing: how many were, so far.
+std::int64_t LinesDrawnFromMemory();
+/// The lines drawn from now on are shaped and blended anew.
+void ForgetDrawnLines();
 
 }  // namespace qel

@@ -118,18 +118,68 @@ void ForEachVisibleSquare(Draw draw) {
     }
 }
 
-void DrawSquare(Surface& view, int x, int y, Point at) {
+/// The background a square shows when no unit is drawn on it, else null.
+const Surface* ShownBackground(int x, int y) {
     Unit* unit = Map::UnitGrid(x, y);
     const bool outside = IsScreenMasked && Map::MaskData(x, y) != Map::kInArea;
-    const Rect square = Rect::At({(x - 1) * 32, (y - 1) * 32}, {32, 32});
     if (unit != nullptr && unit->BitmapID == 0) unit->BitmapID = MakeUnitBitmap(*unit);
-    if (unit == nullptr || unit->BitmapID == -1) {
-        view.Copy(outside ? MaskedBackPicture().surface : BackPicture().surface, square, at);
-        return;
+    if (unit != nullptr && unit->BitmapID != -1) return nullptr;
+    return outside ? &MaskedBackPicture().surface : &BackPicture().surface;
+}
+
+void DrawUnitSquare(Surface& view, Unit& unit, int x, int y, Point at) {
+    const bool outside = IsScreenMasked && Map::MaskData(x, y) != Map::kInArea;
+    const UnitRow row = outside ? UnitRow::Masked : IsScreenMasked ? UnitRow::Normal : UnmaskedRow(unit);
+    if (unit.BitmapID > 0) view.Copy(UnitBitmapStrip(), UnitBitmapRect(unit.BitmapID, row), at);
+    DrawAreaMark(view, unit, at.x, at.y, outside ? MarkStyle::Dotted : MarkStyle::Solid);
+}
+
+/// Squares side by side that show the same background, copied at once: row by row, a copy of many
+/// squares costs hardly more than one of a single square.
+class BackgroundRun {
+public:
+    explicit BackgroundRun(Surface& view) : view_(view) {}
+    ~BackgroundRun() { Flush(); }
+    BackgroundRun(const BackgroundRun&) = delete;
+    BackgroundRun& operator=(const BackgroundRun&) = delete;
+
+    void Add(const Surface& back, int x, int y, Point at) {
+        const Rect square = Rect::At({(x - 1) * 32, (y - 1) * 32}, {32, 32});
+        const bool follows = back_ == &back && squares_.right == square.left && squares_.top == square.top &&
+                             at_.x + squares_.width() == at.x && at_.y == at.y;
+        if (follows) {
+            squares_.right = square.right;
+            return;
+        }
+        Flush();
+        back_ = &back;
+        squares_ = square;
+        at_ = at;
     }
-    const UnitRow row = outside ? UnitRow::Masked : IsScreenMasked ? UnitRow::Normal : UnmaskedRow(*unit);
-    if (unit->BitmapID > 0) view.Copy(UnitBitmapStrip(), UnitBitmapRect(unit->BitmapID, row), at);
-    DrawAreaMark(view, *unit, at.x, at.y, outside ? MarkStyle::Dotted : MarkStyle::Solid);
+
+    /// Copies the squares gathered so far, before a unit is drawn over a square of its own.
+    void Flush() {
+        if (back_ != nullptr) view_.Copy(*back_, squares_, at_);
+        back_ = nullptr;
+    }
+
+private:
+    Surface& view_;
+    const Surface* back_ = nullptr;
+    Rect squares_;
+    Point at_;
+};
+
+void DrawVisibleSquares(Surface& view) {
+    BackgroundRun run{view};
+    ForEachVisibleSquare([&](int x, int y, Point at) {
+        if (const Surface* back = ShownBackground(x, y)) {
+            run.Add(*back, x, y, at);
+            return;
+        }
+        run.Flush();
+        DrawUnitSquare(view, *Map::UnitGrid(x, y), x, y, at);
+    });
 }
 
 }  // namespace
@@ -227,7 +277,7 @@ void RefreshScreen(bool withoutRefresh) {
 
     Surface& view = MainPicture(0).surface;
     view.Fill(kBlack);
-    ForEachVisibleSquare([&](int x, int y, Point at) { DrawSquare(view, x, y, at); });
+    DrawVisibleSquares(view);
     IsScreenSaved = false;
     if (!withoutRefresh) RefreshView();
 }

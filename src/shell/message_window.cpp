@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -157,25 +158,47 @@ struct DrawnPanels {
     bool withPanels = false;
     std::array<Panel, 2> panels;
     Surface picture;
+    /// Counts the drawings, so that a picture composed over an earlier one is known to be stale.
+    std::uint64_t drawing = 0;
 };
 
-const Surface& PanelsPicture(const MessageForm& form) {
+const DrawnPanels& PanelsPicture(const MessageForm& form) {
     static std::optional<DrawnPanels> drawn;
     if (!drawn || drawn->withPanels != form.withPanels || drawn->panels != form.panels) {
-        drawn = DrawnPanels{form.withPanels, form.panels, ComposePanels(form)};
+        const std::uint64_t drawing = drawn ? drawn->drawing + 1 : 0;
+        drawn = DrawnPanels{form.withPanels, form.panels, ComposePanels(form), drawing};
     }
-    return drawn->picture;
+    return *drawn;
 }
 
-Surface Compose() {
+// The face and the text over the panels. The picture is kept from one refresh to the next: while
+// the panels and the areas stay as they were, the face and the text cover the same pixels again,
+// and the borders around them are drawn in the same place, so it comes out as if composed anew.
+const Surface& Compose() {
+    struct Composed {
+        std::optional<std::uint64_t> panels;
+        Rect face;
+        Rect text;
+        Surface picture;
+    };
+    static Composed composed;
     MessageForm& form = Form();
-    Surface picture = PanelsPicture(form);
+    const DrawnPanels& panels = PanelsPicture(form);
     const Rect face = FaceArea();
+    const Rect text = TextArea();
+    const Surface& canvas = MessageCanvas().surface;
+    // A canvas of another size would leave part of the text area, or more, as the last refresh drew it.
+    const bool covered = canvas.size() == Size{text.width(), text.height()} && composed.panels == panels.drawing &&
+                         composed.face == face && composed.text == text;
+    if (!covered) composed.picture = panels.picture;
+    composed.panels = panels.drawing;
+    composed.face = face;
+    composed.text = text;
+    Surface& picture = composed.picture;
     picture.Fill(face, kFormColour);
     Sunken(picture, {face.left + 1, face.top + 1, face.right - 1, face.bottom - 1});
     picture.Copy(FacePicture().surface, {0, 0, 64, 64}, {face.left + 2, face.top + 2});
-    const Rect text = TextArea();
-    picture.Copy(MessageCanvas().surface, {text.left, text.top});
+    picture.Copy(canvas, {text.left, text.top});
     Sunken(picture, text);
     return picture;
 }
@@ -339,7 +362,7 @@ void ClearMessageText() {
 
 void RefreshMessageForm() {
     Window& window = Form().window;
-    const Surface picture = Compose();
+    const Surface& picture = Compose();
     if (window.ClientSize() != picture.size()) window.SetClientSize(picture.size());
     window.Present(picture);
 }

@@ -97,5 +97,58 @@ TEST_F(Fonts, FixedPitchGlyphsStandInTheirColumns) {
     EXPECT_LT(Inked(surface).right, 4 * 8 + 1);
 }
 
+// A line drawn again is copied from its first drawing only when everything it would be drawn from is
+// the same: the pixels under it too, since glyph edges are blended with them.
+TEST_F(Fonts, ALineDrawnAgainComesOutAsIfDrawnAnew) {
+    Font hard{u"ＭＳ 明朝", 12};
+    hard.smooth = false;
+    struct Case {
+        const char* name;
+        Font font;
+        TextView text;
+    };
+    const Case cases[] = {
+        {"fixed pitch", Font{u"ＭＳ ゴシック", 12}, u"ＨＰ 1200/3500"},
+        {"proportional", Font{u"ＭＳ Ｐ明朝", 9}, u"量産機の攻撃！"},
+        {"hard edges", hard, u"あいう"},
+    };
+    const auto paper = [] {
+        Surface surface{120, 40, Rgb(200, 220, 255)};
+        surface.Fill({0, 0, 40, 40}, Rgb(30, 30, 30));
+        return surface;
+    };
+    for (const Case& c : cases) {
+        Surface expected = paper();
+        ForgetDrawnLines();
+        DrawText(expected, {4, 10}, c.text, c.font, kInk);
+        Surface again = paper();
+        const std::int64_t reused = LinesDrawnFromMemory();
+        DrawText(again, {4, 10}, c.text, c.font, kInk);
+        EXPECT_EQ(LinesDrawnFromMemory(), reused + 1) << c.name;
+        EXPECT_EQ(again, expected) << c.name;
+
+        // Once the line is remembered over the plain paper, a pixel under it changed, another colour
+        // and another place are each drawn as if for the first time.
+        const auto rememberThenDraw = [&](Surface surface, Point at, Colour colour) {
+            Surface plain = paper();
+            ForgetDrawnLines();
+            DrawText(plain, {4, 10}, c.text, c.font, kInk);
+            DrawText(surface, at, c.text, c.font, colour);
+            return surface;
+        };
+        const auto alone = [&](Surface surface, Point at, Colour colour) {
+            ForgetDrawnLines();
+            DrawText(surface, at, c.text, c.font, colour);
+            return surface;
+        };
+        Surface marked = paper();
+        marked.Fill({10, 14, 11, 15}, Rgb(255, 0, 0));
+        EXPECT_EQ(rememberThenDraw(marked, {4, 10}, kInk), alone(marked, {4, 10}, kInk)) << c.name;
+        EXPECT_EQ(rememberThenDraw(paper(), {4, 10}, Rgb(255, 0, 0)), alone(paper(), {4, 10}, Rgb(255, 0, 0)))
+            << c.name;
+        EXPECT_EQ(rememberThenDraw(paper(), {5, 10}, kInk), alone(paper(), {5, 10}, kInk)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace qel

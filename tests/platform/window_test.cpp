@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "harness/answers.h"
 #include "platform/images.h"
 
@@ -30,6 +32,34 @@ TEST_F(Windows, PresentCopiesOnlyWhatChanged) {
     // A surface that reaches past the client area is cut at its edge.
     window.Present(Surface{100, 100, Rgb(7, 7, 7)}, {-10, -10});
     EXPECT_EQ(window.Presented().At(39, 29), Rgb(7, 7, 7));
+}
+
+// Changes scattered over rows and columns, each row widening the area found on the rows above it
+// to the left, to the right or not at all, all show, wherever the surface stands.
+TEST_F(Windows, PresentShowsEveryChangedPixel) {
+    const std::vector<Point> changes[] = {
+        {{7, 3}},
+        {{10, 1}, {2, 4}, {17, 6}, {11, 8}},
+        {{0, 0}, {19, 9}},
+        {{19, 0}, {0, 9}, {5, 5}},
+        {{6, 2}, {6, 3}, {18, 3}, {1, 7}},
+    };
+    for (const Point at : {Point{5, 5}, Point{-3, -2}, Point{25, 22}}) {
+        for (const auto& pixels : changes) {
+            Window window{WindowStyle::Main, u"画面", {40, 30}};
+            Surface picture{20, 10, Rgb(200, 0, 0)};
+            window.Present(picture, at);
+            for (const Point p : pixels) picture.Set(p.x, p.y, Rgb(p.x, p.y, 99));
+            window.Present(picture, at);
+            const Surface shown = window.Presented();
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (!shown.bounds().Contains({at.x + x, at.y + y})) continue;
+                    ASSERT_EQ(shown.At(at.x + x, at.y + y), picture.At(x, y)) << x << "," << y << " at " << at.x;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Windows, APictureShowsWhatWasPresented) {

@@ -114,6 +114,38 @@ TEST_F(MessagePictures, OnePanelGoesBySideAndTwoPanelsKeepTheirSides) {
     KeepPicture(GUI::MessageWindow(), "message_two_panels");
 }
 
+// The form is drawn over what it showed last; after panels come, change or go, and the text with
+// them, it shows what a form opened on the last state alone shows.
+TEST_F(MessagePictures, EachRefreshShowsTheFormAsIfDrawnAnew) {
+    Unit enemy;
+    Unit ally;
+    MakeUnit(enemy, Side::Enemy, 1000, 1000, 100, 100);
+    MakeUnit(ally, Side::Ally, 500, 500, 50, 50);
+    const auto lastStep = [&](bool panels) {
+        enemy.SetHPRaw(600);
+        if (panels) {
+            GUI::OpenMessageForm(&enemy, &ally);
+        } else {
+            GUI::OpenMessageForm();
+        }
+        GUI::DisplaySysMessage(u"敵に 400 のダメージ");
+        return GUI::MessageWindow().Presented();
+    };
+    for (const bool panels : {true, false}) {
+        GUI::UnloadMessageForm();
+        const Surface alone = lastStep(panels);
+        GUI::UnloadMessageForm();
+        enemy.SetHPRaw(1000);
+        GUI::OpenMessageForm(&enemy, &ally);
+        GUI::DisplaySysMessage(u"アオイの攻撃！");
+        enemy.SetHPRaw(900);
+        GUI::UpdateMessageForm(&enemy);
+        GUI::OpenMessageForm();
+        GUI::DisplaySysMessage(u"回避");
+        EXPECT_EQ(lastStep(panels), alone) << panels;
+    }
+}
+
 TEST_F(MessagePictures, ChangedValuesCountInEightStepsOrTwoWhenHurried) {
     Unit enemy;
     MakeUnit(enemy, Side::Enemy, 1000, 1000, 100, 100);

@@ -9,6 +9,7 @@
 
 #include "base/cp932.h"
 #include "platform/fonts.h"
+#include "platform/qt/drawn_text.h"
 #include "platform/qt/glue.h"
 
 namespace qel {
@@ -155,6 +156,9 @@ Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colo
     // with a margin, since italics and tall glyphs reach beyond the line's box.
     const int margin = LineHeight(font);
     const Rect reach = Intersection(clip, {at.x - margin, at.y - margin, at.x + width + margin, at.y + 2 * margin});
+    const qt::DrawnLine line{text, font, colour, at, clip, reach};
+    qt::DrawnLines::Before before;
+    if (qt::LinesDrawn().Reuse(surface, line, before)) return next;
     SetHighBytes(surface, reach);
     QImage image = qt::ImageOf(surface);
     QPainter painter(&image);
@@ -182,8 +186,12 @@ Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colo
     }
     painter.end();
     qt::ClearHighBytes(surface, reach);
+    qt::LinesDrawn().Remember(surface, line, std::move(before));
     return next;
 }
+
+std::int64_t LinesDrawnFromMemory() { return qt::LinesDrawn().reused(); }
+void ForgetDrawnLines() { qt::LinesDrawn().Forget(); }
 
 namespace qt {
 

@@ -164,25 +164,44 @@ bool ActivatesEveryWindow() {
     return platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal");
 }
 
+/// True when `count` pixels from `a` equal those from `b`.
+bool SamePixels(const Colour* a, const Colour* b, int count) {
+    return count <= 0 || std::memcmp(a, b, static_cast<std::size_t>(count) * sizeof(Colour)) == 0;
+}
+
 /// The area of `surface` whose pixels differ from what the window shows at `at`.
 Rect ChangedArea(const Surface& surface, Point at, const Surface& shown) {
     const Rect overlap = Intersection(Rect::At(at, surface.size()), shown.bounds());
-    Rect changed;
-    if (overlap.right <= overlap.left) return changed;
+    if (overlap.right <= overlap.left) return {};
+    // The rows that differ, and the columns [left, right) in which they do, in the window's
+    // coordinates: once a row is known to differ, only its pixels outside the columns found so far
+    // can widen the area.
+    std::optional<Rect> changed;
     for (int y = overlap.top; y < overlap.bottom; ++y) {
-        const auto wanted = surface.Row(y - at.y);
-        const auto now = shown.Row(y);
+        // Both rows from the overlap's left edge.
+        const Colour* wanted = surface.Row(y - at.y).data() + (overlap.left - at.x);
+        const Colour* now = shown.Row(y).data() + overlap.left;
+        const int width = overlap.right - overlap.left;
         // Most rows are unchanged: one comparison of the whole row tells at memory speed.
-        const std::size_t bytes = static_cast<std::size_t>(overlap.right - overlap.left) * sizeof(Colour);
-        if (std::memcmp(&wanted[overlap.left - at.x], &now[overlap.left], bytes) == 0) continue;
-        int first = overlap.left;
-        while (first < overlap.right && wanted[first - at.x] == now[first]) ++first;
-        if (first == overlap.right) continue;
-        int last = overlap.right - 1;
-        while (wanted[last - at.x] == now[last]) --last;
-        changed = Union(changed, Rect{first - at.x, y - at.y, last + 1 - at.x, y + 1 - at.y});
+        if (SamePixels(wanted, now, width)) continue;
+        const int knownLeft = changed ? changed->left - overlap.left : width;
+        const int knownRight = changed ? changed->right - overlap.left : 0;
+        int left = knownLeft;
+        int right = knownRight;
+        if (!SamePixels(wanted, now, knownLeft)) {
+            left = 0;
+            while (wanted[left] == now[left]) ++left;
+        }
+        if (!SamePixels(wanted + knownRight, now + knownRight, width - knownRight)) {
+            right = width;
+            while (wanted[right - 1] == now[right - 1]) --right;
+        }
+        left += overlap.left;
+        right += overlap.left;
+        changed = Rect{left, changed ? changed->top : y, right, y + 1};
     }
-    return changed;
+    if (!changed) return {};
+    return {changed->left - at.x, changed->top - at.y, changed->right - at.x, changed->bottom - at.y};
 }
 
 }  // namespace
