@@ -2,7 +2,6 @@
 // use asks, with the trees kept by their texts.
 #include "script/expression.h"
 
-#include <cmath>
 #include <unordered_map>
 
 #include "base/errors.h"
@@ -11,6 +10,7 @@
 #include "base/numbers.h"
 #include "script/evaluation.h"
 #include "script/expression_tree.h"
+#include "script/number_program.h"
 #include "script/ports.h"
 #include "script/variables.h"
 
@@ -78,21 +78,10 @@ private:
     TextView pattern_;
 };
 
-/// A whole number from an operand of "\" or "mod", without the general rounding when it is one.
-std::int64_t Whole(double value) {
-    if (value >= -2147483648.0 && value <= 2147483647.0) {
-        const auto truncated = static_cast<std::int64_t>(value);
-        if (static_cast<double>(truncated) == value) return truncated;
-    }
-    return RoundToInt(value);
-}
-
 double NumberOf(const Node& node);
 double ApplyToNumbers(const Node& node);
 
 Value Truth(bool holds) { return Value::Number(holds ? 1 : 0); }
-
-double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
 
 bool IsConcat(const Node& node) { return node.kind == Node::Kind::Operation && node.op == Operator::Concat; }
 
@@ -205,35 +194,22 @@ inline double OperandNumber(const LazyTree& side) {
     return NumberOf(node);
 }
 
+/// NumberOf(node) through the node's compact form, for a caller that holds `held` of its levels;
+/// false when it has none or it cannot run now.
+bool RunProgram(const Node& node, int held, double& result) {
+    if (!node.programMade) {
+        node.program = NumberProgram::Of(node);
+        node.programMade = true;
+    }
+    return node.program && node.program->Run(result, held);
+}
+
 /// An operator of OnNumbers(), without making a Value for its answer.
 double ApplyToNumbers(const Node& node) {
+    if (double result = 0; RunProgram(node, 1, result)) return result;
     const double left = OperandNumber(node.left);
     const double right = OperandNumber(node.right);
-    const auto truth = [](bool holds) { return holds ? 1.0 : 0.0; };
-    switch (node.op) {
-        case Operator::Equal: return truth(left == right);
-        case Operator::NotEqual: return truth(left != right);
-        case Operator::Less: return truth(left < right);
-        case Operator::LessEqual: return truth(left <= right);
-        case Operator::Greater: return truth(left > right);
-        case Operator::GreaterEqual: return truth(left >= right);
-        case Operator::Add: return left + right;
-        case Operator::Subtract: return left - right;
-        case Operator::Multiply: return left * right;
-        case Operator::Divide: return right == 0 ? 0 : left / right;
-        case Operator::IntDivide: {
-            const std::int64_t divisor = Whole(right);
-            if (divisor == 0) return 0;
-            const std::int64_t quotient = Whole(left) / divisor;
-            return static_cast<double>(quotient);
-        }
-        case Operator::Mod: {
-            const std::int64_t divisor = Whole(right);
-            return divisor == 0 ? 0 : static_cast<double>(Whole(left) % divisor);
-        }
-        case Operator::Power: return NonTrapping(std::pow(left, right));
-        default: return 0;
-    }
+    return CombineNumbers(node.op, left, right);
 }
 
 /// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
@@ -241,10 +217,12 @@ double NumberOf(const Node& node) {
     switch (node.kind) {
         case Node::Kind::NumberLiteral: return node.constant.AsNumber();
         case Node::Kind::Inner: {
+            if (double result = 0; RunProgram(node, 0, result)) return result;
             const DepthGuard depth;
             return NumberOf(node.inner.get());
         }
         case Node::Kind::Operation: {
+            if (double result = 0; RunProgram(node, 0, result)) return result;
             const DepthGuard depth;
             return OnNumbers(node) ? ApplyToNumbers(node) : Apply(node).AsNumber();
         }
@@ -300,6 +278,14 @@ bool IsArithmetic(const Node& tree) {
     while (node->kind == Node::Kind::Inner) node = &node->inner.get();
     return node->kind == Node::Kind::NumberLiteral || (node->kind == Node::Kind::Operation && OnNumbers(*node));
 }
+
+bool IsComputedNumber(const Node& tree) {
+    const Node* node = &tree;
+    while (node->kind == Node::Kind::Inner) node = &node->inner.get();
+    return node->kind == Node::Kind::Operation && OnNumbers(*node);
+}
+
+bool IsOperationOnNumbers(const Node& node) { return node.kind == Node::Kind::Operation && OnNumbers(node); }
 
 void DepthGuard::Refuse() { throw ScriptError{u"式の評価の階層が深すぎます"}; }
 

@@ -40,6 +40,12 @@ enum class Operator : std::uint8_t {
     Power,
 };
 
+class NumberProgram;
+struct NumberProgramDeleter {
+    void operator()(NumberProgram* program) const;
+};
+using NumberProgramHandle = std::unique_ptr<NumberProgram, NumberProgramDeleter>;
+
 /// A subtree made when it is first needed, so that unused branches cost nothing and deep texts
 /// are refused by the evaluation depth rather than by the stack.
 class LazyTree {
@@ -154,6 +160,9 @@ public:
     LazyTree left;
     LazyTree right;
     bool compareAsNumbers = false;
+    // Operation and Inner: arithmetic's compact form (number_program.h), made on first use.
+    mutable bool programMade = false;
+    mutable NumberProgramHandle program;
     // Inner.
     LazyTree inner;
     // Name.
@@ -202,6 +211,8 @@ public:
     ~DepthGuard() { --depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
+    /// Whether `levels` more guards, each inside the last, would all be taken.
+    static bool Allows(int levels) { return depth_ + levels <= kMaxEvaluationDepth; }
 
 private:
     [[noreturn]] static void Refuse();
@@ -234,6 +245,12 @@ std::unique_ptr<CallSyntax> RecognizeCall(TextView term);
 /// Whether Evaluate(tree, Undefined) is the number EvaluateNumber(tree) gives: a number written
 /// in the text, or arithmetic, maybe in parentheses.
 bool IsArithmetic(const Node& tree);
+/// Whether Evaluate(tree, String) is the text of the number EvaluateNumber(tree) gives, at the same
+/// depth: arithmetic, maybe in parentheses, but no number written in the text, which keeps its
+/// spelling.
+bool IsComputedNumber(const Node& tree);
+/// Whether the node is an operation that works on numbers alone and answers a number.
+bool IsOperationOnNumbers(const Node& node);
 /// Evaluate(tree, String)'s text, without making a Value where the tree is a stored variable.
 Text EvaluateText(const Node& tree);
 /// The whole value of a term that is a name: a call when it is one, else a variable.
