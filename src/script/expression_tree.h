@@ -78,6 +78,8 @@ struct VariableName {
     /// Up to and including the first "[".
     Text head;
     std::vector<LazyTree> indexParts;
+    /// Whether the single index is arithmetic (IsComputedNumber): -1 until it is known.
+    mutable std::int8_t computedIndex = -1;
 
     /// The stored record that the plain name found last, kept while no variable has been added or
     /// removed and the running level's sub-locals have the same shape: a sub-local by its place

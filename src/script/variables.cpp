@@ -271,6 +271,23 @@ std::optional<std::int64_t> StoredWholeIndex(const VariableName& element) {
     return static_cast<std::int64_t>(stored->value.AsNumber());
 }
 
+/// The single index of an element when it is arithmetic, whose text is that of the number it
+/// gives (IsComputedNumber); null for any other index.
+const Node* ComputedIndex(const VariableName& element) {
+    if (element.computedIndex < 0) {
+        element.computedIndex =
+            element.indexParts.size() == 1 && IsComputedNumber(element.indexParts.front().get()) ? 1 : 0;
+    }
+    return element.computedIndex == 1 ? &element.indexParts.front().get() : nullptr;
+}
+
+/// The canonical name of an element whose index gave that number, as CanonicalInto writes it.
+void WriteElementName(const VariableName& element, double index, Text& name) {
+    name = element.head;
+    name += Value::Number(index).As(ValueType::String).AsText();
+    name += u']';
+}
+
 /// The stored element of such an index, when no sub-local can shadow it.
 VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
     const TextView array = ArrayOf(element);
@@ -327,14 +344,52 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
         }
     }
     ScratchText scratch;
-    const Text& name = scratch.get();
-    reading.CanonicalInto(scratch.get());
+    Text& name = scratch.get();
+    if (const Node* index = ComputedIndex(reading)) {
+        // The index is read once, as a number; when it is a short whole number and no sub-local
+        // can shadow the element, that number finds the element.
+        const double number = EvaluateNumber(*index);
+        if (IsShortWhole(number) && NoSubLocalsHere()) {
+            if (const VarData* stored = FindWholeElement(reading, static_cast<std::int64_t>(number))) {
+                return ReadStored(*stored, wanted);
+            }
+            return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
+        }
+        WriteElementName(reading, number, name);
+    } else {
+        reading.CanonicalInto(name);
+    }
     if (const VarData* stored = FindStored(name, HashIgnoringCase(name))) return ReadStored(*stored, wanted);
     // No system or formula variable has an index.
     return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
 }
 
 namespace {
+
+/// Assigns the element of a short whole index where no sub-local can shadow it.
+void AssignWholeElement(const VariableName& reading, std::int64_t index, Value&& value) {
+    if (VarData* stored = FindWholeElement(reading, index)) {
+        // Only the array's part of the name can be spelled otherwise than the index.
+        if (!TextView{stored->Name}.starts_with(reading.head)) {
+            ScratchText scratch;
+            Text& name = scratch.get();
+            name = reading.head;
+            AppendWhole(name, index);
+            name += u']';
+            stored->Name = name;
+        }
+        stored->value = std::move(value);
+        return;
+    }
+    // Neither scope has it, and no system variable has an index: a new element, named by the
+    // index just read, as CanonicalInto would name it.
+    ScratchText scratch;
+    Text& name = scratch.get();
+    name = reading.head;
+    AppendWhole(name, index);
+    name += u']';
+    CreateWholeElement(name, reading, index, std::move(value));
+}
 
 void AssignStored(const VariableName& reading, Value&& value) {
     if (!reading.isElement) {
@@ -345,26 +400,20 @@ void AssignStored(const VariableName& reading, Value&& value) {
             return;
         }
     } else if (NoSubLocalsHere()) {
-        if (const auto index = StoredWholeIndex(reading)) {
-            if (VarData* stored = FindWholeElement(reading, *index)) {
-                // Only the array's part of the name can be spelled otherwise than the index.
-                if (!TextView{stored->Name}.starts_with(reading.head)) stored->Name = reading.Canonical();
-                stored->value = std::move(value);
-                return;
-            }
-            // Neither scope has it, and no system variable has an index: a new element, named
-            // by the index just read, as CanonicalInto would name it.
-            ScratchText scratch;
-            Text& name = scratch.get();
-            name = reading.head;
-            AppendWhole(name, *index);
-            name += u']';
-            return CreateWholeElement(name, reading, *index, std::move(value));
-        }
+        if (const auto index = StoredWholeIndex(reading)) return AssignWholeElement(reading, *index, std::move(value));
     }
     Script::ScratchText scratch;
-    const Text& name = scratch.get();
-    reading.CanonicalInto(scratch.get());
+    Text& name = scratch.get();
+    if (const Node* index = reading.isElement ? ComputedIndex(reading) : nullptr) {
+        // As ReadVariable reads such an index.
+        const double number = EvaluateNumber(*index);
+        if (IsShortWhole(number) && NoSubLocalsHere()) {
+            return AssignWholeElement(reading, static_cast<std::int64_t>(number), std::move(value));
+        }
+        WriteElementName(reading, number, name);
+    } else {
+        reading.CanonicalInto(name);
+    }
 
     if (Event::CallDepth > 0) {
         if (VarData* slot = Script::FindSubLocal(name)) {
