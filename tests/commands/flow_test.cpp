@@ -186,6 +186,20 @@ TEST(Flow, SwitchOfLiteralCasesKeepsEveryRuleOfComparison) {
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
+// Arithmetic is compared as its number's text: a whole number matches a case that writes it
+// plainly, a fraction a case that writes its plain form.
+TEST(Flow, SwitchOnArithmeticComparesTheTextOfItsNumber) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\nFor i = 0 To 5\n  Switch ((i - 2) * 1.5)\n  Case -3 0 03\n    r = r & \"a\"\n"
+                 u"  Case 1.5 3.0\n    r = r & \"b\"\n  Case 3 4.5\n    r = r & \"c\"\n  Case Else\n    r = r & \"e\"\n"
+                 u"  EndSw\nNext\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"aeabcc");
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"r"), u"aeabcc");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
 TEST(Flow, RecursiveCallsWithArgumentsAndLocals) {
     ScriptRun run{Concat(Prologue(u"r = fact(5)\nCall 足す 2 3"),
                          u"fact:\nLocal n = Args(1)\nIf n <= 1 Then\n  Return 1\nEndIf\n"
