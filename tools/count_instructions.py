@@ -4,8 +4,8 @@
     count_instructions.py PROGRAM [WORKLOAD ...] [--jobs N]
 
 PROGRAM is qel_script_workload, which runs one event file's prologue once. Each language runs each
-workload once as a whole program under callgrind, and once with the empty workload; the difference
-is the workload's count, with start-up and loading taken off. Instructions, unlike times, do not
+workload once as a whole program under callgrind, and twice with the empty workload; the difference
+from the smaller of those is the workload's count, with start-up and loading taken off. Instructions, unlike times, do not
 change with what else the machine is doing. Every language must print the same result, so that each
 count is known to be of the same work.
 
@@ -18,6 +18,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "benchmarks", "script")
@@ -41,8 +42,11 @@ def command(language, workload, program):
 
 def counted(arguments):
     """The program's instructions and what it printed; None when it failed."""
-    done = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *arguments],
-                          capture_output=True, text=True, errors="replace", env=ENVIRONMENT)
+    # A temporary folder of its own, empty, so that what the other runs leave in theirs meanwhile
+    # changes nothing that this run lists.
+    with tempfile.TemporaryDirectory() as scratch:
+        done = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *arguments],
+                              capture_output=True, text=True, errors="replace", env=dict(ENVIRONMENT, TMPDIR=scratch))
     found = re.search(r"Collected\s*:\s*(\d+)", done.stderr)
     if done.returncode != 0 or not found:
         sys.stderr.write(f"{' '.join(arguments)} failed:\n{done.stderr[-2000:]}\n")
@@ -61,11 +65,17 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     arguments = parser.parse_args()
     languages = ["Qel", *PEERS]
-    runs = [(language, workload) for language in languages for workload in ["empty", *arguments.workloads]]
+    # Start-up is counted twice and its smaller count kept: a first start may fill a cache of the
+    # system's that later ones only read.
+    runs = [(language, workload) for language in languages for workload in ["empty", "empty", *arguments.workloads]]
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        results = dict(zip(runs, pool.map(lambda run: counted(command(*run, arguments.program)), runs)))
-    if any(result is None for result in results.values()):
+        counts = list(pool.map(lambda run: counted(command(*run, arguments.program)), runs))
+    if any(result is None for result in counts):
         return 1
+    results = {}
+    for run, result in zip(runs, counts):
+        if run not in results or result[0] < results[run][0]:
+            results[run] = result
 
     missed = 0
     logs = {peer: 0.0 for peer in PEERS}
