@@ -197,11 +197,8 @@ inline double OperandNumber(const LazyTree& side) {
 /// NumberOf(node) through the node's compact form, for a caller that holds `held` of its levels;
 /// false when it has none or it cannot run now.
 bool RunProgram(const Node& node, int held, double& result) {
-    if (!node.programMade) {
-        node.program = NumberProgram::Of(node);
-        node.programMade = true;
-    }
-    return node.program && node.program->Run(result, held);
+    const NumberProgram* program = ProgramOf(node);
+    return program != nullptr && program->Run(result, held);
 }
 
 /// An operator of OnNumbers(), without making a Value for its answer.
@@ -277,6 +274,14 @@ bool IsArithmetic(const Node& tree) {
     const Node* node = &tree;
     while (node->kind == Node::Kind::Inner) node = &node->inner.get();
     return node->kind == Node::Kind::NumberLiteral || (node->kind == Node::Kind::Operation && OnNumbers(*node));
+}
+
+const NumberProgram* ProgramOf(const Node& tree) {
+    if (!tree.programMade) {
+        tree.program = NumberProgram::Of(tree);
+        tree.programMade = true;
+    }
+    return tree.program.get();
 }
 
 bool IsComputedNumber(const Node& tree) {

@@ -86,4 +86,7 @@ private:
     int depth_ = 0;
 };
 
+/// The tree's compact form, made on first use; null when it has none. It lasts as long as the tree.
+const NumberProgram* ProgramOf(const Node& tree);
+
 }  // namespace qel::Script
