@@ -4,10 +4,10 @@
     count_instructions.py PROGRAM [WORKLOAD ...] [--jobs N]
 
 PROGRAM is qel_script_workload, which runs one event file's prologue once. Each language runs each
-workload once as a whole program under callgrind, and twice with the empty workload; the difference
-from the smaller of those is the workload's count, with start-up and loading taken off. Instructions, unlike times, do not
-change with what else the machine is doing. Every language must print the same result, so that each
-count is known to be of the same work.
+workload as a whole program under callgrind, and the empty workload; the difference is the
+workload's count, with start-up and loading taken off. Each run is made twice and the smaller count
+kept. Instructions, unlike times, hardly change with what else the machine is doing. Every language
+must print the same result, so that each count is known to be of the same work.
 
 The targets: on each workload, fewer instructions than Tcl and than Python; over all of them, a
 geometric mean within TARGET_VS_LUA times Lua's. Exits with failure when one is missed.
@@ -65,9 +65,9 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     arguments = parser.parse_args()
     languages = ["Qel", *PEERS]
-    # Start-up is counted twice and its smaller count kept: a first start may fill a cache of the
-    # system's that later ones only read.
-    runs = [(language, workload) for language in languages for workload in ["empty", "empty", *arguments.workloads]]
+    # Every run is made twice and its smaller count kept: a run beside others now and then counts
+    # some millions more, in start-up or in the workload, and nothing can take a count below a run's own.
+    runs = [(language, workload) for language in languages for workload in ["empty", *arguments.workloads]] * 2
     with ThreadPoolExecutor(arguments.jobs) as pool:
         counts = list(pool.map(lambda run: counted(command(*run, arguments.program)), runs))
     if any(result is None for result in counts):
