@@ -106,7 +106,18 @@ inline bool NumberProgram::Read(const Step& step, const double* stack, int& top,
             return true;
         }
         case Source::Element: return ReadWholeElementNumber(*step.leaf->variable, number);
-        case Source::Argument: return ReadArgumentNumber(*step.leaf, number);
+        case Source::Argument: {
+            // ReadArgumentNumber without its level, which the depth checked at the start allows.
+            const CallSyntax& call = *step.leaf->call;
+            if (call.argsVersion != detail::FunctionVersion || !call.readsArgument) {
+                return ReadArgumentNumber(*step.leaf, number);
+            }
+            const int n = call.argumentNumber;
+            number = n >= 1 && n <= Event::ArgumentCount()
+                         ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
+                         : 0;
+            return true;
+        }
         case Source::Stack: number = stack[--top]; return true;
     }
     return false;
