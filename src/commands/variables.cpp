@@ -94,9 +94,35 @@ Text WithoutDollar(TextView name) { return Text{!name.empty() && name.front() ==
     return NextLine(line);
 }
 
+// What a Local line with a value keeps after its first pass, as a Set line does.
+struct LocalForm : LineForm {
+    const Script::NumberProgram* value = nullptr;
+    const Script::VariableName* target = nullptr;
+};
+
+[[gnu::noinline]] void KeepLocalForm(CmdData& line) {
+    auto form = std::make_unique<LocalForm>();
+    if (line.ArgType(4) == ArgKind::Term) {
+        form->value = Script::ProgramOf(*line.ArgTree(4));
+        form->target = &line.GetArgName(2);
+    }
+    line.KeepForm(std::move(form));
+}
+
 int ExecLocal(CmdData& line) {
+    const LineForm* form = line.Form();
+    if (form != nullptr && Event::VarIndex < Event::kMaxSubLocals) {
+        // A value that runs no script, read as ReadArgValue reads it; else the line as usual.
+        const auto& local = static_cast<const LocalForm&>(*form);
+        if (double number = 0; local.value != nullptr && local.value->Run(number, 0)) {
+            const Script::VariableName& name = *local.target;
+            if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value.SetNumber(number);
+            return NextLine(line);
+        }
+    }
     if (line.ArgNum() != 4 || TextView{line.GetArg(3)} != u"=") return LocalNames(line);
     if (Event::VarIndex >= Event::kMaxSubLocals) ThrowSubLocalsFull();
+    const std::uint64_t version = Event::LineTableVersion();
     // The value first: evaluating it may run script that changes this line.
     line.ReadArgValue(
         4,
@@ -108,6 +134,7 @@ int ExecLocal(CmdData& line) {
             const Script::VariableName& name = line.GetArgName(2);
             Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
         });
+    if (form == nullptr && Event::LineTableVersion() == version) KeepLocalForm(line);
     return NextLine(line);
 }
 

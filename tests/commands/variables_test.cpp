@@ -53,6 +53,14 @@ TEST(Variables, ArithmeticAssignmentsReadEachTermAsItStandsAtEveryPass) {
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
+TEST(Variables, ArithmeticLocalsReadTheirCallsArgumentsAtEveryPass) {
+    ScriptRun run{Concat(Prologue(u"r = \"\"\nFor i = 1 To 3\n  r = r & twice(i, 5) & \",\"\n  later = i\nNext"),
+                         u"twice:\nLocal t = Args(1) * 2 + later - Args(2)\nReturn t\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"-3,0,3,");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
 TEST(Variables, AQuotedNumberReadAsANumberIsZero) {
     ScriptRun run{Prologue(u"Incr quoted \"5\"\nIncr bare 5\nfive = 5\nIncr named five")};
     ASSERT_TRUE(run.Run()) << run.errors();
