@@ -1,8 +1,10 @@
 #include "commands/foreach_sets.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
+#include "script/cmd_data.h"
 #include "script/events.h"
 #include "script/line_table.h"
+#include "script/variables.h"
 
 namespace qel {
 namespace {
@@ -198,6 +200,23 @@ TEST(Flow, SwitchOnArithmeticComparesTheTextOfItsNumber) {
     Event::HandleEvent(u"プロローグ");
     EXPECT_EQ(run.Value(u"r"), u"aeabcc");
     EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// A line remembers its command's executor, and finds it again when the executors change.
+TEST(Flow, ALineRunsTheExecutorRegisteredNow) {
+    ScriptRun run{Prologue(u"n = n + 1")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"n"), u"1");
+    const Executor set = Script::FindExecutor(CmdId::Set);
+    Script::RegisterExecutor(CmdId::Set, [](CmdData& line) {
+        Expression::SetVariableAsString(u"n", u"replaced");
+        return line.LineNum() + 1;
+    });
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"n"), u"replaced");
+    Script::RegisterExecutor(CmdId::Set, set);
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"n"), u"1");
 }
 
 TEST(Flow, RecursiveCallsWithArgumentsAndLocals) {
