@@ -109,13 +109,18 @@ struct ForStep : LineForm {
     int step = 1;
 };
 
+// The last step of a loop, apart, so that every other step stays small.
+[[gnu::noinline]] int EndLoop(CmdData& line, int running) {
+    LeaveLoop(running);
+    return NextLine(line);
+}
+
 int StepFor(CmdData& line, int forLine, const Script::VariableName& counter, int step, int running) {
     const double value = StepCounter(counter, step);
     const double direction = step < 0 ? -1 : 1;
     const int limit = Event::Loops[static_cast<std::size_t>(running)].limit;
     if (value * direction <= limit * direction) return forLine + 1;
-    LeaveLoop(running);
-    return NextLine(line);
+    return EndLoop(line, running);
 }
 
 int LoopEnd(CmdData& line, TextView command) {
