@@ -43,7 +43,28 @@ NumberProgramHandle NumberProgram::Of(const Node& tree) {
         highest = std::max(highest, height);
     }
     if (highest > kMostStack) return nullptr;
+    for (Step& step : program->steps_) {
+        step.code = CodeOf(step.source, step.op);
+        step.variable = step.source == Source::Variable ? step.leaf->variable.get() : nullptr;
+    }
     return program;
+}
+
+NumberProgram::Code NumberProgram::CodeOf(Source source, Operator op) {
+    constexpr Code kAdd[] = {Code::AddNumber, Code::AddVariable, Code::AddStack};
+    constexpr Code kSubtract[] = {Code::SubtractNumber, Code::SubtractVariable, Code::SubtractStack};
+    constexpr Code kMultiply[] = {Code::MultiplyNumber, Code::MultiplyVariable, Code::MultiplyStack};
+    constexpr Code kApply[] = {Code::ApplyNumber, Code::ApplyVariable, Code::ApplyStack};
+    const int at = source == Source::Number ? 0 : source == Source::Variable ? 1 : source == Source::Stack ? 2 : -1;
+    if (at < 0) return Code::Other;
+    if (op == Operator::Or) return at == 0 ? Code::PushNumber : at == 1 ? Code::PushVariable : Code::Other;
+    const auto i = static_cast<std::size_t>(at);
+    switch (op) {
+        case Operator::Add: return kAdd[i];
+        case Operator::Subtract: return kSubtract[i];
+        case Operator::Multiply: return kMultiply[i];
+        default: return kApply[i];
+    }
 }
 
 // The operands in the order ApplyToNumbers reads them, then the operator; a right operand that
@@ -57,7 +78,7 @@ bool NumberProgram::AddOperation(const Node& operation, int level, int& depth) {
     if (last.op == Operator::Or && last.source != Source::Stack && steps_.size() >= 2) {
         last.op = operation.op;
     } else {
-        steps_.push_back({Source::Stack, operation.op, 0, nullptr});
+        steps_.push_back({Source::Stack, operation.op, Code::Other, 0, nullptr, nullptr});
     }
     depth = std::max(left, right);
     return steps_.size() <= kMostSteps;
@@ -67,7 +88,7 @@ bool NumberProgram::AddOperation(const Node& operation, int level, int& depth) {
 // takes.
 bool NumberProgram::Add(const Node& operand, int level, int& depth) {
     const auto push = [&](Source source, double number, const Node* leaf, int levels) {
-        steps_.push_back({source, Operator::Or, number, leaf});
+        steps_.push_back({source, Operator::Or, Code::Other, number, leaf, nullptr});
         depth = levels;
         return true;
     };
@@ -127,13 +148,65 @@ bool NumberProgram::Run(double& result, int held) const {
     if (!DepthGuard::Allows(depth_ - held)) return false;
     double stack[kMostStack];
     int top = 0;
+    // A variable's number; false when it is not stored.
+    const auto read = [](const Step& step, double& number) {
+        const VarData* stored = FindStoredPlain(*step.variable);
+        if (stored == nullptr) return false;
+        number = stored->value.AsNumber();
+        return true;
+    };
     for (const Step& step : steps_) {
         double number = 0;
-        if (!Read(step, stack, top, number)) return false;
-        if (step.op == Operator::Or) {
-            stack[top++] = number;
-        } else {
-            stack[top - 1] = CombineNumbers(step.op, stack[top - 1], number);
+        switch (step.code) {
+            case Code::PushNumber: stack[top++] = step.number; break;
+            case Code::PushVariable:
+                if (!read(step, stack[top])) return false;
+                ++top;
+                break;
+            case Code::AddNumber: stack[top - 1] = stack[top - 1] + step.number; break;
+            case Code::AddVariable:
+                if (!read(step, number)) return false;
+                stack[top - 1] = stack[top - 1] + number;
+                break;
+            case Code::AddStack:
+                --top;
+                stack[top - 1] = stack[top - 1] + stack[top];
+                break;
+            case Code::SubtractNumber: stack[top - 1] = stack[top - 1] - step.number; break;
+            case Code::SubtractVariable:
+                if (!read(step, number)) return false;
+                stack[top - 1] = stack[top - 1] - number;
+                break;
+            case Code::SubtractStack:
+                --top;
+                stack[top - 1] = stack[top - 1] - stack[top];
+                break;
+            case Code::MultiplyNumber: stack[top - 1] = stack[top - 1] * step.number; break;
+            case Code::MultiplyVariable:
+                if (!read(step, number)) return false;
+                stack[top - 1] = stack[top - 1] * number;
+                break;
+            case Code::MultiplyStack:
+                --top;
+                stack[top - 1] = stack[top - 1] * stack[top];
+                break;
+            case Code::ApplyNumber: stack[top - 1] = CombineNumbers(step.op, stack[top - 1], step.number); break;
+            case Code::ApplyVariable:
+                if (!read(step, number)) return false;
+                stack[top - 1] = CombineNumbers(step.op, stack[top - 1], number);
+                break;
+            case Code::ApplyStack:
+                --top;
+                stack[top - 1] = CombineNumbers(step.op, stack[top - 1], stack[top]);
+                break;
+            case Code::Other:
+                if (!Read(step, stack, top, number)) return false;
+                if (step.op == Operator::Or) {
+                    stack[top++] = number;
+                } else {
+                    stack[top - 1] = CombineNumbers(step.op, stack[top - 1], number);
+                }
+                break;
         }
     }
     result = stack[0];

@@ -69,15 +69,37 @@ private:
     /// Where a step takes its number: pushed, or as the right operand of an operator applied to
     /// the number on top.
     enum class Source : std::uint8_t { Number, Variable, Element, Argument, Stack };
+    /// What Run does for a step: the usual ones each in one case, any other through Read.
+    enum class Code : std::uint8_t {
+        PushNumber,
+        PushVariable,
+        AddNumber,
+        AddVariable,
+        AddStack,
+        SubtractNumber,
+        SubtractVariable,
+        SubtractStack,
+        MultiplyNumber,
+        MultiplyVariable,
+        MultiplyStack,
+        ApplyNumber,
+        ApplyVariable,
+        ApplyStack,
+        Other,
+    };
     struct Step {
         Source source;
         /// Or: push the number; any other operator: apply it.
         Operator op;
+        Code code;
         double number;
         const Node* leaf;
+        /// A Variable's name.
+        const VariableName* variable;
     };
     bool Add(const Node& operand, int level, int& depth);
     bool AddOperation(const Node& operation, int level, int& depth);
+    static Code CodeOf(Source source, Operator op);
     /// Reads a step's number; false when a leaf must be read by the tree.
     static bool Read(const Step& step, const double* stack, int& top, double& number);
 
