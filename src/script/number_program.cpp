@@ -28,6 +28,17 @@ bool IsArgumentOfNumber(const Node& name) {
            call.arguments.front().get().kind == Node::Kind::NumberLiteral;
 }
 
+/// ReadArgumentNumber without its level, which the depth checked at the start of a run allows.
+inline bool ReadArgument(const Node& leaf, double& number) {
+    const CallSyntax& call = *leaf.call;
+    if (call.argsVersion != detail::FunctionVersion || !call.readsArgument) return ReadArgumentNumber(leaf, number);
+    const int n = call.argumentNumber;
+    number = n >= 1 && n <= Event::ArgumentCount()
+                 ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
+                 : 0;
+    return true;
+}
+
 }  // namespace
 
 void NumberProgramDeleter::operator()(NumberProgram* program) const { delete program; }
@@ -55,6 +66,7 @@ NumberProgram::Code NumberProgram::CodeOf(Source source, Operator op) {
     constexpr Code kSubtract[] = {Code::SubtractNumber, Code::SubtractVariable, Code::SubtractStack};
     constexpr Code kMultiply[] = {Code::MultiplyNumber, Code::MultiplyVariable, Code::MultiplyStack};
     constexpr Code kApply[] = {Code::ApplyNumber, Code::ApplyVariable, Code::ApplyStack};
+    if (source == Source::Argument) return op == Operator::Or ? Code::PushArgument : Code::ApplyArgument;
     const int at = source == Source::Number ? 0 : source == Source::Variable ? 1 : source == Source::Stack ? 2 : -1;
     if (at < 0) return Code::Other;
     if (op == Operator::Or) return at == 0 ? Code::PushNumber : at == 1 ? Code::PushVariable : Code::Other;
@@ -127,18 +139,7 @@ inline bool NumberProgram::Read(const Step& step, const double* stack, int& top,
             return true;
         }
         case Source::Element: return ReadWholeElementNumber(*step.leaf->variable, number);
-        case Source::Argument: {
-            // ReadArgumentNumber without its level, which the depth checked at the start allows.
-            const CallSyntax& call = *step.leaf->call;
-            if (call.argsVersion != detail::FunctionVersion || !call.readsArgument) {
-                return ReadArgumentNumber(*step.leaf, number);
-            }
-            const int n = call.argumentNumber;
-            number = n >= 1 && n <= Event::ArgumentCount()
-                         ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
-                         : 0;
-            return true;
-        }
+        case Source::Argument: return ReadArgument(*step.leaf, number);
         case Source::Stack: number = stack[--top]; return true;
     }
     return false;
@@ -198,6 +199,14 @@ bool NumberProgram::Run(double& result, int held) const {
             case Code::ApplyStack:
                 --top;
                 stack[top - 1] = CombineNumbers(step.op, stack[top - 1], stack[top]);
+                break;
+            case Code::PushArgument:
+                if (!ReadArgument(*step.leaf, stack[top])) return false;
+                ++top;
+                break;
+            case Code::ApplyArgument:
+                if (!ReadArgument(*step.leaf, number)) return false;
+                stack[top - 1] = CombineNumbers(step.op, stack[top - 1], number);
                 break;
             case Code::Other:
                 if (!Read(step, stack, top, number)) return false;

@@ -85,6 +85,8 @@ private:
         ApplyNumber,
         ApplyVariable,
         ApplyStack,
+        PushArgument,
+        ApplyArgument,
         Other,
     };
     struct Step {
