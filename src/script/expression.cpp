@@ -174,6 +174,12 @@ double NumberOfCall(const Node& node) {
     return ReadVariable(*node.variable, ValueType::Numeric).AsNumber();
 }
 
+/// An element's number where ReadWholeElementNumber could not read it, as Evaluate reads it.
+double ElementNumber(const Node& node) {
+    const DepthGuard depth;  // as Evaluate takes
+    return ReadVariable(*node.variable, ValueType::Numeric).AsNumber();
+}
+
 /// Numbers written in the text and stored plain variables, the leaves of most arithmetic, are
 /// read here without a call; anything else as NumberOf reads it.
 inline double OperandNumber(const LazyTree& side) {
@@ -184,8 +190,8 @@ inline double OperandNumber(const LazyTree& side) {
         if (!node.call) {
             if (!node.variable->isElement) {
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
-            } else if (ReadWholeElementNumber(*node.variable, number)) {
-                return number;
+            } else {
+                return ReadWholeElementNumber(*node.variable, number) ? number : ElementNumber(node);
             }
         } else {
             return ReadArgumentNumber(node, number) ? number : NumberOfCall(node);
@@ -226,8 +232,7 @@ double NumberOf(const Node& node) {
         case Node::Kind::Name:
             if (!node.call) {
                 if (double number = 0; node.variable->isElement) {
-                    if (ReadWholeElementNumber(*node.variable, number)) return number;
-                    break;
+                    return ReadWholeElementNumber(*node.variable, number) ? number : ElementNumber(node);
                 }
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
             } else if (double number = 0; ReadArgumentNumber(node, number)) {
