@@ -63,7 +63,7 @@ inline double StepCounter(const Script::VariableName& name, int step) {
     if (stored == nullptr) return StepUnstoredCounter(name, step);
     const double value = stored->value.AsNumber() + step;
     // A local or global variable takes the name as spelled now, as any assignment gives it.
-    if (stored->Name != name.written) stored->Name = name.written;
+    stored->Respell(name.written);
     stored->value.SetNumber(value);
     return value;
 }

@@ -395,7 +395,7 @@ void AssignStored(const VariableName& reading, Value&& value) {
     if (!reading.isElement) {
         if (VarData* stored = Script::FindStoredPlain(reading)) {
             // A local or global variable takes the name as spelled now.
-            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->Respell(reading.written);
             stored->value = std::move(value);
             return;
         }
@@ -436,7 +436,7 @@ void AssignStored(const VariableName& reading, Value&& value) {
     VarData* stored = Event::LocalVariableList.Find(name, hash);
     if (stored == nullptr) stored = Event::GlobalVariableList.Find(name, hash);
     if (stored != nullptr) {
-        if (stored->Name != name) stored->Name = name;
+        stored->Respell(name);
         stored->value = std::move(value);
         return;
     }
@@ -459,7 +459,7 @@ void AssignVariable(const VariableName& reading, Value&& value) {
     if (!reading.isElement) {
         if (VarData* stored = FindStoredPlain(reading)) {
             // A local or global variable takes the name as spelled now.
-            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->Respell(reading.written);
             stored->value = std::move(value);
             return;
         }
@@ -470,7 +470,7 @@ void AssignVariable(const VariableName& reading, Value&& value) {
 void AssignNumber(const VariableName& reading, double number) {
     if (!reading.assignsElsewhere && !reading.isElement) {
         if (VarData* stored = FindStoredPlain(reading)) {
-            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->Respell(reading.written);
             stored->value.SetNumber(number);
             return;
         }
