@@ -2,7 +2,9 @@
 // one unit's decision alone, for 25 to 200 units a side on 50 × 50 squares of mixed terrain.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "ai/action_steps.h"
 #include "ai/com.h"
@@ -156,6 +158,44 @@ void WholePhase(benchmark::State& state) {
     SetAnswerer(nullptr);
 }
 BENCHMARK(WholePhase)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double ProcessorNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// The processor time of a whole enemy phase, drawing included, for each unit of the phase: every
+// enemy acts once.
+double ProcessorTimePerAction(int perSide) {
+    LayOutBattle(perSide);
+    const double start = ProcessorNanoseconds();
+    Qel::StartTurn(u"敵");
+    return (ProcessorNanoseconds() - start) / perSide;
+}
+
+// A computer unit's action at a hundred a side, beside the same at twenty-five a side: a crowded
+// map must cost no more for each action than a sparse one. Processor time, the fastest of the
+// runs, since other work on the machine only ever adds to it.
+void ComputerAction(benchmark::State& state) {
+    SetTarget(state, 5ms);
+    Prepare();
+    UseQuietSettings();
+    static NobodyAsks nobody;
+    SetAnswerer(&nobody);
+    double sparse = 0, crowded = 0;
+    for (auto _ : state) {
+        const double atTwentyFive = ProcessorTimePerAction(25);
+        const double atHundred = ProcessorTimePerAction(100);
+        sparse = sparse == 0 ? atTwentyFive : std::min(sparse, atTwentyFive);
+        crowded = crowded == 0 ? atHundred : std::min(crowded, atHundred);
+    }
+    state.counters["action_processor_ns"] = crowded;
+    state.counters["vs_25_share"] = crowded / sparse;
+    state.counters["target_vs_25_share"] = 1;
+    SetAnswerer(nullptr);
+}
+BENCHMARK(ComputerAction)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One unit weighs its options: a map attack, its move range and every target on the map.
 void OneDecision(benchmark::State& state) {
