@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Count the script workloads in instructions, in the engine and in Lua, Tcl and Python, in one run.
 
-    count_instructions.py PROGRAM [WORKLOAD ...] [--jobs N]
+    count_instructions.py PROGRAM [WORKLOAD ...] [--jobs N] [--before OTHER_PROGRAM]
 
 PROGRAM is qel_script_workload, which runs one event file's prologue once. Each language runs each
 workload as a whole program under callgrind, and the empty workload; the difference is the
 workload's count, with start-up and loading taken off. Each run is made twice and the smaller count
 kept. Instructions, unlike times, hardly change with what else the machine is doing. Every language
-must print the same result, so that each count is known to be of the same work.
+must print the same result, so that each count is known to be of the same work. With --before,
+another build of the engine's driver is counted in the same run, in a column of its own.
 
 The targets: on each workload, fewer instructions than Tcl and than Python; over all of them, a
 geometric mean within TARGET_VS_LUA times Lua's. Exits with failure when one is missed.
@@ -29,9 +30,9 @@ TARGET_VS_LUA = 2.5
 ENVIRONMENT = dict(os.environ, PYTHONHASHSEED="0")
 
 
-def command(language, workload, program):
-    if language == "Qel":
-        return [program, os.path.join(FOLDER, f"{workload}.eve")]
+def command(language, workload, programs):
+    if language in programs:
+        return [programs[language], os.path.join(FOLDER, f"{workload}.eve")]
     if language == "Lua":
         return ["lua5.4", os.path.join(FOLDER, "workloads.lua"), workload, "once"]
     if language == "Tcl":
@@ -63,13 +64,17 @@ def main():
     parser.add_argument("program")
     parser.add_argument("workloads", nargs="*", default=WORKLOADS)
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--before", help="another build of qel_script_workload, counted beside for comparison")
     arguments = parser.parse_args()
-    languages = ["Qel", *PEERS]
+    programs = {"Qel": arguments.program}
+    if arguments.before:
+        programs["Before"] = arguments.before
+    languages = [*programs, *PEERS]
     # Every run is made twice and its smaller count kept: a run beside others now and then counts
     # some millions more, in start-up or in the workload, and nothing can take a count below a run's own.
     runs = [(language, workload) for language in languages for workload in ["empty", *arguments.workloads]] * 2
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        counts = list(pool.map(lambda run: counted(command(*run, arguments.program)), runs))
+        counts = list(pool.map(lambda run: counted(command(*run, programs)), runs))
     if any(result is None for result in counts):
         return 1
     results = {}
@@ -97,6 +102,11 @@ def main():
         print(f"{workload:12}" + "".join(f"{millions(count[language]):>10}" for language in languages) +
               "".join(f"{shares[peer]:>11.2f}" for peer in PEERS) + f"  {verdict}")
     means = {peer: math.exp(logs[peer] / len(arguments.workloads)) for peer in PEERS}
+    if arguments.before:
+        before = math.exp(sum(math.log((results[("Before", w)][0] - results[("Before", "empty")][0]) /
+                                       (results[("Lua", w)][0] - results[("Lua", "empty")][0]))
+                              for w in arguments.workloads) / len(arguments.workloads))
+        print(f"{'geometric mean of Before vs Lua':{12 + 10 * len(languages)}}{before:>11.2f}")
     verdict = "ok" if means["Lua"] <= TARGET_VS_LUA else f"MISSED: above {TARGET_VS_LUA} times Lua"
     missed += verdict != "ok"
     print(f"{'geometric mean':{12 + 10 * len(languages)}}" + "".join(f"{means[peer]:>11.2f}" for peer in PEERS) +
