@@ -124,7 +124,12 @@ bool NumberProgram::Add(const Node& operand, int level, int& depth) {
         case Node::Kind::Name:
             if (operand.call) return IsArgumentOfNumber(operand) && push(Source::Argument, 0, &operand, 1);
             if (!operand.variable->isElement) return push(Source::Variable, 0, &operand, 0);
-            return HasPlainIndex(*operand.variable) && push(Source::Element, 0, &operand, 2);
+            if (HasPlainIndex(*operand.variable)) return push(Source::Element, 0, &operand, 2);
+            // Read as a number a level down, where its index is evaluated.
+            if (const NumberProgram* index = ComputedIndexProgram(*operand.variable)) {
+                return push(Source::Computed, 0, &operand, 1 + index->Depth());
+            }
+            return false;
         default: return false;
     }
 }
@@ -139,6 +144,7 @@ inline bool NumberProgram::Read(const Step& step, const double* stack, int& top,
             return true;
         }
         case Source::Element: return ReadWholeElementNumber(*step.leaf->variable, number);
+        case Source::Computed: return ReadComputedElementNumber(*step.leaf->variable, number);
         case Source::Argument: return ReadArgument(*step.leaf, number);
         case Source::Stack: number = stack[--top]; return true;
     }

@@ -64,11 +64,14 @@ public:
     /// the tree (a variable that is not stored, args() that is no longer the built-in) or the depth
     /// would pass its bound.
     bool Run(double& result, int held) const;
+    /// How many evaluation levels NumberOf(tree) takes, the tree's own included.
+    int Depth() const { return depth_; }
 
 private:
     /// Where a step takes its number: pushed, or as the right operand of an operator applied to
     /// the number on top.
-    enum class Source : std::uint8_t { Number, Variable, Element, Argument, Stack };
+    /// Element: at a plain variable's index; Computed: at an index of arithmetic with a form.
+    enum class Source : std::uint8_t { Number, Variable, Element, Computed, Argument, Stack };
     /// What Run does for a step: the usual ones each in one case, any other through Read.
     enum class Code : std::uint8_t {
         PushNumber,
@@ -112,5 +115,10 @@ private:
 
 /// The tree's compact form, made on first use; null when it has none. It lasts as long as the tree.
 const NumberProgram* ProgramOf(const Node& tree);
+/// The compact form of an element's index when it is arithmetic that has one; null otherwise.
+const NumberProgram* ComputedIndexProgram(const VariableName& element);
+/// For an element of such an index: true, with the number that reading the element as a number
+/// gives, when the index's form runs. False, having changed nothing, when it does not.
+bool ReadComputedElementNumber(const VariableName& element, double& number);
 
 }  // namespace qel::Script

@@ -10,6 +10,7 @@
 #include "script/call_frames.h"
 #include "script/expression_tree.h"
 #include "script/line_table.h"
+#include "script/number_program.h"
 #include "script/ports.h"
 #include "script/system_variables.h"
 #include "script/variable_lookup.h"
@@ -308,6 +309,29 @@ VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
 Text ResolveEvalName(TextView name) {
     if (!IsAssignmentHead(name, u"eval") || name.back() != u')') return Text{name};
     return Expression::GetValueAsString(TrimBlanks(name.substr(5, name.size() - 6)));
+}
+
+const NumberProgram* ComputedIndexProgram(const VariableName& element) {
+    const Node* index = ComputedIndex(element);
+    return index == nullptr ? nullptr : ProgramOf(*index);
+}
+
+bool ReadComputedElementNumber(const VariableName& element, double& number) {
+    // What ReadVariable gives as a number, its index read through its form.
+    const NumberProgram* program = ComputedIndexProgram(element);
+    double index = 0;
+    if (program == nullptr || !program->Run(index, 0)) return false;
+    if (IsShortWhole(index) && NoSubLocalsHere()) {
+        const VarData* stored = FindWholeElement(element, static_cast<std::int64_t>(index));
+        number = stored != nullptr ? stored->value.AsNumber() : 0;
+        return true;
+    }
+    ScratchText scratch;
+    Text& name = scratch.get();
+    WriteElementName(element, index, name);
+    const VarData* stored = FindStored(name, HashIgnoringCase(name));
+    number = stored != nullptr ? stored->value.AsNumber() : 0;
+    return true;
 }
 
 VarData* FindStoredPlainAnew(const VariableName& reading) {

@@ -127,7 +127,9 @@ TEST_F(Variables, ComputedIndexesNameElementsByTheirNumbersText) {
     EXPECT_TRUE(Expression::IsSubLocalVariableDefined(u"c[1]"));
     EXPECT_EQ(Expression::GetValueAsString(u"c[i mod 3]", true), u"5");
     EXPECT_EQ(Expression::GetValueAsString(u"c[i - 7]", true), u"70");
+    EXPECT_EQ(Expression::GetValueAsDouble(u"c[i mod 3] * 2 + c[i - 7] + c[i mod 2 + 5]"), 80);
     Event::PopFrame();
+    EXPECT_EQ(Expression::GetValueAsDouble(u"c[i mod 3] * 2 + c[i - 7] + c[i / 2]"), 125);
     EXPECT_EQ(Expression::GetValueAsString(u"c[i mod 3]", true), u"10");
 }
 
