@@ -1,12 +1,14 @@
-# The front door: `make`, `make play`, `make test`, `make bench`, `make soak`, `make lint` (and `make tidy`).
+# The front door: `make`, `make play`, `make test`, `make bench`, `make soak`, `make fuzz`, `make lint` (and `make tidy`).
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 JOBS ?= $(shell nproc)
 # The script workloads are counted in instructions first (tools/count_instructions.py), then every
 # benchmark is timed. On a busy machine, `make bench BENCH_REPETITIONS=3` shows each benchmark's fastest of three runs.
 BENCH_REPETITIONS ?= 1
+# Seconds for each fuzz target of `make fuzz`.
+FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all release play test bench soak lint tidy packages
+.PHONY: all release play test bench soak fuzz lint tidy packages
 
 all: release
 
@@ -34,6 +36,12 @@ bench: packages
 
 soak: packages
 	tools/soak.sh --long
+
+# Every reader's fuzz target in a clang build of its own, a few at a time (FUZZ_JOBS); any finding fails.
+fuzz: packages
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz --target qel_fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/fuzz.sh
 
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -6,6 +6,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 option(QEL_SANITIZE "Build with AddressSanitizer, UBSan and the library's assertions" OFF)
 option(QEL_PRECOMPILE "Precompile the standard and test headers" ON)
+option(QEL_FUZZ "Build the engine for the coverage-guided fuzz targets (clang only)" OFF)
 
 # Tables leave out the trailing fields that a row does not need.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
@@ -19,6 +20,14 @@ endif()
 if(QEL_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(${sanitizers})
+endif()
+
+# Every library is instrumented for coverage; only the fuzz targets link the fuzzer's own main.
+if(QEL_FUZZ)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -O1)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()

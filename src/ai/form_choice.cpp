@@ -34,7 +34,9 @@ bool MayStandHere(const Unit& unit, const Unit& form) {
 bool IsFormLocked(const Unit& unit) { return unit.HasAnyCondition({u"形態固定", u"機体固定"}); }
 
 /// The new form's additional pilot is made before the change; a name that no pilot definition
-/// knows ends the program, for hyper mode as for a transformation.
+/// knows ends the program, for hyper mode as for a transformation. Hyper mode could go on, but the
+/// new form would then report its missing pilot in an error window at every look at its crew,
+/// without end.
 void PrepareAdditionalPilot(Unit& unit, const Unit& form) {
     if (!form.IsFeatureAvailable(u"追加パイロット")) return;
     const Text& name = form.FeatureData(u"追加パイロット");

@@ -15,6 +15,7 @@
 #include "rules/critical.h"
 #include "rules/expected_damage.h"
 #include "rules/hit_probability.h"
+#include "rules/nearest_enemy.h"
 #include "script/expression.h"
 #include "units/selection.h"
 #include "units/unit.h"
@@ -42,16 +43,6 @@ bool ModeAllowsParty(std::optional<Side> modeSide, const Unit& unit) {
         case Side::Npc: return party == Side::Ally || party == Side::Npc;
         default: return party == *modeSide;
     }
-}
-
-bool IsSeen(const Unit& attacker, const Unit& unit) {
-    if (!unit.IsFeatureAvailable(u"ステルス") || unit.IsConditionSatisfied(u"ステルス無効") ||
-        attacker.IsFeatureAvailable(u"ステルス無効化")) {
-        return true;
-    }
-    const int distance = Distance(attacker.X, attacker.Y, unit.X, unit.Y);
-    if (unit.IsFeatureLevelSpecified(u"ステルス")) return distance <= RoundToInt(unit.FeatureLevel(u"ステルス"));
-    return distance < 4;
 }
 
 /// One weapon being weighed: the unit, its square and ranges, and what counts as enough.
@@ -283,7 +274,7 @@ int CountMapAttackTargets(int weapon, int x1, int y1, int x2, int y2) {
                 modeRead = true;
             }
             if (!ModeAllowsParty(modeSide, *unit)) continue;
-            if (unit->IsUnderSpecialPowerEffect(u"隠れ身") || !IsSeen(attacker, *unit)) continue;
+            if (!IsSeenBy(attacker, *unit, Distance(attacker.X, attacker.Y, unit->X, unit->Y))) continue;
             ++count;
         }
     }

@@ -91,9 +91,11 @@ public:
     void DisplayMessage(TextView speaker, TextView message) override { GUI::DisplayMessage(speaker, message); }
     void StopBGM() override { Sound::StopBGM(); }
     void StartBGM(TextView name) override { Sound::StartBGM(name); }
+    // The file found is played: the name may list several, of which the first that exists.
     bool ChangeBGM(TextView name) override {
-        if (Sound::SearchMusicFile(name).empty()) return false;
-        Sound::ChangeBGM(name);
+        const Text found = Sound::SearchMidiFile(name);
+        if (found.empty()) return false;
+        Sound::ChangeBGM(found);
         return true;
     }
     void Pause(int milliseconds) override { Sleep(milliseconds); }

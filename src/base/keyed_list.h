@@ -32,6 +32,11 @@ public:
         index_.emplace(entry.key, &entry);
         return entry.value;
     }
+    /// Appends under a key that must be free: a taken key is a RangeError, and nothing is added.
+    T& AddNew(TextView key, T value) {
+        if (Contains(key)) throw RangeError{u"the key is taken"};
+        return Add(key, std::move(value));
+    }
 
     /// Null when absent.
     T* Find(TextView key) const {

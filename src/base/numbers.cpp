@@ -64,7 +64,12 @@ bool IsUnderflow(const std::string& characters) {
     if (firstSignificant >= e) return true;
     long magnitude = static_cast<long>(point) - static_cast<long>(firstSignificant);
     if (firstSignificant > point) ++magnitude;
-    if (e < characters.size()) magnitude += std::strtol(characters.c_str() + e + 1, nullptr, 10);
+    if (e < characters.size()) {
+        // An exponent of any length is held far beyond the digits' own magnitude, so that adding
+        // it cannot overflow; its sign alone then decides.
+        constexpr long kFar = 1L << 40;
+        magnitude += std::clamp(std::strtol(characters.c_str() + e + 1, nullptr, 10), -kFar, kFar);
+    }
     return magnitude <= 0;
 }
 

@@ -19,9 +19,10 @@ constexpr bool IsRecordBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 constexpr bool IsLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
 
 /// What a quote mark followed by `next` stands for inside quotes; 0 when the quote mark closes them.
-constexpr char16_t Escaped(char16_t next) {
+constexpr char16_t Escaped(char16_t next, QuoteStyle style) {
+    if (next == kQuote) return kQuote;
+    if (style == QuoteStyle::Plain) return 0;
     switch (next) {
-        case kQuote: return kQuote;
         case kCarriageReturnMark: return u'\r';
         case kLineFeedMark: return u'\n';
         default: return 0;
@@ -48,11 +49,11 @@ Text QuoteRecordText(TextView text) {
     return quoted;
 }
 
-Text UnquoteRecordText(TextView inner) {
+Text UnquoteRecordText(TextView inner, QuoteStyle style) {
     Text text;
     text.reserve(inner.size());
     for (std::size_t i = 0; i < inner.size(); ++i) {
-        const char16_t escaped = inner[i] == kQuote && i + 1 < inner.size() ? Escaped(inner[i + 1]) : 0;
+        const char16_t escaped = inner[i] == kQuote && i + 1 < inner.size() ? Escaped(inner[i + 1], style) : 0;
         if (escaped != 0) {
             text += escaped;
             ++i;
@@ -136,13 +137,13 @@ Text RecordReader::TakeQuoted() {
     const std::size_t begin = ++position_;
     for (; position_ < text_.size(); ++position_) {
         if (text_[position_] != kQuote) continue;
-        if (position_ + 1 < text_.size() && Escaped(text_[position_ + 1]) != 0) {
+        if (position_ + 1 < text_.size() && Escaped(text_[position_ + 1], style_) != 0) {
             ++position_;
             continue;
         }
         const TextView inner = TextView{text_}.substr(begin, position_ - begin);
         ++position_;
-        return UnquoteRecordText(inner);
+        return UnquoteRecordText(inner, style_);
     }
     Malformed(u"a quoted value in the record is not closed");
 }

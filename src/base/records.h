@@ -7,11 +7,18 @@
 
 namespace qel {
 
+/// How the texts of a file stand between their quotes. Files up to version 2.4.0 write a text as
+/// it is, so that a quote inside it is only told from the closing one by its place, and a line
+/// break cannot be written at all; this program's own files also double the quotes and mark the
+/// line breaks (see QuoteRecordText).
+enum class QuoteStyle : std::uint8_t { Plain, Escaped };
+
 /// The text in double quotes, with its own quotes doubled and its line breaks disguised, so that a
 /// value always stays on one line.
 Text QuoteRecordText(TextView text);
-/// The reverse, for what stands between the outer quotes.
-Text UnquoteRecordText(TextView inner);
+/// The reverse, for what stands between the outer quotes. In the plain style only a doubled
+/// quote stands for one, and whatever else follows a quote is kept as written.
+Text UnquoteRecordText(TextView inner, QuoteStyle style = QuoteStyle::Escaped);
 
 /// Collects a file's text in memory, so that nothing reaches the disk until it is complete.
 class RecordWriter {
@@ -44,7 +51,11 @@ struct RecordValue {
 /// Every read throws RecordError at the end of the text or on a value of the wrong kind.
 class RecordReader {
 public:
-    explicit RecordReader(Text text) : text_(std::move(text)) {}
+    explicit RecordReader(Text text, QuoteStyle style = QuoteStyle::Escaped) : text_(std::move(text)), style_(style) {}
+
+    /// Set once the file's version is known.
+    void SetQuoteStyle(QuoteStyle style) { style_ = style; }
+    QuoteStyle quoteStyle() const { return style_; }
 
     RecordValue ReadValue();
     Text ReadText() { return ReadValue().text; }
@@ -73,6 +84,7 @@ private:
     void SkipSeparator();
 
     Text text_;
+    QuoteStyle style_;
     std::size_t position_ = 0;
 };
 

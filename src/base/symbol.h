@@ -7,6 +7,14 @@
 
 #include "base/text.h"
 
+// clang 14, with which the fuzz targets are built, crashes on some calls of an immediate function
+// inside a condition; there a literal is hashed when it is met, as any other text is.
+#if defined(__clang__) && __clang_major__ < 15
+#define QEL_LITERAL_CONSTEVAL constexpr
+#else
+#define QEL_LITERAL_CONSTEVAL consteval
+#endif
+
 namespace qel {
 
 /// A name with its hash. A literal is hashed by the compiler; any other text is interned for the
@@ -15,7 +23,7 @@ class Symbol {
 public:
     constexpr Symbol() = default;
     template <std::size_t N>
-    consteval Symbol(const char16_t (&literal)[N])
+    QEL_LITERAL_CONSTEVAL Symbol(const char16_t (&literal)[N])
         : characters_(literal), size_(N - 1), hash_(HashIgnoringCase({literal, N - 1})) {}
     Symbol(TextView text);
     Symbol(const Text& text) : Symbol(TextView{text}) {}

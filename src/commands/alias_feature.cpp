@@ -1,6 +1,5 @@
 #include "commands/alias_feature.h"
 
-#include "base/lists.h"
 #include "data/alias_data.h"
 
 namespace qel::Commands {
@@ -10,7 +9,7 @@ Text FeatureOfAlias(TextView name, bool firstEntryOnly) {
     if (!alias || alias->Count() == 0) return Text{name};
     if (!firstEntryOnly) {
         for (int entry = 1; entry <= alias->Count(); ++entry) {
-            if (LIndex(alias->EntryData(entry), 1) == name) return alias->AliasType(entry);
+            if (alias->EntryData(entry).starts_with(name)) return alias->AliasType(entry);
         }
     }
     return alias->AliasType(1);

@@ -274,26 +274,33 @@ PowerUse ReadPowerUse(CmdData& line, int count) {
     }
 }
 
-// The power is used in the name of the user's main pilot, whom a unit without crew lacks.
-// A discarded unit with an additional pilot but nobody aboard has no commander either.
+// The power is used in the name of the user's main pilot: asking a unit without crew for one ends
+// the program. A discarded unit with an additional pilot but nobody aboard answers no commander,
+// and the line fails rather than act in the name of nobody.
 Pilot& PowerUser(Unit& unit) {
-    const bool crewed = unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット");
-    Pilot* pilot = crewed ? unit.MainPilot() : nullptr;
+    Pilot* pilot = unit.MainPilot();
     if (pilot == nullptr) throw ScriptError{u"指定されたユニットにパイロットが乗っていません"};
     return *pilot;
 }
 
+// A lasting power on the user itself carries no pilot; a power on a target carries the user's main
+// pilot as its data, and an instant one acts in that pilot's name.
+bool NeedsPilot(const SpecialPowerData& power, const Unit* target) {
+    return power.Duration == u"即効" || target != nullptr;
+}
+
 // Lasting powers go on one unit; instant ones act through the power's own targeting. The unit whose
 // actions may change is answered.
-Unit& CarryOut(const SpecialPowerData& power, Pilot& pilot, Unit& user, Unit* target) {
+Unit& CarryOut(const SpecialPowerData& power, Unit& user, Unit* target) {
     if (power.Duration != u"即効") {
         if (target == nullptr) {
             user.MakeSpecialPowerInEffect(power.Name);
             return user;
         }
-        target->MakeSpecialPowerInEffect(power.Name, pilot.ID);
+        target->MakeSpecialPowerInEffect(power.Name, PowerUser(user).ID);
         return *target;
     }
+    Pilot& pilot = PowerUser(user);
     Unit* saved = SelectedTarget;
     SelectedTarget = target != nullptr ? target : Event::SelectedTargetForEvent;
     SpecialPowers::Execute(power, pilot, true);
@@ -309,11 +316,12 @@ int ExecSpecialPower(CmdData& line) {
             Concat(u"SpecialPowerコマンドで指定されたスペシャルパワー「", use.name, u"」が見つかりません")};
     }
     if (use.user == nullptr) return NextLine(line);
-    Pilot& pilot = PowerUser(*use.user);
+    // Asked before anything changes, so that a unit without crew fails with nothing done.
+    if (NeedsPilot(*power, use.target)) PowerUser(*use.user);
     const bool wasOpen = View().IsMessageFormVisible();
     Unit& watched = power->Duration != u"即効" && use.target != nullptr ? *use.target : *use.user;
     const bool couldAct = watched.Action() > 0;
-    Unit& affected = CarryOut(*power, pilot, *use.user, use.target);
+    Unit& affected = CarryOut(*power, *use.user, use.target);
     if ((affected.Action() > 0) != couldAct) View().RedrawScreen();
     if (!wasOpen) View().CloseMessageForm();
     return NextLine(line);

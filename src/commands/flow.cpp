@@ -25,8 +25,10 @@ int ExecCall(CmdData& line) {
     const Text label = line.GetArgAsString(2);
     const int target = Event::FindNormalLabel(label);
     if (target == 0) throw ScriptError{Concat(u"サブルーチンの呼び出し先ラベルである「", label, u"」がみつかりません")};
-    // Refused without touching the depth, so that the caller's frames stay as they were.
-    if (CallDepth > Event::kMaxCallDepth) throw ScriptError{Event::DepthLimitMessage()};
+    if (CallDepth > Event::kMaxCallDepth) {
+        CallDepth = Event::kMaxCallDepth;
+        throw ScriptError{Event::DepthLimitMessage()};
+    }
     if (Event::ArgIndex + line.ArgNum() > Event::kMaxArguments + 2) throw ScriptError{Event::ArgumentLimitMessage()};
     std::vector<Value> arguments;
     arguments.reserve(static_cast<std::size_t>(std::max(0, line.ArgNum() - 2)));

@@ -186,7 +186,8 @@ namespace {
     const int forLine = Blocks::ForOf(line.LineNum());
     if (forLine == 0) ThrowNoNext();
     const int running = FindLoop(forLine);
-    // A Next whose loop is not running (its For was jumped over) lets the run go on below it.
+    // A Next whose loop is not running (its For was jumped over) lets the run go on below it:
+    // stepping it would test against the limit of whichever loop runs around it, and end that one.
     if (running < 0) return NextLine(line);
     CmdData& opener = Event::EventCmd(forLine);
     if (Blocks::CommandAt(forLine) == CmdId::For) {

@@ -16,14 +16,20 @@
 namespace qel::Commands {
 namespace {
 
+// Both layouts read their key without asking whether the line has one: a line without it is
+// malformed, not one of a wrong count.
+void RequireKey(CmdData& line) {
+    if (line.ArgNum() < 2) throw ScriptError{u"イベントデータが不正です"};
+}
+
 int ExecMakeUnitList(CmdData& line) {
-    if (line.ArgNum() < 2) ThrowArgumentCount(CmdId::MakeUnitList);
+    RequireKey(line);
     Event::MakeUnitList(line.GetArgAsString(2));
     return NextLine(line);
 }
 
 int ExecMakePilotList(CmdData& line) {
-    if (line.ArgNum() < 2) ThrowArgumentCount(CmdId::MakePilotList);
+    RequireKey(line);
     Event::MakePilotList(line.GetArgAsString(2));
     return NextLine(line);
 }
@@ -40,8 +46,9 @@ int ExecIntermissionCommand(CmdData& line) {
     return NextLine(line);
 }
 
-/// A screen of the menu run from a script, in the taller list; the list is put away afterwards, since
-/// the script goes on with the map.
+/// A screen of the menu run from a script, in the taller list. Not as the menu leaves it: the list
+/// is put away afterwards, since the script goes on with the map, where a list left on top would
+/// answer nothing.
 template <class Screen>
 void RunScreen(Screen screen) {
     GUI::EnlargeListBoxHeight();
@@ -86,7 +93,8 @@ int ExecExchangeItem(CmdData& line) {
         default: throw ScriptError{u"ExchangeItemコマンドの引数の数が違います"};
     }
     InterMission::ExchangeItemCommand(unit, part);
-    // The list of units stays up for the intermission menu; the script goes on without it.
+    // Not as the menu leaves it: the list of units stays up for the intermission menu that reuses
+    // it, but a script goes on with the map, where a list left on top would answer nothing.
     if (unit == nullptr) GUI::HideListBox();
     return NextLine(line);
 }

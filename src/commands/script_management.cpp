@@ -24,21 +24,21 @@ bool IsListedFromOne(const std::vector<Text>& list, TextView name) {
     return list.size() > 1 && std::find(list.begin() + 1, list.end(), name) != list.end();
 }
 
-// The name is recorded only once its file has loaded, so that a Require that failed can be
-// repeated, and a restore never meets a name whose file was not there.
+// The name is recorded before its file is looked for, so that a later Require of the same name does
+// nothing even when the file was missing, and once more when the file has loaded.
 int ExecRequire(CmdData& line) {
     if (line.ArgNum() != 2) ThrowArgumentCount(CmdId::Require);
     const Text name = line.GetArgAsString(2);
     std::vector<Text>& required = Event::RequiredEventFileNames;
     if (IsListedFromOne(required, name)) return NextLine(line);
+    required.push_back(name);
     const Text path = Concat(Qel::ScenarioPath, name);
-    if (!IsListedFromOne(Event::EventFileNames, path)) {
-        if (!IsFile(path)) throw ScriptError{Concat(u"指定されたファイル「", path, u"」が見つかりません。")};
-        const int lastLine = Event::LastLine();
-        Event::LoadEventFile(path, lastLine);
-        Event::AppendSentinelLine();
-        Event::PrepareAddedLines(lastLine, false);
-    }
+    if (IsListedFromOne(Event::EventFileNames, path)) return NextLine(line);
+    if (!IsFile(path)) throw ScriptError{Concat(u"指定されたファイル「", path, u"」が見つかりません。")};
+    const int lastLine = Event::LastLine();
+    Event::LoadEventFile(path, lastLine);
+    Event::AppendSentinelLine();
+    Event::PrepareAddedLines(lastLine, false);
     required.push_back(name);
     return NextLine(line);
 }
@@ -54,11 +54,11 @@ int ExecLoad(CmdData& line) {
     if (added.empty()) return NextLine(line);
     const int lastLine = Event::LastLine();
     for (const Text& title : added) {
-        const Text folder = Qel::SearchDataFolder(title);
-        if (folder.empty()) continue;
-        Qel::IncludeData(folder);
-        if (IsFile(Concat(folder, u"include.eve")))
-            Event::LoadEventFile(Concat(folder, u"include.eve"), Event::LastLine());
+        // A folder that no root holds ends the program: its title, recorded already, would go into
+        // every later save, which could then never be loaded.
+        Qel::IncludeNamedData(title);
+        const Text script = Concat(Qel::SearchDataFolder(title), u"include.eve");
+        if (IsFile(script)) Event::LoadEventFile(script, Event::LastLine());
     }
     // The scenario's own definitions win over those of the folders just included.
     Qel::ReloadScenarioData();

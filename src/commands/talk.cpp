@@ -1,5 +1,6 @@
 // Talk and AutoTalk: the lines up to End or Suspend are messages, spoken by the speaker that the
 // opening line and later speaker lines name. AutoTalk plays them as timed battle messages.
+#include <cstdint>
 #include <optional>
 
 #include "base/scope.h"
@@ -12,6 +13,7 @@
 #include "script/line_table.h"
 #include "shell/battle_message.h"
 #include "shell/draw_picture.h"
+#include "shell/hex_colour.h"
 #include "shell/main_window.h"
 #include "shell/message_text.h"
 #include "shell/message_window.h"
@@ -62,11 +64,12 @@ void AddOption(Text& options, TextView word) {
     options += word;
 }
 
-// "#RRGGBB" as the blue-green-red number that pictures take; a malformed colour is a fault.
+// "#RRGGBB" as the blue-green-red number that pictures take. A malformed colour is no script error
+// of its own but a fault of the line, which the frame reports in Talk's words.
 Text FilterColour(TextView colour) {
-    if (colour.size() != 7 || colour[0] != u'#') throw std::invalid_argument("colour");
-    const auto pair = [&](std::size_t at) { return std::stoi(ToUtf8(colour.substr(at, 2)), nullptr, 16); };
-    return ToText(pair(5) * 65536 + pair(3) * 256 + pair(1));
+    const std::optional<Colour> read = ParseColour(colour);
+    if (!read) throw RangeError{u"a filter colour that is not #RRGGBB"};
+    return ToText(static_cast<std::int64_t>(*read));
 }
 
 bool IsKnownSpeaker(TextView name) {

@@ -41,19 +41,29 @@ Unit* OptionalUnit(const FunctionCall& call, int n = 1) {
     return call.Count() >= n ? UnitNamed(call.String(n)) : SubjectUnit();
 }
 
-bool HasCommander(Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
+/// The pilot in command, when someone sits aboard; an additional pilot alone does not count.
+Pilot* CommanderOf(Unit* unit) { return unit && unit->CountPilot() > 0 ? unit->MainPilot() : nullptr; }
 
-/// The pilot in command, when the unit has one to command it.
-Pilot* CommanderOf(Unit* unit) { return unit && HasCommander(*unit) ? unit->MainPilot() : nullptr; }
+// The pilot values: a unit without a pilot to command it ends the program, as MainPilot rules.
 
 /// A unit identifier gives its main pilot; a pilot's name that very pilot.
-Pilot* PilotOfText(TextView name) {
-    if (Unit* unit = Units::Item2(name)) return CommanderOf(unit);
+Pilot* MainPilotOfText(TextView name) {
+    if (Unit* unit = Units::Item2(name)) return unit->MainPilot();
     return PilotNamed(name);
 }
 
-Pilot* OptionalPilot(const FunctionCall& call, int n = 1) {
-    return call.Count() >= n ? PilotOfText(call.String(n)) : CommanderOf(SubjectUnit());
+/// The pilot of the argument, else the subject unit's main pilot when one sits aboard.
+Pilot* PilotOrSeatedOne(const FunctionCall& call) {
+    if (call.Count() >= 1) return MainPilotOfText(call.String(1));
+    Unit* unit = SubjectUnit();
+    return unit && unit->CountPilot() > 0 ? unit->MainPilot() : nullptr;
+}
+
+/// With at least `counted` arguments the first names the pilot; else the subject unit's main pilot.
+Pilot* PilotOrMainOne(const FunctionCall& call, int counted = 1) {
+    if (call.Count() >= counted) return MainPilotOfText(call.String(1));
+    Unit* unit = SubjectUnit();
+    return unit ? unit->MainPilot() : nullptr;
 }
 
 Value Number(double value) { return Value::Number(value); }
@@ -221,27 +231,27 @@ Value ItemID(const FunctionCall& call) {
 // Pilots.
 
 Value Level(const FunctionCall& call) {
-    const Pilot* pilot = OptionalPilot(call);
+    const Pilot* pilot = PilotOrSeatedOne(call);
     return Number(pilot ? pilot->Level() : 0);
 }
 
 Value Morale(const FunctionCall& call) {
-    const Pilot* pilot = OptionalPilot(call);
+    const Pilot* pilot = PilotOrSeatedOne(call);
     return Number(pilot ? pilot->Morale() : 0);
 }
 
 Value SP(const FunctionCall& call) {
-    Pilot* pilot = OptionalPilot(call);
+    Pilot* pilot = PilotOrMainOne(call);
     return Number(pilot ? pilot->SP() : 0);
 }
 
 Value Plana(const FunctionCall& call) {
-    Pilot* pilot = OptionalPilot(call);
+    Pilot* pilot = PilotOrMainOne(call);
     return Number(pilot ? pilot->Plana() : 0);
 }
 
 Value Skill(const FunctionCall& call) {
-    Pilot* pilot = call.Count() >= 2 ? PilotOfText(call.String(1)) : CommanderOf(SubjectUnit());
+    Pilot* pilot = PilotOrMainOne(call, 2);
     if (!pilot) return Number(0);
     const Text skill = FeatureOfAlias(call.String(call.Count() >= 2 ? 2 : 1), true);
     return Number(pilot->SkillLevel(NameOrPosition{skill}));
@@ -273,7 +283,9 @@ Pilot* PilotOfCall(const FunctionCall& call) {
         Unit* unit = SubjectUnit();
         return unit ? CrewMember(*unit, StrToLng(argument)) : nullptr;
     }
-    return CommanderOf(SubjectUnit());
+    // The subject's commander is asked for outright: a unit without one ends the program.
+    Unit* unit = SubjectUnit();
+    return unit ? unit->MainPilot() : nullptr;
 }
 
 Value PilotName(const FunctionCall& call) {

@@ -1,5 +1,6 @@
 // Move, Launch, Land and ChangeArea: a script puts a unit on a square, into a carrier or into
 // another area of its square.
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/errors.h"
@@ -128,22 +129,23 @@ const AreasOfClass kAreasOfClass[] = {
     {u"宇宙", {Area::Space}},
 };
 
-/// The area a unit may take on its square. A unit off the map stands on no terrain, so every area
-/// is open to it; a word that is no area at all can never be stored.
+/// The terrain class at the unit's place, on the map or not; none for a place outside the map.
+Text ClassAtPlace(const Unit& unit) {
+    if (!Map::IsInside(unit.X, unit.Y)) return {};
+    return Map::TerrainClass(unit.X, unit.Y);
+}
+
+/// The area a unit may take at its place. A class that the table does not name takes any word; one
+/// that names no area leaves the unit in none, the only other place that a unit can be in.
 Area CheckedArea(const Unit& unit, TextView word) {
     const std::optional<Area> area = ParseArea(word);
-    if (!area || *area == Area::None) throw ScriptError{u"場所の種類が不正です"};
-    const std::optional<Square> square = SquareInPlay(unit);
-    if (!square) return *area;
-    const Text& terrainClass = Map::TerrainClass(square->x, square->y);
+    const Text terrainClass = ClassAtPlace(unit);
     for (const AreasOfClass& row : kAreasOfClass) {
         if (row.terrainClass != terrainClass) continue;
-        for (Area accepted : row.areas) {
-            if (accepted == *area) return *area;
-        }
+        if (area && std::ranges::find(row.areas, *area) != row.areas.end()) return *area;
         throw ScriptError{u"場所の種類が不正です"};
     }
-    return *area;
+    return area.value_or(Area::None);
 }
 
 int ExecChangeArea(CmdData& line) {

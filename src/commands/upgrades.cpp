@@ -72,17 +72,13 @@ void StandInOldPlace(const Unit& old, Unit& upgraded) {
     if (!View().IsPictureDrawn()) View().RedrawScreen();
 }
 
-// The new unit takes the old one's place: its square (a destroyed unit stands again where it
-// fell, when that is a square of the map), its carrier, or its status.
+// The new unit takes the old one's place: its square (a destroyed or discarded unit stands again
+// where it was, or on the free square nearest to that place), its carrier, or its status.
 void TakePlace(Unit& old, Unit& upgraded, UnitStatus status) {
     switch (status) {
         case UnitStatus::Deployed:
-            Map::ClearUnitAtPoint(old.X, old.Y, old);
-            StandInOldPlace(old, upgraded);
-            return;
         case UnitStatus::Destroyed:
         case UnitStatus::Discarded:
-            if (!Map::IsInside(old.X, old.Y)) return;
             Map::ClearUnitAtPoint(old.X, old.Y, old);
             StandInOldPlace(old, upgraded);
             return;

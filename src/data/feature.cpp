@@ -32,8 +32,8 @@ void FeatureList::AddFeature(TextView definition) {
     if (!features_) features_ = std::make_unique<KeyedList<struct FeatureData>>();
     struct FeatureData written = ReadDefinition(definition);
     const AliasData* alias = Qel::AliasList().Item(TextView{written.Name});
-    // An alias without entries would make the feature vanish; it stands as written instead.
-    if (!alias || alias->Count() == 0 || LIndex(written.StrData, 1) == u"解説") {
+    // An alias cut off by the end of its file has no entries, and then the feature adds nothing.
+    if (!alias || LIndex(written.StrData, 1) == u"解説") {
         Append(std::move(written));
     } else {
         ExpandAlias(*alias, written);
@@ -84,7 +84,8 @@ void FeatureList::ExpandAlias(const AliasData& alias, const struct FeatureData& 
 void FeatureList::Append(struct FeatureData feature) {
     const bool taken = IsFeatureAvailable(feature.Name);
     const Text key = taken ? Concat(feature.Name, features_->Count()) : feature.Name;
-    features_->Add(key, std::move(feature));
+    // The name test may pass a key that the case-blind list holds already, or the count may form one.
+    features_->AddNew(key, std::move(feature));
 }
 
 void FeatureList::ClearFeatures() { Definitions::Retire(std::move(features_)); }

@@ -59,7 +59,7 @@ public:
     FeatureList& operator=(FeatureList&&) = default;
 
     /// Reads one feature definition; an alias adds one record per entry. RecordError for a level
-    /// that is not a number.
+    /// that is not a number, RangeError when a record's key is taken.
     void AddFeature(TextView definition);
     /// Empties the list; the old records stay alive until the definitions are tidied.
     void ClearFeatures();

@@ -19,6 +19,8 @@ public:
     bool IsPosition() const { return std::holds_alternative<int>(value_); }
     int Position() const { return std::get<int>(value_); }
     TextView Key() const { return std::get<TextView>(value_); }
+    /// The key, or the position written as a number.
+    Text AsText() const { return IsPosition() ? ToText(Position()) : Text{Key()}; }
 
     /// The value at the index, or null.
     template <class T>

@@ -28,7 +28,8 @@ void PilotData::Clear() {
 
 void PilotData::AppendSkill(TextView writtenName, struct SkillData skill) {
     // The key is the written name and a count, whatever the entry is called after expansion.
-    skills_->Add(Concat(writtenName, skills_->Count()), std::move(skill));
+    // A name ending in digits can form a key taken before: "A1" second and "A" twelfth are both "A11".
+    skills_->AddNew(Concat(writtenName, skills_->Count()), std::move(skill));
 }
 
 void PilotData::AddSkill(TextView name, double level, TextView data, int lv) {
@@ -38,7 +39,7 @@ void PilotData::AddSkill(TextView name, double level, TextView data, int lv) {
     lastSkillData_ = written;
 
     const AliasData* alias = Qel::AliasList().Item(name);
-    if (!alias || alias->Count() == 0 || LIndex(written, 1) == u"解説") {
+    if (!alias || LIndex(written, 1) == u"解説") {
         AppendSkill(name, {Text{name}, level, written, lv});
         return;
     }

@@ -50,7 +50,8 @@ public:
     void SetBitmap(TextView bitmap) { bitmap_ = Text{bitmap}; }
 
     // Skills. A skill entry counts at pilot level `lv` when it is acquired at `lv` or below.
-    /// Adds the entries of one written skill, expanding an alias.
+    /// Adds the entries of one written skill, expanding an alias. RangeError when an entry's key
+    /// (the written name and the count before it) is taken.
     void AddSkill(TextView name, double level, TextView data, int lv);
     /// The distinct names that count at `lv`, each followed by a blank.
     Text Skill(int lv) const;

@@ -218,9 +218,8 @@ void ReadLooksLine(const DataFile& file, TextView line, PilotData& pilot) {
     const auto split = SplitAtComma(line);
     if (!split) file.Fail(u"ＭＩＤＩの設定が抜けています。");
     if (HasBitmapExtension(split->head)) {
+        // A redefinition leaves IsBitmapMissing as it was: once known unusable, the portrait stays so.
         pilot.SetBitmap(split->head);
-        // A good portrait on a redefinition makes the pilot drawable again.
-        pilot.IsBitmapMissing = false;
     } else {
         file.Warn(u"ビットマップの設定が間違っています。");
         pilot.IsBitmapMissing = true;

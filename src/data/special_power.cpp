@@ -22,6 +22,14 @@ Text NormaliseEffectData(Symbol type, TextView data) {
     return Text{TrimSpaces(Concat(split.name, u' ', level, u' ', split.data.value_or(TextView{})))};
 }
 
+/// An effect without a level of its own finds no level in data whose first "=" stands before its
+/// first "Lv": such a record is malformed.
+bool HasEqualsBeforeLevel(TextView data) {
+    const std::size_t level = data.find(u"Lv");
+    const std::size_t equals = data.find(u'=');
+    return level != TextView::npos && equals < level;
+}
+
 SpecialPowerEffect ReadEffect(TextView element) {
     const NameLevelData split = SplitNameLevelData(element);
     SpecialPowerEffect effect;
@@ -30,6 +38,7 @@ SpecialPowerEffect ReadEffect(TextView element) {
     if (split.data) {
         TextView data = *split.data;
         if (!data.empty() && data.front() == u'"') data = Mid(data, 2, Length(data) - 2);
+        if (!split.level && HasEqualsBeforeLevel(data)) throw RecordError{u"an effect's data puts \"=\" before \"Lv\""};
         effect.data = NormaliseEffectData(effect.type, data);
     }
     return effect;

@@ -180,9 +180,8 @@ void ReadLooksLine(const DataFile& file, TextView line, UnitData& unit) {
     }
     const TextView bitmap = fields.Last(u"ビットマップの設定が抜けています。");
     if (HasBitmapExtension(bitmap)) {
+        // A redefinition leaves IsBitmapMissing as it was: once known unusable, the picture stays so.
         unit.SetBitmap(bitmap);
-        // A good picture on a redefinition makes the unit drawable again.
-        unit.IsBitmapMissing = false;
     } else {
         file.Warn(u"ビットマップの設定が間違っています。");
         unit.IsBitmapMissing = true;

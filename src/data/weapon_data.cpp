@@ -77,7 +77,7 @@ WeaponData& Armament::AddWeapon(TextView name) {
     if (!weapons_) weapons_ = std::make_unique<KeyedList<WeaponData>>();
     WeaponData weapon;
     weapon.Name = Text{name};
-    return weapons_->Add(Concat(name, weapons_->Count()), std::move(weapon));
+    return weapons_->AddNew(Concat(name, weapons_->Count()), std::move(weapon));
 }
 
 WeaponData& Armament::Weapon(KeyOrPosition index) const { return Require(weapons_, index, u"no such weapon"); }
@@ -86,7 +86,7 @@ AbilityData& Armament::AddAbility(TextView name) {
     if (!abilities_) abilities_ = std::make_unique<KeyedList<AbilityData>>();
     AbilityData ability;
     ability.Name = Text{name};
-    return abilities_->Add(Concat(name, abilities_->Count()), std::move(ability));
+    return abilities_->AddNew(Concat(name, abilities_->Count()), std::move(ability));
 }
 
 AbilityData& Armament::Ability(KeyOrPosition index) const { return Require(abilities_, index, u"no such ability"); }

@@ -80,11 +80,14 @@ public:
     Armament(Armament&&) = default;
     Armament& operator=(Armament&&) = default;
 
+    /// Keyed by the name and the count before it. RangeError when that key is taken: "A1" first
+    /// and "A" eleventh are both "A10".
     WeaponData& AddWeapon(TextView name);
     int CountWeapon() const { return weapons_ ? weapons_->Count() : 0; }
     /// RangeError when the index names no weapon.
     WeaponData& Weapon(KeyOrPosition index) const;
 
+    /// Keyed as weapons are, and refused in the same way.
     AbilityData& AddAbility(TextView name);
     int CountAbility() const { return abilities_ ? abilities_->Count() : 0; }
     AbilityData& Ability(KeyOrPosition index) const;

@@ -110,14 +110,12 @@ void PlaceHandItem(Slots& slots, Item& item) {
     }
 }
 
-/// A 両肩 item that cannot come off keeps the left shoulder too, so that nothing is put there
-/// that would push it off.
+/// A 両肩 item shows in the right shoulder alone; the left one keeps its own row.
 void PlaceShoulderItem(Slots& slots, Item& item) {
     ItemSlot* right = FindSlot(slots, u"右肩");
     ItemSlot* left = FindSlot(slots, u"左肩");
     if (item.Part() == u"両肩") {
         Put(right, item);
-        if (IsFixedItem(item) && right != nullptr && right->item == &item) Cover(left, item);
     } else {
         Put(IsEmpty(right) ? right : left, item);
     }
@@ -170,6 +168,9 @@ int HardPointLevels(Unit& unit, TextView kind) {
 
 }  // namespace
 
+// A fixed 両手 item takes both hands and a fixed 両肩 item both shoulders, though only the
+// one-hand, shield and one-shoulder items are named as taking room: putting anything else there
+// would push the fixed item off, and an item that cannot come off must stay on.
 SlotRoom RoomFor(Unit& unit, TextView kind) {
     SlotRoom room;
     if (IsHandPart(kind)) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/square.h"
 #include "data/unit_data.h"
 #include "data/vocabulary.h"
@@ -216,6 +217,22 @@ Unit* NewStandInUnit(Pilot& pilot) {
     return unit;
 }
 
+/// The pilot keeps the stand-in unit it rides, or is seated in one of its own definition.
+bool NeedsCommonStandIn(const Pilot& pilot) {
+    if (pilot.Unit != nullptr && pilot.Unit->IsFeatureAvailable(u"ダミーユニット")) return false;
+    return !Qel::UnitDefList().IsDefined(Concat(pilot.Name(), kOwnUnitSuffix));
+}
+
+/// A pilot that needs the common stand-in unit would be taken out of its unit and seated nowhere
+/// when no data defines that unit: the line fails before the first one leaves.
+void RequireStandInUnits(const std::vector<InterMission::ListRow>& rows, std::size_t shown) {
+    if (Qel::UnitDefList().IsDefined(kDummyUnit)) return;
+    for (std::size_t n = 0; n < std::min(rows.size(), shown); ++n) {
+        const Pilot* pilot = Pilots::Item(rows[n].id);
+        if (pilot != nullptr && NeedsCommonStandIn(*pilot)) throw ScriptError{u"イベントデータが不正です"};
+    }
+}
+
 /// The unit a pilot is shown in: its stand-in unit, a new one otherwise.
 Unit* UnitToShowIn(Pilot& pilot) {
     if (pilot.Unit != nullptr && pilot.Unit->IsFeatureAvailable(u"ダミーユニット")) return pilot.Unit;
@@ -258,6 +275,7 @@ void MakePilotList(TextView key) {
         if (IsListedPilot(pilot, byName)) rows.push_back({{}, pilot.ID, false, {}, PilotKey(pilot, key)});
     }
     InterMission::SortRows(rows, 0);
+    RequireStandInUnits(rows, std::size(kPilotColumns) * kRows);
     const LabelDrawing drawing;
     Grid grid{kPilotColumns};
     for (const InterMission::ListRow& row : rows) {

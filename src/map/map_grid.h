@@ -30,8 +30,12 @@ struct SquareData {
     LayerKind layerKind = LayerKind::None;
 
     /// The terrain that the rules see: the layer's, unless there is none or it is only a picture.
+    /// A kind that reads the layer on a square without layer terrain reads the base instead, since
+    /// no terrain has the number that marks the missing layer.
     int EffectiveTerrain() const {
-        return layerKind == LayerKind::None || layerKind == LayerKind::PictureOnly ? terrain : layerTerrain;
+        const bool readsBase =
+            layerKind == LayerKind::None || layerKind == LayerKind::PictureOnly || layerTerrain == kNoLayer;
+        return readsBase ? terrain : layerTerrain;
     }
     friend bool operator==(const SquareData&, const SquareData&) = default;
 };

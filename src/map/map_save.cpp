@@ -40,15 +40,14 @@ int ReadTerrain(RecordReader& reader, bool layer) {
     return id;
 }
 
-LayerKind ReadLayerKind(RecordReader& reader, int layerTerrain) {
+/// Any kind goes with any layer terrain: clearing only the picture of a square without a layer
+/// leaves a kind that reads the layer with no layer terrain, and the square then counts as its base.
+LayerKind ReadLayerKind(RecordReader& reader) {
     const int kind = reader.ReadInt();
     if (kind < static_cast<int>(LayerKind::Unset) || kind > static_cast<int>(LayerKind::PictureOnly)) {
         Damaged(u"a layer kind of the saved map is unknown");
     }
-    const auto layerKind = static_cast<LayerKind>(kind);
-    const bool readsLayer = layerKind != LayerKind::None && layerKind != LayerKind::PictureOnly;
-    if (readsLayer && layerTerrain == kNoLayer) Damaged(u"a layer of the saved map has no terrain");
-    return layerKind;
+    return static_cast<LayerKind>(kind);
 }
 
 template <class T>
@@ -117,10 +116,9 @@ Text RestoreMapSection(RecordReader& reader) {
         for (int x = 1; x <= MapWidth; ++x) {
             for (int y = 1; y <= MapHeight; ++y) {
                 SquareData& square = MapData(x, y);
-                const int layerTerrain = ReadTerrain(reader, true);
-                Update(square.layerTerrain, layerTerrain, changed);
+                Update(square.layerTerrain, ReadTerrain(reader, true), changed);
                 Update(square.layerPicture, reader.ReadInt(), changed);
-                Update(square.layerKind, ReadLayerKind(reader, layerTerrain), changed);
+                Update(square.layerKind, ReadLayerKind(reader), changed);
             }
         }
         next = reader.ReadText();

@@ -77,6 +77,8 @@ void KeyUp(Window& window, int virtualKey, int shift = kNoShift);
 void PressKey(Window& window, int virtualKey, int shift = kNoShift);
 /// The close box of the window's frame.
 void Close(Window& window);
+/// The minimise box of the window's frame.
+void Minimize(Window& window);
 /// A click on a button or check box of the window (near its left end, where a box has its square).
 void ClickControl(Window& window, int control);
 /// Chooses an item of a drop-down list from 0, as the player picks it from the list.

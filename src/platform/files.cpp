@@ -1,12 +1,17 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "base/cp932.h"
@@ -55,10 +60,56 @@ mode_t ModeFor(const std::string& target) {
     return stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : NewFileMode();
 }
 
+// The temporary files being written, which no clean-up may take.
+std::set<std::string>& LiveTemporaries() {
+    static std::set<std::string> live;
+    return live;
+}
+
+void ForgetTemporary(const std::string& tempPath) { LiveTemporaries().erase(tempPath); }
+
+// A temporary file's name begins with a stem of its target's name, so that the next write of the
+// same file can take away what a killed program left half written beside it. The name is hashed
+// (ignoring the letter case of ASCII, as the engine's names do) to keep it short whatever the target's.
+std::string TemporaryStem(const std::string& target) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : std::string_view{target}.substr(target.rfind('/') + 1)) {
+        hash = (hash ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 1099511628211u;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string{".qel-write-"} + digits + "-";
+}
+
+// Leftovers of earlier writes of the same target, not of a write still open in this program.
+void RemoveLeftovers(const std::string& folder, const std::string& stem) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) return;
+    bool removed = false;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != stem.size() + 6 || !name.starts_with(stem)) continue;
+        const std::string path = host::HostJoin(folder, name);
+        if (!LiveTemporaries().contains(path) && unlink(path.c_str()) == 0) removed = true;
+    }
+    closedir(listing);
+    if (removed) host::FolderChanged(folder);
+}
+
 // A file of our own beside the target, so that the rename that completes it never crosses devices.
 int OpenBeside(const std::string& target, std::string& tempPath) {
-    tempPath = host::HostJoin(host::HostParent(target), ".qel-write-XXXXXX");
-    return mkstemp(tempPath.data());
+    const std::string folder = host::HostParent(target);
+    const std::string stem = TemporaryStem(target);
+    RemoveLeftovers(folder, stem);
+    tempPath = host::HostJoin(folder, stem + "XXXXXX");
+    const int descriptor = mkstemp(tempPath.data());
+    if (descriptor >= 0) LiveTemporaries().insert(tempPath);
+    return descriptor;
+}
+
+void RemoveTemporary(const std::string& tempPath) {
+    ForgetTemporary(tempPath);
+    unlink(tempPath.c_str());
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -73,6 +124,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 // Puts a finished temporary file in place of the target.
 void Complete(const std::string& tempPath, const std::string& target, TextView path) {
+    ForgetTemporary(tempPath);
     if (chmod(tempPath.c_str(), ModeFor(target)) != 0 || rename(tempPath.c_str(), target.c_str()) != 0) {
         const int error = errno;
         unlink(tempPath.c_str());
@@ -193,7 +245,7 @@ void WriteFileBytes(TextView path, std::string_view bytes) {
     const bool written = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
     const int error = errno;
     if (close(descriptor) != 0 || !written) {
-        unlink(tempPath.c_str());
+        RemoveTemporary(tempPath);
         Fail(u"write", path, written ? errno : error);
     }
     Complete(tempPath, target, path);
@@ -281,7 +333,7 @@ OutputFile::OutputFile(TextView path, Mode mode) : file_{nullptr, &std::fclose},
     file_.reset(fdopen(descriptor, "wb"));
     if (!file_) {
         close(descriptor);
-        unlink(tempPath_.c_str());
+        RemoveTemporary(tempPath_);
         Fail(u"open", path);
     }
 }
@@ -318,7 +370,7 @@ void OutputFile::Close() {
     }
     const std::string tempPath = std::exchange(tempPath_, {});
     if (!flushed || !closed) {
-        unlink(tempPath.c_str());
+        RemoveTemporary(tempPath);
         Fail(u"write", path, error);
     }
     Complete(tempPath, hostPath_, path);

@@ -62,6 +62,10 @@ public:
     void Show(Activation activation = Activation::Activate);
     void Hide();
     bool IsVisible() const;
+    /// Minimised by the player: it stays shown but out of sight.
+    bool IsMinimized() const;
+    /// Brings a minimised window back to its normal size.
+    void RestoreFromMinimized();
     void SetTopmost(bool topmost);
     bool IsTopmost() const;
     void SetFullScreen(bool fullScreen);

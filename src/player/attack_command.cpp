@@ -146,12 +146,6 @@ void PointAtTarget(Unit& attacker) {
     if (&target != &attacker) Status::DisplayUnitStatus(target);
 }
 
-/// An event stopped the battle: the map is given back to the player as between actions.
-void BackToUnitSelection() {
-    GUI::RedrawScreen();
-    CommandState = u"ユニット選択";
-}
-
 }  // namespace
 
 void StartAttackCommand() {
@@ -182,7 +176,9 @@ void FinishAttackCommand() {
     const bool usableAfterMove = SelectedUnit && SelectedWeapon >= 1 && SelectedWeapon <= SelectedUnit->CountWeapon() &&
                                  SelectedUnit->IsWeaponClassifiedAs(SelectedWeapon, u"移動後攻撃可");
     switch (RunBattleSequence(PlayerBattlePolicy(), moved)) {
-        case BattleEnd::Stopped: BackToUnitSelection(); return;
+        // An event ended the stage or cancelled the rest: the state is the one it left.
+        case BattleEnd::Stopped: return;
+        case BattleEnd::StoppedLocked: lock.Keep(); return;
         case BattleEnd::Cancelled: WaitCommand(false); return;
         case BattleEnd::Completed: break;
     }

@@ -18,11 +18,7 @@
 
 namespace qel::Commands {
 
-void StopCommandEarly() {
-    SelectedPartners = {nullptr};
-    CommandState = u"ユニット選択";
-    GUI::RedrawScreen();
-}
+void StopCommandEarly() { SelectedPartners = {nullptr}; }
 
 void EndTheAction(GUI::GUILocked& lock) {
     lock.Keep();
@@ -70,6 +66,7 @@ SecondMove OfferSecondMove(Unit& unit, bool usableAfterMove) {
     Unit& now = unit.CurrentForm();
     if (now.Status != UnitStatus::Deployed) {
         StopCommandEarly();
+        GUI::RedrawScreen();
         Status::ClearUnitStatus();
         return SecondMove::Stopped;
     }

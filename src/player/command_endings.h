@@ -12,8 +12,8 @@ class Unit;
 
 namespace qel::Commands {
 
-/// An event stopped the command: the combination partners are let go, the map is drawn again and
-/// the machine waits for the next unit. The caller's lock is released on leaving its scope.
+/// An event stopped the command: the combination partners are let go, and the command state stays
+/// what the event left. The caller's lock is released on leaving its scope.
 void StopCommandEarly();
 
 /// The unit's action is over: the lock passes to the end of the action, which may keep it for

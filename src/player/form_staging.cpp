@@ -57,8 +57,10 @@ void PlayFormMusic(Unit& unit, TextView feature, TextView form) {
         if (LIndex(data, 1) != form) continue;
         const std::size_t blank = data.find(u' ');
         const TextView music = blank == Text::npos ? TextView{} : TextView{data}.substr(blank + 1);
-        if (!Sound::SearchMidiFile(music).empty()) {
-            Sound::ChangeBGM(music);
+        // The file found is played: the data may list several names, of which the first that
+        // exists is the tune.
+        if (const Text found = Sound::SearchMidiFile(music); !found.empty()) {
+            Sound::ChangeBGM(found);
             Sleep(500);
         }
         return;

@@ -112,9 +112,10 @@ void FinishLandingOrCombining(Unit& mover, int x, int y, MoveKind kind) {
         GUI::RedrawScreen();
         return;
     }
-    // What the move did decides: a unit that combined may have become a carrier itself, and one
-    // without a crew lands as any other.
-    const bool landed = mover.Status == UnitStatus::Stored;
+    // Only a unit with someone aboard counts as landed: one without a crew that entered a carrier
+    // goes on as a combination, with the carrier as the unit that acted. A part that combined has
+    // handed its crew to the combined unit.
+    const bool landed = mover.CountPilot() > 0 && Carries(*occupant) && !Carries(mover);
     switch (landed ? Land(mover, *occupant) : Combine(*occupant)) {
         case Qel::EventOutcome::Finished: Qel::IsScenarioFinished = false; return;
         case Qel::EventOutcome::Cancelled:

@@ -203,7 +203,7 @@ bool HasOwnSelfDestruction(const SpecialPowerData& power) {
     return false;
 }
 
-// 使用 lets the power go on; either stop leaves the machine waiting for the next unit.
+// 使用 lets the power go on; a stop leaves the state as the event left it.
 bool UseIsAllowed(Unit& unit, TextView power) {
     // A unit that lost its crew raises no event of its pilot.
     if (unit.CountPilot() == 0) return true;
@@ -307,8 +307,14 @@ void FinishSpecialPowerCommand() {
     Unit& unit = *SelectedUnit;
     Pilot* pilot = SelectedPilot;
     const SpecialPowerData* power = Qel::SpecialPowerDefList().Item(SelectedSpecialPower);
+    // A click on a target waits for the next unit whatever stops the power.
+    const auto waitForTheNextUnit = [] {
+        CommandState = u"ユニット選択";
+        GUI::RedrawScreen();
+    };
     if (pilot == nullptr || power == nullptr) {
         StopCommandEarly();
+        waitForTheNextUnit();
         return;
     }
     const Text name = power->Name;
@@ -316,7 +322,10 @@ void FinishSpecialPowerCommand() {
         CommandState = u"ユニット選択";
         return;
     }
-    if (!UseIsAllowed(unit, name)) return;
+    if (!UseIsAllowed(unit, name)) {
+        waitForTheNextUnit();
+        return;
+    }
     UsePower(*pilot, name);
     Unit& user = unit.CurrentForm();
     SelectedUnit = &user;

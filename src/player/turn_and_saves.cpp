@@ -35,6 +35,7 @@ int CountUnitsThatCanAct() {
 bool EndAllyActions() {
     for (Unit* unit : Units::Snapshot()) {
         SelectedUnit = unit;
+        // A unit without a crew has no actions left, nor a pilot to name in the event.
         if (!CanStillAct(*unit) || unit->CountPilot() == 0) continue;
         Event::HandleEvent(u"行動終了", {unit->MainPilot()->ID});
         if (Qel::IsScenarioFinished) {
@@ -45,6 +46,8 @@ bool EndAllyActions() {
     return true;
 }
 
+// The folder itself is compared: a first-file test would take a copy of the scenario folder, or
+// two folders that begin with the same file, for the scenario folder, and save where no load looks.
 bool IsScenarioFolder(TextView folder) { return IsSamePath(AsFolder(folder), AsFolder(Qel::ScenarioPath)); }
 
 /// The file the player chose for suspend data; empty when the player called it off.

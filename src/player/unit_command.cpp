@@ -119,20 +119,16 @@ void RunUserCommand(int index, Unit& unit, int usedBefore) {
             return;
         case Qel::EventOutcome::GoOn: break;
     }
-    const Qel::EventOutcome outcome = Qel::RaiseEvent(UnitCommandLabels[index - 24]);
-    if (outcome == Qel::EventOutcome::Finished) {
-        // The stage ended in the command itself: whatever follows belongs to the stage flow.
-        Qel::IsScenarioFinished = false;
-        return;
-    }
-    if (outcome == Qel::EventOutcome::Cancelled) {
+    Qel::RaiseEvent(UnitCommandLabels[index - 24]);
+    // Only a cancel is acted on here: a command that ended the stage still has its 使用後.
+    if (Qel::IsCanceled) {
         Qel::IsCanceled = false;
         CancelCommand();
         return;
     }
     Unit& current = unit.CurrentForm();
-    if (current.CountPilot() > 0 &&
-        Qel::RaiseEvent(u"使用後", {MainPilotID(current), caption}) == Qel::EventOutcome::Finished) {
+    if (current.CountPilot() > 0) Qel::RaiseEvent(u"使用後", {MainPilotID(current), caption});
+    if (Qel::IsScenarioFinished) {
         Qel::IsScenarioFinished = false;
         return;
     }

@@ -74,11 +74,9 @@ void FinishWithPilots(Unit& unit, Pilot* firstPilot, GUI::GUILocked& lock) {
         Status::ClearUnitStatus();
 }
 
-// The after-move states say that the unit moved in this action; a second move after an attack or
-// an ability runs in the target state, and has moved when it has spent some of its movement.
-bool MovedInThisAction() {
-    return Contains(CommandState, u"移動後") || (SelectedCommand == u"再移動" && SelectedUnitMoveCost > 0);
-}
+// Only the after-move states say that the unit moved in this action; a second move after an attack
+// or an ability runs in the target state and keeps what lasts until a move.
+bool MovedInThisAction() { return Contains(CommandState, u"移動後"); }
 
 }  // namespace
 

@@ -53,8 +53,7 @@ void ShowRange(Unit& unit, int index, const ListKind& kind) {
         // Unlike a message, the range waits for the player at every message speed.
         while (!GUI::IsFormClicked && !GUI::IsRButtonPressed(true)) WaitUntil(kNoDeadline, &question);
     }
-    // Left set, the map would go on showing hot point captions as if a click were still awaited.
-    IsWaitingClick = false;
+    // Left set, as the script's own wait for a click is what clears it.
     GUI::RedrawScreen();
 }
 

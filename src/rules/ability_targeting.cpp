@@ -9,8 +9,8 @@
 #include "data/vocabulary.h"
 #include "data/weapon_data.h"
 #include "map/map_grid.h"
-#include "rules/attribute_defences.h"
 #include "rules/combination.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -30,7 +30,7 @@ bool CrewFits(const Unit& unit, int a, Unit& target) {
     if (Carries(unit, a, u"対")) {
         // A level that rounds to 0 picks nobody out.
         const int level = RoundToInt(unit.AbilityLevel(a, u"対"));
-        if (level > 0 && pilot->Level() % level != 0) return false;
+        if (level != 0 && pilot->Level() % level != 0) return false;
     }
     if (Carries(unit, a, u"精") && pilot->Personality() == u"機械") return false;
     if (Carries(unit, a, u"♂") && pilot->Sex() != u"男性") return false;

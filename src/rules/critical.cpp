@@ -5,10 +5,10 @@
 
 #include "base/general_lib.h"
 #include "base/numbers.h"
-#include "rules/attribute_defences.h"
 #include "rules/battle_formula.h"
 #include "rules/shot.h"
 #include "script/expression.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 

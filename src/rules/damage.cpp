@@ -8,13 +8,13 @@
 #include "base/numbers.h"
 #include "map/map_grid.h"
 #include "map/terrain_queries.h"
-#include "rules/attribute_defences.h"
 #include "rules/battle_formula.h"
 #include "rules/defence_features.h"
 #include "rules/shot.h"
 #include "rules/terrain_adaption.h"
 #include "rules/weapon_power.h"
 #include "script/expression.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -77,7 +77,7 @@ int Armour(const Hit& hit) {
     Unit& t = hit.shot.target;
     int a = t.Armor();
     if (hit.seesArmour) {
-        const int c = DefenceFeatureSum(t, hit.q, u"アーマー", hit.s, 100);
+        const int c = ArmourFeatureSum(t, hit.q, hit.s);
         a += t.IsConditionSatisfied(u"装甲劣化") ? c / 2 : c;
     }
     return a;
@@ -276,7 +276,9 @@ int WithMultipliers(const Hit& hit, int damage, bool isSupportAttack) {
     return damage;
 }
 
-int Floor(int damage, int resistance) {
+bool IsFloorLowered() { return Option(u"ダメージ下限解除") || Option(u"ダメージ下限１"); }
+
+int Floor(int damage, double resistance) {
     if (resistance >= 100 || damage >= 10) return damage;
     if (Option(u"ダメージ下限解除")) return std::max(damage, 0);
     if (Option(u"ダメージ下限１")) return std::max(damage, 1);
@@ -315,7 +317,7 @@ int Damage(const Shot& shot, bool isSupportAttack) {
     damage = WithResistance(hit, damage);
     damage = WithPilotSkills(hit, damage);
     damage = WithMultipliers(hit, damage, isSupportAttack);
-    const int resistance = hit.seesArmour ? DefenceFeatureSum(target, hit.q, u"レジスト", hit.s, 10) : 0;
+    const double resistance = hit.seesArmour ? ResistanceFeatureSum(target, hit.q, hit.s) : 0;
     damage = RoundToInt(damage * (100.0 - resistance)) / 100;
     damage =
         BattleFormula(u"最終ダメージ",
@@ -326,6 +328,12 @@ int Damage(const Shot& shot, bool isSupportAttack) {
         damage > 0) {
         damage = -(damage / 2);
     }
+    return damage;
+}
+
+int LandedDamage(int damage) {
+    // The floor options would mean nothing if the exchange raised what they let through.
+    if (damage >= 1 && damage <= 9 && !IsFloorLowered()) return 10;
     return damage;
 }
 

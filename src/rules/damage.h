@@ -12,4 +12,9 @@ int Damage(Unit& attacker, int w, Unit& target, bool isTrueValue, bool isSupport
 /// The same for a shot already in hand, whose pilots are then looked up only once.
 int Damage(const Shot& shot, bool isSupportAttack = false);
 
+/// What a hit that got through the defences does: from 1 to 9 it does 10, unless the scenario
+/// lowered the floor ("ダメージ下限解除", "ダメージ下限１"), whose hits keep what the damage rule
+/// gave them.
+int LandedDamage(int damage);
+
 }  // namespace qel

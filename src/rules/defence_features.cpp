@@ -4,6 +4,7 @@
 
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "base/symbol.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -54,21 +55,38 @@ std::optional<double> FeatureBonus(Unit& target, const Pilot* pilot, const ListR
 
 }  // namespace
 
-int DefenceFeatureSum(Unit& target, const Pilot* pilot, Symbol feature, TextView weaponClass, int perLevel) {
+namespace {
+
+/// Sums `perLevel` × level plus the skill bonus over the target's features of that name that cover
+/// the weapon's attributes and whose morale is met; `step` rounds the running total, or not.
+template <class Step>
+double SumCovering(Unit& target, const Pilot* pilot, Symbol feature, TextView weaponClass, int perLevel, Step step) {
     // Most units have neither: one bit answers.
     if (!target.IsFeatureAvailable(feature)) return 0;
     const int morale = pilot ? pilot->Morale() : 0;
     const bool armour = feature.text() == u"アーマー";
-    int sum = 0;
+    double sum = 0;
     for (int i = target.NextFeatureNamed(feature, 0); i != 0; i = target.NextFeatureNamed(feature, i)) {
         const ListReader& data = target.ActiveFeatures().At(i).DataWords();
         if (!target.IsAttributeClassified(data.Index(2), weaponClass)) continue;
         if (StrToLng(data.Index(3)) > morale) continue;
         const auto bonus = FeatureBonus(target, pilot, data, armour);
         if (!bonus) continue;
-        sum = RoundToInt(sum + perLevel * target.FeatureLevel(i) + *bonus);
+        sum = step(sum + perLevel * target.FeatureLevel(i) + *bonus);
     }
     return sum;
+}
+
+}  // namespace
+
+int ArmourFeatureSum(Unit& target, const Pilot* commander, TextView weaponClass) {
+    const auto rounded = [](double total) { return static_cast<double>(RoundToInt(total)); };
+    return static_cast<int>(SumCovering(target, commander, Symbol{u"アーマー"}, weaponClass, 100, rounded));
+}
+
+double ResistanceFeatureSum(Unit& target, const Pilot* commander, TextView weaponClass) {
+    const auto exact = [](double total) { return total; };
+    return SumCovering(target, commander, Symbol{u"レジスト"}, weaponClass, 10, exact);
 }
 
 }  // namespace qel

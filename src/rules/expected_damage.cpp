@@ -6,12 +6,12 @@
 #include "base/lists.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "rules/attribute_defences.h"
 #include "rules/damage.h"
 #include "rules/defence_option_bonus.h"
 #include "rules/shot.h"
 #include "rules/terrain_adaption.h"
 #include "rules/weapon_power.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 

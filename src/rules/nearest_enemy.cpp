@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "base/numbers.h"
 #include "data/vocabulary.h"
 #include "map/map_grid.h"
 #include "units/unit.h"
@@ -27,7 +26,8 @@ bool IsSeenBy(const Unit& unit, const Unit& other, int distance) {
         unit.IsFeatureAvailable(u"ステルス無効化")) {
         return true;
     }
-    if (other.IsFeatureLevelSpecified(u"ステルス")) return distance <= RoundToInt(other.FeatureLevel(u"ステルス"));
+    // The level is a distance as it stands: a level of 1.5 hides the unit two squares away.
+    if (other.IsFeatureLevelSpecified(u"ステルス")) return distance <= other.FeatureLevel(u"ステルス");
     return distance < 4;
 }
 

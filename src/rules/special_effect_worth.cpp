@@ -1,5 +1,6 @@
 #include "rules/special_effect_worth.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 
@@ -7,10 +8,10 @@
 #include "base/numbers.h"
 #include "data/feature.h"
 #include "data/vocabulary.h"
-#include "rules/attribute_defences.h"
 #include "rules/planned_reach.h"
 #include "rules/shot.h"
 #include "rules/weapon_availability.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
@@ -122,22 +123,23 @@ constexpr PlainEffect kPlainEffects[] = {
     {u"化", 1, [](Unit& u, Unit& t) { return !IsBoss(t) && !u.IsFeatureAvailable(u"ノーマルモード"); }},
 };
 
-/// 衰 and 滅 take a share of what is left, by their level; a boss loses half as much.
+/// 衰 and 滅 take a share of what is left, by their level; a boss loses less.
 struct LevelledEffect {
     TextView element;
     double byLevel[3];
+    double againstBoss[3];
 };
 
 constexpr LevelledEffect kLevelledEffects[] = {
-    {u"衰", {0.25, 0.5, 0.75}},
-    {u"滅", {0.125, 0.25, 0.5}},
+    {u"衰", {0.25, 0.5, 0.75}, {0.125, 0.25, 0.5}},
+    {u"滅", {0.125, 0.25, 0.5}, {0.0625, 0.125, 0.25}},
 };
 
 double LevelledWeight(const LevelledEffect& effect, Unit& unit, int w, Unit& target) {
     const int level = RoundToInt(unit.WeaponLevel(w, effect.element));
     if (level < 1 || level > 3) return 0;
-    const double weight = effect.byLevel[level - 1];
-    return IsBoss(target) ? weight / 2 : weight;
+    const std::size_t index = static_cast<std::size_t>(level - 1);
+    return IsBoss(target) ? effect.againstBoss[index] : effect.byLevel[index];
 }
 
 /// Some unit on the map could strike the target with a weapon of that attribute. `sealedParty`

@@ -96,6 +96,7 @@ Text ArgumentLimitMessage() { return Concat(u"サブルーチンの引数の総�
 
 bool RefuseCall(int argumentCount) {
     if (CallDepth > kMaxCallDepth) {
+        CallDepth = kMaxCallDepth;
         DisplayEventErrorMessage(CurrentLineNum, DepthLimitMessage());
         return false;
     }

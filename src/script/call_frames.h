@@ -34,6 +34,8 @@ struct CallFrame {
 };
 
 /// One running For or ForEach loop. Each loop has its own set and position, so loops nest.
+/// Not one set for the whole engine: a ForEach inside another (or in a subroutine that it calls)
+/// would replace the outer loop's elements and end that loop after its first pass.
 struct LoopState {
     /// The For or ForEach line that opened the loop.
     int line = 0;

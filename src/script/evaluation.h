@@ -2,6 +2,7 @@
 // the built-in functions use.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "base/text.h"
@@ -21,9 +22,15 @@ struct VariableNameDeleter {
 };
 using VariableNameHandle = std::unique_ptr<VariableName, VariableNameDeleter>;
 
-/// How deep expressions, terms and calls may nest, and how many substitutions one text may take,
-/// before the evaluation is refused with a script error.
-inline constexpr int kMaxEvaluationDepth = 1000;
+/// How deep expressions, terms and calls may nest before the evaluation is refused with a script
+/// error: as many levels as three quarters of the program's stack hold at the most that one level
+/// takes, kStackPerLevel; kFallbackDepth when the stack's size is not known.
+int MaxEvaluationDepth();
+inline constexpr std::size_t kStackPerLevel = 4 * 1024;
+inline constexpr int kFallbackDepth = 1000;
+/// However large the stack: deeper texts take too long to read.
+inline constexpr std::size_t kMostDepth = 16 * 1024;
+/// How many substitutions one text may take before it is refused with a script error.
 inline constexpr int kMaxSubstitutions = 10'000;
 
 /// The tree of a text that the caller owns and keeps, such as a command's argument. Texts

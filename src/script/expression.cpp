@@ -2,12 +2,16 @@
 // use asks, with the trees kept by their texts.
 #include "script/expression.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "base/errors.h"
 #include "base/general_lib.h"
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "platform/thread_stack.h"
 #include "script/evaluation.h"
 #include "script/expression_tree.h"
 #include "script/number_program.h"
@@ -85,6 +89,37 @@ Value Truth(bool holds) { return Value::Number(holds ? 1 : 0); }
 
 bool IsConcat(const Node& node) { return node.kind == Node::Kind::Operation && node.op == Operator::Concat; }
 
+/// The links of a chain such as "a + b - c", each the left operand of the one above it, from the
+/// top down: a chain is applied from its foot up without nesting, however long.
+class Chain {
+public:
+    template <class IsLink>
+    Chain(const Node& top, IsLink isLink) {
+        for (const Node* link = &top;; link = &link->left.get()) {
+            Add(*link);
+            if (!isLink(link->left.get())) break;
+        }
+    }
+    std::size_t size() const { return size_; }
+    const Node& operator[](std::size_t i) const { return i < kFew ? *few_[i] : *many_[i - kFew]; }
+    const Node& foot() const { return (*this)[size_ - 1]; }
+
+private:
+    void Add(const Node& link) {
+        if (size_ < kFew) {
+            few_[size_] = &link;
+        } else {
+            many_.push_back(&link);
+        }
+        ++size_;
+    }
+
+    static constexpr std::size_t kFew = 16;
+    std::array<const Node*, kFew> few_;
+    std::vector<const Node*> many_;
+    std::size_t size_ = 0;
+};
+
 /// Appends EvaluateText(node), reading a text written in the line or held by a stored plain
 /// variable in place rather than through a copy.
 void AppendText(const Node& node, Text& joined) {
@@ -111,17 +146,17 @@ void AppendText(const Node& node, Text& joined) {
     joined += held->AsText();
 }
 
-/// Appends the text of a chain "a & b & c" to `joined` in one buffer, left first. A nested link
-/// takes the depth that evaluating it as an operand would take.
+/// Appends the text of a chain "a & b & c" to `joined` in one buffer, left first.
 void AppendConcat(const Node& node, Text& joined) {
     const Node& left = node.left.get();
-    if (IsConcat(left)) {
-        const DepthGuard depth;
-        AppendConcat(left, joined);
-    } else {
+    if (!IsConcat(left)) {
         AppendText(left, joined);
+        AppendText(node.right.get(), joined);
+        return;
     }
-    AppendText(node.right.get(), joined);
+    const Chain chain{node, IsConcat};
+    AppendText(chain.foot().left.get(), joined);
+    for (std::size_t i = chain.size(); i-- > 0;) AppendText(chain[i].right.get(), joined);
 }
 
 // Both sides of a binary operator are read left first, as the text is read.
@@ -207,12 +242,22 @@ bool RunProgram(const Node& node, int held, double& result) {
     return program != nullptr && program->Run(result, held);
 }
 
+/// A chain of arithmetic such as "a + b - c * d", from its foot up, each right operand as read.
+double ChainNumber(const Node& top) {
+    const Chain chain{top, IsArithmeticLink};
+    double value = OperandNumber(chain.foot().left);
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        value = CombineNumbers(chain[i].op, value, OperandNumber(chain[i].right));
+    }
+    return value;
+}
+
 /// An operator of OnNumbers(), without making a Value for its answer.
 double ApplyToNumbers(const Node& node) {
     if (double result = 0; RunProgram(node, 1, result)) return result;
+    if (IsArithmeticOperator(node.op) && IsArithmeticLink(node.left.get())) return ChainNumber(node);
     const double left = OperandNumber(node.left);
-    const double right = OperandNumber(node.right);
-    return CombineNumbers(node.op, left, right);
+    return CombineNumbers(node.op, left, OperandNumber(node.right));
 }
 
 /// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
@@ -252,16 +297,26 @@ Value Nothing(ValueType wanted) {
     return {};
 }
 
-/// Trees of texts evaluated by their text. Beyond this many the cache stops growing, and a text
-/// seen for the first time gets a tree for that evaluation only.
+/// Trees of texts evaluated by their text. Beyond this many, or texts of this many characters in
+/// all, the cache stops growing, and a text seen for the first time gets a tree for that
+/// evaluation only. A tree keeps the text of each operand it has read, so long texts cost far more
+/// than their count says: bounded by count alone, the texts that a long run builds and evaluates
+/// could keep gigabytes.
 constexpr std::size_t kMaxCachedTrees = 200'000;
+constexpr std::size_t kMaxCachedCharacters = 8'000'000;
 
 struct TreeCache {
     std::unordered_map<Text, NodeHandle, TextHash, TextEqual> trees;
+    std::size_t characters = 0;
 
     const Node* Find(TextView text) const {
         const auto found = trees.find(text);
         return found == trees.end() ? nullptr : found->second.get();
+    }
+    bool IsFull() const { return trees.size() >= kMaxCachedTrees || characters >= kMaxCachedCharacters; }
+    const Node& Keep(TextView text, NodeHandle tree) {
+        characters += text.size();
+        return *trees.emplace(Text{text}, std::move(tree)).first->second;
     }
 };
 TreeCache g_terms;
@@ -271,9 +326,22 @@ AddressCache<Node> g_recentExpressions;
 
 }  // namespace
 
-void NodeDeleter::operator()(Node* node) const { delete node; }
+void NodeDeleter::operator()(Node* node) const {
+    // A long chain hangs each link from the left of the one above, and deep parentheses each
+    // inside the other: freed one by one rather than by recursion.
+    while (node != nullptr) {
+        Node* below = node->kind == Node::Kind::Operation ? node->left.Release()
+                      : node->kind == Node::Kind::Inner   ? node->inner.Release()
+                                                          : nullptr;
+        delete node;
+        node = below;
+    }
+}
 
-void LazyTree::Make() const { tree_ = MakeTree(text_, isTerm_); }
+void LazyTree::Make() const {
+    tree_ = MakeTree(text_, isTerm_);
+    Text{}.swap(text_);
+}
 
 bool IsArithmetic(const Node& tree) {
     const Node* node = &tree;
@@ -297,7 +365,19 @@ bool IsComputedNumber(const Node& tree) {
 
 bool IsOperationOnNumbers(const Node& node) { return node.kind == Node::Kind::Operation && OnNumbers(node); }
 
-void DepthGuard::Refuse() { throw ScriptError{u"式の評価の階層が深すぎます"}; }
+int MaxEvaluationDepth() {
+    static const int depth = [] {
+        const std::optional<StackExtent> stack = ThreadStack();
+        return stack ? static_cast<int>(std::min<std::size_t>(stack->size / 4 * 3 / kStackPerLevel, kMostDepth))
+                     : kFallbackDepth;
+    }();
+    return depth;
+}
+
+void DepthGuard::CheckLimit() {
+    limit_ = MaxEvaluationDepth();
+    if (depth_ >= limit_) throw ScriptError{u"式の評価の階層が深すぎます"};
+}
 
 Text EvaluateText(const Node& node) {
     if (node.kind == Node::Kind::Constant && (node.constant.IsText() || node.constant.IsEmpty())) {
@@ -357,9 +437,8 @@ Value Evaluate(TextView expression, ValueType wanted, bool isTerm) {
         return Script::Evaluate(*tree, wanted);
     }
     Script::NodeHandle tree = Script::MakeTree(expression, isTerm);
-    if (cache.trees.size() >= Script::kMaxCachedTrees) return Script::Evaluate(*tree, wanted);
-    const Script::Node& kept = *cache.trees.emplace(Text{expression}, std::move(tree)).first->second;
-    return Script::Evaluate(kept, wanted);
+    if (cache.IsFull()) return Script::Evaluate(*tree, wanted);
+    return Script::Evaluate(cache.Keep(expression, std::move(tree)), wanted);
 }
 
 namespace {

@@ -55,10 +55,44 @@ NodeHandle Constant(TextView text, Value value) {
     return node;
 }
 
-NodeHandle Inner(TextView text, TextView inner, bool isTerm) {
-    NodeHandle node = MakeNode(Node::Kind::Inner, text);
+// Operations and inner texts keep no text of their own, which nothing reads: nested ones would
+// otherwise hold a copy of almost the whole text each.
+
+NodeHandle Inner(TextView inner, bool isTerm) {
+    NodeHandle node = MakeNode(Node::Kind::Inner, {});
     node->inner = LazyTree{Text{inner}, isTerm};
     return node;
+}
+
+/// "&" and the arithmetic levels: a run of one of them, as in "a + b - c", is read as one chain.
+constexpr int kFirstChainLevel = 5;
+
+/// The expression split at every operator of `level`, the lowest in it, into links from the left,
+/// each the left operand of the next: what splitting at the last one and reading its left operand
+/// again gives, made at once rather than a text for each link.
+NodeHandle MakeChain(const std::vector<TextView>& elements, int level) {
+    std::vector<std::size_t> splits;
+    for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+        const OperatorWord* found = FindOperator(elements[i]);
+        if (found != nullptr && found->level == level) splits.push_back(i);
+    }
+    NodeHandle chain;
+    for (std::size_t k = 0; k < splits.size(); ++k) {
+        const std::size_t at = splits[k];
+        const std::size_t end = k + 1 < splits.size() ? splits[k + 1] : elements.size();
+        NodeHandle link = MakeNode(Node::Kind::Operation, {});
+        link->op = FindOperator(elements[at])->op;
+        // The link before is the left operand, unless its operator stands just before this one:
+        // it then ends the left operand's text, where it is no operator, and the text is read anew.
+        if (chain && splits[k - 1] + 1 < at) {
+            link->left = LazyTree{std::move(chain)};
+        } else {
+            link->left = at == 0 ? LazyTree{Text{}, false} : Operand(elements, 0, at);
+        }
+        link->right = Operand(elements, at + 1, end);
+        chain = std::move(link);
+    }
+    return chain;
 }
 
 NodeHandle MakeExpression(TextView text) {
@@ -81,8 +115,9 @@ NodeHandle MakeExpression(TextView text) {
         }
     }
     if (chosen == nullptr) return Constant(text, Value::String(Text{text}));
+    if (chosen->level >= kFirstChainLevel) return MakeChain(elements, chosen->level);
 
-    NodeHandle node = MakeNode(Node::Kind::Operation, text);
+    NodeHandle node = MakeNode(Node::Kind::Operation, {});
     node->op = chosen->op;
     node->left = at == 0 ? LazyTree{Text{}, false} : Operand(elements, 0, at);
     node->right = Operand(elements, at + 1, elements.size());
@@ -99,7 +134,7 @@ bool Encloses(TextView term, char16_t open, char16_t close) {
 NodeHandle MakeTerm(TextView term) {
     if (term.empty()) return Constant(term, Value{});
     const char16_t first = term.front();
-    if (first == u' ' || first == u'　') return Inner(term, TrimBlanks(term), true);
+    if (first == u' ' || first == u'　') return Inner(TrimBlanks(term), true);
     if (first == u'"') {
         if (!Encloses(term, u'"', u'"')) return Constant(term, Value::String(Text{term}));
         const TextView inner = term.substr(1, term.size() - 2);
@@ -114,9 +149,9 @@ NodeHandle MakeTerm(TextView term) {
     if (first == u'#') return Constant(term, Value::TextOnly(Text{term}));
     if (first == u'(') {
         if (term.back() != u')' || term.size() < 2) return Constant(term, Value::String(Text{term}));
-        return Inner(term, term.substr(1, term.size() - 2), false);
+        return Inner(term.substr(1, term.size() - 2), false);
     }
-    if (first == u'\t') return Inner(term, term, false);
+    if (first == u'\t') return Inner(term, false);
     if (first == u'+' || first == u'-' || IsDigit(first)) {
         if (const auto number = ParseNumber(term)) {
             NodeHandle node = MakeNode(Node::Kind::NumberLiteral, term);

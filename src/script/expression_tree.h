@@ -52,16 +52,22 @@ class LazyTree {
 public:
     LazyTree() = default;
     LazyTree(Text text, bool isTerm) : text_(std::move(text)), isTerm_(isTerm) {}
+    /// A subtree made already, such as the link below in a chain, which keeps no text.
+    explicit LazyTree(NodeHandle tree) : tree_(std::move(tree)) {}
+    /// Takes the subtree out, if it was made, for the caller to free.
+    Node* Release() { return tree_.release(); }
     const Node& get() const {
         if (!tree_) Make();
         return *tree_;
     }
+    /// The text until the subtree is made; empty afterwards, so that nested subtrees do not each
+    /// hold a copy of almost the whole text.
     const Text& text() const { return text_; }
 
 private:
     void Make() const;
 
-    Text text_;
+    mutable Text text_;
     bool isTerm_ = true;
     mutable NodeHandle tree_;
 };
@@ -203,22 +209,27 @@ private:
     std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
 };
 
-/// Keeps the evaluation depth within kMaxEvaluationDepth; ScriptError beyond it.
+/// Taken at each level of nesting of an evaluation (an operand, a term, a call), but not along a
+/// chain such as "a + b + c", whose links do not nest: ScriptError beyond MaxEvaluationDepth().
 class [[nodiscard]] DepthGuard {
 public:
     DepthGuard() {
-        if (depth_ >= kMaxEvaluationDepth) Refuse();
+        if (depth_ >= limit_) CheckLimit();
         ++depth_;
     }
     ~DepthGuard() { --depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
-    /// Whether `levels` more guards, each inside the last, would all be taken.
-    static bool Allows(int levels) { return depth_ + levels <= kMaxEvaluationDepth; }
+    /// Whether `levels` more guards, each inside the last, would all be taken. False until the
+    /// limit is learnt, which the first guard does.
+    static bool Allows(int levels) { return depth_ + levels <= limit_; }
 
 private:
-    [[noreturn]] static void Refuse();
+    /// Learns the limit at the first evaluation, then refuses the levels beyond it.
+    static void CheckLimit();
     static inline int depth_ = 0;
+    /// 0 until learnt.
+    static inline int limit_ = 0;
 };
 
 /// The look-up behind FindStoredPlain, which fills the name's cache. Kept out of line, so that
@@ -253,6 +264,12 @@ bool IsArithmetic(const Node& tree);
 bool IsComputedNumber(const Node& tree);
 /// Whether the node is an operation that works on numbers alone and answers a number.
 bool IsOperationOnNumbers(const Node& node);
+/// "+", "-", "mod", "\", "*", "/" and "^": what works on two numbers and answers a number.
+inline bool IsArithmeticOperator(Operator op) { return op >= Operator::Add; }
+/// An operation of arithmetic: as the left operand of another, a link of the same chain.
+inline bool IsArithmeticLink(const Node& node) {
+    return node.kind == Node::Kind::Operation && IsArithmeticOperator(node.op);
+}
 /// Evaluate(tree, String)'s text, without making a Value where the tree is a stored variable.
 Text EvaluateText(const Node& tree);
 /// The whole value of a term that is a name: a call when it is one, else a variable.

@@ -114,6 +114,15 @@ void IncludeFile(TextView relative) {
     Qel::TerminateQel(ExitStatus::Failure);
 }
 
+[[noreturn]] void FailToRead(TextView path, int numberInFile) {
+    Script::Screen().ShowError(
+        Concat(path, u"のロード中にエラーが発生しました\r", numberInFile, u"行目のイベントデータが不正です"));
+    Qel::TerminateQel(ExitStatus::Failure);
+}
+
+/// The most lines one file may hold: a file's own line numbers count no further.
+constexpr int kMostLinesInFile = 32'767;
+
 /// The first root, in the order given, that holds the file; empty when none does.
 Text FirstHolding(std::initializer_list<const Text*> roots, TextView relative) {
     for (const Text* root : roots) {
@@ -272,6 +281,7 @@ void LoadEventFile(TextView path, int afterLine) {
     const Text content = DecodeCp932(*bytes);
     int numberInFile = 0;
     for (const TextView physical : SplitLines(content)) {
+        if (numberInFile == kMostLinesInFile) FailToRead(fullPath, numberInFile);
         ++numberInFile;
         Line& slot = g_table.Slot(++CurrentLineNum);
         slot = {CleanLine(physical), fileIndex, numberInFile};

@@ -81,11 +81,17 @@ NumberProgram::Code NumberProgram::CodeOf(Source source, Operator op) {
 
 // The operands in the order ApplyToNumbers reads them, then the operator; a right operand that
 // is a leaf goes with the operator in one step. `depth` becomes the most levels that reading an
-// operand takes.
+// operand takes. Arithmetic whose left operand is arithmetic too is a link of a chain, read
+// without nesting: the link below takes no level of its own, only its operands do.
 bool NumberProgram::AddOperation(const Node& operation, int level, int& depth) {
     if (level > kMostLevels || !IsOperationOnNumbers(operation)) return false;
     int left = 0, right = 0;
-    if (!Add(operation.left.get(), level + 1, left) || !Add(operation.right.get(), level + 1, right)) return false;
+    const Node& below = operation.left.get();
+    const bool linked = IsArithmeticOperator(operation.op) && IsArithmeticLink(below);
+    if (!(linked ? AddOperation(below, level + 1, left) : Add(below, level + 1, left)) ||
+        !Add(operation.right.get(), level + 1, right)) {
+        return false;
+    }
     Step& last = steps_.back();
     if (last.op == Operator::Or && last.source != Source::Stack && steps_.size() >= 2) {
         last.op = operation.op;

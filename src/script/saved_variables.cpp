@@ -5,8 +5,10 @@
 
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "platform/files.h"
 #include "script/labels.h"
 #include "script/line_table.h"
+#include "script/ports.h"
 #include "script/variables.h"
 #include "support/folders.h"
 
@@ -49,7 +51,7 @@ SavedVariable ReadVariable(RecordReader& in) {
     const Text rest{TrimBlanks(in.ReadLine())};
     if (!rest.empty() && rest.front() == u'"') {
         const TextView inner = rest.size() >= 2 ? TextView{rest}.substr(1, rest.size() - 2) : TextView{};
-        variable.value = Value::String(UnquoteRecordText(inner));
+        variable.value = Value::String(UnquoteRecordText(inner, in.quoteStyle()));
     } else if (const auto number = ParseNumber(rest)) {
         variable.value = Value::Number(*number);
     } else {
@@ -70,11 +72,10 @@ Text JoinWords(const std::vector<Text>& words) { return Text{TrimSpaces(Join(wor
 
 // The conversions that skills kept in "Ability(…)" variables need when they come from older files.
 // Answers false when the entry is to be dropped.
-bool UpgradeAbilityEntry(SavedVariable& entry, int version) {
+bool UpgradeAbilityEntry(SavedVariable& entry, Text& value, int version) {
     if (!entry.name.starts_with(u"Ability(")) return true;
     const std::size_t comma = entry.name.find(u',');
     const bool hasComma = comma != Text::npos;
-    Text value = entry.value.AsText();
     const auto tail = [&] { return entry.name.substr(comma + 1, entry.name.size() - comma - 2); };
 
     if (version < 10724 && !hasComma) {
@@ -103,6 +104,14 @@ bool UpgradeAbilityEntry(SavedVariable& entry, int version) {
         }
         value = JoinWords(words);
     }
+    return true;
+}
+
+// Answers false when the entry is to be dropped.
+bool UpgradeGlobalEntry(SavedVariable& entry, int version) {
+    Text value = entry.value.AsText();
+    if (!UpgradeAbilityEntry(entry, value, version)) return false;
+    // Whatever the name: older files wrote a level given without a number as 0.
     if (version < 20027 && LIndex(value, 1) == u"0" && LIndex(value, 2) == u"解説") {
         value = Concat(u"-1000 解説 ", ListTail(value, 3));
     }
@@ -113,14 +122,21 @@ bool UpgradeAbilityEntry(SavedVariable& entry, int version) {
 }  // namespace
 
 void SaveGlobalVariables(RecordWriter& out) { SaveScope(out, GlobalVariableList); }
-void SaveLocalVariables(RecordWriter& out) { SaveScope(out, LocalVariableList); }
+
+void SaveLocalVariables(RecordWriter& out) {
+    SaveScope(out, LocalVariableList);
+    // A reader of the plain style cannot read such a name back, so the author is shown it.
+    for (const VarData& variable : LocalVariableList) {
+        if (Contains(variable.Name, u'"')) Script::Screen().ShowError(variable.Name);
+    }
+}
 
 void LoadGlobalVariables(RecordReader& in, int version) {
     GlobalVariableList.Clear();
     const int count = in.ReadCount();
     for (int i = 0; i < count; ++i) {
         SavedVariable entry = ReadVariable(in);
-        if (UpgradeAbilityEntry(entry, version)) Store(GlobalVariableList, std::move(entry));
+        if (UpgradeGlobalEntry(entry, version)) Store(GlobalVariableList, std::move(entry));
     }
     Script::Port().GlobalsReplaced();
 }
@@ -148,7 +164,9 @@ void ReloadRequiredFiles(std::vector<Text> names) {
     RequiredEventFileNames.assign(1, Text{});
     for (Text& name : names) {
         const Text path = Contains(name, u':') ? name : Concat(Qel::ScenarioPath, name);
-        if (!IsLoaded(path)) LoadEventFile(path, LastLine());
+        // Require records a name before it finds the file, so a save may name one that never
+        // loaded; it is passed over, or that save could never be opened again.
+        if (!IsLoaded(path) && IsFile(path)) LoadEventFile(path, LastLine());
         RequiredEventFileNames.push_back(std::move(name));
     }
     AppendSentinelLine();

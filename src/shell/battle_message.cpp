@@ -77,10 +77,7 @@ struct PicturePart {
     bool inFace = false;
     Text name;
     std::optional<PictureRun> run;
-    int width = -1000;
-    int height = -1000;
-    int x = -1000;
-    int y = -1000;
+    PicturePlace place;
     Text options;
     bool clearFirst = false;
 };
@@ -96,15 +93,26 @@ std::optional<int> HexNumber(TextView digits) {
     return value;
 }
 
-int SizeWord(TextView word) {
-    if (word.empty() || word == u"-") return -1000;
-    return RoundToInt(ParseNumber(word).value_or(0));
-}
-
 void AddOption(Text& options, TextView word) {
     if (!options.empty()) options += u' ';
     options += word;
 }
+
+}  // namespace
+
+// Each of the four is read from its own word, whatever the others are: "a.bmp 64 64 100" asks for
+// a place across only. Option words there, "-" and missing words leave the default.
+PicturePlace PlaceOfPicturePart(TextView part) {
+    const int count = LLength(part);
+    const auto value = [&](int position) {
+        const TextView word = LIndex(part, position);
+        if (position > count || !IsNumber(word)) return -1000;
+        return RoundToInt(ParseNumber(word).value_or(0));
+    };
+    return {value(2), value(3), value(4), value(5)};
+}
+
+namespace {
 
 PicturePart ParsePicture(TextView part) {
     PicturePart picture;
@@ -116,22 +124,8 @@ PicturePart ParsePicture(TextView part) {
     }
     picture.name = Text{name};
     picture.run = RunOf(name);
-    const auto numeric = [&](int position) {
-        const TextView word = LIndex(part, position);
-        return position <= count && (word == u"-" || IsNumber(word));
-    };
-    int position = 2;
-    if (numeric(2) && numeric(3)) {
-        picture.width = SizeWord(LIndex(part, 2));
-        picture.height = SizeWord(LIndex(part, 3));
-        position = 4;
-        if (numeric(4) && numeric(5)) {
-            picture.x = SizeWord(LIndex(part, 4));
-            picture.y = SizeWord(LIndex(part, 5));
-            position = 6;
-        }
-    }
-    for (; position <= count; ++position) {
+    picture.place = PlaceOfPicturePart(part);
+    for (int position = 2; position <= count; ++position) {
         const TextView word = LIndex(part, position);
         if (IsOneOf(word, {u"右回転", u"左回転"})) {
             AddOption(picture.options, Concat(word, u" ", LIndex(part, position + 1)));
@@ -220,7 +214,8 @@ private:
         if (!picture.run) {
             if (picture.clearFirst) ClearPicture();
             Text name = picture.name;
-            DrawPicture(name, picture.x, picture.y, picture.width, picture.height, 0, 0, 0, 0, picture.options);
+            DrawPicture(name, picture.place.x, picture.place.y, picture.place.width, picture.place.height, 0, 0, 0, 0,
+                        picture.options);
             needRefresh_ = true;
             if (noWait_) return true;
             RefreshView();
@@ -232,7 +227,8 @@ private:
         for (int number = run.first, frame = 1; number <= run.last; ++number, ++frame) {
             if (picture.clearFirst) ClearPicture();
             Text name = RunFrameName(run, number);
-            DrawPicture(name, picture.x, picture.y, picture.width, picture.height, 0, 0, 0, 0, picture.options);
+            DrawPicture(name, picture.place.x, picture.place.y, picture.place.width, picture.place.height, 0, 0, 0, 0,
+                        picture.options);
             RefreshView();
             HoldFrame(start, frame, run.last - run.first);
         }
@@ -354,6 +350,8 @@ private:
         for (std::size_t j = 0; j < text.size(); ++j) {
             const char16_t ch = text[j];
             if (ch == u'<') inTag = true;
+            // Kept: a tag's closing ">" is no break point either; a line cut before it would
+            // print the rest of the tag as text.
             if (inTag) {
                 if (ch == u'>') inTag = false;
                 continue;

@@ -27,6 +27,16 @@ void DisplayBattleMessage(TextView speaker, TextView line, TextView options = {}
 enum class BattlePartKind { Picture, Sound, Animation, Clear, Keep, Pause, Empty, Text };
 BattlePartKind KindOfBattlePart(TextView part);
 
+/// The size and place a picture part asks for; -1000 stands for the picture's own size or the
+/// centre of the view.
+struct PicturePlace {
+    int width = -1000;
+    int height = -1000;
+    int x = -1000;
+    int y = -1000;
+};
+PicturePlace PlaceOfPicturePart(TextView part);
+
 /// The pieces of a line: ";" ends a part, ":" ends one whose text the next part continues.
 std::vector<Text> BattleMessageParts(TextView line);
 

@@ -38,12 +38,8 @@ struct ListMode {
 bool HasFlags() { return ListItemFlag.size() >= 2; }
 bool FlagOf(std::size_t item) { return item < ListItemFlag.size() && ListItemFlag[item]; }
 
-bool IsMainShown() {
-    const Window* main = MainForm();
-    return main != nullptr && main->IsVisible();
-}
-
-// Left edge on the main window's or centred; bottom edge on the main window's or centred.
+// Left edge on the main window's or centred; bottom edge on the main window's or centred. A
+// minimised main window still gives its left edge, but no bottom to stand on.
 void Place(bool alignLeft, bool alignBottom) {
     ListForm& form = TheListForm();
     const Size client = form.ClientSize();
@@ -51,10 +47,10 @@ void Place(bool alignLeft, bool alignBottom) {
     const Frame own = OuterFrame(form.window);
     const Size screen = ScreenSize();
     Point at{(screen.width - own.size.width) / 2, (screen.height - own.size.height) / 2};
-    if (IsMainShown()) {
+    if (IsMainFormVisible()) {
         const Frame main = OuterFrame(*MainForm());
         if (alignLeft) at.x = main.topLeft.x;
-        if (alignBottom) at.y = main.topLeft.y + main.size.height - own.size.height;
+        if (alignBottom && IsMainFormInSight()) at.y = main.topLeft.y + main.size.height - own.size.height;
     }
     form.window.MoveTo(at);
 }
@@ -115,6 +111,7 @@ void WaitForListChoice() {
 int ListBox(TextView caption, const std::vector<Text>& items, TextView heading, TextView modeText) {
     const ListMode mode{modeText};
     ListForm& form = TheListForm();
+    form.window.RestoreFromMinimized();
     form.timed = false;
     SetCommentBox(form, mode.comment);
     form.window.SetTitle(caption);
@@ -183,11 +180,12 @@ int TimedListBox(TextView caption, const std::vector<Text>& items, TextView head
     IsFormClicked = false;
     ShowOnTop(form);
 
-    // Ticks run out at the limit; a little beyond it the wait gives up in any case.
+    // Ticks run out at the limit; a little beyond it the wait gives up in any case, with the
+    // answer the last tick would have given.
     const Millis end = Now() + (static_cast<Millis>(std::max(limit, 0)) + 2) * 100;
     const Question question = Question::For(form.window);
     while (form.window.IsVisible() && Now() < end) WaitUntil(end, &question);
-    form.window.Hide();
+    if (form.window.IsVisible()) form.RunOut();
 
     form.currentTime = 0;
     const int answer = Commands::SelectedListItem;

@@ -268,15 +268,11 @@ bool ListForm::IsChoosable(int row) const {
     return row >= 0 && row < static_cast<int>(rows.size()) && !disabled[static_cast<std::size_t>(row)];
 }
 
-// A valid choice. In a timed list it closes the window and is the answer whenever it comes.
+// A valid choice. Only a press closes a timed list at once, and only once its time has begun.
 void ListForm::Choose(int row) {
     Commands::SelectedListItem = row + 1;
     pressedRow = row + 1;
     TopItem = top + 1;
-    if (timed) {
-        timeBar.Stop();
-        window.Hide();
-    }
 }
 
 void ListForm::Cancel(int newTopItem) {
@@ -307,6 +303,10 @@ void ListForm::LeftPress(Point p) {
     if (!window.IsVisible() || !IsChoosable(highlighted)) return;
     Choose(highlighted);
     IsFormClicked = true;
+    if (timed && currentTime > 0) {
+        timeBar.Stop();
+        window.Hide();
+    }
 }
 
 void ListForm::DoubleClick(Point p) {
@@ -373,12 +373,15 @@ void ListForm::PressOnCaption(int button) {
 void ListForm::Tick() {
     ++currentTime;
     // A limit of 0 runs out at the first tick.
-    if (currentTime >= timeLimit) {
-        Cancel(top);
-        window.Hide();
-        timeBar.Stop();
-    }
+    if (currentTime >= timeLimit) RunOut();
     if (window.IsVisible()) Refresh();
+}
+
+// Whatever a key or an early press recorded, a list whose time is up answers a cancel.
+void ListForm::RunOut() {
+    Cancel(top);
+    window.Hide();
+    timeBar.Stop();
 }
 
 void ListForm::ShowHoveredUnit() {

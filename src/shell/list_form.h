@@ -83,6 +83,8 @@ public:
     int RowToHighlightOnOpening() const;
     /// Draws the whole window anew and shows it.
     void Refresh();
+    /// The end of a timed list's time: a cancel, and the window hides.
+    void RunOut();
 
     void OnEvent(Window& window, const WindowEvent& event) override;
 

@@ -9,7 +9,6 @@
 #include "shell/list_box.h"
 #include "shell/list_form.h"
 #include "shell/main_window.h"
-#include "shell/message_window.h"
 #include "shell/picture_files.h"
 #include "shell/view_pictures.h"
 #include "support/folders.h"
@@ -55,6 +54,13 @@ int Bar(int value, int max) {
     return static_cast<int>(std::min<std::int64_t>(product / max, kGaugeWidth));
 }
 
+// Unlike the message window's panels, the list's write each figure as it is, without padding.
+Text FigureText(int value, int max, bool unknown, int limit) {
+    const Text marks(limit == 99999 ? 5 : 3, u'?');
+    if (unknown) return Concat(marks, u"/", marks);
+    return Concat(value > limit ? marks : ToText(value), u"/", max > limit ? marks : ToText(max));
+}
+
 ListPanel PanelOf(Unit& unit) {
     ListPanel panel;
     if (unit.CountPilot() > 0) {
@@ -68,8 +74,8 @@ ListPanel PanelOf(Unit& unit) {
     const Unit* termUnit = unknown ? nullptr : &unit;
     panel.hpLabel = Expression::Term(u"HP", termUnit);
     panel.enLabel = Expression::Term(u"EN", termUnit);
-    panel.hpText = PanelValueText(unit.HP(), unit.MaxHP(), unit.HP(), unknown, 99999);
-    panel.enText = PanelValueText(unit.EN(), unit.MaxEN(), unit.EN(), unknown, 999);
+    panel.hpText = FigureText(unit.HP(), unit.MaxHP(), unknown, 99999);
+    panel.enText = FigureText(unit.EN(), unit.MaxEN(), unknown, 999);
     panel.hpBar = Bar(unit.HP(), unit.MaxHP());
     panel.enBar = Bar(unit.EN(), unit.MaxEN());
     return panel;

@@ -305,6 +305,8 @@ bool IsMainFormVisible() {
     return window != nullptr && window->IsVisible();
 }
 
+bool IsMainFormInSight() { return IsMainFormVisible() && !MainForm()->IsMinimized(); }
+
 Window* MainForm() { return Parts().window.get(); }
 
 Rect MainViewArea() { return Rect::At(CurrentLayout().view, {MainPixelWidth, MainPixelHeight}); }

@@ -34,6 +34,8 @@ void UnloadMainForm();
 /// Shows the main window when it is hidden, repaints it and lets pending events run once.
 void ShowMainForm();
 bool IsMainFormVisible();
+/// Shown and not minimised: only then do other windows place themselves by it.
+bool IsMainFormInSight();
 /// The main window once it is made, else null.
 Window* MainForm();
 /// The unit's picture as the map shows it in its normal colours; null when it has none.

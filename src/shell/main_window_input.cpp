@@ -213,8 +213,9 @@ void MainWindowInput::FollowWithStatus(double x, double y, bool moved) {
 }
 
 void MainWindowInput::Drag(double x, double y) {
-    MapX = std::clamp(DragOriginMapX - TruncateToInt(x - DragOriginX) / 32, 1, std::max(1, HScrollMax()));
-    MapY = std::clamp(DragOriginMapY - TruncateToInt(y - DragOriginY) / 32, 1, std::max(1, VScrollMax()));
+    // The travel goes to the nearest pixel first; the division then drops the rest of a square.
+    MapX = std::clamp(DragOriginMapX - RoundToInt(x - DragOriginX) / 32, 1, std::max(1, HScrollMax()));
+    MapY = std::clamp(DragOriginMapY - RoundToInt(y - DragOriginY) / 32, 1, std::max(1, VScrollMax()));
     KeepListScreenRows();
     if (MapX == lastDragMapX_ && MapY == lastDragMapY_) return;
     lastDragMapX_ = MapX;

@@ -25,7 +25,6 @@ namespace {
 constexpr Colour kFormColour = Rgb(192, 192, 192);
 constexpr Colour kShadow = Rgb(128, 128, 128);
 constexpr Colour kLight = Rgb(255, 255, 255);
-constexpr Colour kDark = Rgb(64, 64, 64);
 constexpr Colour kGaugeBack = Rgb(192, 0, 0);
 constexpr Colour kGaugeBar = Rgb(0, 192, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
@@ -302,7 +301,7 @@ void ShowPanel(int side) { Form().panels[side].shown = true; }
 void PlaceWindow() {
     Window& window = Form().window;
     Window* main = MainForm();
-    if (main == nullptr || !main->IsVisible()) {
+    if (!IsMainFormInSight()) {
         window.CentreOnScreen();
         return;
     }
@@ -328,7 +327,7 @@ void SetTextAreaEmpty() {
 Window& MessageWindow() { return Form().window; }
 bool IsMessageFormVisible() { return LoadedForm() && LoadedForm()->window.IsVisible(); }
 void UnloadMessageForm() { LoadedForm().reset(); }
-bool IsMessageFormMinimized() { return false; }
+bool IsMessageFormMinimized() { return LoadedForm() && LoadedForm()->window.IsMinimized(); }
 Canvas& MessageCanvas() { return Form().text; }
 Rect MessageTextArea() { return TextArea(); }
 
@@ -359,6 +358,8 @@ void OpenMessageForm(Unit* first, Unit* second) {
     MessageLeftUnit = nullptr;
     MessageRightUnit = nullptr;
     if (first != nullptr && form.window.Title() == kAutoMessageCaption) form.window.SetTitle(kMessageCaption);
+    // Messages skip a minimised window; a new opening brings it back into sight.
+    form.window.RestoreFromMinimized();
     form.panels = {};
     form.withPanels = first != nullptr;
     if (first != nullptr && second == nullptr) {

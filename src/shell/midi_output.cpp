@@ -1,5 +1,6 @@
 // The MIDI output. Whatever the settings choose, port or route, MIDI plays through the one
 // General MIDI synthesizer; the choice only decides whether a tune repeats by itself or by the timer.
+// Kept so: no MIDIPortID is checked against the ports, since no port of the system is ever used.
 #include "base/errors.h"
 #include "platform/audio.h"
 #include "platform/files.h"

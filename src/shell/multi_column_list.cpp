@@ -122,7 +122,7 @@ private:
         const Size screen = ScreenSize();
         Point at{(screen.width - kClient.width) / 2, (screen.height - kClient.height) / 2};
         const Window* main = MainForm();
-        if (main != nullptr && main->IsVisible() && !centred) {
+        if (IsMainFormInSight() && !centred) {
             at.y = main->ClientOrigin().y + main->ClientSize().height - kClient.height -
                    (window_.ClientOrigin().y - window_.Position().y);
         }

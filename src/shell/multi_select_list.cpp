@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/answering.h"
+#include "platform/collation.h"
 #include "platform/window.h"
 #include "shell/list_box.h"
 #include "shell/list_drawing.h"
@@ -152,10 +153,11 @@ private:
 
     static Text NameKey(const Row& row) {
         Unit* unit = Units::Item(row.id);
-        return unit != nullptr ? ToLower(unit->KanaName()) : Text{};
+        return unit != nullptr ? unit->KanaName() : Text{};
     }
 
-    // A selection sort that keeps the earlier row on ties.
+    // A selection sort that keeps the earlier row on ties. The chosen row swaps places with the
+    // one it displaces, so rows that tie may change their order, as players have always seen it.
     template <class Before>
     void SelectionSort(Before before) {
         for (std::size_t i = 0; i + 1 < rows_.size(); ++i) {
@@ -163,17 +165,13 @@ private:
             for (std::size_t j = i + 1; j < rows_.size(); ++j) {
                 if (before(rows_[j], rows_[best])) best = j;
             }
-            if (best != i) {
-                const Row moved = rows_[best];
-                rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(best));
-                rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(i), moved);
-            }
+            if (best != i) std::swap(rows_[i], rows_[best]);
         }
     }
 
     void Sort() {
         if (sortCaption_ == kByName) {
-            SelectionSort([](const Row& a, const Row& b) { return NameKey(a) < NameKey(b); });
+            SelectionSort([](const Row& a, const Row& b) { return CompareInCollation(NameKey(a), NameKey(b)) < 0; });
             sortCaption_ = kByLevel;
         } else {
             SelectionSort([](const Row& a, const Row& b) { return LevelKey(a) > LevelKey(b); });

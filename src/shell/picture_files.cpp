@@ -8,7 +8,6 @@
 #include "platform/files.h"
 #include "platform/image_size.h"
 #include "platform/images.h"
-#include "platform/paths.h"
 #include "support/error_report.h"
 #include "support/folders.h"
 
@@ -232,7 +231,8 @@ std::optional<Text> FindPictureFolder(Text& name) {
         finder.lastFound = folder.has_value();
         return folder;
     };
-    if (IsAbsolutePath(name)) {
+    // Only a drive makes the name a path to take as it stands; "\Event\a.bmp" is searched for.
+    if (name.size() >= 2 && name[1] == u':') {
         finder.lastFolder.clear();
         return remember(Text{});
     }

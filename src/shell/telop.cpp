@@ -59,7 +59,7 @@ void ReplaceFirstStop(Text& text) {
 
 void Place(Window& telop) {
     Window* main = MainForm();
-    if (main == nullptr || !main->IsVisible()) {
+    if (!IsMainFormInSight()) {
         telop.CentreOnScreen();
         return;
     }

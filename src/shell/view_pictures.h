@@ -4,22 +4,13 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "support/map_view.h"
 
 namespace qel::GUI {
 
-/// The wide layout: 20 × 15 squares, the centre square in the middle.
-inline bool NewGUIMode = false;
-/// The view in squares and in pixels.
-inline int MainWidth = 15;
-inline int MainHeight = 15;
+/// The view in pixels; its squares, its centre and the map's pixels are in support/map_view.h.
 inline int MainPixelWidth = 480;
 inline int MainPixelHeight = 480;
-/// The whole map in pixels.
-inline int MapPixelWidth = 480;
-inline int MapPixelHeight = 480;
-/// The map square at the centre of the view.
-inline int MapX = 8;
-inline int MapY = 8;
 
 /// The saved copy holds the view as it was before temporary drawing.
 inline bool IsScreenSaved = false;

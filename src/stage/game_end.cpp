@@ -35,7 +35,8 @@ bool RunEndingScript(TextView scriptName, bool becomesScenario) {
     Event::ClearEventData();
     Event::LoadEventData(script);
     if (becomesScenario) ScenarioFileName = script;
-    if (!Event::IsEventDefined(u"プロローグ", true)) {
+    // Unlike a stage's briefing music, a starred prologue counts here: it is run all the same.
+    if (!Event::IsEventDefined(u"プロローグ")) {
         GUI::FatalError(Concat(script, u"中にプロローグイベントが定義されていません"));
     }
     Event::HandleEvent(u"プロローグ");

@@ -79,7 +79,12 @@ void NoteLastSave(TextView path) {
 RecordReader OpenSave(TextView path) {
     std::optional<Text> text = ReadTextFile(path);
     if (!text) throw FileError(Concat(path, u"が開けません。"));
-    return RecordReader(std::move(*text));
+    // Plain until the version says that this program wrote the file.
+    return RecordReader(std::move(*text), QuoteStyle::Plain);
+}
+
+void TakeQuoteStyleOf(int version, RecordReader& in) {
+    if (EscapesTexts(version)) in.SetQuoteStyle(QuoteStyle::Escaped);
 }
 
 void AdvanceBar() { GUI::DisplayLoadingProgress(); }
@@ -109,6 +114,7 @@ IntermissionHeader ReadIntermissionHeader(RecordReader& in) {
     IntermissionHeader header;
     const int first = in.ReadInt();
     header.version = first;
+    TakeQuoteStyleOf(header.version, in);
     header.folders = first <= kMaxOldFolderCount ? first : in.ReadCount();
     if (header.folders < 0) throw RecordError(u"データの数が正しくありません");
     return header;
@@ -163,6 +169,7 @@ SuspendHeader ReadSuspendHeader(RecordReader& in) {
     }
     in.Rewind(start);
     header.version = in.ReadInt();
+    TakeQuoteStyleOf(header.version, in);
     header.scenario = in.ReadText();
     return header;
 }
@@ -248,23 +255,12 @@ void RestoreLinks(RecordReader& in, std::size_t eventState) {
     Units::RestoreParameter(in);
 
     // Bringing the units up to date lets each of them ask for an additional support that several
-    // share; every pilot goes back aboard the unit it was saved aboard.
+    // share, and the last one asking would keep it; a further reading of the links puts every
+    // pilot back aboard the unit it was saved aboard, so that saving again writes the same file.
     in.Rewind(eventState);
     Event::SkipEventData(in, SaveDataVersion);
     Pilots::RestoreLinkInfo(in);
     Pilots::UpdateSupportMod();
-}
-
-void ReadSuspendData(TextView path, bool isQuickLoad) {
-    try {
-        RecordReader in = OpenSave(path);
-        const std::size_t eventState = RestoreState(in, isQuickLoad);
-        RestoreLinks(in, eventState);
-    } catch (const EngineError&) {
-        GUI::FatalError(kLoadErrorMessage);
-    } catch (const std::exception&) {
-        GUI::FatalError(kLoadErrorMessage);
-    }
 }
 
 // A script that drew on the map draws again once the map is back.
@@ -329,9 +325,21 @@ Text ResolveSavedScenario(TextView savedName, TextView scenarioPath) {
     return Concat(scenarioPath, savedName);
 }
 
+void ReadSuspendData(TextView path, bool isQuickLoad) {
+    try {
+        RecordReader in = OpenSave(path);
+        const std::size_t eventState = RestoreState(in, isQuickLoad);
+        RestoreLinks(in, eventState);
+    } catch (const EngineError&) {
+        GUI::FatalError(kLoadErrorMessage);
+    } catch (const std::exception&) {
+        GUI::FatalError(kLoadErrorMessage);
+    }
+}
+
 bool SaveData(TextView path) {
     RecordWriter out;
-    out.Write(kVersionNumber);
+    out.Write(kSaveFormatVersion);
     WriteDataNames(out);
     out.Write(NextStage());
     out.Write(TotalTurn);
@@ -348,7 +356,7 @@ void DumpData(TextView path) { TryDumpData(path); }
 
 Text SuspendDataText() {
     RecordWriter out;
-    out.Write(kVersionNumber);
+    out.Write(kSaveFormatVersion);
     out.Write(SavedScenarioName(ScenarioFileName, ScenarioPath));
     WriteDataNames(out);
     out.Write(Turn);
@@ -403,9 +411,8 @@ void RestoreData(TextView path, bool isQuickLoad) {
         }
         ShowRestoredMap();
     }
-    // Noted before play resumes, as the start event may already end the stage.
-    NoteLastSave(path);
     ResumePlay();
+    NoteLastSave(path);
 }
 
 }  // namespace qel::Qel

@@ -15,6 +15,9 @@ inline constexpr TextView kLoadErrorMessage = u"ロード中にエラーが発�
 /// Writes an intermission save. The file is replaced only once it is complete: on failure the
 /// error is shown, the old file stays as it was, and false is answered.
 bool SaveData(TextView path);
+/// Reads suspend data into the game (the records, then their links, then what follows from the
+/// links) without showing the map or resuming play. A damaged file is reported and ends the program.
+void ReadSuspendData(TextView path, bool isQuickLoad);
 /// Writes suspend data the same way (DumpData without the answer); on success it becomes the last
 /// save, and the restart or quick-save flag is set by its name.
 bool TryDumpData(TextView path);

@@ -3,6 +3,7 @@
 #include "map/map_grid.h"
 #include "platform/canvas.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "script/events.h"
@@ -118,7 +119,10 @@ bool EndedByEvent() {
 
 void StartScenario(TextView fileName) {
     const Text file = ResolveEventFile(fileName);
-    if (!IsFile(file)) GUI::FatalError(Concat(file, u"が見つかりません"));
+    if (!IsFile(file)) {
+        ShowMessageBox(Concat(file, u"が見つかりません"), u"Qel", MessageButtons::Ok);
+        TerminateQel(ExitStatus::Failure);
+    }
     ScenarioFileName = file;
     if (!IsSubStage) {
         CheckScenarioFolders();

@@ -13,8 +13,13 @@ inline constexpr int kMinorVersion = 4;
 inline constexpr int kRevision = 0;
 /// As written at the head of a save.
 inline constexpr int kVersionNumber = kMajorVersion * 10000 + kMinorVersion * 100 + kRevision;
+/// As written at the head of a save: one revision above the program's own, to tell its saves
+/// from those of version 2.4.0, whose texts do not mark their quotes and line breaks.
+inline constexpr int kSaveFormatVersion = kVersionNumber + 1;
 /// The version of the save that is being read.
 inline int SaveDataVersion = kVersionNumber;
+/// Whether the texts of a save of that version double their quotes and mark their line breaks.
+constexpr bool EscapesTexts(int version) { return version >= kSaveFormatVersion; }
 
 inline Text ScenarioFileName;
 /// The word of a side, or that of a part outside the phase cycle such as プロローグ. Scripts read it.

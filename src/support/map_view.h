@@ -1,5 +1,6 @@
-// The size of the map view and the square at its centre. The main window draws by them; the map
-// sets them whenever its size changes.
+// The size of the map view, the square at its centre and the size of the whole map in pixels: the
+// one definition of each, shared by the map, which sets them when its size changes, and the main
+// window, which draws by them.
 #pragma once
 
 namespace qel::GUI {
@@ -14,7 +15,8 @@ inline int MapX = 8;
 inline int MapY = 8;
 
 inline constexpr int kSquarePixels = 32;
-inline int MapPixelWidth = MainWidth * kSquarePixels;
-inline int MapPixelHeight = MainHeight * kSquarePixels;
+/// The whole map in pixels, as the map sets it; the view's own size until a map is made.
+inline int MapPixelWidth = 15 * kSquarePixels;
+inline int MapPixelHeight = 15 * kSquarePixels;
 
 }  // namespace qel::GUI

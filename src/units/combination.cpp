@@ -158,8 +158,8 @@ std::vector<const Unit*> FormsOf(const Unit& part) {
 }
 
 /// Each part's bullets add to the combined unit's weapon of the same name: the part's own weapon
-/// first, else that of its first form that has one. A magazine smaller than the parts' together
-/// is filled, not overfilled.
+/// first, else that of its first form that has one. The sum may pass the combined unit's own
+/// maximum; the share stored then is above a full magazine, and a separation hands it back.
 void SumAmmunition(Unit& combined, const std::vector<Unit*>& parts) {
     for (const Unit* part : parts) {
         for (int w = 1; w <= combined.CountWeapon(); ++w) {
@@ -172,7 +172,7 @@ void SumAmmunition(Unit& combined, const std::vector<Unit*>& parts) {
                     return 0;
                 }();
                 if (found == 0) continue;
-                combined.SetBullet(w, std::min(combined.Bullet(w) + source->Bullet(found), combined.MaxBullet(w)));
+                combined.SetBullet(w, combined.Bullet(w) + source->Bullet(found));
                 break;
             }
         }
@@ -186,7 +186,7 @@ void SumAmmunition(Unit& combined, const std::vector<Unit*>& parts) {
                     return 0;
                 }();
                 if (found == 0) continue;
-                combined.SetStock(a, std::min(combined.Stock(a) + source->Stock(found), combined.MaxStock(a)));
+                combined.SetStock(a, combined.Stock(a) + source->Stock(found));
                 break;
             }
         }
@@ -231,7 +231,11 @@ void LeaveSquareOrCarrier(Unit& form) {
 
 void BoardCombined(Unit& part, Unit& combined, int position) {
     if (part.IsFeatureAvailable(u"召喚ユニット")) {
-        if (part.CountPilot() > 0 && IsGenericName(part.Pilot(1).Name())) part.Pilot(1).Alive = false;
+        // Asked only of a part with someone to command it: a crewless part would end the program.
+        if (part.CountPilot() == 0 && !part.IsFeatureAvailable(u"追加パイロット")) return;
+        if (Pilot* commander = part.MainPilot(); commander && IsGenericName(commander->Name())) {
+            commander->Alive = false;
+        }
         return;
     }
     for (Pilot* pilot : part.Seats().Snapshot()) pilot->Ride(combined, false);

@@ -130,6 +130,10 @@ void TakeOverFrom(Pilot& pilot, const Pilot* first, bool level, bool keepMachine
     if (!keepMachineMorale || pilot.Personality() != kMachine) pilot.SetMorale(first->Morale());
 }
 
+/// The roster's living pilot of that name, or none: a pilot who is no longer alive is made again
+/// by `Pilots::Add`, which brings the same record back to life with the level it is given.
+Pilot* LivingPilot(TextView name) { return Pilots::IsDefined(name) ? Pilots::Item(name) : nullptr; }
+
 void Recompute(Pilot& pilot) {
     pilot.Update();
     pilot.UpdateSupportMod();
@@ -167,7 +171,7 @@ Pilot* UnitCrew::BerserkPilot(bool withoutUpdate) {
     Unit& unit = AsUnit();
     const Text name = DefinitionName(unit.FeatureData(u"暴走時パイロット"), u"暴走時パイロット");
     const class Pilot* first = CountPilot() > 0 ? &Pilot(1) : nullptr;
-    if (class Pilot* pilot = Pilots::Item(name)) {
+    if (class Pilot* pilot = LivingPilot(name)) {
         boarding_ = pilot;
         const bool wasAboard = pilot->Unit == &unit;
         pilot->Unit = &unit;
@@ -233,7 +237,7 @@ Pilot* UnitCrew::AdditionalPilot(bool withoutUpdate) {
         if (seated->Name() == name) return pltAdditionalPilot = seated;
     }
 
-    if (class Pilot* pilot = Pilots::Item(name); pilot && !(pilot->IsAdditionalPilot && IsGenericName(pilot->Name()))) {
+    if (class Pilot* pilot = LivingPilot(name); pilot && !(pilot->IsAdditionalPilot && IsGenericName(pilot->Name()))) {
         const bool wasAboard = pilot->Unit == &unit;
         boarding_ = pilot;
         pltAdditionalPilot = pilot;
@@ -282,7 +286,7 @@ Pilot* UnitCrew::AdditionalSupport() {
         pilot.Unit = &unit;
         return &pilot;
     };
-    if (class Pilot* pilot = Pilots::Item(name);
+    if (class Pilot* pilot = LivingPilot(name);
         pilot && !(pilot->IsAdditionalSupport && IsGenericName(pilot->Name()))) {
         take(*pilot);
         TakeOverFrom(*pilot, &first, true);

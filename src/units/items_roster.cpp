@@ -14,28 +14,13 @@ namespace qel {
 
 namespace {
 
-Roster<Item>& TheRoster() {
-    // Never destroyed: items may be asked for while the program's statics are torn down.
-    static auto* roster = new Roster<Item>;
-    return *roster;
-}
-
-Text IndexText(KeyOrPosition index) { return index.IsPosition() ? ToText(index.Position()) : Text{index.Key()}; }
+Roster<Item>& TheRoster() { return Roster<Item>::Instance(); }
 
 Text CreateID(TextView name) {
-    Text id;
-    do {
-        ++Items::IDCount;
-        id = Concat(name, u"_", Items::IDCount);
-    } while (Items::IsDefined2(id));
-    return id;
+    return TheRoster().FreeKey([name] { return Concat(name, u"_", ++Items::IDCount); });
 }
 
-void AddUnder(std::unique_ptr<Item> item) {
-    if (TheRoster().Find(item->ID)) throw RecordError{u"two items share an identifier"};
-    const Text key = item->ID;
-    TheRoster().Add(key, std::move(item));
-}
+void AddUnder(std::unique_ptr<Item> item) { TheRoster().AddSaved(std::move(item), u"two items share an identifier"); }
 
 std::vector<const Item*> ExistingItems() {
     std::vector<const Item*> existing;
@@ -62,7 +47,7 @@ int Count() { return TheRoster().Count(); }
 
 class Item* Item(KeyOrPosition index) {
     if (class Item* item = TheRoster().Find(index); item && item->Exist) return item;
-    const Text name = IndexText(index);
+    const Text name = index.AsText();
     for (class Item* item : TheRoster().Snapshot()) {
         if (item->Exist && item->Data && item->Name() == name) return item;
     }
@@ -134,12 +119,12 @@ void LoadLinkInfo(RecordReader& reader) {
     reader.SkipLines(2 * count);
 }
 
-// Suspend data: the count, then each item's two lines.
+// Suspend data: the count, then each item's two lines. Every item is written, the ones that no
+// longer exist too, with their flag.
 
 void Dump(RecordWriter& writer) {
-    const std::vector<const class Item*> saved = ExistingItems();
-    writer.Write(static_cast<int>(saved.size()));
-    for (const class Item* item : saved) item->Dump(writer);
+    writer.Write(Count());
+    for (const class Item* item : Snapshot()) item->Dump(writer);
 }
 
 void Restore(RecordReader& reader) {

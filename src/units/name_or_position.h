@@ -16,7 +16,7 @@ public:
     constexpr NameOrPosition(int position) : position_(position), isPosition_(true) {}
     constexpr NameOrPosition(Symbol name) : name_(name) {}
     template <std::size_t N>
-    consteval NameOrPosition(const char16_t (&literal)[N]) : name_(literal) {}
+    QEL_LITERAL_CONSTEVAL NameOrPosition(const char16_t (&literal)[N]) : name_(literal) {}
     NameOrPosition(TextView name) : name_(name) {}
     NameOrPosition(const Text& name) : name_(TextView{name}) {}
 

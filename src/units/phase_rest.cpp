@@ -13,6 +13,7 @@
 #include "script/expression.h"
 #include "support/game_state.h"
 #include "support/settings.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/ports.h"
@@ -24,23 +25,22 @@ namespace {
 bool IsMapLoaded() { return !Map::MapFileName.empty(); }
 bool HasCrew(Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
 
-/// How the unit stands to an attribute, by its attribute lists.
-enum class Relation { Weak, Effective, Absorbs, Resists, Immune, Plain };
-/// An empty list names nothing.
-bool Lists(const Unit& unit, const Text& list, TextView attribute) {
-    return !list.empty() && unit.IsAttributeClassified(list, attribute);
+/// Asked anew at each use: the count-down of the conditions may end it in the middle of the upkeep.
+bool IsUnrecoverable(const Unit& unit) {
+    return unit.IsConditionSatisfied(u"回復不能") || unit.IsSpecialPowerInEffect(u"回復不能");
 }
+
+/// How the unit stands to an attribute, asked as an attack of that attribute would ask it.
+enum class Relation { Weak, Effective, Absorbs, Resists, Immune, Plain };
 
 Relation RelationTo(const Unit& unit, TextView attribute) {
-    if (Lists(unit, unit.strWeakness, attribute)) return Relation::Weak;
-    if (Lists(unit, unit.strEffective, attribute)) return Relation::Effective;
-    if (Lists(unit, unit.strAbsorb, attribute)) return Relation::Absorbs;
-    if (Lists(unit, unit.strResist, attribute)) return Relation::Resists;
-    if (Lists(unit, unit.strImmune, attribute)) return Relation::Immune;
+    if (Weakness(unit, attribute)) return Relation::Weak;
+    if (Effective(unit, attribute)) return Relation::Effective;
+    if (Absorb(unit, attribute)) return Relation::Absorbs;
+    if (Resist(unit, attribute)) return Relation::Resists;
+    if (Immune(unit, attribute)) return Relation::Immune;
     return Relation::Plain;
 }
-
-bool IsImmuneToEffect(const Unit& unit, TextView code) { return Lists(unit, unit.strSpecialEffectImmune, code); }
 
 /// The crew other than the main pilot, in the order the upkeep visits them.
 std::vector<Pilot*> OtherCrew(Unit& unit) {
@@ -115,17 +115,16 @@ struct Recovery {
 
 int PoisonLoss(const Unit& unit) {
     const int base = unit.BossRank() < 0 && Expression::IsOptionDefined(u"毒効果大") ? 25 : 10;
-    const auto listed = [&unit](const Text& list) { return Lists(unit, list, u"毒"); };
-    if (listed(unit.strWeakness)) return 2 * base;
-    if (listed(unit.strEffective)) return base;
+    if (Weakness(unit, u"毒")) return 2 * base;
+    if (Effective(unit, u"毒")) return base;
     // Unlike the damage of a square, an immunity to poison wins over a resistance to it.
-    if (listed(unit.strImmune) || listed(unit.strAbsorb)) return 0;
-    if (listed(unit.strResist)) return base / 2;
+    if (Immune(unit, u"毒") || Absorb(unit, u"毒")) return 0;
+    if (Resist(unit, u"毒")) return base / 2;
     return base;
 }
 
-void OwnRecovery(Unit& unit, bool unrecoverable, Recovery& r) {
-    if (!unrecoverable) {
+void OwnRecovery(Unit& unit, Recovery& r) {
+    if (!IsUnrecoverable(unit)) {
         if (unit.IsFeatureAvailable(u"ＨＰ回復")) r.hpPercent = RoundToInt(10 * unit.FeatureLevel(u"ＨＰ回復"));
         if (unit.IsFeatureAvailable(u"ＥＮ回復")) r.enPercent = RoundToInt(10 * unit.FeatureLevel(u"ＥＮ回復"));
     }
@@ -168,30 +167,35 @@ constexpr Protection kProtections[] = {
 
 bool IsProtectedFrom(const Unit& unit, TextView condition) {
     for (const Protection& p : kProtections) {
-        if (p.condition == condition) return IsImmuneToEffect(unit, p.code);
+        if (p.condition == condition) return SpecialEffectImmune(unit, p.code);
     }
     if (condition.size() <= 6) return false;
     const TextView head = condition.substr(0, condition.size() - 6);
     if (condition.ends_with(u"属性弱点付加") || condition.ends_with(u"属性有効付加")) {
         const TextView prefix = condition.ends_with(u"属性弱点付加") ? u"弱" : u"有";
-        // Asked of the lists themselves: a unit also weak to the attribute is still immune to it.
-        return IsImmuneToEffect(unit, Concat(prefix, head)) || Lists(unit, unit.strAbsorb, head) ||
-               Lists(unit, unit.strImmune, head);
+        // Asked of each relation alone: a unit also weak to the attribute is still immune to it.
+        return SpecialEffectImmune(unit, Concat(prefix, head)) || Absorb(unit, head) || Immune(unit, head);
     }
-    if (condition.ends_with(u"属性使用不能")) return IsImmuneToEffect(unit, Concat(u"剋", head));
+    if (condition.ends_with(u"属性使用不能")) return SpecialEffectImmune(unit, Concat(u"剋", head));
     return false;
 }
 
-int DamageChange(Relation relation, double level, double scale) {
+double DamageChange(Relation relation, double level, double scale) {
     switch (relation) {
-        case Relation::Weak: return RoundToInt(-2 * scale * level);
-        case Relation::Effective: return RoundToInt(-scale * level);
-        case Relation::Absorbs: return RoundToInt(scale * level);
-        case Relation::Resists: return RoundToInt(-scale / 2 * level);
+        case Relation::Weak: return -2 * scale * level;
+        case Relation::Effective: return -scale * level;
+        case Relation::Absorbs: return scale * level;
+        case Relation::Resists: return -scale / 2 * level;
         case Relation::Immune: return 0;
-        case Relation::Plain: return RoundToInt(-scale * level);
+        case Relation::Plain: return -scale * level;
     }
     return 0;
+}
+
+/// The amount and its change are rounded together: a half of the change alone could round the
+/// other way than the sum does.
+void ApplyDamage(int& amount, Relation relation, double level, double scale) {
+    amount = RoundToInt(amount + DamageChange(relation, level, scale));
 }
 
 bool IgnoresTerrain(Unit& unit, TextView terrainName) {
@@ -206,7 +210,7 @@ bool IgnoresTerrain(Unit& unit, TextView terrainName) {
     return unit.IsSpecialPowerInEffect(u"地形効果無効化");
 }
 
-void TerrainEffects(Unit& unit, bool unrecoverable, Recovery& r) {
+void TerrainEffects(Unit& unit, Recovery& r) {
     // A unit off the map has a stale square, which names no terrain.
     if (!Map::IsInside(unit.X, unit.Y)) return;
     const TerrainData& terrain = Qel::TerrainList().Item(Map::EffectiveTerrain(unit.X, unit.Y));
@@ -217,17 +221,18 @@ void TerrainEffects(Unit& unit, bool unrecoverable, Recovery& r) {
         const Text& name = terrain.Feature(i);
         const double level = terrain.FeatureLevel(i);
         const TextView data = terrain.FeatureData(i);
-        if (!unrecoverable) {
+        // A condition an earlier feature gave already counts.
+        if (!IsUnrecoverable(unit)) {
             if (name == u"ＨＰ回復") r.hpPercent = RoundToInt(r.hpPercent + 10 * level);
             if (name == u"ＥＮ回復") r.enPercent = RoundToInt(r.enPercent + 10 * level);
             if (name == u"ＨＰ増加") r.hpAmount = RoundToInt(r.hpAmount + 1000 * level);
             if (name == u"ＥＮ増加") r.enAmount = RoundToInt(r.enAmount + 10 * level);
         }
         if (ignored) continue;
-        if (name == u"ＨＰ減少") r.hpPercent += DamageChange(RelationTo(unit, data), level, 10);
-        if (name == u"ＥＮ減少") r.enPercent += DamageChange(RelationTo(unit, data), level, 10);
-        if (name == u"ＨＰ低下") r.hpAmount += DamageChange(RelationTo(unit, data), level, 1000);
-        if (name == u"ＥＮ低下") r.enAmount += DamageChange(RelationTo(unit, data), level, 10);
+        if (name == u"ＨＰ減少") ApplyDamage(r.hpPercent, RelationTo(unit, data), level, 10);
+        if (name == u"ＥＮ減少") ApplyDamage(r.enPercent, RelationTo(unit, data), level, 10);
+        if (name == u"ＨＰ低下") ApplyDamage(r.hpAmount, RelationTo(unit, data), level, 1000);
+        if (name == u"ＥＮ低下") ApplyDamage(r.enAmount, RelationTo(unit, data), level, 10);
         if (name == u"状態付加" && !IsProtectedFrom(unit, data)) {
             const int lifetime = terrain.IsFeatureLevelSpecified(i) ? RoundToInt(level) : 10000;
             unit.AddCondition(Text{data}, lifetime);
@@ -410,9 +415,8 @@ void Unit::Rest() {
     Update();
     if (!RegenerateCrew(*this)) return;
 
-    const bool unrecoverable = IsConditionSatisfied(u"回復不能") || IsSpecialPowerInEffect(u"回復不能");
     Recovery r;
-    OwnRecovery(*this, unrecoverable, r);
+    OwnRecovery(*this, r);
     if (IsConditionSatisfied(u"活動限界") && ConditionLifetime(u"活動限界") == 1) {
         // The count-down would force the retreat a second time; one is enough.
         DeleteCondition0(u"活動限界");
@@ -436,16 +440,16 @@ void Unit::Rest() {
     UsedCounterAttack = 0;
     if (!KeepsStanding(*this)) return;
 
-    if (Status != UnitStatus::Stored) TerrainEffects(*this, unrecoverable, r);
+    if (Status != UnitStatus::Stored) TerrainEffects(*this, r);
     if (Status == UnitStatus::Stored) {
         for (WeaponSlot& slot : WeaponSlots()) slot.bullet = 1;
         for (AbilitySlot& slot : AbilitySlots()) slot.stock = 1;
-        if (!unrecoverable) {
+        if (!IsUnrecoverable(*this)) {
             r.hpPercent += 50;
             r.enPercent += 50;
         }
     }
-    if (!unrecoverable && !Expression::IsOptionDefined(u"ＥＮ自然回復無効")) SetEN(EN() + 5);
+    if (!IsUnrecoverable(*this) && !Expression::IsOptionDefined(u"ＥＮ自然回復無効")) SetEN(EN() + 5);
     const std::int64_t newHP = HP() + static_cast<std::int64_t>(r.hpPercent) * MaxHP() / 100 + r.hpAmount;
     SetHP(std::max<std::int64_t>(newHP, 1));
     if (IsFeatureAvailable(u"不安定") && HP() <= MaxHP() / 4 && !IsConditionSatisfied(u"暴走")) {
@@ -455,7 +459,8 @@ void Unit::Rest() {
         SpendEN(*this, EN() + static_cast<int>(static_cast<std::int64_t>(r.enPercent) * MaxEN() / 100) + r.enAmount);
     if (spent == Outcome::Ended) return;
     Update();
-    // A form already left for want of EN is not left a second time when its time runs out.
+    // A form already left for want of EN is not left a second time when its time runs out, nor
+    // sent off the map: it is no longer the form in use, and moving it would unsettle the one that is.
     if (timeUp && spent != Outcome::Transformed && !EndOfTimeLimit(*this, normalForm)) return;
     Unit& current = CurrentForm();
     current.CheckAutoHyperMode();

@@ -14,11 +14,7 @@ namespace qel {
 
 namespace {
 
-Roster<Pilot>& TheRoster() {
-    // Never destroyed: pilots may be asked for while the program's statics are torn down.
-    static auto* roster = new Roster<Pilot>;
-    return *roster;
-}
+Roster<Pilot>& TheRoster() { return Roster<Pilot>::Instance(); }
 
 bool IsGenericName(TextView name) { return Contains(name, u"(ザコ)") || Contains(name, u"(汎用)"); }
 
@@ -30,10 +26,8 @@ void Revive(Pilot& pilot, int level, Side side) {
 }
 
 Text FreeKey(TextView stem, int start, TextView separator) {
-    int n = start;
-    Text key = Concat(stem, separator, n);
-    while (TheRoster().Find(key)) key = Concat(stem, separator, ++n);
-    return key;
+    int n = start - 1;
+    return TheRoster().FreeKey([&] { return Concat(stem, separator, ++n); });
 }
 
 /// The first living pilot whose definition has that name, else that nickname.
@@ -46,8 +40,6 @@ Pilot* SearchByName(TextView text) {
     }
     return nullptr;
 }
-
-Text IndexText(KeyOrPosition index) { return index.IsPosition() ? ToText(index.Position()) : Text{index.Key()}; }
 
 bool InIntermissionSave(const Pilot& pilot) { return !pilot.IsAdditionalPilot && !pilot.IsAdditionalSupport; }
 
@@ -99,14 +91,14 @@ int Count() { return TheRoster().Count(); }
 Pilot* Item(KeyOrPosition index) {
     Pilot* exact = TheRoster().Find(index);
     if (exact && exact->Alive) return exact;
-    Pilot* named = SearchByName(IndexText(index));
+    Pilot* named = SearchByName(index.AsText());
     return named ? named : exact;
 }
 
 bool IsDefined(KeyOrPosition index) {
     Pilot* exact = TheRoster().Find(index);
     if (exact && exact->Alive) return true;
-    return SearchByName(IndexText(index)) != nullptr;
+    return SearchByName(index.AsText()) != nullptr;
 }
 
 Pilot* Item2(KeyOrPosition index) { return TheRoster().Find(index); }

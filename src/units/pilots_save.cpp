@@ -8,6 +8,7 @@
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/ports.h"
+#include "units/roster.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
 
@@ -128,8 +129,7 @@ void Restore(RecordReader& reader) {
     for (int record = 0; record < count; ++record) {
         auto pilot = std::make_unique<Pilot>();
         pilot->Restore(reader);
-        if (Item2(pilot->ID)) throw RecordError{u"two pilots share an identifier"};
-        Add2(std::move(pilot));
+        Roster<Pilot>::Instance().AddSaved(std::move(pilot), u"two pilots share an identifier");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/keyed_list.h"
 #include "base/text.h"
 #include "data/key_or_position.h"
@@ -15,6 +16,13 @@ namespace qel {
 template <class T>
 class Roster {
 public:
+    /// The program's one roster of T. Never destroyed: objects may be asked for while the
+    /// program's statics are torn down.
+    static Roster& Instance() {
+        static auto* roster = new Roster;
+        return *roster;
+    }
+
     int Count() const { return objects_.Count(); }
     /// By 1-based position or exact key (letter case ignored); null when absent.
     T* Find(KeyOrPosition index) const {
@@ -24,6 +32,20 @@ public:
     /// RangeError outside 1..Count().
     T& At(int position) const { return *objects_.At(position); }
     T& Add(TextView key, std::unique_ptr<T> object) { return *objects_.Add(key, std::move(object)); }
+    /// Puts an object read from a save under its ID; another object of that ID means that the save
+    /// is damaged, and `complaint` says so in a RecordError.
+    T& AddSaved(std::unique_ptr<T> object, TextView complaint) {
+        if (Find(object->ID)) throw RecordError{Text{complaint}};
+        const Text key = object->ID;
+        return Add(key, std::move(object));
+    }
+    /// The first of the keys that `nextKey` makes in turn that no object holds.
+    template <class NextKey>
+    Text FreeKey(NextKey nextKey) const {
+        Text key = nextKey();
+        while (Find(key)) key = nextKey();
+        return key;
+    }
     /// False when absent.
     bool Remove(KeyOrPosition index) {
         const int position = index.IsPosition() ? index.Position() : objects_.PositionOf(index.Key());

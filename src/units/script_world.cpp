@@ -25,12 +25,6 @@ Unit* UnitOfPilotNamed(TextView name) {
     return pilot ? pilot->Unit : nullptr;
 }
 
-/// A unit given by its exact ID, else by one of its pilots.
-Unit* UnitByIDOrPilot(TextView name) {
-    if (Unit* unit = Units::Item2(name)) return unit;
-    return UnitOfPilotNamed(name);
-}
-
 bool HasCommander(Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
 
 Pilot* CommanderOf(Unit* unit) { return unit && HasCommander(*unit) ? unit->MainPilot() : nullptr; }
@@ -96,6 +90,14 @@ void AssignToUnit(TextView head, Unit& unit, int number) {
     }
 }
 
+/// A unit by its exact ID, else a known pilot's unit (none when the pilot rides nothing), else,
+/// for a name nobody answers to, the event's subject.
+Unit* UnitToAssign(TextView target) {
+    if (Unit* unit = Units::Item2(target)) return unit;
+    if (Pilots::IsDefined(target)) return Pilots::Item(target)->Unit;
+    return Event::SelectedUnitForEvent;
+}
+
 void AssignToPilot(TextView head, Pilot& pilot, int number) {
     if (head == u"sp") {
         if (pilot.MaxSP() > 0) pilot.SetSP(number);
@@ -109,18 +111,17 @@ void AssignToPilot(TextView head, Pilot& pilot, int number) {
 void UnitScriptWorld::AssignUnitValue(TextView head, TextView target, const Value& value) {
     const int number = WholeNumber(value);
     if (head == u"hp" || head == u"en" || head == u"action") {
-        Unit* unit = UnitByIDOrPilot(target);
-        if (!unit) unit = Event::SelectedUnitForEvent;
-        if (unit) AssignToUnit(head, *unit, number);
+        if (Unit* unit = UnitToAssign(target)) AssignToUnit(head, *unit, number);
         return;
     }
+    // A unit without a pilot to command it ends the program, as MainPilot rules.
     Pilot* pilot = nullptr;
     if (Unit* unit = Units::Item2(target)) {
-        pilot = CommanderOf(unit);
+        pilot = unit->MainPilot();
     } else if (Pilot* named = Pilots::Item(target)) {
         pilot = named;
-    } else {
-        pilot = CommanderOf(Event::SelectedUnitForEvent);
+    } else if (Unit* subject = Event::SelectedUnitForEvent) {
+        pilot = subject->MainPilot();
     }
     if (pilot) AssignToPilot(head, *pilot, number);
 }

@@ -360,6 +360,9 @@ void BlankEntries(Unit& unit, const Item& item) {
 void TakeOff(Unit& unit, Item& item) {
     std::erase(unit.MutableItems(), &item);
     if (item.Unit && item.Unit->ID == unit.ID) item.Unit = nullptr;
+    // Not as written: an item that a change of form or a combination has already passed to another
+    // unit brings its pilot there, who would otherwise fall while still in command of that unit.
+    if (item.Unit != nullptr) return;
     if (!item.IsFeatureAvailable(u"追加パイロット")) return;
     const Text& name = item.FeatureData(u"追加パイロット");
     if (Pilot* pilot = Pilots::Item(name); pilot && pilot->Alive) {
@@ -438,17 +441,20 @@ void UnitItems::DeleteItem(NameOrPosition index, bool withoutRefresh) {
     if (!item) return;
     BlankEntries(unit, *item);
     TakeOff(unit, *item);
-    // Each pass takes something off or ends the loop, so it ends when nothing is left to take.
-    while (TakeOffWhatNoLongerFits(unit, withoutRefresh) && unit.CountItem() > 0) {
+    // Every pass starts by recomputing the unit, so the pass after the last removal sheds the
+    // bonuses of what came off, even when nothing is left on the unit. A pass that takes nothing
+    // off leaves the room it noted unchanged for the next, which then changes nothing.
+    while (TakeOffWhatNoLongerFits(unit, withoutRefresh)) {
     }
 }
 
-Item* ItemOfWeapon(const Unit& unit, const WeaponData* weapon) {
-    for (Item* item : unit.Items()) {
+Item* ItemOfWeapon(Unit& unit, int w) {
+    for (class Item* item : unit.Items()) {
         if (!item->Activated || !item->Data) continue;
-        for (int j = 1; j <= item->Data->CountWeapon(); ++j) {
-            if (&item->Data->Weapon(j) == weapon) return item;
-        }
+        const int first = StartOf(unit, *item).weapons + 1;
+        // Before the first item's weapons: the unit's or its crew's, whatever the attribute says.
+        if (w < first) return nullptr;
+        if (w < first + item->CountWeapon()) return item;
     }
     return nullptr;
 }

@@ -10,7 +10,6 @@ namespace qel {
 
 class Unit;
 class Item;
-struct WeaponData;
 
 /// The part of a unit that holds its items. Inside Unit members the type is written `class Item`,
 /// because the member function Item() hides it.
@@ -46,8 +45,9 @@ private:
     std::vector<class Item*> items_;
 };
 
-/// The activated item that gave the unit `weapon`, found by the weapon's definition so that no
-/// other item is ever used up in its place; null when no item gave it.
-Item* ItemOfWeapon(const Unit& unit, const WeaponData* weapon);
+/// The activated item whose weapons reach position `w` of the unit's weapon list, counted in the
+/// order the list is built; null when the weapon does not come from an item. Found by position, so
+/// that of two items of one definition the one that fired is the one used up.
+Item* ItemOfWeapon(Unit& unit, int w);
 
 }  // namespace qel

@@ -11,6 +11,7 @@
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/ports.h"
+#include "units/roster.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
 
@@ -67,9 +68,15 @@ Unit* LinkedUnit(TextView id) { return id == u"-" || id.empty() ? nullptr : Unit
 void ReadCondition(RecordReader& reader, Unit& unit) {
     const Text name = reader.ReadText();
     const int lifetime = ToInt16(reader.ReadDouble());
+    // Read as written, not rounded to a whole number: a resumed game keeps a condition's
+    // fractional level, which a whole-number read would lose.
     const double level = reader.ReadDouble();
     Text data = reader.ReadLine();
-    if (!data.empty() && data.front() == u'"') data = RecordReader{data}.ReadText();
+    if (!data.empty() && data.front() == u'"') {
+        // A plain file keeps every quote of the data between the outer two.
+        data = reader.quoteStyle() == QuoteStyle::Plain ? data.substr(1, data.size() >= 2 ? data.size() - 2 : 0)
+                                                        : RecordReader{data}.ReadText();
+    }
     if (name.empty()) throw RecordError(u"名前のない状態があります");
     if (Qel::SaveDataVersion <= 10740 &&
         (data.find(u" パイロット能力付加 ") != Text::npos || data.find(u" パイロット能力強化 ") != Text::npos))
@@ -150,7 +157,9 @@ void Units::Load(RecordReader& reader) {
         unit->SetParty(Side::Ally);
         unit->Status = status;
         unit->FullRecover();
-        Add2(std::move(unit));
+        // Not taken as it comes: a second unit under one ID would hand its links to the first.
+        const Text twice = Concat(u"ユニット「", id, u"」が二度あります");
+        Roster<Unit>::Instance().AddSaved(std::move(unit), twice);
         for (int list = 0; list < 4; ++list) SkipCounted(reader);
     }
 }
@@ -189,8 +198,8 @@ void Units::Restore(RecordReader& reader) {
     for (int i = 0; i < count; ++i) {
         auto unit = std::make_unique<Unit>();
         unit->Restore(reader);
-        if (IsDefined2(unit->ID)) throw RecordError(Concat(u"ユニット「", unit->ID, u"」が二度あります"));
-        Add2(std::move(unit));
+        const Text twice = Concat(u"ユニット「", unit->ID, u"」が二度あります");
+        Roster<Unit>::Instance().AddSaved(std::move(unit), twice);
     }
 }
 

@@ -13,11 +13,7 @@
 namespace qel {
 namespace {
 
-Roster<Unit>& TheRoster() {
-    // Never destroyed: units may be asked for while the program's statics are torn down.
-    static auto* roster = new Roster<Unit>;
-    return *roster;
-}
+Roster<Unit>& TheRoster() { return Roster<Unit>::Instance(); }
 
 /// One kind of link from a definition to another form, and how a bad target is reported.
 struct FormLink {
@@ -123,7 +119,8 @@ bool IsShapedElsewhere(const UnitData& data) {
 Unit* Units::Add(TextView name, int rank, Side side) {
     const UnitData* data = Qel::UnitDefList().Item(name);
     if (!data) return nullptr;
-    // The links are checked before anything is made, so that a refused unit leaves no trace.
+    // The links are checked before anything is made: a unit refused for a broken link would
+    // otherwise stay in play without its forms, although its maker was told that it failed.
     const auto formNames = OtherFormNames(name, *data);
     if (!formNames) {
         // The refused unit still spends its serial number, so that later identifiers stay as they were.
@@ -149,12 +146,7 @@ Unit& Units::Add2(std::unique_ptr<Unit> unit) {
 }
 
 Text Units::CreateID(TextView name) {
-    Text id;
-    do {
-        ++IDCount;
-        id = Concat(name, u':', IDCount);
-    } while (TheRoster().Find(id));
-    return id;
+    return TheRoster().FreeKey([name] { return Concat(name, u':', ++IDCount); });
 }
 
 int Units::Count() { return TheRoster().Count(); }

@@ -51,6 +51,7 @@ Text UnitDefinitions() {
                    Concat(kPlainGun, u"投擲弾, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ投L1\n")),
         Definition(u"突撃機", u"特殊能力なし", Concat(kPlainGun, u"突撃, 2000, 1, 3, +0, -, -, -, AAAA, +0, Ｍ移\n")),
         Definition(u"的機", u"特殊能力なし", kPlainGun), Definition(u"隠密機", u"特殊能力\nステルス", kPlainGun),
+        Definition(u"薄隠密機", u"特殊能力\nステルスLv1.5", kPlainGun),
         // Repair and healing.
         Definition(u"修理機", u"特殊能力\n修理装置", kPlainGun),
         Definition(u"修理不可機", u"特殊能力\n修理不可=修理不可 修理装置", kPlainGun),

@@ -98,7 +98,8 @@ TEST_F(MapAttackChoice, CountsOnlyFoesItCanSeeAndThatItsModeAllows) {
     Unit& gunner = Act(Make(u"砲撃機", 1, 1));
     Make(u"隠密機", 5, 1, Side::Ally);  // hidden: four squares away
     Make(u"隠密機", 1, 5, Side::Ally);
-    Make(u"隠密機", 4, 1, Side::Ally);  // seen: three squares away
+    Make(u"隠密機", 4, 1, Side::Ally);    // seen: three squares away
+    Make(u"薄隠密機", 2, 2, Side::Ally);  // hidden: two squares are beyond its level of 1.5
     Make(u"的機", 1, 2, Side::Neutral);
     Map::MaskData.Fill(Map::kInArea);
     Map::MaskData(1, 1) = Map::kOutOfArea;

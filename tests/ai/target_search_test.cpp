@@ -72,6 +72,21 @@ TEST_F(TargetSearch, AStealthyUnitFourSquaresAwayIsNeitherAttackedNorChased) {
     EXPECT_EQ(COM::DistanceToNearestEnemy(actor), 1000);
 }
 
+// The level is a distance in squares, not rounded: at level 1.5 the unit is seen one square away,
+// not two.
+TEST_F(TargetSearch, AStealthLevelIsTheFarthestDistanceAtWhichTheUnitIsSeen) {
+    struct Case {
+        int y;
+        int distance;
+    };
+    for (const Case c : {Case{2, 1}, Case{3, 1000}}) {
+        Unit& actor = Deploy(u"歩兵機", Side::Enemy, 1, 1);
+        Deploy(u"薄隠密機", Side::Npc, 1, c.y);
+        EXPECT_EQ(COM::DistanceToNearestEnemy(actor), c.distance) << c.y;
+        ClearUnits();
+    }
+}
+
 TEST_F(TargetSearch, TheFiringSquareHasTheBestGroundAndAvoidsWaterItCannotEnter) {
     struct Case {
         TextView unit;

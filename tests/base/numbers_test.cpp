@@ -44,16 +44,28 @@ TEST(Numbers, RulesHoldResultsWithin32Bits) {
 
 TEST(Numbers, NumericTextIsDecimalWithSignPointExponentAndBlanks) {
     const std::pair<const char16_t*, double> numbers[] = {
-        {u"12", 12},    {u" 12 ", 12},        {u"\t-3", -3},  {u"+4.5", 4.5}, {u".5", 0.5},   {u"5.", 5},
-        {u"1e3", 1000}, {u"-2.5E-2", -0.025}, {u"1E+2", 100}, {u"007", 7},    {u"1e-400", 0}, {u"0", 0},
+        {u"12", 12},
+        {u" 12 ", 12},
+        {u"\t-3", -3},
+        {u"+4.5", 4.5},
+        {u".5", 0.5},
+        {u"5.", 5},
+        {u"1e3", 1000},
+        {u"-2.5E-2", -0.025},
+        {u"1E+2", 100},
+        {u"007", 7},
+        {u"1e-400", 0},
+        {u"0", 0},
+        {u"11e-99999999999999999999", 0},
     };
     for (const auto& [text, value] : numbers) {
         ASSERT_TRUE(ParseNumber(text).has_value()) << ToUtf8(text);
         EXPECT_EQ(*ParseNumber(text), value) << ToUtf8(text);
     }
     const char16_t* const notNumbers[] = {
-        u"",    u" ",   u".",   u"-",     u"1e",   u"e5",    u"1e+",  u"1.2.3", u"--1", u"1 2",
-        u"(5)", u"inf", u"nan", u"1e400", u"0x10", u"1,000", u"１２", u"12a",   u"+ 1", u"\u30001",
+        u"",      u" ",     u".",    u"-",   u"1e",  u"e5",      u"1e+",
+        u"1.2.3", u"--1",   u"1 2",  u"(5)", u"inf", u"nan",     u"1e400",
+        u"0x10",  u"1,000", u"１２", u"12a", u"+ 1", u"\u30001", u"11e99999999999999999999",
     };
     for (const char16_t* text : notNumbers) EXPECT_FALSE(ParseNumber(text).has_value()) << ToUtf8(text);
     EXPECT_TRUE(IsNumber(u"-0.5"));

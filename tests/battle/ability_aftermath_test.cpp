@@ -89,5 +89,21 @@ TEST_F(Aftermath, AnItemWhoseLastUseIsSpentIsUsedUp) {
     EXPECT_EQ(user.CountAbility(), a - 1);
 }
 
+TEST_F(Aftermath, OfTwoLikeItemsTheOneWhoseLastUseWasSpentGoes) {
+    Item& first = *Items::Add(u"修理キット");
+    Item& second = *Items::Add(u"修理キット");
+    user.AddItem(first);
+    user.AddItem(second);
+    const int a = user.CountAbility() - 1;
+    ASSERT_EQ(user.Ability(a).Name, u"応急修理");
+    EXPECT_TRUE(Use(a));
+    EXPECT_FALSE(first.Exist);
+    EXPECT_TRUE(second.Exist);
+    ASSERT_EQ(user.CountItem(), 1);
+    EXPECT_EQ(user.Item(1), &second);
+    // The kit that is left keeps its use.
+    EXPECT_EQ(user.Stock(a), 1);
+}
+
 }  // namespace
 }  // namespace qel::ability_tests

@@ -112,6 +112,9 @@ TEST_F(Targets, APilotLevelMustBeAMultipleOfTheLevelOfTaiUnlessItRoundsToNought)
     EXPECT_TRUE(IsAbilityApplicable(unit, LevelThree, thirty));
     EXPECT_FALSE(IsAbilityApplicable(unit, LevelThree, thirtyOne));
     EXPECT_TRUE(IsAbilityApplicable(unit, LevelNought, thirtyOne));
+    // Thirty is a multiple of minus three as well.
+    EXPECT_TRUE(IsAbilityApplicable(unit, LevelMinusThree, thirty));
+    EXPECT_FALSE(IsAbilityApplicable(unit, LevelMinusThree, thirtyOne));
 }
 
 TEST_F(Targets, TheUserItselfPassesEverythingButSupportOnly) {

@@ -82,6 +82,20 @@ TEST_F(Effects, SpiritPointsAreSharedOutOverTheCrew) {
     EXPECT_EQ(second.SP(), 0);
 }
 
+TEST_F(Effects, AnExtraSupportCountsInTheSharesEvenWhenItsPilotIsMissing) {
+    // The missing definition is reported each time the pilot is looked for.
+    Text reported;
+    ScriptedAnswers answers;
+    for (int i = 0; i < 20; ++i) answers.Then(scripted::CloseErrorWindow(&reported));
+    Unit& haunted = Crewed(u"幻支援機", u"兵士(ザコ)", 4, 5);
+    Pilot& pilot = PilotOf(haunted);
+    pilot.SetSP(0);
+    // Two shares: 20 ÷ 5 + 20 ÷ 2, of which the main pilot alone receives one.
+    EXPECT_TRUE(Use(user, SpiritShare, haunted));
+    EXPECT_EQ(pilot.SP(), 14);
+    EXPECT_EQ(reported, u"追加サポート「幻の支援者」のデータが定義されていません");
+}
+
 TEST_F(Effects, MoraleAtItsMaximumGainsNothingAndDoesNotCount) {
     Pilot& pilot = PilotOf(target);
     pilot.SetMorale(pilot.MaxMorale());
@@ -90,6 +104,42 @@ TEST_F(Effects, MoraleAtItsMaximumGainsNothingAndDoesNotCount) {
     pilot.SetMorale(100);
     EXPECT_TRUE(Use(Encourage));
     EXPECT_EQ(pilot.Morale(), 110);
+}
+
+TEST_F(Effects, SpellsFillPoolsByATenthOfShootingAndDevicesByTenALevel) {
+    Unit& caster = Crewed(u"支援機", u"兵士(ザコ)", 5, 6);
+    PilotOf(caster).Shooting = 155;
+    Unit& medium = Crewed(u"標的機", u"霊媒", 4, 5);
+    Pilot& spirit = PilotOf(medium);
+    // 霊媒 holds at most 10 + 1.5 × its level of 10.
+    ASSERT_EQ(spirit.MaxPlana(), 25);
+    spirit.SetPlana(5);
+    EXPECT_TRUE(Use(user, SpiritRestore, medium));
+    EXPECT_EQ(spirit.Plana(), 15);
+    EXPECT_EQ(Narrated().back(), u"霊媒の[霊力]が[10]回復した。");
+    // A spell: 155 ÷ 10.
+    EXPECT_TRUE(Use(caster, SpiritSpell, medium));
+    EXPECT_EQ(spirit.Plana(), 25);
+    EXPECT_EQ(Narrated().back(), u"霊媒の[霊力]が[10]回復した。");
+    EXPECT_FALSE(Use(user, SpiritRestore, medium));
+    spirit.SetPlana(5);
+    EXPECT_TRUE(Use(caster, SpiritSpell, medium));
+    EXPECT_EQ(spirit.Plana(), 20);
+    EXPECT_FALSE(Use(user, SpiritSiphon, medium));
+    EXPECT_EQ(spirit.Plana(), 10);
+    EXPECT_EQ(Narrated().back(), u"霊媒の[霊力]が[10]減少した。");
+
+    Pilot& crew = PilotOf(target);
+    crew.SetSP(0);
+    EXPECT_TRUE(Use(caster, SpiritShareSpell, target));
+    EXPECT_EQ(crew.SP(), 31);  // 2 × 155 ÷ 10
+    EXPECT_TRUE(Use(caster, EncourageSpell, target));
+    EXPECT_EQ(crew.Morale(), 115);
+    // 151 ÷ 2, and the caster has no skill of supply to add to it.
+    PilotOf(caster).Shooting = 151;
+    target.SetEN(10);
+    EXPECT_TRUE(Use(caster, SupplySpell, target));
+    EXPECT_EQ(target.EN(), 85);
 }
 
 TEST_F(Effects, ACureOfNamedConditionsRemovesThoseWithTurnsLeft) {

@@ -71,7 +71,13 @@ constexpr TextView kSupportAbilities =
     u"癒しの踊り, 回復Lv1, 1, -, -, -, -\n"
     u"守護付与, 付加=守護, 1, -, -, -, -\n"
     u"射撃強化, 強化=射撃, 1, -, -, -, -\n"
-    u"霊力修理, 回復Lv1, 1, -, -, -, 霊L1.1\n";
+    u"霊力修理, 回復Lv1, 1, -, -, -, 霊L1.1\n"
+    u"霊力呪文, 霊力回復Lv1, 1, -, -, -, 術\n"
+    u"霊力吸収, 霊力回復Lv-1, 1, -, -, -, -\n"
+    u"激励呪文, 気力増加Lv1, 1, -, -, -, 術\n"
+    u"精神呪文, ＳＰ回復Lv2, 1, -, -, -, 術\n"
+    u"補給呪文, 補給Lv1, 1, -, -, -, 術\n"
+    u"対負三, 回復Lv1, 1, -, -, -, 対L-3\n";
 
 // Weapons: name, power, ranges, precision, bullets, EN, morale, adaption, critical, attributes.
 constexpr TextView kTargetWeapons =
@@ -79,6 +85,21 @@ constexpr TextView kTargetWeapons =
     u"共有砲, 1000, 1, 3, +0, 2, -, -, AAAA, +0, 共L1\n"
     u"共有弾, 1000, 1, 3, +0, 2, -, -, AAAA, +0, 実共L1\n"
     u"光線, 1000, 1, 3, +0, 2, -, -, AAAA, +0, Ｂ\n";
+
+// Abilities of 術機, for the figures of one use: name, effects, range, uses, EN, morale, attributes.
+constexpr TextView kCasterAbilities =
+    u"火球, 回復Lv1, 1, -, 20, -, 術\n"
+    u"小火, 回復Lv1, 1, -, 4, -, 術\n"
+    u"中火, 回復Lv1, 1, -, 6, -, 術\n"
+    u"奥義, 回復Lv1, 1, -, 20, -, 術技\n"
+    u"豪火, 回復Lv1, 1, -, 25, -, 術\n"
+    u"修理, 回復Lv1, 1, 5, 20, -, -\n"
+    u"予備, 回復Lv1, 1, 3, -, -, -\n"
+    u"近寄らず, 回復Lv1, 2, -, -, -, 小L2\n"
+    u"半歩, 回復Lv1, 5, -, -, -, 小L1.5\n"
+    u"遠慮, 回復Lv1, 3, -, -, -, 小L5\n"
+    u"難題, 回復Lv1, 1, -, -, -, 難L3弱術L2\n"
+    u"壊れ, 回復Lv1, 1, -, -, -, 難Lx\n";
 
 Text Definition(TextView name, TextView size, TextView features, TextView armament, TextView moves = u"陸",
                 int seats = 1) {
@@ -88,19 +109,24 @@ Text Definition(TextView name, TextView size, TextView features, TextView armame
 
 Text UnitDefinitions() {
     const Text targetArmament = Concat(kTargetWeapons, u"===\n共有修理, 回復Lv1, 1, 2, -, -, 共L1\n");
-    return Concat(
-        Definition(u"支援機", u"M", u"特殊能力なし", Concat(kTargetWeapons, u"===\n", kSupportAbilities)),
-        Definition(u"標的機", u"M", u"特殊能力なし", targetArmament),
-        Definition(u"大型機", u"L", u"特殊能力なし", targetArmament),
-        Definition(u"巨大機", u"LL", u"特殊能力なし", targetArmament),
-        Definition(u"複座機", u"M", u"特殊能力なし", targetArmament, u"陸", 2),
-        Definition(u"変身後", u"M", u"特殊能力なし", kTargetWeapons),
-        Definition(u"光無効機", u"M", u"特殊能力\n無効化=光", kTargetWeapons),
-        Definition(u"修理不可機", u"M", u"特殊能力\n修理不可=修理不可 修理装置", kTargetWeapons),
-        Definition(u"分離機", u"M", u"特殊能力\nパーツ分離=分離 分離後", kTargetWeapons),
-        Definition(u"分離後", u"M", u"特殊能力なし", kTargetWeapons),
-        Definition(u"使い魔", u"S", u"特殊能力\n追加パイロット=使い魔(ザコ)\n制限時間=3", kTargetWeapons),
-        Definition(u"精霊", u"S", u"特殊能力\n追加パイロット=精霊\n召喚ユニット=召喚 ＮＰＣ", kTargetWeapons));
+    return Concat(Definition(u"支援機", u"M", u"特殊能力なし", Concat(kTargetWeapons, u"===\n", kSupportAbilities)),
+                  Definition(u"標的機", u"M", u"特殊能力なし", targetArmament),
+                  Definition(u"大型機", u"L", u"特殊能力なし", targetArmament),
+                  Definition(u"巨大機", u"LL", u"特殊能力なし", targetArmament),
+                  Definition(u"複座機", u"M", u"特殊能力なし", targetArmament, u"陸", 2),
+                  // Its extra support names a pilot that nobody defined.
+                  Definition(u"幻支援機", u"M", u"特殊能力\n追加サポート=幻の支援者", targetArmament),
+                  Definition(u"変身後", u"M", u"特殊能力なし", kTargetWeapons),
+                  Definition(u"光無効機", u"M", u"特殊能力\n無効化=光", kTargetWeapons),
+                  Definition(u"修理不可機", u"M", u"特殊能力\n修理不可=修理不可 修理装置", kTargetWeapons),
+                  Definition(u"分離機", u"M", u"特殊能力\nパーツ分離=分離 分離後", kTargetWeapons),
+                  Definition(u"分離後", u"M", u"特殊能力なし", kTargetWeapons),
+                  Definition(u"使い魔", u"S", u"特殊能力\n追加パイロット=使い魔(ザコ)\n制限時間=3", kTargetWeapons),
+                  Definition(u"精霊", u"S", u"特殊能力\n追加パイロット=精霊\n召喚ユニット=召喚 ＮＰＣ", kTargetWeapons),
+                  Definition(u"術機", u"M", u"特殊能力なし", Concat(u"===\n", kCasterAbilities)),
+                  Definition(u"省エネ機", u"M", u"特殊能力\nＥＮ消費減少Lv3", Concat(u"===\n", kCasterAbilities)),
+                  Definition(u"超省エネ機", u"M", u"特殊能力\nＥＮ消費減少Lv6\nＥＮ消費減少Lv6",
+                             Concat(u"===\n", kCasterAbilities)));
 }
 
 Text PilotDefinition(TextView name, TextView skills, TextView personality = u"普通") {
@@ -114,7 +140,10 @@ Text PilotDefinitions() {
         PilotDefinition(u"名手", u"特殊能力\n得意技=術, 1\n不得手=術, 1"),
         PilotDefinition(u"巧者", u"特殊能力\n得意技=術, 1"), PilotDefinition(u"機械兵", u"特殊能力なし", u"機械"),
         PilotDefinition(u"使い魔(ザコ)", u"特殊能力なし"), PilotDefinition(u"精霊", u"特殊能力なし"),
-        PilotDefinition(u"霊媒", u"特殊能力\n霊力Lv10, 1"));
+        PilotDefinition(u"霊媒", u"特殊能力\n霊力Lv10, 1"), PilotDefinition(u"見習(ザコ)", u"特殊能力\n術Lv2, 1"),
+        PilotDefinition(u"術士(ザコ)", u"特殊能力\n術Lv4, 1\n技Lv2, 1"),
+        PilotDefinition(u"半端(ザコ)", u"特殊能力\n術Lv2.5, 1"),
+        PilotDefinition(u"大魔導(ザコ)", u"特殊能力\n術Lv10, 1"));
 }
 
 constexpr TextView kItems =

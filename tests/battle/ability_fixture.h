@@ -64,6 +64,12 @@ enum Ability {
     GrantGuard,
     RaiseUnwritten,
     SpiritRepair,
+    SpiritSpell,
+    SpiritSiphon,
+    EncourageSpell,
+    SpiritShareSpell,
+    SupplySpell,
+    LevelMinusThree,
 };
 
 /// The weapons of 支援機.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/scope.h"
 #include "battle/sequence/battle_sequence.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
@@ -40,6 +41,10 @@ constexpr TextView kSequenceUnits =
     u"吹飛機\n吹飛機, ふきとばしき, 汎用, 1, 2\n陸, 3, M, 1000, 100\n特殊能力なし\n5000, 100, 500, 60\n"
     u"AAAA, blow.bmp\n"
     u"吹飛砲, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射吹L1\n"
+    u"\n"
+    u"無人順序機\n無人順序機, むじんじゅんじょき, 汎用, 1, 2\n陸, 3, M, 1000, 100\n特殊能力\n"
+    u"追加パイロット=一般兵(ザコ)\n5000, 100, 500, 60\nAAAA, drone.bmp\n"
+    u"ライフル, 1000, 1, 4, +0, -, -, -, AAAA, +0, 射\n"
     u"\n"
     u"富豪機\n富豪機, ふごうき, 汎用, 1, 2\n陸, 3, M, 1999999998, 100\n特殊能力なし\n5000, 100, 500, 60\n"
     u"AAAA, rich.bmp\n"
@@ -168,6 +173,48 @@ TEST_F(BattleSequenceTest, ATargetWithoutCrewIsHitAndItsEventsAreSkipped) {
     EXPECT_EQ(run.Value(u"記録"), u"使用ライフル,使用後ライフル,");
 }
 
+// A unit commanded by its additional pilot has nobody in its seats: it cannot strike, but the loss
+// that the counter deals it is told all the same.
+TEST_F(BattleSequenceTest, TheAttackersLossIsToldWithNobodyInItsSeats) {
+    ScriptRun run{kRecorder};
+    ASSERT_TRUE(run.Run());
+    Unit& attacker = *Units::Add(u"無人順序機", 0, Side::Ally);
+    Place(attacker, 5, 5);
+    ASSERT_EQ(attacker.CountPilot(), 0);
+    Unit& enemy = Make(u"順序機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+    Select(attacker, SeqRifle, enemy);
+    EveryShotHits();
+    EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::Completed);
+    EXPECT_LT(attacker.HP(), attacker.MaxHP());
+    EXPECT_EQ(run.Value(u"記録"), u"使用ライフル,使用ライフル,攻撃,損傷率,使用後ライフル,攻撃後,");
+}
+
+// The stage ended in the target's loss: the player's battle stops with the selections still
+// swapped; the computer's puts them back and leaves the flag to its phase.
+TEST_F(BattleSequenceTest, AStageEndedInTheTargetsLossStopsWithTheSelectionsItSaw) {
+    for (const bool computer : {false, true}) {
+        SCOPED_TRACE(computer ? "computer" : "player");
+        // Afresh each time: the end of the game loads a script of its own.
+        ScriptRun run{u"プロローグ:\nExit\n損傷率 全 0:\nGameOver\nExit\n攻撃後 全 全:\n後 = 1\nExit\n"};
+        run.AddFile(u"Data\\System\\GameOver.eve", u"プロローグ:\nExit\n");
+        ASSERT_TRUE(run.Run());
+        Unit& attacker = Make(u"順序機", Side::Ally, 5, 5);
+        Unit& enemy = Make(u"順序機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+        Select(attacker, Indirect, enemy);
+        EveryShotHits();
+        const BattlePolicy policy = computer ? ComputerBattlePolicy(ChosenReaction) : PlayerBattlePolicy();
+        EXPECT_EQ(RunBattleSequence(policy, false), computer ? BattleEnd::Stopped : BattleEnd::StoppedLocked);
+        EXPECT_LT(enemy.HP(), enemy.MaxHP());
+        EXPECT_NE(run.Value(u"後"), u"1");
+        EXPECT_EQ(Commands::SelectedUnit, computer ? &attacker : &enemy);
+        EXPECT_EQ(Qel::IsScenarioFinished, computer);
+        Qel::IsScenarioFinished = false;
+        Commands::SelectionStack.clear();
+        enemy.Status = attacker.Status = UnitStatus::Away;
+        Map::UnitGrid(5, 5) = Map::UnitGrid(6, 5) = nullptr;
+    }
+}
+
 struct SupportCase {
     const char* label;
     bool computer;
@@ -286,6 +333,37 @@ TEST_F(BattleSequenceTest, OnlyTheComputersBattleLetsAnAlliedTargetCounterAndKee
     EXPECT_EQ(RunBattleSequence(ComputerBattlePolicy(computersChoice), false), BattleEnd::Stopped);
     EXPECT_TRUE(Qel::IsCanceled);
     EXPECT_EQ(ally.HP(), ally.MaxHP());
+}
+
+TEST_F(BattleSequenceTest, AGuardThatTookTheFirstStrikeForTheComputerRaisesItsEvents) {
+    ScriptRun run{
+        u"プロローグ:\n損傷数 = 0\n破壊数 = 0\nExit\n損傷率 全 全:\nIncr 損傷数\nExit\n破壊 全:\nIncr 破壊数\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    const ScopedValue phase{Qel::Phase, Text{u"敵"}};
+    for (const bool falls : {false, true}) {
+        SCOPED_TRACE(falls ? "the guard falls" : "the guard is hurt");
+        Expression::SetVariableAsLong(u"損傷数", 0);
+        Expression::SetVariableAsLong(u"破壊数", 0);
+        Unit& actor = Make(u"順序機", Side::Enemy, 5, 5);
+        Unit& guard = Make(u"大型機", Side::Enemy, 4, 5, u"守護者(ザコ)");
+        Unit& ally = Make(u"順序機", Side::Ally, 6, 5);
+        if (falls) guard.SetHP(100);
+        // The late weapon lets the ally strike first, and the actor's neighbour takes that hit by
+        // a special power.
+        actor.MakeSpecialPowerInEffect(u"身代わり", guard.MainPilot()->ID);
+        Select(actor, Late, ally);
+        EveryShotHits();
+        EXPECT_EQ(RunBattleSequence(ComputerBattlePolicy(ChosenReaction), false), BattleEnd::Completed);
+        ASSERT_EQ(actor.HP(), actor.MaxHP());
+        ASSERT_LT(ally.HP(), ally.MaxHP());
+        // The guard is watched for the actor's side, as in the player's battle.
+        EXPECT_EQ(run.Value(u"損傷数"), falls ? u"1" : u"2");
+        EXPECT_EQ(run.Value(u"破壊数"), falls ? u"1" : u"0");
+        for (Unit* unit : {&actor, &guard, &ally}) {
+            if (unit->Status == UnitStatus::Deployed) Map::UnitGrid(unit->X, unit->Y) = nullptr;
+            unit->Status = UnitStatus::Away;
+        }
+    }
 }
 
 TEST_F(BattleSequenceTest, VictoryMoneyIsHalfTheValueWithTheSkillAndNeverOverflows) {

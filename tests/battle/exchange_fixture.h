@@ -29,6 +29,13 @@ enum Weapon {
     Bleeder,
     MapGun,
     Blower,
+    Painful,
+    Draining,
+    Stealing,
+    Purifying,
+    Breaker,
+    /// Only the 合体機 has it.
+    Combined,
 };
 
 class ExchangeTest : public OffscreenTest {

@@ -63,3 +63,36 @@ TEST_F(ExchangeNarration, QuietModesSayNothingBeforeTheHit) {
 
 }  // namespace
 }  // namespace qel::exchange_tests
+
+namespace qel::exchange_tests {
+namespace {
+
+TEST_F(ExchangeNarration, AnEventAttackShowsTheRateItsPilotForesees) {
+    // A pilot of low tactics does not foresee a sure hit; the battle rolls with it.
+    attacker.MakeSpecialPowerInEffect(u"必中");
+    for (const bool isEvent : {false, true}) {
+        Transcript::Clear();
+        Rolls({100, 100});
+        Attack(attacker, Rifle, quick, u"", u"回避", isEvent);
+        EXPECT_EQ(Said().front(), isEvent ? u"標準機は[ライフル]で攻撃をかけた。;命中率 = 30％（1％）"
+                                          : u"標準機は[ライフル]で攻撃をかけた。;命中率 = 100％（1％）");
+    }
+}
+
+TEST_F(ExchangeNarration, ASecondStrikeOfAFirstStrikerSaysAgainButNotFirst) {
+    Unit& striker = Make(u"標準機", Side::Ally, 1, 1, u"再攻撃者(ザコ)");
+    Unit& target = Make(u"大型機", Side::Enemy, 1, 2);
+    // The second strike comes on a roll of 8 of 32: the skill's level doubled for equal intuition.
+    Rolls({100, 1, 100, 1}, {2, 8});
+    Attack(striker, Rifle, target, u"カウンター", u"", false);
+    std::vector<Text> openings;
+    for (const Text& said : Said()) {
+        if (Contains(said, u"命中率 = ")) openings.push_back(said);
+    }
+    ASSERT_EQ(openings.size(), 2U);
+    EXPECT_EQ(openings[0], u"先制攻撃！;標準機は先手を取り[ライフル]で攻撃をかけた。;命中率 = 100％（1％）");
+    EXPECT_EQ(openings[1], u"標準機は再度[ライフル]で攻撃をかけた。;命中率 = 100％（1％）");
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests

@@ -56,16 +56,39 @@ TEST_F(ExchangeSupport, AHumanDoesNotGuardAMachine) {
 }
 
 TEST_F(ExchangeSupport, ACombinationFiredWithNoMapLoadedHasNoPartnersToShowOrCharge) {
-    constexpr int kCombined = 15;
     ASSERT_TRUE(Map::MapFileName.empty());
     Unit& attacker = Make(u"合体機", Side::Ally, 5, 5);
     Unit& partner = Make(u"標準機", Side::Ally, 4, 5);
     Unit& target = Make(u"標準機", Side::Enemy, 5, 6);
     Rolls({100, 1});
-    Attack(attacker, kCombined, target, u"", u"", false);
+    Attack(attacker, Combined, target, u"", u"", false);
     EXPECT_EQ(target.HP(), 5000 - 1800);
     EXPECT_EQ(partner.EN(), 100);
     EXPECT_EQ(LastSaid(), u"標準機は[1800]のダメージを受けた。;残りＨＰは3200（損傷率 = 36％）");
+}
+
+}  // namespace
+}  // namespace qel::exchange_tests
+
+namespace qel::exchange_tests {
+namespace {
+
+TEST_F(ExchangeSupport, APartnerWithoutTheWeaponPaysWhatTheWeaponCostsAndIsNamedInTheOpening) {
+    struct OnAMap {
+        OnAMap() { Map::MapFileName = u"test.map"; }
+        ~OnAMap() { Map::MapFileName.clear(); }
+    } onAMap;
+    Unit& attacker = Make(u"合体機", Side::Ally, 5, 5);
+    Unit& partner = Make(u"標準機", Side::Ally, 4, 5);
+    Unit& target = Make(u"標準機", Side::Enemy, 5, 6);
+    Rolls({100, 1});
+    Attack(attacker, Combined, target, u"", u"", false);
+    EXPECT_EQ(target.HP(), 5000 - 1800);
+    EXPECT_EQ(Said().front(), u"合体機は[標準機]と共に[合体砲]で攻撃をかけた。;命中率 = 100％（1％）");
+    // The attacker's own cost of 10 EN and 5 morale a level of 気, paid by the partner too.
+    EXPECT_EQ(attacker.EN(), 90);
+    EXPECT_EQ(partner.EN(), 90);
+    EXPECT_EQ(partner.MainPilot()->Morale(), 95);
 }
 
 }  // namespace

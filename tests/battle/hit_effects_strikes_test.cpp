@@ -6,12 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "base/scope.h"
+#include "battle/attack.h"
 #include "battle/effects/hit_effects.h"
 #include "battle/effects/strike_chain.h"
 #include "harness/printers.h"
 #include "hit_effects_fixture.h"
 #include "map/map_grid.h"
+#include "support/game_state.h"
 #include "units/pilot.h"
+#include "units/selection.h"
 #include "units/unit.h"
 
 namespace qel::hit_effects_tests {
@@ -92,6 +96,20 @@ TEST_F(Strikes, ACounterNeedsTheDefenderToActUnlessFullyAutomatic) {
     EXPECT_FALSE(Countered(defender, 0));
     Place(automatic, 5, 5);
     EXPECT_TRUE(Countered(automatic, 0));
+}
+
+TEST_F(Strikes, ACounterOfTheSideInPhaseInsideAnEnemysStrikeKeepsTheBattlesGuardRecords) {
+    const ScopedValue phase{Qel::Phase, Text{u"味方"}};
+    Unit& ally = Make(u"全自動反撃機", 5, 5, Side::Ally);
+    Unit& enemy = Make(u"攻撃機", 6, 5, Side::Enemy);
+    // What an earlier strike of the battle left behind.
+    Commands::SupportGuardUnit = &attacker;
+    Commands::SupportGuardUnit2 = &attacker;
+    FixDice({}, 1);
+    Attack(enemy, Plain, ally, u"", u"", false);
+    ASSERT_LT(enemy.HP(), enemy.MaxHP()) << "the ally's counter fired";
+    EXPECT_EQ(Commands::SupportGuardUnit, &attacker);
+    EXPECT_EQ(Commands::SupportGuardUnit2, &attacker);
 }
 
 TEST_F(Strikes, AManualCounterWorksOnlyWhenTheDefenderGuards) {

@@ -2,6 +2,7 @@
 
 #include "base/dice.h"
 #include "data/data_file.h"
+#include "data/item_data.h"
 #include "data/pilot_data_list.h"
 #include "data/special_power.h"
 #include "data/terrain.h"
@@ -55,12 +56,26 @@ Text UnitDefinitions() {
         Definition(u"変形後機", 1000, u"特殊能力なし", plain),
         Definition(u"修理機", 1000, u"特殊能力なし", Concat(plain, u"===\n", kHealerAbilities)),
         Definition(u"僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, 2, -, -, AAAA, +0, Ｍ全合\n"),
-        Definition(u"捨身僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全合自\n"));
+        Definition(u"捨身僚機", 1000, u"特殊能力なし", u"連携砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全合自\n"),
+        // Weapons that cost HP and change the form of whoever is left standing.
+        Definition(u"失変僚機", 1000, u"特殊能力\n変形技=連携砲 変形後機",
+                   u"連携砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全合失L5変\n"),
+        Definition(u"復帰僚機", 1000, u"特殊能力\nノーマルモード=変形後機", plain),
+        Definition(u"失変砲機", 1000, u"特殊能力\n変形技=失変砲 変形後機",
+                   u"失変砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全失L5変\n"
+                   u"失変連携砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全合失L5変\n"),
+        // A form whose map weapon comes after more weapons than the form before it has.
+        // Forms for 早変手's own map weapon, which the second form lists after one of its own.
+        Definition(u"早変砲機", 1000, u"特殊能力\n変形=変形 早変後機", u""),
+        Definition(u"早変後機", 1000, u"特殊能力なし", plain));
 }
 
 constexpr TextView kPilots =
     u"砲手(ザコ)\n砲手, ほうしゅ, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
     u"ＳＰ, 40\ngunner.bmp, -\n"
+    u"\n"
+    u"早変手(ザコ)\n早変手, はやがわりしゅ, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nchanger.bmp, -\n===\n===\n早変砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全\n"
     u"\n"
     u"商人(ザコ)\n商人, しょうにん, 男性, 汎用, AAAA, 10\n特殊能力\n資金獲得, 1\n100, 100, 100, 100, 100, 100, 普通\n"
     u"ＳＰ, 40\nmerchant.bmp, -\n"
@@ -73,6 +88,11 @@ constexpr TextView kSpecialPowers =
     u"照準, しょうじゅん\n照準, 10, 自分, 攻撃, -, -\nてかげん\n説明\n\n"
     u"閃光, せんこう\n閃光, 10, 自分, 攻撃, -, -\nてかげん\n説明\n\n"
     u"庇い立て, かばいだて\n庇い立て, 10, 味方, みがわり, -, -\nみがわり\n説明\n";
+
+// A box whose one shot costs a tenth of the HP of the unit that fires it.
+constexpr TextView kItems =
+    u"散弾箱\n散弾箱, 汎用, 強化パーツ\n特殊能力なし\n0, 0, 0, 0, 0\n"
+    u"散弾, 2000, 1, 2, +0, 1, -, -, AAAA, +0, Ｍ全失L1(アイテム)\n";
 
 constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n";
 
@@ -88,6 +108,7 @@ void LoadOnce() {
         Qel::SpecialPowerDefList().LoadText(u"map_attack_powers.txt", Text{kSpecialPowers}, quiet);
         Qel::PilotDefList().LoadText(u"map_attack_pilots.txt", Text{kPilots}, quiet);
         Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
+        Qel::ItemDefList().LoadText(u"map_attack_items.txt", Text{kItems}, quiet);
         return true;
     }();
     (void)loaded;
@@ -101,6 +122,7 @@ void ResetWorld() {
     Pilots::Clear();
     Pilots::ReleaseRetired();
     Items::Clear();
+    Items::ReleaseRetired();
     Event::GlobalVariableList.Clear();
     Map::SetMapSize(10, 10);
     Map::MapFileName = u"test.map";

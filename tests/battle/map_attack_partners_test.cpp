@@ -43,6 +43,30 @@ TEST_F(MapPartners, AnOwnWeaponOfSelfDestructionDestroysAPartnerWithoutPartsToSh
     EXPECT_EQ(martyr.Status, UnitStatus::Destroyed);
 }
 
+TEST_F(MapPartners, APartnerLeftStandingByACostOfHPGoesOnToChangeForm) {
+    struct Case {
+        const char16_t* partner;
+        const char16_t* user;
+        int w;
+        const char16_t* weaponName;
+    };
+    const Case cases[] = {
+        // Its own weapon costs half its HP and changes it by the technique named for the weapon.
+        {u"失変僚機", u"広域機", Joint, u"連携砲"},
+        // It lacks the weapon: it pays the user's half and goes back to its normal mode.
+        {u"復帰僚機", u"失変砲機", 2, u"失変連携砲"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.partner));
+        Unit& user = Make(c.user, 2, 2, Side::Ally);
+        Unit& partner = Make(c.partner, 3, 2, Side::Ally);
+        ChargeWeaponPartners(user, c.w, c.weaponName, {&partner});
+        EXPECT_EQ(partner.HP(), 1500);
+        EXPECT_EQ(partner.CurrentForm().Name(), u"変形後機");
+        EXPECT_EQ(partner.CurrentForm().Status, UnitStatus::Deployed);
+    }
+}
+
 }  // namespace
 }  // namespace qel::map_attack_tests
 

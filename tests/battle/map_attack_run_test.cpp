@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "battle/map_attack.h"
+#include "data/data_file.h"
+#include "data/message_data.h"
 #include "harness/script_run.h"
 #include "map/map_grid.h"
 #include "map_attack_fixture.h"
 #include "script/functions.h"
 #include "support/game_state.h"
+#include "units/item.h"
+#include "units/items_roster.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -49,6 +53,34 @@ TEST_F(MapAttackRun, TheNarrationNamesTheWeapon) {
     EXPECT_NE(std::find(said.begin(), said.end(), Text{u"広域機は[全周砲]で攻撃をかけた。"}), said.end());
 }
 
+TEST_F(MapAttackRun, AUserLeftStandingByItsWeaponsCostOfHPChangesForm) {
+    Unit& user = Make(u"失変砲機", 2, 2, Side::Ally);
+    Unit& enemy = Make(u"的機", 2, 3);
+    MapAttack(user, 1, 2, 2, true);
+    EXPECT_LT(enemy.HP(), enemy.MaxHP());
+    EXPECT_EQ(user.HP(), 1500);
+    EXPECT_EQ(user.CurrentForm().Name(), u"変形後機");
+}
+
+TEST_F(MapAttackRun, TheLastShotOfAnItemsMapWeaponUsesUpTheItemThatFiredIt) {
+    Unit& user = Make(u"的機", 2, 2, Side::Ally);
+    Item& first = *Items::Add(u"散弾箱");
+    Item& second = *Items::Add(u"散弾箱");
+    user.AddItem(first);
+    user.AddItem(second);
+    Unit& enemy = Make(u"的機", 2, 3);
+    // The second box's shot, which also costs a tenth of the HP.
+    const int w = user.CountWeapon();
+    ASSERT_EQ(user.Weapon(w).Name, u"散弾");
+    MapAttack(user, w, 2, 2, true);
+    EXPECT_LT(enemy.HP(), enemy.MaxHP());
+    EXPECT_EQ(user.HP(), 2700);
+    EXPECT_FALSE(second.Exist);
+    EXPECT_TRUE(first.Exist);
+    ASSERT_EQ(user.CountItem(), 1);
+    EXPECT_EQ(user.Item(1), &first);
+}
+
 // End the stage or cancel the command, as the script commands that do so would.
 Value EndStage(const FunctionCall&) {
     Qel::IsScenarioFinished = true;
@@ -59,10 +91,18 @@ Value CancelCommand(const FunctionCall&) {
     return Value::String({});
 }
 
-// The unit that a script changes into another form.
+// The unit that a script changes into another form, and that form.
 Unit* g_changing = nullptr;
+Text g_changeInto = u"変形後機";
 Value TransformUnit(const FunctionCall&) {
-    if (g_changing) g_changing->Transform(u"変形後機");
+    if (g_changing) g_changing->Transform(g_changeInto);
+    return Value::String({});
+}
+
+// How often a unit's own attack effect was played.
+int g_strikesShown = 0;
+Value CountStrike(const FunctionCall&) {
+    ++g_strikesShown;
     return Value::String({});
 }
 
@@ -72,6 +112,7 @@ protected:
         Script::RegisterFunction(u"endstage", EndStage);
         Script::RegisterFunction(u"cancelcommand", CancelCommand);
         Script::RegisterFunction(u"transformunit", TransformUnit);
+        Script::RegisterFunction(u"countstrike", CountStrike);
         run = std::make_unique<ScriptRun>(Concat(u"プロローグ:\nExit\n", labels));
         ASSERT_TRUE(run->Run());
         Qel::Phase = u"味方";
@@ -142,6 +183,31 @@ TEST_F(MapAttackEvents, AUserChangedByAnEventGoesOnInItsNewFormWithoutTheWeaponI
     // The new form has no such weapon: nothing is fired, and the closing events still come.
     EXPECT_EQ(enemy.HP(), enemy.MaxHP());
     EXPECT_EQ(Value(u"使用後数"), u"1");
+}
+
+TEST_F(MapAttackEvents, AFormTakenDuringThePreparationShowsAndFiresTheWeaponAsItsOwn) {
+    Load({});
+    class : public DataReporter {
+        void Warn(const DataProblem& problem) override { ADD_FAILURE() << ToUtf8(problem.message); }
+    } reporter;
+    // The first form changes as it readies the weapon; only the second has an attack effect.
+    Qel::EffectList().LoadText(
+        u"effect.txt", Text{u"早変砲機\n早変砲(準備), $(transformunit())\n\n早変後機\n早変砲, $(countstrike())\n"},
+        reporter);
+    Unit& changing = Make(u"早変砲機", 2, 2, Side::Ally, u"早変手(ザコ)");
+    ASSERT_EQ(changing.Weapon(1).Name, u"早変砲");
+    g_changing = &changing;
+    g_changeInto = u"早変後機";
+    g_strikesShown = 0;
+    Unit& enemy = Make(u"的機", 2, 3);
+    MapAttack(changing, 1, 2, 2);
+    g_changing = nullptr;
+    g_changeInto = u"変形後機";
+    Qel::EffectList().Clear();
+    ASSERT_EQ(changing.CurrentForm().Name(), u"早変後機");
+    EXPECT_EQ(g_strikesShown, 1);
+    // The new form lists the pilot's weapon second, after one of its own.
+    EXPECT_LT(enemy.HP(), enemy.MaxHP());
 }
 
 TEST_F(MapAttackEvents, ACancelledUseIsClearedAndNothingIsFired) {

@@ -16,6 +16,7 @@
 #include "script/variables.h"
 #include "shell/message_window.h"
 #include "shell/script_drawing_state.h"
+#include "shell/view_pictures.h"
 #include "support/game_state.h"
 #include "support/settings.h"
 #include "units/pilot.h"
@@ -277,6 +278,33 @@ TEST_F(SpecialPowerAnimation, APendingWaitIsSleptBeforeTheCallAndItsArgumentsAre
     EXPECT_EQ(run.Value(u"一"), u"甲");
     EXPECT_EQ(run.Value(u"二"), u"乙");
     EXPECT_GE(Now() - start, 300);
+}
+
+TEST_F(SpecialPowerAnimation, StepsSplitIntoElementsThatKeepQuotesAndBracketsWhole) {
+    ScriptRun run{u"プロローグ:\nExit\n演出関数:\nSet 一 Args(1)\nSet 二 Args(2)\nReturn\n"};
+    ASSERT_TRUE(run.Run());
+    const Text previousMap = Map::MapFileName;
+    Map::MapFileName = u"test.map";
+    GUI::MapX = GUI::MapY = 1;
+    SpecialPowerData power;
+    power.Name = u"区切り";
+    // The unit's ID is cut out of a quoted text with a blank in it, inside one bracketed element.
+    power.Animation = Concat(u"@演出関数 \"甲 乙\" 丙;center Left(\"", hero.ID, u" 余り\", ", Length(hero.ID), u")");
+    EXPECT_TRUE(SpecialPowers::PlayAnimation(power));
+    Map::MapFileName = previousMap;
+    EXPECT_EQ(run.Value(u"一"), u"甲 乙");
+    EXPECT_EQ(run.Value(u"二"), u"丙");
+    EXPECT_EQ(GUI::MapX, 5);
+    EXPECT_EQ(GUI::MapY, 5);
+}
+
+TEST_F(SpecialPowerAnimation, AStepThatClosesABracketFirstCallsNothingByName) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    SpecialPowerData power;
+    power.Name = u"閉じ括弧";
+    power.Animation = u"@)";
+    EXPECT_TRUE(SpecialPowers::PlayAnimation(power));
 }
 
 TEST_F(SpecialPowerAnimation, TheDrawingStateIsPutBackAfterAnError) {

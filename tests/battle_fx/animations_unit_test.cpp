@@ -46,6 +46,33 @@ TEST_F(UnitAnimations, AStepCallsTheFormOfItsWordThatTheSituationNames) {
     }
 }
 
+TEST_F(UnitAnimations, RareSituationsNameTheirSubroutines) {
+    struct Case {
+        TextView situation;
+        TextView script;
+        TextView calls;
+    };
+    const Case cases[] = {
+        {u"ライフル(クリティカル)", u"斬撃 赤", u"斬撃クリティカル(赤)；"},
+        // The last parenthesis names the moment.
+        {u"ライフル(攻撃)(反撃)", u"斬撃 赤", u"斬撃反撃(赤)；"},
+        {u"合体(合体機)", u"斬撃 赤", u"斬撃発動(赤)；"},
+        {u"ハイパーモード(覚醒体)", u"斬撃 赤", u"斬撃発動(赤)；"},
+        // A leading "@" names the subroutine as written.
+        {u"ライフル(攻撃)", u"@直接 赤", u"直接(赤)；"},
+    };
+    DefineAnimations({u"斬撃クリティカル", u"斬撃反撃", u"斬撃発動"},
+                     u"直接:\ncalls = calls & \"直接(\" & Args(1) & \")；\"\nReturn\n");
+    Unit& unit = Make(u"演出機", u"アキラ");
+    for (const Case& c : cases) {
+        LoadAnimations(Concat(u"演出機\n", c.situation, u", ", c.script, u"\n"));
+        Expression::SetVariableAsString(u"calls", u"");
+        PlayAnimation(unit, c.situation);
+        EXPECT_EQ(Calls(), c.calls) << ToUtf8(c.situation);
+        Qel::AnimationList().Clear();
+    }
+}
+
 TEST_F(UnitAnimations, AScriptForTheBareWeaponServesItsStepsOfAnyKind) {
     DefineAnimations({u"デフォルト攻撃", u"ダメージ命中", u"連撃攻撃"});
     Unit& unit = Make(u"演出機", u"アキラ");

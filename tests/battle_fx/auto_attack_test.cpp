@@ -164,5 +164,37 @@ TEST_F(Attacks, ARailGunIsHeardBeforeItIsSeen) {
                                              u"600 @キャノン砲攻撃 1"}));
 }
 
+TEST_F(Attacks, RareBeamsMapWordsAndColours) {
+    ExpectAttacks({
+        {u"ファイヤー", u"", {u"火炎放射攻撃 AntiShipMissile.wav"}},
+        // A full volley is no fire.
+        {u"フルファイヤー", u"", {u"デフォルト攻撃"}},
+        {u"連射ニードル", u"", {u"ニードル連射攻撃"}},
+        // A beam without a gun word goes to the beam cannons before the vulcans.
+        {u"ビームバルカン", u"", {u"ニードルレーザー連射攻撃"}},
+        {u"対空ビーム砲", u"", {u"ニードルレーザー連射攻撃"}},
+        {u"ミニビーム砲", u"", {u"ニードルレーザー攻撃"}},
+        {u"ビーム砲", u"", {u"中ビーム攻撃"}},
+        {u"ビーム", u"", {u"小ビーム攻撃"}},
+        {u"２連ビーム", u"", {u"２連小ビーム攻撃"}},
+        {u"ホーミングレーザー", u"", {u"拡散ビーム攻撃 イエロー"}},
+        {u"キャノン", u"Ｍ", {u"ＭＡＰキャノン砲攻撃 1"}},
+        {u"爆弾", u"Ｍ", {u"ＭＡＰ爆発攻撃"}, {.maxRange = 1}},
+        {u"グラビティ", u"Ｍ", {u"ＭＡＰブラックホール攻撃"}},
+        {u"アトミックバズーカ", u"Ｍ", {u"ＭＡＰ核爆発攻撃"}},
+        {u"闇の波動", u"Ｍ", {u"ＭＡＰダークネス攻撃 黒"}},
+        {u"ダークフラッシュ", u"Ｍ", {u"ＭＡＰフラッシュ攻撃 黒"}},
+        {u"ブラウンビーム", u"", {u"小ビーム攻撃 橙"}},
+        {u"ソニックスラッシュ", u"武", {u"斬撃攻撃"}},
+        {u"鉄腕", u"格", {u"打突攻撃"}},
+        {u"石つぶて", u"実", {u"石攻撃"}},
+        {u"三連矢", u"実", {u"矢連射攻撃"}},
+    });
+}
+
+TEST_F(Attacks, ARailGunOfAFlyerKeepsItsTypeWithoutAHandHeldPicture) {
+    ExpectAttacks({{u"レールガン", u"", {u"キャノン砲攻撃 -.bmp"}, {.flies = true}}});
+}
+
 }  // namespace
 }  // namespace qel::auto_effects_tests

@@ -145,5 +145,57 @@ TEST_F(Hits, WithoutTheAutomaticChoiceEveryHitIsDamage) {
         {{u"ビームサーベル", u"武", {u"ダメージ命中"}}, {u"ＭＡＰ兵器", u"Ｍ", {u"ダメージ命中"}, {.power = 0}}});
 }
 
+TEST_F(Hits, RareBlowsSlashesThrowsAndExplosions) {
+    ExpectHits({
+        // Only a rod that is more than a rod cracks like a whip.
+        {u"ロッド", u"武", {u"打撃命中"}},
+        {u"スタンロッド", u"武", {u"打撃命中 Whip.wav"}},
+        {u"張り手", u"突", {u"打撃命中 Slap.wav"}},
+        {u"触手", u"突", {u"連打命中 Whip.wav"}},
+        {u"バンカー", u"突Ｋ", {u"打撃命中 Crash.wav"}},
+        {u"ビームナギナタ", u"武", {u"回転ビームサーベル命中"}},
+        {u"レーザーブレード", u"武", {u"ビームサーベル命中 ブルー"}},
+        // A blade of light that is no sabre keeps its colour for the slash.
+        {u"プラズマアックス", u"武", {u"斬撃命中 グリーン"}},
+        {u"二刀斬り", u"武", {u"連斬撃命中"}},
+        {u"縦斬り", u"武", {u"唐竹割命中"}},
+        {u"横斬り", u"武", {u"なぎ払い命中"}},
+        {u"斬鉄", u"武", {u"大斬撃命中"}},
+        {u"ソード", u"武Ｊ", {u"斬り上げ命中"}},
+        {u"ダークソード", u"武", {u"黒斬撃命中 黒"}},
+        {u"アームクロー", u"武", {u"打撃命中 Crash.wav"}},
+        {u"返し", u"突", {u"投げ飛ばし命中"}},
+        {u"スクリューバックドライバー", u"接", {u"スクリューバックドライバー命中"}},
+        {u"トマホーク", u"実", {u"ダメージ命中 Saber.wav"}},
+        {u"ハンマー", u"実", {u"強打命中"}},
+        {u"散弾銃", u"実", {u"ショットガン命中"}},
+        {u"速射砲", u"実", {u"ヘビーマシンガン命中"}},
+        {u"ライフル", u"実", {u"銃弾命中"}},
+        {u"マイクロミサイル", u"実", {u"連続爆発命中 2"}},
+        {u"大型ミサイルランチャー", u"実", {u"連続大爆発命中 4"}},
+        {u"反応弾", u"実", {u"超爆発命中"}},
+        // A series counts the strikes that hit; with none passed the series form stays.
+        {u"ミサイル", u"実連L3", {u"連続爆発命中 2"}, {}, 2},
+        {u"ミサイル", u"実連L3", {u"連続爆発命中"}},
+        {u"サンダー", u"", {u"放電命中"}},
+        {u"呪文", u"電", {u"放電命中"}},
+        {u"スロウ", u"", {u"時間逆行命中"}},
+        {u"ただの棒", u"", {}, {.power = 0}},
+    });
+}
+
+TEST_F(Hits, ABeamWithoutARecordedBeamIsSizedAndHomingWins) {
+    Effect::AttackType = u"デフォルト";
+    ExpectHits({
+        {u"ホーミングビーム", u"Ｂ", {u"ホーミングレーザー命中"}},
+        {u"対空ビーム", u"Ｂ", {u"ニードルレーザー連射命中"}},
+        {u"ミニビーム", u"Ｂ", {u"ニードルレーザー命中"}},
+        {u"ギガビーム", u"Ｂ", {u"大ビーム命中"}},
+        {u"２連ビーム", u"Ｂ", {u"２連小ビーム命中"}},
+    });
+    Effect::AttackType = u"レーザーマシンガン";
+    ExpectHits({{u"ビームマシンガン", u"Ｂ", {u"ニードルレーザー連射命中"}}});
+}
+
 }  // namespace
 }  // namespace qel::auto_effects_tests

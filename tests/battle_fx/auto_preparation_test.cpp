@@ -117,5 +117,37 @@ TEST_F(Readying, FlyersAndTheSettingsShowNothingAndHoldNothing) {
     EXPECT_EQ(Requests().size(), 2U);
 }
 
+TEST_F(Readying, RareBladesAndGuns) {
+    struct Case {
+        TextView name, classes, request;
+    };
+    const Case cases[] = {
+        {u"ロングレーザーソード", u"武", u"ハイパービームサーベル準備 ブルー"},
+        {u"ビームナイフ", u"武", u"ビームナイフ準備 ピンク"},
+        {u"電磁ナイフ", u"武", u"ナイフ準備 BeamSaber.wav"},
+        {u"ミニビームガン", u"Ｂ", u"レーザーガン準備"},
+        {u"大型ビームライフル", u"Ｂ", u"バスタービームライフル準備"},
+        {u"ギガビームガン", u"Ｂ", u"バスタービームライフル準備"},
+        {u"ツインメガビームガン", u"Ｂ", u"ダブルビームランチャー準備 二刀流"},
+        // A pistol of light is no gun of the beam table: its name ends in neither.
+        {u"ビームピストル", u"Ｂ", u"ピストル準備"},
+        {u"機銃", u"実", u""},
+        {u"サブマシンガン", u"実", u"サブマシンガン準備"},
+        {u"ガトリングガン", u"実", u"ガトリング準備"},
+        // The rifle row comes first: a water gun ends with 銃.
+        {u"放水銃", u"実", u"ライフル準備"},
+        {u"放射器", u"実", u"放水銃準備"},
+        {u"リボルヴァー", u"実", u"リボルバー準備"},
+        {u"ボウガン", u"実", u"クロスボウ準備"},
+    };
+    for (const Case& c : cases) {
+        Forget();
+        Unit& unit = Armed(c.name, c.classes);
+        Effect::PrepareWeaponAnimation(unit, 1);
+        const std::vector<Text> expected = c.request.empty() ? std::vector<Text>{} : std::vector<Text>{Text{c.request}};
+        EXPECT_EQ(Requests(), expected) << ToUtf8(c.name);
+    }
+}
+
 }  // namespace
 }  // namespace qel::auto_effects_tests

@@ -208,5 +208,88 @@ TEST_F(PilotMessages, TheUnitsSpeakThroughTheBattleView) {
     EXPECT_EQ(Said(), (Lines{u"アキラ:さらばだ"}));
 }
 
+TEST_F(PilotMessages, DefencesAndAbilitiesFallBackToTheirGeneralSituation) {
+    struct Case {
+        const char* what;
+        TextView phase;
+        TextView situation;
+        TextView mode;
+        TextView records;
+        TextView said;
+    };
+    const Case cases[] = {
+        {"a dodge by a feature speaks as a dodge", u"味方", u"分身", u"", u"回避, 避\n", u"避"},
+        {"a shield speaks as small damage", u"味方", u"シールド防御", u"", u"ダメージ小, 小\n", u"小"},
+        {"heavy damage has no fallback", u"味方", u"ダメージ大", u"", u"ダメージ小, 小\n", u""},
+        {"an ability speaks as any ability", u"味方", u"修理", u"アビリティ", u"アビリティ, 技\n", u"技"},
+        {"a counter's outcome: the kind's counter before the kind", u"敵", u"ビームサーベル(クリティカル)", u"",
+         u"格闘(クリティカル), 普\n格闘(クリティカル)(反撃), 反\n", u"反"},
+        {"a counter's outcome: the weapon before the kind's counter", u"敵", u"ビームサーベル(クリティカル)", u"",
+         u"格闘(クリティカル)(反撃), 反\nビームサーベル(クリティカル), 名\n", u"名"},
+        {"an attacker's outcome never tries a counter's line", u"味方", u"ビームサーベル(命中)", u"",
+         u"格闘(命中)(反撃), 反\n格闘(命中), 普\n", u"普"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadMessages(Concat(u"アキラ\n", c.records));
+        Unit& unit = Make(u"演出機", u"アキラ");
+        Qel::Phase = c.phase;
+        Transcript::Clear();
+        PilotMessage(unit, c.situation, c.mode);
+        const Lines expected = c.said.empty() ? Lines{} : Lines{Concat(unit.MainPilot()->ID, u":", c.said)};
+        EXPECT_EQ(Said(), expected);
+        Units::Clear();
+        Pilots::Clear();
+        Qel::MessageList().Clear();
+    }
+}
+
+TEST_F(PilotMessages, ALineSetForAnyCounterServesACounterOfEitherKind) {
+    LoadMessages(u"アキラ\n格闘(反撃), 記録の台詞\n");
+    Unit& unit = Make(u"演出機", u"アキラ");
+    Qel::Phase = u"敵";
+    SetLocal(u"Message(アキラ,攻撃(反撃))", u"返り討ちだ！");
+    PilotMessage(unit, u"ビームサーベル", u"攻撃");
+    PilotMessage(unit, u"ビームサーベル", u"攻撃");
+    EXPECT_EQ(Said(), (Lines{u"アキラ:返り討ちだ！", u"アキラ:記録の台詞"}));
+}
+
+TEST_F(PilotMessages, SilenceMutesShoutsAndOutcomesButNotAStrike) {
+    LoadMessages(u"アキラ\nかけ声, はっ！\nビームサーベル(命中), 当たれ\n");
+    Unit& unit = Make(u"演出機", u"アキラ");
+    unit.AddCondition(u"沈黙", 1);
+    PilotMessage(unit, u"かけ声");
+    PilotMessage(unit, u"ビームサーベル(命中)");
+    PilotMessage(unit, u"ビームサーベル", u"攻撃");
+    EXPECT_EQ(Said(), (Lines{u"アキラ:…………"}));
+}
+
+TEST_F(PilotMessages, FearWithConfusionScreamsForItsLinesAreNotDefinedThen) {
+    LoadMessages(u"アキラ\n恐怖, 怖い\n混乱, 目が回る\nダメージ小, 平気だ\n");
+    Unit& unit = Make(u"演出機", u"アキラ");
+    unit.AddCondition(u"恐怖", 1);
+    EXPECT_TRUE(IsMessageDefined(unit, u"恐怖"));
+    EXPECT_FALSE(IsMessageDefined(unit, u"ダメージ小"));
+    // Confused as well, the unit has no fear lines to speak, so it screams.
+    unit.AddCondition(u"混乱", 1);
+    EXPECT_FALSE(IsMessageDefined(unit, u"恐怖"));
+    FixDice({2});
+    PilotMessage(unit, u"ダメージ小");
+    EXPECT_EQ(Said(), (Lines{u"アキラ(ダメージ):うわあああっ！"}));
+    // Confusion alone speaks its own lines.
+    unit.DeleteCondition(u"恐怖");
+    Transcript::Clear();
+    PilotMessage(unit, u"ダメージ小");
+    EXPECT_EQ(Said(), (Lines{u"アキラ:目が回る"}));
+}
+
+TEST_F(PilotMessages, AScreamIsSpokenByTheHurtFaceWhenThereIsNoCryingOne) {
+    Unit& unit = Make(u"演出機", u"アキラ");
+    unit.AddCondition(u"恐怖", 1);
+    FixDice({1});
+    PilotMessage(unit, u"ダメージ小");
+    EXPECT_EQ(Said(), (Lines{u"アキラ(ダメージ):う、うわああああっ！"}));
+}
+
 }  // namespace
 }  // namespace qel::fx_tests

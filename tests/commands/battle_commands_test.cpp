@@ -88,9 +88,42 @@ TEST_F(BattleCommandsTest, ALastingPowerGoesOnTheTargetInTheNameOfTheUsersComman
     EXPECT_TRUE(user.IsSpecialPowerInEffect(u"集中"));
 }
 
-TEST_F(BattleCommandsTest, APowerWithoutAPilotOrDefinitionIsAnOrdinaryError) {
-    Event::SelectedUnitForEvent = &Deployed(u"試作機", 1, 1, Side::Ally, {});
-    EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"指定されたユニットにパイロットが乗っていません");
+// Without a target an immediate power aims at the event's opponent, and the battle's target of
+// before comes back afterwards.
+TEST_F(BattleCommandsTest, AnImmediatePowerAimsAtTheEventsOpponent) {
+    Unit& user = Deployed(u"試作機", 1, 1);
+    Unit& opponent = Deployed(u"試作機", 2, 2, Side::Enemy, {u"ハル"});
+    Unit& other = Deployed(u"試作機", 3, 3, Side::Enemy, {u"ナツ"});
+    Event::SelectedUnitForEvent = &user;
+    Event::SelectedTargetForEvent = &opponent;
+    Commands::SelectedTarget = nullptr;
+    user.SetHP(100);
+    EXPECT_EQ(ErrorOf(u"SpecialPower 根性"), u"");
+    EXPECT_GT(user.HP(), 100);
+    EXPECT_EQ(Commands::SelectedTarget, &opponent);
+    Commands::SelectedTarget = &other;
+    EXPECT_EQ(ErrorOf(u"SpecialPower 根性"), u"");
+    EXPECT_EQ(Commands::SelectedTarget, &other);
+    EXPECT_EQ(ErrorOf(Concat(u"SpecialPower ", user.ID, u" 根性 ", opponent.ID)), u"");
+    EXPECT_EQ(Commands::SelectedTarget, &other);
+}
+
+// Only a power that acts in the name of a pilot, or carries one to its target, needs a crew: a
+// lasting power on the user itself goes on a unit without one. Asking for the missing commander
+// ends the program, as it does everywhere.
+TEST_F(BattleCommandsTest, APowerWithoutAPilotEndsTheProgramAndOneWithoutADefinitionIsAnError) {
+    Unit& empty = Deployed(u"試作機", 1, 1, Side::Ally, {});
+    Unit& target = Deployed(u"試作機", 2, 2, Side::Ally, {u"ハル"});
+    Event::SelectedUnitForEvent = &empty;
+    EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"");
+    EXPECT_TRUE(empty.IsSpecialPowerInEffect(u"集中"));
+    const Text nobody = u"ユニット「試作機」にパイロットが乗っていません";
+    for (const Text& line : {Text{u"SpecialPower 根性"}, Concat(u"SpecialPower ", empty.ID, u" 集中 ", target.ID)}) {
+        view.errors.clear();
+        EXPECT_THROW(Run(line), ProgramExit) << ToUtf8(line);
+        EXPECT_EQ(view.errors, std::vector<Text>{nobody}) << ToUtf8(line);
+    }
+    EXPECT_FALSE(target.IsSpecialPowerInEffect(u"集中"));
     EXPECT_EQ(ErrorOf(u"SpecialPower 奇跡"),
               u"SpecialPowerコマンドで指定されたスペシャルパワー「奇跡」が見つかりません");
     EXPECT_EQ(ErrorOf(u"SpecialPower"), u"SpecialPowerコマンドの引数の数が違います");
@@ -100,7 +133,7 @@ TEST_F(BattleCommandsTest, APowerWithoutAPilotOrDefinitionIsAnOrdinaryError) {
     Unit& removed = Make(u"指揮機", Side::Ally, {});
     removed.Status = UnitStatus::Discarded;
     Event::SelectedUnitForEvent = &removed;
-    EXPECT_EQ(ErrorOf(u"SpecialPower 集中"), u"指定されたユニットにパイロットが乗っていません");
+    EXPECT_EQ(ErrorOf(u"SpecialPower 根性"), u"指定されたユニットにパイロットが乗っていません");
 }
 
 // With every roll at its lowest, every shot hits.

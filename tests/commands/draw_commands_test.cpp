@@ -88,6 +88,18 @@ TEST_F(DrawCommands, OffsetsWidthsAndTargets) {
     EXPECT_TRUE(Map::IsMapDirty);
 }
 
+// A point drawn after a clearing is taken away by the next one; a clearing of a rectangle, offset
+// by the base point, takes away only what lies in it and leaves the view covered.
+TEST_F(DrawCommands, ClearingsTakeAwayWhatWasDrawnSinceOrWithinTheirRectangle) {
+    EXPECT_TRUE(Run(u"PSet 5 5\nClearPicture\nPSet 7 7\nClearPicture\n"
+                    u"PSet 45 45\nPSet 80 80\nBaseX = 40\nBaseY = 40\nClearPicture 0 0 10 10")
+                    .empty());
+    EXPECT_EQ(At(7, 7), kBlack);
+    EXPECT_EQ(At(45, 45), kBlack);
+    EXPECT_EQ(At(80, 80), kWhite);
+    EXPECT_TRUE(GUI::IsPictureDrawn);
+}
+
 TEST_F(DrawCommands, ClsCoversTheView) {
     EXPECT_TRUE(Run(u"Cls #0000FF\nPSet 600 0").empty());
     EXPECT_EQ(At(479, 479), Rgb(0, 0, 255));
@@ -140,6 +152,19 @@ TEST_F(DrawCommands, AnAnimationsDrawingStateIsPutBack) {
     EXPECT_EQ(Event::DrawColor, kGreen);
     EXPECT_EQ(Event::DrawOption, u"保持");
     EXPECT_EQ(Event::FillStyle, FillStyle::Transparent);
+}
+
+// A box takes the fill style in the fill colour; of several colour words the last one counts.
+TEST_F(DrawCommands, BoxesFillByTheStyleAndTheLastColourCounts) {
+    EXPECT_TRUE(Run(u"FillStyle 塗りつぶし\nFillColor #0000FF\nColor #FF0000\nLine 0 0 20 20 B\n"
+                    u"Line 0 30 10 30 #FF0000 #00FF00\nCircle 100 100 10 #FF0000 #00FF00")
+                    .empty());
+    EXPECT_EQ(At(0, 0), Rgb(255, 0, 0));
+    EXPECT_EQ(At(10, 10), Rgb(0, 0, 255));
+    EXPECT_EQ(At(5, 30), kGreen);
+    EXPECT_EQ(At(110, 100), kGreen);
+    // These take no count: extra words change nothing.
+    EXPECT_TRUE(Run(u"Refresh 1\nRedraw 何か\nClearImage 1 2").empty());
 }
 
 }  // namespace

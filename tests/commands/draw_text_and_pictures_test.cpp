@@ -99,5 +99,45 @@ TEST_F(TextAndPictures, PaintStringKeepsItsPlaceAndCentres) {
     EXPECT_TRUE(Run(u"Font #GGGGGG").empty());
 }
 
+// A colour word whose digits are not hexadecimal changes nothing; "#" of another length names a
+// font; Font alone puts every default back and ends both kinds of kept text.
+TEST_F(TextAndPictures, FontReadsEachWordAndAloneRestoresTheDefaults) {
+    EXPECT_EQ(Run(u"Font #FF0000 Italic 20pt\nFont #GG0000"), "");
+    const Canvas& view = GUI::MainPicture(0);
+    EXPECT_EQ(view.textColour, kRed);
+    EXPECT_TRUE(view.font.italic);
+    EXPECT_TRUE(view.font.bold);
+    EXPECT_EQ(view.font.points, 20);
+    EXPECT_EQ(Run(u"Font #12"), "");
+    EXPECT_EQ(view.font.name, u"#12");
+    EXPECT_EQ(Run(u"Font 保持 Regular\nFont"), "");
+    EXPECT_EQ(view.font.name, u"ＭＳ Ｐ明朝");
+    EXPECT_EQ(view.font.points, 16);
+    EXPECT_TRUE(view.font.bold);
+    EXPECT_FALSE(view.font.italic);
+    EXPECT_EQ(view.textColour, Rgb(255, 255, 255));
+    EXPECT_FALSE(GUI::KeepStringMode);
+}
+
+// A share, an unreadable colour and a turn with its angle are options, not places; a size of 0 or
+// less draws nothing; PaintSysString ignores a fifth word that is not 非同期.
+TEST_F(TextAndPictures, PaintPictureOptionWordsAndSizes) {
+    EXPECT_EQ(Run(u"PaintPicture p.png 0 0 50%\nPaintPicture p.png 0 0 #GG0000\n"
+                  u"PaintPicture p.png 200 0 右回転 90\nPaintPicture p.png 100 100 -5 4\nPaintSysString 1 1 abc 何か"),
+              "");
+    EXPECT_EQ(At(100, 100), kBlack);
+    int drawn = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 190; x < 215; ++x) drawn += At(x, y) != kBlack;
+    EXPECT_GT(drawn, 0);
+}
+
+// Words that are no position print the whole text and leave the centring as it was.
+TEST_F(TextAndPictures, AStringWithoutAPositionKeepsTheCentring) {
+    EXPECT_EQ(Run(u"PaintString - 100 abc\nPaintString hello big world\nPaintString - - x"), "");
+    EXPECT_TRUE(GUI::HCentering);
+    EXPECT_TRUE(GUI::VCentering);
+}
+
 }  // namespace
 }  // namespace qel

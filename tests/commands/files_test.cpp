@@ -32,6 +32,22 @@ TEST(FileCommands, WriteQuotesEachValueAndReadTakesThemBack) {
     EXPECT_EQ(run.Value(u"atEnd"), u"1");
 }
 
+// Print writes the rest of its line as written, blanks and all; Read fills each of its variables
+// with the next field.
+TEST(FileCommands, PrintKeepsItsBlanksAndReadTakesAFieldForEachVariable) {
+    ScriptRun run{
+        Prologue(u"Open \"o.txt\" For 出力 As f\nPrint f a   b\nWrite f x y\nClose f\n"
+                 u"Open \"o.txt\" For 入力 As f\nLineRead f l\nRead f p q\nClose f\n"
+                 u"CopyFile nowhere.txt got.txt")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_THAT(run.errors(), IsEmpty());
+    EXPECT_EQ(run.folder().Read(u"o.txt"), u"a   b\r\n\"x\"\r\n\"y\"\r\n");
+    EXPECT_EQ(run.Value(u"l"), u"a   b");
+    EXPECT_EQ(run.Value(u"p"), u"x");
+    EXPECT_EQ(run.Value(u"q"), u"y");
+    EXPECT_FALSE(FileExists(run.folder() / u"got.txt"));
+}
+
 TEST(FileCommands, CopyRenameAndRemove) {
     ScriptRun run{
         Prologue(u"CopyFile a.txt b.txt\nRenameFile b.txt c.txt\nRemoveFile a.txt\nRemoveFile missing.txt\n"

@@ -115,6 +115,13 @@ TEST(Flow, NestedForEachLoopsKeepTheirOwnSets) {
     EXPECT_EQ(run.Value(u"r"), u"a1 a2 b1 b2 ");
 }
 
+TEST(Flow, AForEachInACalledSubroutineLeavesTheCallersLoopRunning) {
+    ScriptRun run{Concat(Prologue(u"r = \"\"\nForEach x In list(a, b)\n  Call 内\nNext"),
+                         u"内:\nForEach y In list(1, 2)\n  r = r & x & y & \" \"\nNext\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"a1 a2 b1 b2 ");
+}
+
 TEST(Flow, ForEachVisitsArrayIndicesInTheOrderTheyWereMade) {
     ScriptRun run{
         Prologue(u"r = \"\"\ns = \"\"\na[2] = x\na[10] = y\na[1] = z\nForEach i In a\n  r = r & i & \",\"\nNext\n"
@@ -155,6 +162,19 @@ TEST(Flow, GotoOutOfAnInnerLoopLeavesTheOuterOneWorking) {
     ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_EQ(run.Value(u"n"), u"3");
     EXPECT_EQ(run.Value(u"k"), u"500");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// A Next whose For was jumped over has no loop of its own to step: it lets the run go on below it,
+// and a loop running around it keeps its own limit and count.
+TEST(Flow, ANextOfALoopThatIsNotRunningGoesOnBelowIt) {
+    ScriptRun run{
+        Prologue(u"n = 0\nGoto 中\nFor i = 1 To 3\n中:\n  n = n + 1\nNext\n"
+                 u"r = \"\"\nFor k = 1 To 2\n  If k = 1 Goto 内\n  For j = 1 To 3\n内:\n    r = r & k\n  Next\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"n"), u"1");
+    EXPECT_EQ(run.Value(u"r"), u"1222");
+    EXPECT_EQ(run.Value(u"k"), u"3");
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
@@ -219,6 +239,25 @@ TEST(Flow, ALineRunsTheExecutorRegisteredNow) {
     EXPECT_EQ(run.Value(u"n"), u"1");
 }
 
+// A Case word that once evaluated to its own text is compared as written from then on, even after
+// a variable of that name appears.
+TEST(Flow, ACaseWordThatWasItsOwnTextStaysAWord) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\nFor i = 1 To 2\n  If i = 2 Then\n    v = 5\n  EndIf\n  Switch 5\n  Case v\n"
+                 u"    r = r & \"m\"\n  Case Else\n    r = r & \"e\"\n  EndSw\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"ee");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// The check of the call stack also holds after a subroutine has returned to the event's body.
+TEST(Flow, AReturnInTheEventsBodyIsRefusedEvenAfterACall) {
+    ScriptRun run{Concat(Prologue(u"Call s\nReturn\nafter = 1"), u"s:\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_THAT(run.errors(), HasSubstr("CallコマンドとReturnコマンドが対応していません"));
+    EXPECT_EQ(run.Value(u"after"), u"after");
+}
+
 TEST(Flow, RecursiveCallsWithArgumentsAndLocals) {
     ScriptRun run{Concat(Prologue(u"r = fact(5)\nCall 足す 2 3"),
                          u"fact:\nLocal n = Args(1)\nIf n <= 1 Then\n  Return 1\nEndIf\n"
@@ -252,7 +291,47 @@ TEST(Flow, ErrorsEndTheLabelWithTheirMessage) {
     }
 }
 
-TEST(Flow, CallsDeeperThanTheLimitAreRefusedAndTheDepthKept) {
+// The counter, the end and the step are whole numbers, rounded half to even; a quoted end is a
+// literal, which reads as 0.
+TEST(Flow, ForReadsItsBoundsAsWholeNumbers) {
+    ScriptRun run{
+        Prologue(u"a = 0\nFor i = 1.5 To 3\n a = a + 1\nNext\nb = 0\nFor j = 1 To 3.5\n b = b + 1\nNext\n"
+                 u"c = 0\nFor k = 1 To \"3\"\n c = c + 1\nNext\nd = 0\nFor m = 1 To 5 Step 1.5\n d = d + 1\nNext")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"a"), u"2");
+    EXPECT_EQ(run.Value(u"b"), u"4");
+    EXPECT_EQ(run.Value(u"c"), u"0");
+    EXPECT_EQ(run.Value(u"d"), u"3");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// Goto and If … Goto try the label as written, then its value; Call takes the value, and only
+// among the labels that are no event.
+TEST(Flow, JumpsTakeALabelFromAVariable) {
+    ScriptRun run{Concat(Prologue(u"l = 先\nGoto l\nskipped = 1\n先:\nc = サブ\nCall c\nIf s < 3 Goto l\n"
+                                  u"Call プロローグ\nafter = 1"),
+                         u"サブ:\ns = s + 1\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"s"), u"3");
+    EXPECT_EQ(run.Value(u"skipped"), u"skipped");
+    EXPECT_THAT(run.errors(), HasSubstr("サブルーチンの呼び出し先ラベルである「プロローグ」がみつかりません"));
+    EXPECT_EQ(run.Value(u"after"), u"after");
+}
+
+// 200 arguments may be stacked in all, across the running calls.
+TEST(Flow, CallsStackAtMostTwoHundredArguments) {
+    Text arguments;
+    for (int i = 0; i < 200; ++i) arguments += u" 1";
+    ScriptRun run{Concat(Prologue(Concat(u"Call 一", arguments, u"\nafter = 1")),
+                         u"一:\nn = n + 1\nfirst = Args(200)\nCall 二 1\nReturn\n二:\nnever = 1\nReturn\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"n"), u"1");
+    EXPECT_EQ(run.Value(u"first"), u"1");
+    EXPECT_EQ(run.Value(u"never"), u"never");
+    EXPECT_THAT(run.errors(), HasSubstr("サブルーチンの引数の総数が200個を超えています"));
+}
+
+TEST(Flow, CallsDeeperThanTheLimitAreRefused) {
     ScriptRun run{Concat(Prologue(u"Call 深く\nafter = 1"), u"深く:\nd = d + 1\nCall 深く\nReturn\n")};
     ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_THAT(run.errors(), HasSubstr("50階層を越えるサブルーチンの呼び出しは出来ません"));

@@ -60,7 +60,7 @@ constexpr TextView kPowers =
     u"鉄壁, てっぺき\n鉄壁, 20, 自分, 敵ターン, -, -\nダメージ低下Lv0.5\n説明\n\n"
     u"挑発, ちょうはつ\n挑発, 10, 敵, ターン, -, -\n挑発\n説明\n";
 
-constexpr TextView kAliases = u"守り\nシールド\nバリア=守り\n\n防壁\nシールド\nバリア\n";
+constexpr TextView kAliases = u"守り\nシールド\nバリア=守り\n\n防壁\nシールド\nバリア\n\n盾\nシールド\nバリア=盾壁\n";
 
 class Quiet : public DataReporter {
 public:

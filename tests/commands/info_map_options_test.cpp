@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/item_data.h"
+#include "data/special_power.h"
 #include "data/terrain.h"
 #include "harness/printers.h"
 #include "info_fixture.h"
@@ -51,6 +53,22 @@ TEST_F(InfoItemsAndPowers, SpecialPowersAnswerTheirDataAndEffects) {
     for (const auto& c : cases) EXPECT_EQ(Info(c.arguments), c.answer) << ToUtf8(c.arguments[1]);
 }
 
+// An item's comment is one line; a special power's keeps its line breaks.
+TEST_F(InfoItemsAndPowers, OnlyItemCommentsLoseTheirLineBreaks) {
+    ItemData& sword = *Qel::ItemDefList().Item(u"剣");
+    SpecialPowerData& focus = *Qel::SpecialPowerDefList().Item(u"集中");
+    const Text swordComment = sword.Comment;
+    const Text focusComment = focus.Comment;
+    sword.Comment = u"a\r\nb\r\nc";
+    focus.Comment = u"a\r\nb";
+    NewItem(u"剣");
+    EXPECT_EQ(Info({u"アイテム", u"剣", u"解説文"}), u"a b c");
+    EXPECT_EQ(Info({u"アイテムデータ", u"剣", u"コメント"}), u"a b c");
+    EXPECT_EQ(Info({u"集中", u"解説文"}), u"a\r\nb");
+    sword.Comment = swordComment;
+    focus.Comment = focusComment;
+}
+
 class InfoMap : public InfoWorldTest {
 protected:
     InfoMap() {
@@ -91,6 +109,14 @@ TEST_F(InfoMap, TheTimeOfDayWritesTheFilterRedFirst) {
     Map::MapDrawFilterTransparency = 0.5;
     Map::IsMapOnlyFilter = true;
     EXPECT_EQ(Info({u"マップ", u"時間帯"}), u"#FF0000 50% マップ限定");
+    Map::MapDrawFilterColor = 0x102030;
+    Map::MapDrawFilterTransparency = 0.333;
+    EXPECT_EQ(Info({u"マップ", u"時間帯"}), u"#302010 33.3% マップ限定");
+    // Any other mode carries the mark too; the plain daylight of no mode does not.
+    Map::MapDrawMode = u"夜";
+    EXPECT_EQ(Info({u"マップ", u"時間帯"}), u"夜 マップ限定");
+    Map::MapDrawMode.clear();
+    EXPECT_EQ(Info({u"マップ", u"時間帯"}), u"昼");
 }
 
 TEST_F(InfoMap, SquaresAnswerTheirTerrainAndTheirUnit) {

@@ -5,6 +5,7 @@
 #include "harness/printers.h"
 #include "info_fixture.h"
 #include "rules/weapon_power.h"
+#include "script/variables.h"
 #include "units/item.h"
 #include "units/unit.h"
 
@@ -56,6 +57,18 @@ TEST_F(InfoUnitValues, TheStrongestWeaponLeavesOutCombinationAttacks) {
     EXPECT_EQ(Info({u"ユニットデータ", u"ジム", u"最大攻撃力"}), u"1500");
     EXPECT_EQ(Info({u"ユニット", ball.ID, u"最大攻撃力"}), u"0");
     EXPECT_EQ(Info({u"ユニット", ball.ID, u"最長射程"}), u"0");
+}
+
+TEST_F(InfoUnitValues, TheStrongestWeaponLeavesOutDisabledOnes) {
+    Unit& gm = Crewed(u"ジム", {u"ケイ"});
+    Expression::DefineGlobalVariable(u"Disable(サーベル)");
+    EXPECT_EQ(Info({u"ユニット", gm.ID, u"最大攻撃力"}), ToText(WeaponPower(gm, 1)));
+    EXPECT_EQ(Info({u"ユニット", gm.ID, u"最長射程"}), u"4");
+    Expression::DefineGlobalVariable(u"Disable(ライフル)");
+    EXPECT_EQ(Info({u"ユニット", gm.ID, u"最大攻撃力"}), u"0");
+    EXPECT_EQ(Info({u"ユニット", gm.ID, u"最長射程"}), u"0");
+    Expression::UndefineVariable(u"Disable(サーベル)");
+    Expression::UndefineVariable(u"Disable(ライフル)");
 }
 
 TEST_F(InfoUnitValues, EquippedItemsByPositionOnly) {

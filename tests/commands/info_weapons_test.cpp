@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/item_data.h"
+#include "data/weapon_data.h"
 #include "harness/printers.h"
 #include "info_fixture.h"
 #include "rules/weapon_power.h"
@@ -64,6 +66,26 @@ TEST_F(InfoWeapons, AttributeLettersOfDefinitionsAndUnits) {
     EXPECT_EQ(WeaponOf(gm, u"ライフル", u"属性所有", u"B"), u"1");
     EXPECT_EQ(WeaponOf(gm, u"ライフル", u"属性レベル", u"B"), u"12");
     EXPECT_NE(WeaponOf(gm, u"ライフル", u"属性名称", u"射"), u"");
+}
+
+// A letter written as the argument of 弱, 効 or 剋 is not the weapon's own, except at the start.
+TEST_F(InfoWeapons, LettersOfADefinitionSkipThoseAfterAPrefix) {
+    WeaponData& blade = Qel::ItemDefList().Item(u"剣")->Weapon(1);
+    const Text written = blade.Class;
+    const struct {
+        TextView classes;
+        TextView sub;
+        TextView answer;
+    } cases[] = {
+        {u"弱B射B", u"属性所有", u"1"},     {u"弱B", u"属性所有", u"0"},     {u"B弱B", u"属性所有", u"1"},
+        {u"弱BL3BL2", u"属性レベル", u"2"}, {u"効BL3", u"属性レベル", u"0"}, {u"BL12射", u"属性レベル", u"12"},
+        {u"BLx", u"属性レベル", u"0"},      {u"BL", u"属性レベル", u"0"},    {u"BL+5", u"属性レベル", u"+5"},
+    };
+    for (const auto& c : cases) {
+        blade.Class = Text{c.classes};
+        EXPECT_EQ(Info({u"アイテムデータ", u"剣", u"武器", u"1", Text{c.sub}, u"B"}), c.answer) << ToUtf8(c.classes);
+    }
+    blade.Class = written;
 }
 
 TEST_F(InfoWeapons, AFractionalLevelInADefinitionAnswersItsWholeDigits) {

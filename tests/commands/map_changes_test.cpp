@@ -79,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(MapCommands, ChangeTerrainChecksEverythingBeforeTheGridChanges) {
+TEST_F(MapCommands, ChangeTerrainAndChangeLayerCheckEverythingBeforeTheGridChanges) {
     struct Case {
         TextView line;
         TextView message;
@@ -91,11 +91,16 @@ TEST_F(MapCommands, ChangeTerrainChecksEverythingBeforeTheGridChanges) {
         {u"ChangeTerrain 1 1 海 5", u"マップビットマップ「sea5.bmp」が見つかりません"},
         {u"ChangeTerrain 1 1 海(ローカル) 4", u"マップビットマップ「sea-4.bmp」が見つかりません"},
         {u"ChangeTerrain 1 1 海", u"ChangeTerrainコマンドの引数の数が違います"},
+        {u"ChangeLayer 1 1 道路 5", u"マップビットマップ「road5.bmp」が見つかりません"},
+        {u"ChangeLayer 1 1 道路 5 画像限定", u"マップビットマップ「road5.bmp」が見つかりません"},
+        {u"ChangeLayer 1 1 道路 0 半分", u"ChangeLayerコマンドのOptionが不正です"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Says(Run(c.line), c.message)) << ToUtf8(c.line);
         EXPECT_EQ(Map::MapData(1, 1).terrain, 0) << ToUtf8(c.line);
         EXPECT_EQ(Map::MapData(1, 1).picture, 0) << ToUtf8(c.line);
+        EXPECT_EQ(Map::MapData(1, 1).layerTerrain, Map::kNoLayer) << ToUtf8(c.line);
+        EXPECT_EQ(Map::MapData(1, 1).layerKind, Map::LayerKind::None) << ToUtf8(c.line);
     }
 }
 

@@ -1,9 +1,12 @@
+#include "base/records.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/hot_points.h"
 #include "script/line_table.h"
+#include "script/saved_variables.h"
+#include "support/game_state.h"
 
 namespace qel {
 namespace {
@@ -14,14 +17,48 @@ using ::testing::IsEmpty;
 
 Text Prologue(TextView lines) { return Concat(u"プロローグ:\n", lines, u"\nExit\n"); }
 
-TEST(ScriptManagement, RequireLoadsAFileOnceAndOnlyRecordsItWhenLoaded) {
-    ScriptRun run{Prologue(u"Require extra.eve\nRequire extra.eve\nRequire lib.eve")};
+std::vector<Text> RequiredNames() {
+    return {Event::RequiredEventFileNames.begin() + 1, Event::RequiredEventFileNames.end()};
+}
+
+// A name is recorded before its file is looked for, and again once the file has loaded; a name
+// that is recorded is never looked for again, even when its file has turned up since.
+TEST(ScriptManagement, RequireRecordsTheNameFirstAndLoadsAFileOnce) {
+    ScriptRun run{Concat(Prologue(u"Require extra.eve\nRequire extra.eve\nRequire lib.eve\nnever = 1"),
+                         u"エピローグ:\nRequire lib.eve\nr = 遅れ()\nExit\n")};
     run.AddFile(u"extra.eve", u"追加:\nn = n + 1\nReturn 済み\n");
     ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_THAT(run.errors(), HasSubstr("lib.eve」が見つかりません。"));
-    // The failed name was not recorded, so it can be required again later.
-    EXPECT_THAT(std::vector<Text>(Event::RequiredEventFileNames.begin() + 1, Event::RequiredEventFileNames.end()),
-                ElementsAre(u"extra.eve"));
+    EXPECT_EQ(run.Value(u"never"), u"never");
+    EXPECT_THAT(RequiredNames(), ElementsAre(u"extra.eve", u"extra.eve", u"lib.eve"));
+
+    run.AddFile(u"lib.eve", u"遅れ:\nReturn 読んだ\n");
+    Event::HandleEvent(u"エピローグ");
+    EXPECT_EQ(run.Value(u"r"), u"遅れ()");
+    EXPECT_THAT(RequiredNames(), ElementsAre(u"extra.eve", u"extra.eve", u"lib.eve"));
+}
+
+// The saved list may name a file that never loaded; restoring it passes that name over.
+TEST(ScriptManagement, ARestoreLoadsTheRequiredFilesThatExistAndKeepsEveryName) {
+    ScriptRun run{Prologue(u"Require extra.eve\nRequire lib.eve")};
+    run.AddFile(u"extra.eve", u"追加:\nReturn 済み\n");
+    ASSERT_TRUE(run.Run()) << run.errors();
+    RecordWriter out;
+    Event::SaveEventData(out);
+
+    Event::LoadEventData(run.folder() / u"story.eve", u"リストア");
+    RecordReader in{out.text()};
+    EXPECT_NO_THROW(Event::RestoreEventData(in, Qel::kVersionNumber));
+    EXPECT_EQ(run.Value(u"追加()"), u"済み");
+    EXPECT_THAT(RequiredNames(), ElementsAre(u"extra.eve", u"extra.eve", u"lib.eve"));
+}
+
+// A title whose folder no root holds cannot be included, and a save naming it could never be
+// opened: the program ends.
+TEST(ScriptManagement, LoadOfAMissingDataFolderEndsTheProgram) {
+    ScriptRun run{Prologue(u"Load 無いデータ\nnever = 1")};
+    EXPECT_FALSE(run.Run());
+    EXPECT_THAT(run.errors(), HasSubstr("データ「無いデータ」のフォルダが見つかりません"));
 }
 
 TEST(ScriptManagement, RequiredLabelsCanBeCalled) {

@@ -138,6 +138,22 @@ TEST(Talk, FaultsOfLaterLinesAreReportedAtThoseLines) {
     }
 }
 
+// A filter colour is "#" and six hexadecimal digits; anything else is a fault of the line, and no
+// message of the block is shown.
+TEST(Talk, AFilterColourIsSixHexadecimalDigitsOrAFaultOfTheLine) {
+    for (TextView colour : {u"#1z0000", u"#-10000", u"# f0000", u"#00ff0"}) {
+        Playthrough game{Concat(u"プロローグ:\nTalk システム フィルタ ", colour, u" 50\nやあ\nEnd\nQuit\n")};
+        game.Play(u"scenario\\start.eve", {CloseError(), CloseError()});
+        ASSERT_FALSE(game.ErrorMessages().empty()) << ToUtf8(colour);
+        EXPECT_TRUE(Contains(game.ErrorMessages()[0], u"Talkコマンド実行中に不正な処理が行われました。"))
+            << ToUtf8(game.ErrorMessages()[0]);
+        EXPECT_TRUE(game.Said().empty()) << ToUtf8(colour);
+    }
+    Playthrough game{u"プロローグ:\nTalk システム フィルタ #Ff00aA 50\nやあ\nEnd\nQuit\n"};
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", {ReadMessage()}), ExitStatus::Success);
+    EXPECT_EQ(game.Said(), std::vector<Text>{u"やあ"});
+}
+
 TEST(AutoTalk, PlaysAtItsOwnSpeedAndPutsTheSettingBackEvenAfterAFault) {
     Playthrough game{{{u"Qel.ini", u"[Option]\nMessageWait=200\n"},
                       {u"scenario\\start.eve", u"プロローグ:\nAutoTalk システム\n一行目\nAutoTalk 誰か\nEnd\nQuit\n"}}};

@@ -81,7 +81,7 @@ constexpr TextView kPilots =
 
 constexpr TextView kTerrain =
     u"0\n平地, plain\n陸, 1, 0, 0\n\n1\n室内, room\n屋内, 1, 0, 0\n\n2\n空, sky\n空, 1, 0, 0\n\n"
-    u"3\n宇宙空間, space\n宇宙, 1, 0, 0\n\n";
+    u"3\n宇宙空間, space\n宇宙, 1, 0, 0\n\n4\n瓦礫, rubble\n瓦礫, 1, 0, 0\n\n";
 
 class Quiet : public DataReporter {
 public:

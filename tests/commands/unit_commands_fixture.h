@@ -20,11 +20,13 @@ class Pilot;
 
 namespace unit_commands_tests {
 
-/// Terrain numbers of the definitions: plain land, a room, open sky and space.
+/// Terrain numbers of the definitions: plain land, a room, open sky, space, and rubble, whose class
+/// is none of the usual ones.
 inline constexpr int kPlain = 0;
 inline constexpr int kRoom = 1;
 inline constexpr int kSky = 2;
 inline constexpr int kSpace = 3;
+inline constexpr int kRubble = 4;
 
 class UnitCommandsTest : public testing::Test {
 protected:

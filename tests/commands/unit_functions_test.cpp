@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "harness/printers.h"
 #include "info_fixture.h"
 #include "script/events.h"
+#include "script/expression.h"
 #include "shell/view_pictures.h"
 #include "units/item.h"
 #include "units/pilot.h"
@@ -65,12 +67,10 @@ TEST_F(UnitFunctions, PilotCountsTheSeatsAndThenTheSupports) {
 
 TEST_F(UnitFunctions, PilotValuesComeFromTheMainPilotOrThePilotNamed) {
     Unit& gm = Crewed(u"ジム", {u"ケイ", u"リン"}, 10);
-    Unit& ball = Crewed(u"ボール");
     Walker(u"ミナ", 7);
     EXPECT_EQ(Eval(Concat(u"Level(", gm.ID, u")")), u"10");
     EXPECT_EQ(Eval(u"Level(ミナ)"), u"7");
     EXPECT_EQ(Eval(u"Level(誰でもない)"), u"0");
-    EXPECT_EQ(Eval(Concat(u"Level(", ball.ID, u")")), u"0");
     EXPECT_EQ(Eval(u"SP(リン)"), ToText(Pilots::Item(u"リン")->SP()));
     EXPECT_EQ(Eval(Concat(u"Skill(", gm.ID, u", 底力)")), u"3");
     EXPECT_EQ(Eval(u"Skill(ミナ, 底力)"), u"0");
@@ -79,6 +79,52 @@ TEST_F(UnitFunctions, PilotValuesComeFromTheMainPilotOrThePilotNamed) {
     // 援護 comes only at level 20.
     EXPECT_EQ(Eval(u"Skill(援護)"), u"0");
     EXPECT_EQ(Eval(u"Skill(底力)"), u"3");
+}
+
+TEST_F(UnitFunctions, PilotValuesOfAUnitWithoutAPilotEndTheProgram) {
+    Unit& ball = Crewed(u"ボール");
+    Event::SelectedUnitForEvent = &ball;
+    const struct {
+        TextView expression;
+        bool ends;
+    } cases[] = {
+        {u"Level(%)", true},
+        {u"Morale(%)", true},
+        {u"SP(%)", true},
+        {u"Plana(%)", true},
+        {u"Skill(%, 底力)", true},
+        {u"SP()", true},
+        {u"Plana()", true},
+        {u"Skill(底力)", true},
+        {u"Pilot()", true},
+        {u"PilotID()", true},
+        // Without an argument these two ask only when a pilot sits aboard; so do the crew
+        // functions given the unit.
+        {u"Level()", false},
+        {u"Morale()", false},
+        {u"Pilot(%)", false},
+        {u"PilotID(%)", false},
+    };
+    const Text nobody = u"ユニット「ボール」にパイロットが乗っていません";
+    for (const auto& c : cases) {
+        const Text expression = Replaced(c.expression, u"%", ball.ID);
+        view.errors.clear();
+        if (c.ends) {
+            EXPECT_THROW(Expression::GetValueAsString(expression), ProgramExit) << ToUtf8(expression);
+            EXPECT_EQ(view.errors, std::vector<Text>{nobody}) << ToUtf8(expression);
+        } else {
+            EXPECT_TRUE(Eval(expression) == u"0" || Eval(expression).empty()) << ToUtf8(expression);
+        }
+    }
+}
+
+TEST_F(UnitFunctions, AnAdditionalPilotCommandsOnlyWhenTheSubjectIsAsked) {
+    Unit& command = Crewed(u"指揮機");
+    Event::SelectedUnitForEvent = &command;
+    EXPECT_EQ(Eval(u"Pilot()"), u"ミナ");
+    // Naming the unit asks whether anyone sits aboard, and nobody does.
+    EXPECT_EQ(Eval(Concat(u"Pilot(", command.ID, u")")), u"");
+    EXPECT_EQ(Eval(Concat(u"PilotID(", command.ID, u")")), u"");
 }
 
 TEST_F(UnitFunctions, UnequippedCountsOnlyExistingItemsThatNobodyCarries) {
@@ -118,6 +164,8 @@ TEST_F(UnitFunctions, AFeatureAliasIsAskedAsTheFeatureItStandsFor) {
     // The alias 守り is its entry バリア for a named unit, but its first entry シールド alone.
     EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", 守り)")), u"0");
     EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", シールド)")), u"1");
+    // The entry's data need only begin with the alias's name: バリア=盾壁 is the entry of 盾.
+    EXPECT_EQ(Eval(Concat(u"IsAvailable(", ball.ID, u", 盾)")), u"0");
     Event::SelectedUnitForEvent = &ball;
     EXPECT_EQ(Eval(u"IsAvailable(守り)"), u"1");
     EXPECT_EQ(Eval(u"Condition(行動不能)"), u"0");

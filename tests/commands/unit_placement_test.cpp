@@ -5,6 +5,7 @@
 #include "harness/printers.h"
 #include "map/map_grid.h"
 #include "script/events.h"
+#include "support/map_view.h"
 #include "unit_commands_fixture.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
@@ -153,6 +154,16 @@ TEST_F(Annihilation, AStowedUnitLeavingAloneNeverRaisesIt) {
     EXPECT_EQ(UnitOf(u"新兵").UnitsOnBoard().Count(), 0);
 }
 
+// A wreck whose square still holds it is cleared away with its side, but it was not deployed, so
+// its leaving alone ends nobody.
+TEST_F(Annihilation, AWreckStillOnTheGridIsClearedButDoesNotCount) {
+    EXPECT_EQ(RunWith(u"Create 敵 量産機 0 新兵 1 3 3"), "");
+    UnitOf(u"新兵").Status = UnitStatus::Destroyed;
+    EXPECT_EQ(Raise(u"ターン", {u"1", u"味方"}), "");
+    EXPECT_EQ(Map::UnitAtPoint(3, 3), nullptr);
+    EXPECT_EQ(Value(u"記録"), u"T");
+}
+
 TEST_F(UnitPlacement, LandAndChangeAreaCheckCarrierAndTerrain) {
     std::string errors = Run(u"Create 味方 量産機 0 新兵 1 3 3\nCreate 味方 輸送艦 0 古兵 1 5 5\nLand 古兵 新兵");
     EXPECT_TRUE(Has(errors, "輸送艦は母艦なので格納出来ません")) << errors;
@@ -168,11 +179,22 @@ TEST_F(UnitPlacement, LandAndChangeAreaCheckCarrierAndTerrain) {
     EXPECT_EQ(UnitOf(u"古兵").Area, Area::Ground);
 }
 
-TEST_F(UnitPlacement, AUnitOffTheMapStandsOnNoTerrain) {
+// The class is the one at the unit's place, also when the unit has left the map; a class that the
+// table of areas does not name takes any word.
+TEST_F(UnitPlacement, ChangeAreaReadsTheClassAtTheUnitsPlaceEvenOffTheMap) {
     Map::MapData(4, 4).terrain = kRoom;
-    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 4 4\nEscape\nChangeArea 地中"), "");
-    EXPECT_EQ(UnitOf(u"新兵").Area, Area::Underground);
+    Map::MapData(6, 6).terrain = kRubble;
+    Map::MapData(8, 8).terrain = kRubble;
+    std::string errors = Run(u"Create 味方 量産機 0 新兵 1 4 4\nEscape\nChangeArea 地中");
+    EXPECT_TRUE(Has(errors, "場所の種類が不正です")) << errors;
     EXPECT_EQ(UnitOf(u"新兵").Status, UnitStatus::Waiting);
+    EXPECT_EQ(UnitOf(u"新兵").Area, Area::Ground);
+
+    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 6 6\nChangeArea 宇宙\nCreate 味方 量産機 0 古兵 1 8 8\n"
+                  u"ChangeArea 古兵 雲の上"),
+              "");
+    EXPECT_EQ(UnitOf(u"新兵").Area, Area::Space);
+    EXPECT_EQ(UnitOf(u"古兵").Area, Area::None);
 }
 
 constexpr TextView kThreeEmptyUnits =
@@ -199,6 +221,13 @@ TEST_F(UnitPlacement, AFullRunReplacesACommanderFromBeforeIt) {
     EXPECT_EQ(PilotNamed(u"古兵").Unit, nullptr);
 }
 
+// A pilot already in a unit of that name stays where it is.
+TEST_F(UnitPlacement, RideByNameKeepsAPilotAlreadyInAUnitOfThatName) {
+    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 3 3\nUnit 量産機 0\nRide 新兵 量産機"), "");
+    EXPECT_EQ(&UnitOf(u"新兵"), &Units::At(1));
+    EXPECT_EQ(UnitOf(u"新兵").Status, UnitStatus::Deployed);
+}
+
 TEST_F(UnitPlacement, RideByIdentifierAndGetOffLeaveTheUnitStanding) {
     EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 3 3\nUnit 量産機 0\nLaunch 5 5\nRide 新兵 量産機:2\nGetOff 新兵"), "");
     Unit& first = Units::At(1);
@@ -216,6 +245,52 @@ TEST_F(UnitPlacement, RideFailsOnAnUnknownUnitOrWhenNoneOfTheSideIsThere) {
     EXPECT_TRUE(Has(errors, "ユニット名が間違っています")) << errors;
     errors = Run(u"Create 敵 量産機 0 新兵 1 3 3\nPilot アン 1\nRide アン 量産機");
     EXPECT_TRUE(Has(errors, "アンが乗り込むための量産機が存在しません")) << errors;
+}
+
+// The option may follow either form; the square is brought into the map.
+TEST_F(UnitPlacement, LaunchTakesItsOptionLastAndKeepsToTheMap) {
+    EXPECT_EQ(Run(u"Unit 量産機 0\nPilot アン 1\nRide アン\nLaunch アン 4 4 アニメ非表示\nEscape アン\n"
+                  u"Launch 30 -3 非同期"),
+              "");
+    EXPECT_EQ(UnitOf(u"アン").Status, UnitStatus::Deployed);
+    EXPECT_EQ(UnitOf(u"アン").X, 20);
+    EXPECT_EQ(UnitOf(u"アン").Y, 1);
+}
+
+// Only an exact identifier names a unit here; a pilot without a unit lets nothing leave, and
+// GetOff of such a pilot finds no unit to empty.
+TEST_F(UnitPlacement, EscapeTakesAnIdentifierOrAPilot) {
+    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 5 5\nEscape 量産機:1\nPilot アン 1\nEscape アン\nGetOff アン"), "");
+    EXPECT_EQ(UnitOf(u"新兵").Status, UnitStatus::Waiting);
+    const std::string errors = Run(u"Create 味方 量産機 0 新兵 1 5 5\nEscape 量産機");
+    EXPECT_TRUE(Has(errors, "「量産機」というパイロットが見つかりません")) << errors;
+    EXPECT_EQ(UnitOf(u"新兵").Status, UnitStatus::Deployed);
+}
+
+// Boarding the subject unit: nothing happens for its own pilot; into a full unit the first pilot
+// makes room, and the unit keeps its square.
+TEST_F(UnitPlacement, RideIntoTheSubjectUnit) {
+    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 3 3\nRide 新兵\nPilot アン 1\nRide アン"), "");
+    EXPECT_EQ(PilotNamed(u"新兵").Unit, nullptr);
+    EXPECT_EQ(UnitOf(u"アン").Status, UnitStatus::Deployed);
+    EXPECT_EQ(Map::UnitAtPoint(3, 3), &UnitOf(u"アン"));
+}
+
+// Deployed and stowed units all leave the map for the new one, a carrier's cargo included.
+TEST_F(UnitPlacement, ChangeMapSendsEveryUnitInPlayBack) {
+    EXPECT_EQ(Run(u"Create 味方 輸送艦 0 古兵 1 3 3\nCreate 味方 量産機 0 新兵 1 5 5\nLand 新兵 古兵\n"
+                  u"Create 敵 量産機 0 アン 1 7 7\nChangeMap \"\""),
+              "");
+    for (TextView pilot : {u"古兵", u"新兵", u"アン"}) {
+        EXPECT_EQ(UnitOf(pilot).Status, UnitStatus::Waiting) << ToUtf8(pilot);
+    }
+    EXPECT_EQ(UnitOf(u"古兵").UnitsOnBoard().Count(), 0);
+}
+
+TEST_F(UnitPlacement, CenterOnAUnitOffTheMapLeavesTheView) {
+    EXPECT_EQ(Run(u"Create 味方 量産機 0 新兵 1 5 5\nEscape\nCenter 2 2\nCenter 新兵"), "");
+    EXPECT_EQ(GUI::MapX, 2);
+    EXPECT_EQ(GUI::MapY, 2);
 }
 
 TEST_F(UnitPlacement, SelectMakesTheSubjectOfTheNextLines) {

@@ -72,7 +72,8 @@ constexpr TextView kSpeakers = u"村人\n村人, villager.bmp\n";
 constexpr TextView kAliases = u"守護\n底力Lv+1=守 a\n根性\n";
 constexpr TextView kPowers =
     u"集中, しゅうちゅう\n集中, 10, 味方, ターン, -, -, -\n回避率増加Lv30\n説明\n\n"
-    u"挑発, ちょうはつ\n挑発, 10, 敵, ターン, -, -, -\n挑発\n説明\n";
+    u"挑発, ちょうはつ\n挑発, 10, 敵, ターン, -, -, -\n挑発\n説明\n\n"
+    u"根性, こんじょう\n根性, 10, 自分, 即効, -, -, -\nＨＰ回復Lv3\n説明\n";
 constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n";
 
 class FailOnWarnings : public DataReporter {

@@ -52,13 +52,17 @@ TEST_F(UpgradeTest, ADestroyedUnitStandsAgainWhereItFell) {
     EXPECT_EQ(upgraded->Status, UnitStatus::Deployed);
 }
 
-TEST_F(UpgradeTest, AUnitThatNeverStoodOnTheMapIsNotPlaced) {
+// A discarded unit is placed as a destroyed one is, on the free square nearest its place; one that
+// never stood on the map has the corner nearest to none.
+TEST_F(UpgradeTest, ADiscardedUnitIsPlacedNearItsPlaceEvenIfItNeverStoodOnTheMap) {
     Unit& old = Make(u"試作機");
     old.Status = UnitStatus::Discarded;
     Run(Concat(u"Upgrade ", old.ID, u" 改造機"));
-    EXPECT_EQ(UnitsOnMap(), 0);
-    EXPECT_EQ(PilotNamed(u"アキ").Unit->Name(), u"改造機");
-    EXPECT_EQ(PilotNamed(u"アキ").Unit->Status, UnitStatus::Waiting);
+    EXPECT_EQ(UnitsOnMap(), 1);
+    Unit* upgraded = PilotNamed(u"アキ").Unit;
+    EXPECT_EQ(upgraded->Name(), u"改造機");
+    EXPECT_EQ(upgraded->Status, UnitStatus::Deployed);
+    EXPECT_EQ(Map::UnitAtPoint(1, 1), upgraded);
 }
 
 TEST_F(UpgradeTest, AStoredUnitStaysInItsCarrier) {
@@ -110,6 +114,19 @@ TEST_F(UpgradeTest, BossRankRestoresHPAndSupplies) {
     EXPECT_EQ(unit.BossRank(), 2);
     EXPECT_EQ(unit.HP(), unit.MaxHP());
     EXPECT_EQ(unit.Bullet(1), unit.MaxBullet(1));
+    Run(Concat(u"BossRank ", unit.ID, u" 3.5"));
+    EXPECT_EQ(unit.BossRank(), 4);
+}
+
+// A unit that is neither on the map, nor stowed, nor wrecked keeps its status and stays off the map.
+TEST_F(UpgradeTest, AWaitingUnitStaysOffTheMap) {
+    Unit& old = Make(u"試作機");
+    ASSERT_EQ(old.Status, UnitStatus::Waiting);
+    Run(Concat(u"Upgrade ", old.ID, u" 改造機"));
+    EXPECT_EQ(old.Status, UnitStatus::Discarded);
+    EXPECT_EQ(PilotNamed(u"アキ").Unit->Name(), u"改造機");
+    EXPECT_EQ(PilotNamed(u"アキ").Unit->Status, UnitStatus::Waiting);
+    EXPECT_EQ(UnitsOnMap(), 0);
 }
 
 TEST_F(UpgradeTest, RankUpKeepsTheSharesOfHPAndEN) {

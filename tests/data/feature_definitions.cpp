@@ -77,20 +77,6 @@ TEST(FeatureDefinition, RepeatedNamesAreKeyedByTheCountBeforeThem) {
     EXPECT_EQ(list.FeatureData(u"X3"), u"3");
 }
 
-TEST(FeatureDefinition, AClashOfGeneratedKeysKeepsTheRecord) {
-    // "A1" first and "A" as the second "A" after ten more records: both would be keyed "A1"... and on.
-    for (const auto test : {FeatureNameTest::Key, FeatureNameTest::ExactName}) {
-        FeatureList list{test, FeatureDisplay::WrittenLevel};
-        list.AddFeature(u"A");
-        list.AddFeature(u"A1=first");
-        list.AddFeature(u"a=second");  // Differs only in case: a clash of keys for the exact-name test.
-        list.AddFeature(u"A=third");   // Key "A3" for both tests.
-        EXPECT_EQ(list.CountFeature(), 4);
-        EXPECT_EQ(list.FeatureData(u"A1"), u"first");
-        EXPECT_EQ(list.FeatureData(4), u"third");
-    }
-}
-
 TEST(FeatureDefinition, DisplayNamesFollowTheOwnersRule) {
     struct Case {
         TextView definition;
@@ -162,10 +148,11 @@ TEST_F(AliasExpansion, ASelfNamedEntryTakesTheWrittenName) {
     EXPECT_EQ(Expanded(u"A=非表示"), (std::vector<Text>{u"A|0|元||"}));
 }
 
-TEST_F(AliasExpansion, ExplanationsAndEmptyAliasesAreNotExpanded) {
+TEST_F(AliasExpansion, ExplanationsAreNotExpandedAndEmptyAliasesAddNothing) {
     Define(u"A\nB\n\nE\n");  // "E" is cut off by the end of the file, so it has no entries.
     EXPECT_EQ(Expanded(u"A=解説 これは説明"), (std::vector<Text>{u"A|-1000|解説 これは説明||"}));
-    EXPECT_EQ(Expanded(u"ELv2"), (std::vector<Text>{u"E|2|||"}));
+    EXPECT_EQ(Expanded(u"ELv2"), std::vector<Text>{});
+    EXPECT_EQ(Expanded(u"E=解説 説明だけ"), (std::vector<Text>{u"E|-1000|解説 説明だけ||"}));
 }
 
 }  // namespace

@@ -133,18 +133,6 @@ TEST(PilotSkills, NamesDataAndTypes) {
     EXPECT_EQ(p.SkillLevel2(3, u"見せる名 x"), 2);
 }
 
-TEST(PilotSkills, AClashOfGeneratedKeysKeepsBothEntries) {
-    PilotData p;
-    p.AddSkill(u"Z", kDefaultLevel, u"", 1);
-    p.AddSkill(u"A1", kDefaultLevel, u"", 1);  // keyed "A11"
-    for (int n = 3; n <= 11; ++n) p.AddSkill(Concat(u"B", n), kDefaultLevel, u"", 1);
-    p.AddSkill(u"A", 3, u"", 1);  // keyed "A" and the count before it: "A11" again
-    ASSERT_EQ(p.CountSkillEntries(), 12);
-    EXPECT_EQ(p.SkillEntry(12).Name, u"A");
-    EXPECT_EQ(p.SkillLevel(1, u"A"), 3);
-    EXPECT_TRUE(p.IsSkillAvailable(1, u"A1"));
-}
-
 TEST(PilotSkills, AliasesExpandWithTheWrittenLevelAndData) {
     Warnings warnings;
     Qel::AliasList().LoadText(u"alias.txt", u"強化\n攻撃Lv+1=攻 a b\n防御=非表示\n", warnings);
@@ -157,6 +145,17 @@ TEST(PilotSkills, AliasesExpandWithTheWrittenLevelAndData) {
     EXPECT_EQ(p.SkillEntry(2).Level, 1);  // The level taken as 1 sticks.
     EXPECT_EQ(p.SkillEntry(2).StrData, u"非表示");
     EXPECT_EQ(p.SkillKey(2), u"強化1");
+    Qel::AliasList().Clear();
+}
+
+TEST(PilotSkills, AnAliasWithoutEntriesAddsNothing) {
+    Warnings warnings;
+    Qel::AliasList().LoadText(u"alias.txt", u"空\n", warnings);  // cut off by the end of the file
+    PilotData p;
+    p.AddSkill(u"空", 2, u"", 1);
+    EXPECT_EQ(p.CountSkillEntries(), 0);
+    p.AddSkill(u"空", 2, u"解説 説明", 1);
+    EXPECT_EQ(p.CountSkillEntries(), 1);
     Qel::AliasList().Clear();
 }
 
@@ -221,11 +220,12 @@ TEST_F(PilotFile, PowersPicturesAndMusic) {
     EXPECT_TRUE(b.IsBitmapMissing);
 }
 
-TEST_F(PilotFile, AGoodPortraitOnARedefinitionMakesThePilotDrawable) {
+TEST_F(PilotFile, ARedefinitionNeverClearsAMissingPortrait) {
     const TextView record = u"\nA, C, AAAA, 1\n特殊能力なし\n1, 1, 1, 1, 1, 1, 普通\nＳＰなし\n";
     Load(Concat(u"A", record, u"a.png, -\n\nA", record, u"a.bmp, -\n"));
-    EXPECT_FALSE(list.Item(u"A")->IsBitmapMissing);
-    EXPECT_EQ(list.Item(u"A")->Bitmap(), u"a.bmp");
+    EXPECT_TRUE(list.Item(u"A")->IsBitmapMissing);
+    EXPECT_EQ(list.Item(u"A")->Bitmap0(), u"a.bmp");
+    EXPECT_EQ(list.Item(u"A")->Bitmap(), u"-.bmp");
 }
 
 TEST_F(PilotFile, TheFeatureSectionRefusesNumbersAndEmptyElements) {
@@ -259,7 +259,7 @@ TEST_F(PilotFile, NicknamesFindPilotsButDoNotRedefineThem) {
     EXPECT_FALSE(list.IsDefined(u"誰でもない"));
 }
 
-TEST_F(PilotFile, ARedefinitionKeepsWhatItRefusesAndRedrawsAGoodPortrait) {
+TEST_F(PilotFile, ARedefinitionKeepsWhatItRefuses) {
     Load(u"A\nA, 女性, 剣士, AAAA, 1\n特殊能力, X, 1\n1, 2, 3, 4, 5, 6, 普通\nＳＰ, 5, 集中, 1\na.png, -\n");
     const PilotData* first = list.Item(u"A");
     EXPECT_TRUE(first->IsBitmapMissing);
@@ -273,7 +273,7 @@ TEST_F(PilotFile, ARedefinitionKeepsWhatItRefusesAndRedrawsAGoodPortrait) {
     EXPECT_EQ(again->SP, 5);
     EXPECT_EQ(again->CountSkillEntries(), 0);
     EXPECT_EQ(again->CountSpecialPower(99), 0);
-    EXPECT_FALSE(again->IsBitmapMissing);
+    EXPECT_TRUE(again->IsBitmapMissing);
 }
 
 TEST_F(PilotFile, FatalFaultsOfTheFixedLines) {

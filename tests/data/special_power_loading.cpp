@@ -89,8 +89,10 @@ TEST(SpecialPowerEffects, ElementsSplitIntoTypeLevelAndData) {
         {u"X=A=B", u"X", 0, u"A  B"},
         {u"X=ALv2", u"X", 0, u"A 2"},
         {u"付加Lv3=バリア", u"付加", 3, u"バリア -1000"},
-        // An "Lv" behind the "=" belongs to the data and never has to be a number.
-        {u"X=A=BLvZ", u"X", 0, u"A  BLvZ"},
+        // An "Lv" behind the data's "=" belongs to its rest and never has to be a number; without
+        // a level of the effect's own, it makes the record malformed (see the faults below).
+        {u"XLv1=A=BLvZ", u"X", 1, u"A  BLvZ"},
+        {u"X=ALv2=B", u"X", 0, u"A 2 B"},
     };
     for (const Case& c : cases) {
         SpecialPowerData power;
@@ -138,6 +140,8 @@ TEST(SpecialPowerFile, AMalformedRecordIsReportedWithItsLineAndName) {
         {u"熱血\n熱血, 40, 自分, 攻撃, -, -\nダメージ増加LvX\n解説\n", 3, u""},
         {u"熱血\n熱血, 40, 自分, 攻撃, -, -\nダメージ増加 \"x\n解説\n", 3, u""},
         {u"熱血\n熱血, 99999, 自分, 攻撃, -, -\nダメージ増加\n解説\n", 2, u""},
+        {u"熱血\n熱血, 40, 自分, 攻撃, -, -\nX=A=BLv2\n解説\n", 3, u""},
+        {u"熱血\n熱血, 40, 自分, 攻撃, -, -\n付加=\"A=B Lv2\"\n解説\n", 3, u""},
     };
     for (const Case& c : cases) {
         Qel::SpecialPowerDefList().Clear();

@@ -143,14 +143,15 @@ TEST(UnitFile, ARedefinitionRefillsInPlace) {
     EXPECT_GT(Definitions::RetiredCount(), 0);
 }
 
-TEST(UnitFile, AGoodPictureOnARedefinitionMakesTheUnitDrawable) {
+TEST(UnitFile, ARedefinitionNeverClearsAMissingPicture) {
     Loaded loaded;
     Load(loaded, u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n特殊能力なし\n1, 1, 1, 1\nAAAA, a.png\n");
     EXPECT_TRUE(loaded.list.Item(u"A")->IsBitmapMissing);
     EXPECT_EQ(loaded.list.Item(u"A")->Bitmap0(), u"");
     Load(loaded, u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n特殊能力なし\n1, 1, 1, 1\nAAAA, a.bmp\n");
-    EXPECT_FALSE(loaded.list.Item(u"A")->IsBitmapMissing);
-    EXPECT_EQ(loaded.list.Item(u"A")->Bitmap(), u"a.bmp");
+    EXPECT_TRUE(loaded.list.Item(u"A")->IsBitmapMissing);
+    EXPECT_EQ(loaded.list.Item(u"A")->Bitmap0(), u"a.bmp");
+    EXPECT_EQ(loaded.list.Item(u"A")->Bitmap(), u"-.bmp");
 }
 
 TEST(UnitFile, FeatureBlockEndsAtANumberOrReportsTheMissingEnd) {

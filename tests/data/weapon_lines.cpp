@@ -132,6 +132,10 @@ TEST(ClassField, SplitsClassConditionAndSkills) {
         {u"-", u"", u"", u""},
         {u"格<c>", u"格", u"c", u""},
         {u"- (アイテム)", u"", u"", u"アイテム"},
+        // The skills follow the blank after the condition, whatever brackets the condition holds.
+        {u"格 <a(b)> (s)", u"格", u"a(b)", u"s"},
+        // Skills written before the condition are not recognised.
+        {u"格 (s) <c>", u"格 (s)", u"c", u""},
     };
     for (const auto& c : cases) {
         const ClassField parts = SplitClassField(c.field);
@@ -209,14 +213,13 @@ TEST(AbilityEffects, RepeatedTypesAreCountedInTheirKeys) {
     EXPECT_EQ(none.CountEffect(), 0);
 }
 
-TEST(Armament, AClashOfGeneratedKeysKeepsBothByPosition) {
+TEST(Armament, AClashOfGeneratedKeysIsRefused) {
     Armament armament;
     armament.AddWeapon(u"A1").Power = 1;
     for (int i = 0; i < 9; ++i) armament.AddWeapon(u"B");
-    armament.AddWeapon(u"A").Power = 2;  // keyed "A10" like the first
-    EXPECT_EQ(armament.CountWeapon(), 11);
+    EXPECT_THROW(armament.AddWeapon(u"A"), RangeError);  // keyed "A10" like the first
+    EXPECT_EQ(armament.CountWeapon(), 10);
     EXPECT_EQ(armament.Weapon(u"A10").Power, 1);
-    EXPECT_EQ(armament.Weapon(11).Power, 2);
 }
 
 }  // namespace

@@ -94,16 +94,22 @@ TEST(ItemExchangeFlow, ACursedBothShoulderItemTakesBothShouldersAndStaysOn) {
                    EXPECT_NE(RowWith(u"肩盾"), 0);
                }),
          ChooseRowWith(u"呪砲"), Confirm(),
-         Check("on, over both shoulders, and closed to the choice",
+         Check("on, shown in the right shoulder and closed to the choice",
                [] {
                    EXPECT_TRUE(Carries(u"装備機", u"呪砲"));
                    const std::vector<Text> rows = ShownRows();
                    EXPECT_TRUE(rows[2].starts_with(u"呪砲"));
-                   EXPECT_TRUE(rows[3].starts_with(u" :  "));
                    EXPECT_TRUE(GUI::ListItemFlag[3]);
-                   EXPECT_TRUE(GUI::ListItemFlag[4]);
+                   EXPECT_TRUE(rows[3].starts_with(u"----"));
+                   EXPECT_FALSE(GUI::ListItemFlag[4]);
                }),
-         TakePicture("intermission_item_cursed"), ChooseRowWith(u"▽装備解除▽"), ChooseRowWith(u"▽全て外す▽"),
+         TakePicture("intermission_item_cursed"), ChooseRow(4),
+         Check("the left shoulder offers nothing that would push the cursed item off",
+               [] {
+                   EXPECT_EQ(RowWith(u"肩盾"), 0);
+                   EXPECT_EQ(RowWith(u"呪砲"), 0);
+               }),
+         CancelList(), ChooseRowWith(u"▽装備解除▽"), ChooseRowWith(u"▽全て外す▽"),
          Check("the curse holds", [] { EXPECT_TRUE(Carries(u"装備機", u"呪砲")); }), CancelList(), CancelList()},
         QuitFromMenu(),
     });

@@ -1,9 +1,12 @@
 // What the intermission menu offers, by the options and the army.
 #include <gtest/gtest.h>
 
+#include "exchange_fixture.h"
 #include "harness/menu_steps.h"
 #include "intermission_fixture.h"
+#include "platform/window.h"
 #include "shell/list_box.h"
+#include "support/game_state.h"
 
 namespace qel::intermission_tests {
 namespace {
@@ -77,6 +80,42 @@ TEST(MenuEntries, AScenarioEntryBearingOurCaptionActsAsOurs) {
     EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
     EXPECT_EQ(shown, u"データセーブ/機体改造/パイロットステータス/ユニットステータス/データセーブ/Qelを終了");
     EXPECT_TRUE(game.ErrorMessages().empty());
+}
+
+// A waiting unit of its own class in parentheses turns the upgrade into "ユニットの強化"; the form
+// change is offered only while a waiting unit has a form it can take. The window caption counts
+// the turns and the funds.
+TEST(MenuEntries, TheWaitingArmyDecidesTheUpgradeCaptionAndTheFormChange) {
+    constexpr TextView kHero =
+        u"\n英雄\n英雄, えいゆう, (汎用), 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n"
+        u"2000, 100, 600, 60\nAAAA, hero.bmp\n";
+    struct Case {
+        const char16_t* lines;
+        const char16_t* entries;
+    };
+    const Case cases[] = {
+        {u"Money 1500\n", u"データセーブ/機体改造/換装/パイロットステータス/ユニットステータス/Qelを終了"},
+        {u"Money 1500\nDisable 空戦型\n", u"データセーブ/機体改造/パイロットステータス/ユニットステータス/Qelを終了"},
+        {u"Money 1500\nCreate 味方 英雄 0 砲手 1 2 2\n",
+         u"データセーブ/ユニットの強化/換装/パイロットステータス/ユニットステータス/Qelを終了"},
+    };
+    for (const Case& c : cases) {
+        // The funds of the last game are not those of this one.
+        Qel::Money = 0;
+        Playthrough game{ExchangeCampaign(c.lines, kHero)};
+        Text shown;
+        Text caption;
+        const std::vector<Answer> steps{Check("the entries",
+                                              [&] {
+                                                  shown = Entries();
+                                                  caption = GUI::ListBoxWindow().Title();
+                                              }),
+                                        Choose(u"Qelを終了"), Confirm()};
+        EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+        EXPECT_EQ(shown, c.entries) << ToUtf8(c.lines);
+        EXPECT_EQ(caption, u"インターミッション： 総ターン数0 資金1500");
+        EXPECT_TRUE(game.ErrorMessages().empty());
+    }
 }
 
 }  // namespace

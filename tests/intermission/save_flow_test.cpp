@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "intermission_fixture.h"
+#include "platform/answering.h"
 #include "platform/files.h"
 #include "script/expression.h"
 #include "script/variables.h"
@@ -81,6 +82,40 @@ TEST(SaveFlow, AnIntermissionSaveOpensWithTheSameArmyFundsAndVariables) {
     EXPECT_NE(saved.find(u"鷹の団"), Text::npos);
     EXPECT_NE(saved.find(u"money 43210"), Text::npos);
     EXPECT_NE(saved.find(u"ブースター"), Text::npos);
+}
+
+// A save outside the scenario folder could not be loaded from the start-up dialog: it is written
+// only when the player insists.
+TEST(SaveFlow, ASaveOutsideTheScenarioFolderIsWrittenOnlyWhenThePlayerInsists) {
+    std::vector<ScenarioFile> files = Campaign({});
+    files.push_back({u"elsewhere\\readme.txt", u"x"});
+    Playthrough game{files};
+    std::vector<Text> asked;
+    const auto answer = [&asked](bool ok) {
+        return Step(ok ? "insist" : "give way", [&asked, ok](const Question& question, Playthrough&) {
+            if (question.asked != Asked::MessageBox) return Reply::NotMine;
+            asked.push_back(question.messageBox->text);
+            Simulate::AnswerMessageBox(ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
+            return Reply::Answered;
+        });
+    };
+    bool writtenAfterCancel = true;
+    const std::vector<Answer> steps{
+        Choose(u"データセーブ"),
+        PickFile(u"elsewhere\\save.qel"),
+        answer(false),
+        Check("nothing written", [&] { writtenAfterCancel = IsFile(game.folder() / u"elsewhere\\save.qel"); }),
+        Choose(u"データセーブ"),
+        PickFile(u"elsewhere\\save.qel"),
+        answer(true),
+        Choose(u"Qelを終了"),
+        Confirm(),
+    };
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+    EXPECT_FALSE(writtenAfterCancel);
+    EXPECT_TRUE(IsFile(game.folder() / u"elsewhere\\save.qel"));
+    const Text question = u"セーブファイルはシナリオフォルダにないと読み込めません。\r\nこのままセーブしますか？";
+    EXPECT_EQ(asked, (std::vector<Text>{question, question}));
 }
 
 }  // namespace

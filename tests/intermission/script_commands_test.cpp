@@ -5,6 +5,7 @@
 
 #include "harness/list_steps.h"
 #include "intermission_fixture.h"
+#include "platform/window.h"
 #include "script/expression.h"
 #include "shell/list_box.h"
 #include "support/game_state.h"
@@ -76,7 +77,35 @@ TEST(IntermissionScript, CallRunsTheScreensAndGoesOnWithTheNextLine) {
     EXPECT_TRUE(game.ErrorMessages().empty());
 }
 
-TEST(IntermissionScript, WrongArgumentCountsAreErrorsOfTheLine) {
+// Reads the message that the script shows next, noting whether the list window is still up.
+Answer ReadMessageNoting(std::vector<bool>& listShown) {
+    return Step("read a message", [&listShown](const Question& question, Playthrough&) {
+        if (question.window == nullptr || !question.window->Title().starts_with(u"メッセージ")) return Reply::NotMine;
+        listShown.push_back(GUI::IsListBoxVisible());
+        Simulate::Click(*question.window, {250, 40});
+        return Reply::Answered;
+    });
+}
+
+// The unit lists keep showing for the menu that reuses them; a script goes on with the map, so they
+// are put away when it called them.
+TEST(IntermissionScript, AScreenCalledFromAScriptPutsItsListAway) {
+    std::vector<ScenarioFile> files = Campaign(u"IntermissionCommand 整備 service.eve\n");
+    files.push_back({u"scenario\\service.eve",
+                     u"プロローグ:\nCallInterMissionCommand アイテム交換\nTalk システム\n一\nEnd\n"
+                     u"ExchangeItem\nTalk システム\n二\nEnd\nContinue\n"});
+    Playthrough game{files};
+    std::vector<bool> listShown;
+    const std::vector<Answer> steps{
+        Choose(u"整備"),      CancelList(), ReadMessageNoting(listShown), CancelList(), ReadMessageNoting(listShown),
+        Choose(u"Qelを終了"), Confirm(),
+    };
+    EXPECT_EQ(game.Play(u"scenario\\start.eve", steps), ExitStatus::Success);
+    EXPECT_TRUE(game.ErrorMessages().empty());
+    EXPECT_EQ(listShown, (std::vector<bool>{false, false}));
+}
+
+TEST(IntermissionScript, WrongArgumentCountsAndMissingKeysAreErrorsOfTheLine) {
     struct Case {
         const char16_t* line;
         const char16_t* error;
@@ -85,6 +114,9 @@ TEST(IntermissionScript, WrongArgumentCountsAreErrorsOfTheLine) {
         {u"IntermissionCommand 訓練\n", u"IntermissionCommandコマンドの引数の数が違います"},
         {u"CallInterMissionCommand\n", u"CallInterMissionCommandコマンドの引数の数が違います"},
         {u"CallInterMissionCommand 機体改造 余分\n", u"CallInterMissionCommandコマンドの引数の数が違います"},
+        // The layouts cannot do without their key: the line is malformed.
+        {u"MakeUnitList\n", u"イベントデータが不正です"},
+        {u"MakePilotList\n", u"イベントデータが不正です"},
     };
     for (const Case& c : cases) {
         Playthrough game{Concat(u"プロローグ:\n", c.line, u"Exit\nスタート:\nQuit\n")};

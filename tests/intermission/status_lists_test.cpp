@@ -2,7 +2,9 @@
 // stand-in crews.
 #include <gtest/gtest.h>
 
+#include "data/unit_data.h"
 #include "intermission_fixture.h"
+#include "script/expression.h"
 #include "shell/main_window.h"
 #include "units/pilot.h"
 #include "units/unit.h"
@@ -68,6 +70,34 @@ TEST(StatusLists, TheGridHoldsOneHundredAndTwentyUnits) {
     for (Answer& step : QuitFromMainWindow()) steps.push_back(std::move(step));
     EXPECT_EQ(game.Play(kScreenFile, steps), ExitStatus::Success);
     EXPECT_EQ(placed, 120);
+}
+
+std::vector<ScenarioFile> PilotScreen() {
+    std::vector<ScenarioFile> files = Campaign({});
+    files[0].path = kScreenFile;
+    files[0].content =
+        u"プロローグ:\nCreate 味方 量産機 0 新兵 1 3 3\nCreate 味方 飛行機 0 古兵 3 4 3\nExit\n"
+        u"スタート:\nMakePilotList レベル\nExit\n";
+    return files;
+}
+
+// Without the common stand-in unit nobody can be seated: the line fails before any pilot has
+// left the unit it rode, and the boarded units are still recorded.
+TEST(StatusLists, APilotListWithoutTheStandInUnitFailsBeforeAnyPilotLeavesItsUnit) {
+    Playthrough game{PilotScreen()};
+    Qel::UnitDefList().Delete(kDummyUnitName);
+    Text layout;
+    Text recorded;
+    std::vector<Answer> steps{CloseError(), OnMap("the crews", [&] {
+                                  layout = Layout();
+                                  recorded = Expression::GetValueAsString(u"搭乗ユニット[新兵]");
+                              })};
+    for (Answer& step : QuitFromMainWindow()) steps.push_back(std::move(step));
+    EXPECT_EQ(game.Play(kScreenFile, steps), ExitStatus::Success);
+    ASSERT_FALSE(game.ErrorMessages().empty());
+    EXPECT_TRUE(Contains(game.ErrorMessages()[0], u"イベントデータが不正です")) << ToUtf8(game.ErrorMessages()[0]);
+    EXPECT_EQ(layout, u"量産機0@3,3新兵! 飛行機0@4,3古兵! ");
+    EXPECT_EQ(recorded, u"量産機:1");
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ TEST_F(AreaShapes, PointToPointStepsAlongTheLongerAxis) {
     EXPECT_THAT(MaskedSquares(), ElementsAre(Square{1, 1}, Square{2, 1}, Square{3, 1}, Square{3, 2}, Square{4, 2}));
     Map::AreaInPointToPoint(2, 2, 4, 4);  // equal steps go along the rows
     EXPECT_THAT(MaskedSquares(), ElementsAre(Square{2, 2}, Square{2, 3}, Square{3, 3}, Square{3, 4}, Square{4, 4}));
+    Map::AreaInPointToPoint(1, 2, 3, 3);  // the row halfway, 2.5, goes to the even 2
+    EXPECT_THAT(MaskedSquares(), ElementsAre(Square{1, 2}, Square{2, 2}, Square{3, 2}, Square{3, 3}));
     Map::AreaInPointToPoint(6, 6, 6, 6);
     EXPECT_THAT(MaskedSquares(), ElementsAre(Square{6, 6}));
 }

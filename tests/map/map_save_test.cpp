@@ -99,6 +99,20 @@ TEST_F(MapSave, AnOlderSaveWithoutLayersEndsWithTheMusic) {
     EXPECT_EQ(Map::MapData(1, 2).layerKind, Map::LayerKind::None);
 }
 
+TEST_F(MapSave, KindsThatReadTheLayerComeBackOnSquaresWithoutOne) {
+    // Kinds 0, 2 and 3 read the layer's terrain; cleared pictures leave them on squares that have none.
+    for (const int kind : {0, 2, 3}) {
+        SCOPED_TRACE(kind);
+        const Text section = Concat(u"\"\",\"\"\r\n1,1\r\n", ToText(kForest), u",5\r\n1,1\r\n\"Layer\"\r\n10000,7,",
+                                    ToText(kind), u"\r\n\"end.mid\"\r\n");
+        RecordReader reader{section};
+        EXPECT_EQ(Map::RestoreMapSection(reader), u"end.mid");
+        const Map::SquareData& square = Map::MapData(1, 1);
+        EXPECT_EQ(square, (Map::SquareData{kForest, 5, Map::kNoLayer, 7, static_cast<Map::LayerKind>(kind)}));
+        EXPECT_EQ(square.EffectiveTerrain(), kForest) << "no terrain has the number of the missing layer";
+    }
+}
+
 TEST_F(MapSave, DamagedSectionsAreRefused) {
     const TextView damaged[] = {
         u"\"\",\"\"\r\n0,2\r\n",                                                   // no columns
@@ -106,7 +120,7 @@ TEST_F(MapSave, DamagedSectionsAreRefused) {
         u"\"\",\"\"\r\n1,1\r\n",                                                   // ends early
         u"\"\",\"\"\r\n1,1\r\n2001,0\r\n1,1\r\n\"x\"\r\n",                         // terrain out of the table
         u"\"\",\"\"\r\n1,1\r\n0,0\r\n1,1\r\n\"Layer\"\r\n0,0,9\r\n\"x\"\r\n",      // unknown layer kind
-        u"\"\",\"\"\r\n1,1\r\n0,0\r\n1,1\r\n\"Layer\"\r\n10000,0,2\r\n\"x\"\r\n",  // a layer without terrain
+        u"\"\",\"\"\r\n1,1\r\n0,0\r\n1,1\r\n\"Layer\"\r\n10001,0,2\r\n\"x\"\r\n",  // layer terrain out of the table
     };
     for (const TextView text : damaged) {
         RecordReader reader{Text{text}};

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "base/errors.h"
@@ -105,6 +109,48 @@ TEST_F(Files, AReplacedFileKeepsItsPermissionsAndLeavesNothingBeside) {
     EXPECT_EQ(info.st_mode & 0777, 0640);
     EXPECT_EQ(folder.Read(u"game.qel"), u"新しい");
     EXPECT_THAT(ListFolder(folder.path(), u"*", Listing::Both), ElementsAre(u"game.qel"));
+}
+
+/// Writes a file in a child process that the file-size limit kills half way, as a kill in the
+/// middle of a save would.
+void WriteKilledHalfWay(TextView path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_DFL);
+        WriteFileBytes(path, std::string(1 << 20, 'x'));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+}
+
+TEST_F(Files, WhatAKilledWriteLeftGoesWithTheNextWriteOfTheSameFile) {
+    folder.Write(u"game.qel", u"whole");
+    WriteKilledHalfWay(folder / u"game.qel");
+    WriteKilledHalfWay(folder / u"game.qel");
+    WriteKilledHalfWay(folder / u"other.qel");
+    EXPECT_EQ(folder.Read(u"game.qel"), u"whole");
+    // The second kill's write took the first one's leftover before it began.
+    EXPECT_EQ(ListFolder(folder.path(), u".qel-write-*", Listing::Files).size(), 2u);
+
+    WriteTextFile(folder / u"GAME.QEL", u"next");
+    EXPECT_EQ(folder.Read(u"game.qel"), u"next");
+    // The other file's leftover is its own next write's to take.
+    EXPECT_EQ(ListFolder(folder.path(), u".qel-write-*", Listing::Files).size(), 1u);
+    WriteTextFile(folder / u"other.qel", u"its own");
+    EXPECT_THAT(ListFolder(folder.path(), u"*", Listing::Both), ElementsAre(u"game.qel", u"other.qel"));
+}
+
+TEST_F(Files, AnOutputFileStillOpenKeepsItsTemporaryWhileTheSameFileIsWritten) {
+    OutputFile open{folder / u"log.txt", OutputFile::Mode::Replace};
+    open.Write(u"first");
+    WriteTextFile(folder / u"log.txt", u"second");
+    open.Close();
+    EXPECT_EQ(folder.Read(u"log.txt"), u"first");
+    EXPECT_THAT(ListFolder(folder.path(), u"*", Listing::Both), ElementsAre(u"log.txt"));
 }
 
 TEST_F(Files, FailuresThrowAndKeepWhatWasThere) {

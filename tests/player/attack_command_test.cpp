@@ -152,7 +152,7 @@ TEST_F(AttackCommandTest, CancellingTheWeaponListGivesTheUnitBackItsAction) {
 }
 
 // After moving only the weapons usable after a move are offered, and the state says so; an event
-// that ends the stage in the battle gives the map back unlocked.
+// that ends the stage before the strikes gives the map back unlocked, in the state it left.
 TEST_F(AttackCommandTest, AfterAMoveTheTargetStateIsTheAfterMoveOneAndAStageEndUnlocks) {
     ScriptRun run{u"プロローグ:\nExit\n攻撃 アキ ハル:\nGameOver\nExit\n"};
     run.AddFile(u"Data\\System\\GameOver.eve", u"プロローグ:\nExit\n");
@@ -173,8 +173,51 @@ TEST_F(AttackCommandTest, AfterAMoveTheTargetStateIsTheAfterMoveOneAndAStageEndU
     Commands::SelectedTarget = &haru;
     Commands::FinishAttackCommand();
     EXPECT_EQ(haru.HP(), haru.MaxHP());
-    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_EQ(Commands::CommandState, u"移動後ターゲット選択");
     EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// A stop after the strikes returns at once: no end of the action, the state as the event left it.
+// The stage ended in the target's loss leaves the selections as that event saw them and the screen
+// locked for the stage flow.
+TEST_F(AttackCommandTest, AStopAfterTheStrikesLeavesWhatTheEventLeft) {
+    struct Case {
+        const char* what;
+        TextView script;
+        bool locked;
+        bool swapped;
+    };
+    const Case cases[] = {
+        {"cancel in 攻撃後", u"攻撃後 アキ ハル:\nCancel\nExit\n", false, false},
+        {"stage ends in 使用後", u"使用後 アキ ライフル:\nGameOver\nExit\n", false, false},
+        {"stage ends in the target's loss", u"損傷率 ハル 0:\nGameOver\nExit\n", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRun run{Concat(u"プロローグ:\nExit\n", c.script)};
+        run.AddFile(u"Data\\System\\GameOver.eve", u"プロローグ:\nExit\n");
+        ASSERT_TRUE(run.Run());
+        Reset();
+        GUI::CreateMainForm();
+        Unit& aki = Armed(u"アキ", Side::Ally, 5, 5);
+        Unit& haru = Armed(u"ハル", Side::Enemy, 6, 5);
+        Commands::SelectedUnit = &aki;
+        Commands::SelectedTarget = &haru;
+        Commands::SelectedWeapon = 1;
+        Commands::CommandState = u"ターゲット選択";
+
+        Commands::FinishAttackCommand();
+
+        EXPECT_LT(haru.HP(), haru.MaxHP());
+        EXPECT_EQ(aki.UsedAction, 0);
+        EXPECT_EQ(Commands::CommandState, u"ターゲット選択");
+        EXPECT_EQ(Script::Screen().IsGUILocked(), c.locked);
+        EXPECT_EQ(Commands::SelectedUnit, c.swapped ? &haru : &aki);
+        EXPECT_FALSE(Qel::IsScenarioFinished);
+        EXPECT_FALSE(Qel::IsCanceled);
+        if (c.locked) GUI::UnlockGUI();
+        Commands::SelectionStack.clear();
+    }
 }
 
 // A skirmisher that struck with a sword after moving two of its six squares may move again.

@@ -1,14 +1,22 @@
 // Transformation, hyper and normal mode, and the form exchange of the status screens' unit list.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "base/errors.h"
 #include "base/general_lib.h"
 #include "forms_world.h"
+#include "harness/answers.h"
 #include "harness/script_run.h"
 #include "platform/answering.h"
+#include "platform/files.h"
+#include "platform/sample_sounds.h"
 #include "player/command_menus_build.h"
+#include "player/form_staging.h"
 #include "script/ports.h"
 #include "shell/command_menus.h"
 #include "shell/list_box.h"
+#include "shell/sound.h"
 #include "units/units_roster.h"
 
 namespace qel {
@@ -44,6 +52,23 @@ TEST_F(FormCommandsTest, TransformOffersTheFormsInAListAndTakesTheChosenOne) {
     EXPECT_EQ(Commands::SelectedUnit->UsedAction, 0);
     EXPECT_EQ(Commands::CommandState, u"ユニット選択");
     EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// The music of a form is the file that the search finds, the first of the names written that
+// exists.
+TEST_F(FormCommandsTest, AFormsMusicIsTheFileThatTheSearchFinds) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Sound::FinalizeSound();
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    run.folder().WriteBytes(u"Midi\\flight.mid", samples::ToneMidi());
+    ASSERT_TRUE(run.Run());
+    Sound::ResetMidiFolderCache();
+    Unit& unit = Stand(u"変形機", u"アキ", 5, 5);
+    unit.AddCondition(u"変形ＢＧＭ付加", -1, kDefaultLevel, u"飛行形態 missing.mid flight.mid");
+    unit.Update();
+    Commands::PlayFormMusic(unit, u"変形ＢＧＭ", u"飛行形態");
+    EXPECT_EQ(FileNameOf(Sound::BGMFileName), u"flight.mid");
+    Sound::FinalizeSound();
 }
 
 TEST_F(FormCommandsTest, AtSeaTheLandFormIsRefusedInTheListOrByAMessage) {
@@ -152,6 +177,33 @@ TEST_F(FormCommandsTest, HyperModeAndTheManualReturnRaiseTheFormEvent) {
 }
 
 // A hyper form that may be entered only once is left unable to act: the menu no longer offers it.
+// The player's hyper mode, too, ends the program when the hyper form's additional pilot has no
+// definition.
+TEST_F(FormCommandsTest, AnUndefinedAdditionalPilotOfTheHyperFormEndsTheProgram) {
+    static const bool loaded = [] {
+        IgnoreWarnings warnings;
+        Qel::UnitDefList().LoadText(
+            u"phantom.txt",
+            u"幻常体\n幻常体, げんじょうたい, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+            u"ハイパーモード=覚醒 幻覚醒体\n2000, 100, 600, 60\nAAAA, normal.bmp\n\n"
+            u"幻覚醒体\n幻覚醒体, げんかくせい, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+            u"ノーマルモード=幻常体 手動解除, 追加パイロット=幽霊\n4000, 100, 600, 60\nAAAA, awake.bmp\n",
+            warnings);
+        return true;
+    }();
+    (void)loaded;
+    ScriptRun run{FormEvents()};
+    ASSERT_TRUE(run.Run());
+    Unit& unit = Stand(u"幻常体", u"アキ", 5, 5);
+    unit.MainPilot()->SetMorale(110);
+    Commands::SelectedUnit = &unit;
+    Commands::CommandState = u"コマンド選択";
+    Text message;
+    ScriptedAnswers answers{scripted::CloseErrorWindow(&message)};
+    EXPECT_THROW(Commands::HyperModeCommand(), ProgramExit);
+    EXPECT_EQ(message, u"幻覚醒体の追加パイロット「幽霊」のデータが見つかりません");
+}
+
 TEST_F(FormCommandsTest, AHyperFormThatCannotActIsNotOffered) {
     ScriptRun run{FormEvents()};
     ASSERT_TRUE(run.Run());

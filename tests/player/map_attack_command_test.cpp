@@ -7,6 +7,8 @@
 #include "map/map_grid.h"
 #include "powers_fixture.h"
 #include "script/ports.h"
+#include "support/game_state.h"
+#include "units/selection.h"
 
 namespace qel {
 namespace {
@@ -112,6 +114,73 @@ TEST_F(MapAttackCommandTest, AThrownWeaponFromTheMenuFiresAtTheAimedSquareOnConf
     EXPECT_EQ(run.Value(u"使用"), u"1");
     EXPECT_EQ(gunner.UsedAction, 1);
     EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// The kinds aimed along a line: a charge needs an empty square to end on, and a click on a unit
+// only notes the square; a beam aims at any square. After a move the aim keeps to the after-move
+// states.
+TEST_F(MapAttackCommandTest, AChargeAimsOnlyAtAnEmptySquareAndABeamAtAnySquare) {
+    struct Case {
+        const char* what;
+        int weapon;
+        const char16_t* stateBefore;
+        int x;
+        const char16_t* stateAfter;
+    };
+    const Case cases[] = {
+        {"charge at a unit", 1, u"ターゲット選択", 7, u"ターゲット選択"},
+        {"charge at an empty square", 1, u"ターゲット選択", 8, u"マップ攻撃使用"},
+        {"charge after a move", 1, u"移動後ターゲット選択", 8, u"移動後マップ攻撃使用"},
+        {"charge at a unit after a move", 1, u"移動後ターゲット選択", 7, u"移動後ターゲット選択"},
+        {"beam at a unit", 2, u"ターゲット選択", 7, u"マップ攻撃使用"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRun run{
+            u"プロローグ:\nGlobal 使用\nSet 使用 0\nExit\n"
+            u"使用 ミオ 突撃:\n使用 ミオ 貫通砲:\nIncr 使用\nExit\n"};
+        ASSERT_TRUE(run.Run());
+        StartAlliedPhase();
+        Reset();
+        Unit& charger = PlaceAs(u"突撃機", u"ミオ", Side::Ally, 5, 5);
+        Place(u"アキ", Side::Enemy, 7, 5);
+        Commands::SelectedUnit = &charger;
+        Commands::SelectedWeapon = c.weapon;
+        Commands::SelectedCommand = u"マップ攻撃";
+        Commands::CommandState = c.stateBefore;
+        Map::AreaInRange(5, 5, 4, 1, u"すべて");
+        ClickSquare(c.x, 5);
+        EXPECT_EQ(Commands::CommandState, c.stateAfter);
+        EXPECT_EQ(Commands::SelectedX, c.x);
+        EXPECT_EQ(Commands::SelectedY, 5);
+        EXPECT_EQ(run.Value(u"使用"), u"0") << "aiming fires nothing";
+        EXPECT_EQ(charger.UsedAction, 0);
+        EXPECT_FALSE(Script::Screen().IsGUILocked());
+    }
+}
+
+// A script that calls the attack off as it begins still ends the unit's action, and leaves no
+// flag behind for the next command.
+TEST_F(MapAttackCommandTest, AMapAttackCalledOffByItsEventStillEndsTheAction) {
+    ScriptRun run{u"プロローグ:\nExit\n使用 ミオ 全周砲:\nCancel\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    StartAlliedPhase();
+    Unit& gunner = PlaceAs(u"砲撃機", u"ミオ", Side::Ally, 5, 5);
+    Unit& enemy = Place(u"アキ", Side::Enemy, 6, 5);
+    const int hp = enemy.HP();
+    Commands::SelectedUnit = &gunner;
+    Commands::SelectedWeapon = 2;
+    Commands::SelectedCommand = u"マップ攻撃";
+    Commands::CommandState = u"ターゲット選択";
+    Map::AreaInRange(5, 5, 2, 1, u"すべて");
+    ClickSquare(6, 5);
+    EXPECT_EQ(enemy.HP(), hp);
+    EXPECT_EQ(gunner.UsedAction, 1);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_EQ(Commands::SelectedTarget, nullptr);
+    EXPECT_EQ(Commands::SelectedPartners.size(), 1u);
+    EXPECT_FALSE(Qel::IsCanceled);
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 

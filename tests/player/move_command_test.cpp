@@ -79,8 +79,8 @@ TEST_F(MoveCommandTest, ThePlayerWalksAUnitWithTheMouse) {
 }
 
 // The second move after an attack ends the action on the square, also for a unit that attacked
-// without moving first, which would otherwise get the after-move menu and attack again. Either way
-// the unit has moved, so its powers that last until a move end.
+// without moving first, which would otherwise get the after-move menu and attack again. The action
+// ends in the target state, which is no after-move state: the powers that last until a move stay.
 TEST_F(MoveCommandTest, TheSecondMoveAfterAnAttackEndsTheAction) {
     LoadPowerLastingUntilAMove();
     for (const int movedBefore : {0, 2}) {
@@ -97,7 +97,7 @@ TEST_F(MoveCommandTest, TheSecondMoveAfterAnAttackEndsTheAction) {
         SCOPED_TRACE(movedBefore);
         EXPECT_EQ(Map::UnitAtPoint(4, 3), &aki);
         EXPECT_EQ(aki.UsedAction, 1);
-        EXPECT_FALSE(aki.IsSpecialPowerInEffect(u"疾風"));
+        EXPECT_TRUE(aki.IsSpecialPowerInEffect(u"疾風"));
         EXPECT_EQ(Commands::CommandState, u"ユニット選択");
         EXPECT_FALSE(Script::Screen().IsGUILocked());
     }
@@ -203,6 +203,30 @@ TEST_F(MoveCommandTest, AnEventThatCancelsTheLandingLeavesTheUnitAboardWithItsAc
     EXPECT_EQ(natsu.UsedAction, 0);
     EXPECT_FALSE(Qel::IsCanceled);
     EXPECT_EQ(Status::DisplayedUnit, nullptr);
+    EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
+// Only a unit with someone aboard lands: one without a crew that walked into a carrier goes on as a
+// combination would, with the carrier as the unit that acted.
+TEST_F(MoveCommandTest, AUnitWithoutCrewEnteringACarrierEndsTheCarriersAction) {
+    Unit& ship = PlaceKind(u"輸送艦", u"ハル", Side::Ally, 5, 3);
+    Unit& drone = *Units::Add(u"試作機", 0, Side::Ally);
+    drone.Update();
+    drone.FullRecover();
+    drone.StandBy(3, 3);
+    Commands::SelectedUnit = &drone;
+    Commands::CommandState = u"コマンド選択";
+    Commands::StartMoveCommand();
+    MessageBoxQuestion asked;
+    ScriptedAnswers agree{scripted::AnswerBox(MessageAnswer::Ok, &asked)};
+    ClickSquare(5, 3);
+    EXPECT_TRUE(agree.finished());
+    EXPECT_EQ(asked.text, u"着艦しますか？");
+    EXPECT_EQ(ship.UnitOnBoard(1), &drone);
+    EXPECT_EQ(Commands::SelectedUnit, &ship);
+    EXPECT_EQ(ship.UsedAction, 1);
+    EXPECT_EQ(drone.UsedAction, 0);
     EXPECT_EQ(Commands::CommandState, u"ユニット選択");
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }

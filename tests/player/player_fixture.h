@@ -4,6 +4,8 @@
 #include "data/special_power.h"
 #include "harness/small_world.h"
 #include "map/map_grid.h"
+#include "script/functions.h"
+#include "support/game_state.h"
 #include "units/selection.h"
 
 namespace qel {
@@ -20,6 +22,15 @@ protected:
         Commands::CommandState = u"ユニット選択";
     }
 };
+
+/// Lets a script end the stage with EndStage(), as the stage commands do, and go on with the
+/// labels that are loaded.
+inline void LetScriptsEndTheStage() {
+    Script::RegisterFunction(u"endstage", [](const FunctionCall&) {
+        Qel::IsScenarioFinished = true;
+        return Value::String({});
+    });
+}
 
 /// "疾風": a power that lasts until the unit moves.
 inline void LoadPowerLastingUntilAMove() {

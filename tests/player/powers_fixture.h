@@ -32,7 +32,10 @@ inline constexpr TextView kPowerUnits =
     u"\n"
     u"砲撃機\n砲撃機, ほうげきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, gun.bmp\n"
     u"投擲弾, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ投L1\n全周砲, 2000, 1, 2, +0, -, -, -, AAAA, +0, Ｍ全\n"
-    u"===\n範囲修理, 回復Lv1, 3, -, -, -, Ｍ投L1\n";
+    u"===\n範囲修理, 回復Lv1, 3, -, -, -, Ｍ投L1\n"
+    u"\n"
+    u"突撃機\n突撃機, とつげきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, 60\nAAAA, charge.bmp\n"
+    u"突撃, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ移\n貫通砲, 2000, 1, 4, +0, -, -, -, AAAA, +0, Ｍ線\n";
 
 // Short name, SP, target, duration, conditions, a sixth field, animation; effects; comment.
 inline constexpr TextView kPowers =

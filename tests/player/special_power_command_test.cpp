@@ -81,17 +81,19 @@ TEST_F(SpecialPowerCommandTest, APowerOnAClickedAllyHealsItAndSpendsNoAction) {
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
-// Each way back leaves SP, morale and the action as they were.
+// Each way back leaves SP, morale and the action as they were; a cancel in 使用 leaves the state
+// as the event left it.
 TEST_F(SpecialPowerCommandTest, CancellingTheListOrTheUseChangesNothing) {
     struct Case {
         const char* what;
         bool cancelList;
         bool cancelUse;
         const char16_t* used;
+        const char16_t* state;
     };
     const Case cases[] = {
-        {"power list cancelled", true, false, u"0"},
-        {"使用 cancels", false, true, u"1"},
+        {"power list cancelled", true, false, u"0", u"ユニット選択"},
+        {"使用 cancels", false, true, u"1", u"コマンド選択"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +114,7 @@ TEST_F(SpecialPowerCommandTest, CancellingTheListOrTheUseChangesNothing) {
         EXPECT_EQ(run.Value(u"使用"), c.used);
         EXPECT_EQ(run.Value(u"使用後"), u"0");
         EXPECT_EQ(unit.UsedAction, 0);
-        EXPECT_EQ(Commands::CommandState, u"ユニット選択");
+        EXPECT_EQ(Commands::CommandState, c.state);
         EXPECT_FALSE(Script::Screen().IsGUILocked());
     }
 }

@@ -56,5 +56,28 @@ TEST_F(UserCommandTest, TheActionEndsAsTheEventsDecideAndTheScreenIsFreeAfterwar
     }
 }
 
+// A command that ends the stage still raises its 使用後, and then ends nothing more.
+TEST_F(UserCommandTest, ACommandThatEndsTheStageStillHasItsAfterUse) {
+    LetScriptsEndTheStage();
+    ScriptRun run{
+        u"プロローグ:\nGlobal 使用後\nSet 使用後 0\nExit\n"
+        u"ユニットコマンド 撤収 全:\nEndStage()\nExit\n"
+        u"使用後 アキ 撤収:\nIncr 使用後\nExit\n"};
+    ASSERT_TRUE(run.Run());
+    Unit& aki = Place(u"アキ", Side::Ally, 5, 5);
+    Commands::SelectedUnit = &aki;
+    Commands::CommandState = u"コマンド選択";
+    ASSERT_TRUE(Commands::BuildUnitCommandMenu());
+    ASSERT_EQ(GUI::UnitCommandItemCaption(25), u"撤収");
+
+    Commands::UnitCommand(25);
+
+    EXPECT_EQ(run.Value(u"使用後"), u"1");
+    EXPECT_FALSE(Qel::IsScenarioFinished);
+    EXPECT_EQ(aki.UsedAction, 0);
+    EXPECT_EQ(Commands::CommandState, u"コマンド選択") << "no end of the action after the stage";
+    EXPECT_FALSE(Script::Screen().IsGUILocked());
+}
+
 }  // namespace
 }  // namespace qel

@@ -84,9 +84,8 @@ TEST_F(WaitCommandTest, AContactThatTakesTheUnitAwayStopsTheSequence) {
     EXPECT_FALSE(Script::Screen().IsGUILocked());
 }
 
-// A power that lasts until the unit moves ends with an action that moved, not with one that did not.
-// A second move runs in the target state: it has moved when it spent movement, before the attack
-// or in the second walk itself.
+// A power that lasts until the unit moves ends when the action ends in an after-move state. A
+// second move runs in the target state, which does not say so, whatever movement it spent.
 TEST_F(WaitCommandTest, PowersLastingUntilAMoveEndOnlyWhenTheUnitMoved) {
     LoadPowerLastingUntilAMove();
     ScriptRun run{u"プロローグ:\nExit\n"};
@@ -102,7 +101,7 @@ TEST_F(WaitCommandTest, PowersLastingUntilAMoveEndOnlyWhenTheUnitMoved) {
         {u"移動後コマンド選択", u"移動", 4, false},
         {u"ターゲット選択", u"攻撃", 0, true},
         {u"ターゲット選択", u"再移動", 0, true},  // the second move given up, no move before
-        {u"ターゲット選択", u"再移動", 4, false},
+        {u"ターゲット選択", u"再移動", 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.state) + " " + ToUtf8(c.command) + " " + std::to_string(c.moveCost));

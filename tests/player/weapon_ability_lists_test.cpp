@@ -15,17 +15,21 @@ using Texts = std::vector<Text>;
 
 class WeaponListTest : public ListsWorld {
 protected:
+    WeaponListTest() { Commands::IsWaitingClick = false; }
+    ~WeaponListTest() override { Commands::IsWaitingClick = false; }
     static Texts RowTexts(Unit& unit, int index, bool isAbility) {
         Texts texts;
         for (const Commands::AttributeRow& row : Commands::AttributeRows(unit, index, isAbility))
             texts.push_back(row.text);
         return texts;
     }
-    static void ExpectBackOnTheMap() {
+    enum class Range { Shown, NotShown };
+    /// A range display leaves the wait for a click marked; the script's own wait clears it.
+    static void ExpectBackOnTheMap(Range range) {
         EXPECT_FALSE(GUI::IsListBoxVisible());
         EXPECT_FALSE(Script::Screen().IsGUILocked());
         EXPECT_EQ(Commands::CommandState, u"ユニット選択");
-        EXPECT_FALSE(Commands::IsWaitingClick);
+        EXPECT_EQ(Commands::IsWaitingClick, range == Range::Shown);
     }
     enum Weapon { BeamGun = 1, Sword, Fist };
 };
@@ -106,7 +110,7 @@ TEST_F(WeaponListTest, AWeaponsAttributesExplainThemselvesAndShowItsRange) {
     EXPECT_EQ(inside, 0);
     EXPECT_EQ(outside, -1);
     EXPECT_EQ(Commands::SelectedWeapon, 0);
-    ExpectBackOnTheMap();
+    ExpectBackOnTheMap(Range::Shown);
 }
 
 TEST_F(WeaponListTest, AWeaponWithOnlyItsRangeShowsItAtOnceUntilAClick) {
@@ -116,7 +120,7 @@ TEST_F(WeaponListTest, AWeaponWithOnlyItsRangeShowsItAtOnceUntilAClick) {
     Commands::WeaponListCommand();
     EXPECT_TRUE(answers.finished());
     EXPECT_TRUE(SystemMessages().empty());
-    ExpectBackOnTheMap();
+    ExpectBackOnTheMap(Range::Shown);
 }
 
 TEST_F(WeaponListTest, TheAbilityListNamesItsAttributesAsAbilities) {
@@ -132,7 +136,7 @@ TEST_F(WeaponListTest, TheAbilityListNamesItsAttributesAsAbilities) {
     ASSERT_EQ(attributes.rows.size(), 2u);
     EXPECT_EQ(attributes.rows[0], Concat(u"Ｐ      ", Help::AttributeName(&unit, u"Ｐ", true)));
     EXPECT_EQ(Commands::SelectedAbility, 0);
-    ExpectBackOnTheMap();
+    ExpectBackOnTheMap(Range::NotShown);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ Text Definitions() {
                   Definition(u"砲撃機", u"特殊能力\n合体技=連携砲 僚機 僚機 僚機 僚機", kFar),
                   Definition(u"二人機", u"特殊能力\n合体技=連携斬り 僚機 アヤ", kClose),
                   Definition(u"霊主機", u"特殊能力\n合体技=連携斬り 霊機", kClose),
+                  Definition(u"絆機", u"特殊能力\n合体技Lv2=連携斬り アヤ", kClose),
                   Definition(u"僚機", u"特殊能力なし", u"格闘, 1000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"),
                   Definition(u"霊機", u"特殊能力なし", kSpirit),
                   Definition(u"敵機", u"特殊能力なし", u"格闘, 1000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"));
@@ -44,7 +45,9 @@ constexpr TextView kPilots =
     u"兵(ザコ)\n兵, へい, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nhei.bmp, "
     u"-\n"
     u"\n"
-    u"アヤ\nアヤ, あや, 女性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\naya.bmp, -\n";
+    u"アヤ\nアヤ, あや, 女性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\naya.bmp, -\n"
+    u"\n"
+    u"ケン\nケン, けん, 男性, 汎用, AAAA, 10\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nken.bmp, -\n";
 
 class IgnoreWarnings : public DataReporter {
 public:
@@ -145,6 +148,17 @@ TEST_F(Combination, APartnerWithTheSameWeaponIsJudgedByItsOwnCosts) {
     Make(u"霊機", 4, 5);
     EXPECT_TRUE(CombinationPartner(user, u"武装", 1).empty());
     EXPECT_EQ(CombinationPartner(user, u"武装", 1, 0, 0, true).size(), 1u) << "formation alone";
+}
+
+TEST_F(Combination, ALevelIsTheRelationBothPilotsMustFeelForEachOther) {
+    Unit& user = Make(u"絆機", 5, 5, Side::Ally, u"ケン");
+    Make(u"僚機", 4, 5, Side::Ally, u"アヤ");
+    EXPECT_TRUE(CombinationPartner(user, u"武装", 1).empty());
+    Expression::SetVariableAsLong(u"関係:ケン:アヤ", 2);
+    Expression::SetVariableAsLong(u"関係:アヤ:ケン", 1);
+    EXPECT_TRUE(CombinationPartner(user, u"武装", 1).empty()) << "one way is not enough";
+    Expression::SetVariableAsLong(u"関係:アヤ:ケン", 2);
+    EXPECT_EQ(CombinationPartner(user, u"武装", 1).size(), 1u);
 }
 
 TEST_F(Combination, OffTheMapOnlyThePartnersExistenceCounts) {

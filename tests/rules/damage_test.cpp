@@ -1,8 +1,9 @@
 // The damage of one hit: power against defence, attributes, conditions and the floor.
 #include "rules/damage.h"
 
-#include "rules/attribute_defences.h"
+#include "map/map_grid.h"
 #include "rules_fixture.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 
 namespace qel::rules_tests {
@@ -69,6 +70,50 @@ TEST_F(DamageTest, ArmourFeaturesPiercingAndResistance) {
     EXPECT_EQ(Damage(attacker, Rifle, resistant, true), 0);
 }
 
+TEST_F(DamageTest, ResistanceIsTakenAsItSumsAndTheFloorTestsThatSum) {
+    struct Case {
+        const char16_t* unit;
+        int weapon;
+        int damage;
+    };
+    const Case cases[] = {
+        // 1200 × (100 − 12.5) ÷ 100, not 1200 × 88 ÷ 100.
+        {u"八分耐性機", Rifle, 1050},
+        // 99.6 leaves 4, which the floor still raises to 10.
+        {u"高耐性機", Rifle, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.unit));
+        Unit& resistant = Make(c.unit);
+        Place(resistant, 4, 5);
+        EXPECT_EQ(Damage(attacker, c.weapon, resistant, true), c.damage);
+        resistant.Status = UnitStatus::Away;
+        Map::UnitGrid(4, 5) = nullptr;
+    }
+}
+
+TEST_F(DamageTest, MultipliersOfTheAttackersState) {
+    // A raised attack and a power of more damage: the larger of 1.25 and 1.1, not both.
+    attacker.AddCondition(u"攻撃力ＵＰ", 1);
+    attacker.MakeSpecialPowerInEffect(u"熱血");
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1500);
+    attacker.DeleteCondition(u"攻撃力ＵＰ");
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1320);
+    attacker.RemoveSpecialPowerInEffect(u"攻撃");
+    // A lowered attack, then fear, each rounded: 1200 × 0.75 × 0.8.
+    attacker.AddCondition(u"攻撃力ＤＯＷＮ", 1);
+    attacker.AddCondition(u"恐怖", 1);
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 720);
+}
+
+TEST_F(DamageTest, AWeakMoraleEffectHalvesTheMoraleInWholeNumbers) {
+    // Morale 101 counts as 101 ÷ 2 + 50 = 100: the armour stands as it is, 1200 against 2400.
+    target.MainPilot()->SetMoraleRaw(101);
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1188);
+    DefineOption(u"気力効果小");
+    EXPECT_EQ(Damage(attacker, Rifle, target, true), 1200);
+}
+
 TEST_F(DamageTest, AFavouriteLetterCountsOnlyAsTheWeaponsOwnAttribute) {
     Unit& expert = Make(u"標準機", u"火使い(ザコ)");
     Place(expert, 4, 6);
@@ -92,6 +137,39 @@ TEST_F(DamageTest, AttributeLookUps) {
     target.strSpecialEffectImmune = u"眠";
     EXPECT_TRUE(SpecialEffectImmune(target, u"眠"));
     EXPECT_FALSE(SpecialEffectImmune(target, u""));
+}
+
+}  // namespace
+}  // namespace qel::rules_tests
+
+namespace qel::rules_tests {
+namespace {
+
+TEST_F(DamageTest, AStubbornPilotArmoursTheUnitAsItWeakensAndNoFootingStillDefends) {
+    struct Case {
+        int hp;
+        const char16_t* option;
+        int damage;
+    };
+    // 2400 against armour 1000 × 1.2, the armour raised at half, a quarter and an eighth of 3000 HP.
+    const Case cases[] = {
+        {3000, nullptr, 1200}, {1500, nullptr, 1080}, {751, nullptr, 1080},           {750, nullptr, 960},
+        {375, nullptr, 840},   {376, nullptr, 960},   {375, u"防御力倍率低下", 1020}, {750, u"防御力倍率低下", 1080},
+    };
+    Unit& stubborn = Make(u"標準機", u"不屈者(ザコ)");
+    Place(stubborn, 4, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "HP " << c.hp << (c.option ? " with the lower factors" : ""));
+        ClearOptions();
+        if (c.option) DefineOption(c.option);
+        stubborn.SetHP(c.hp);
+        EXPECT_EQ(Damage(attacker, Rifle, stubborn, true), c.damage);
+    }
+    ClearOptions();
+    // A target without a rank on the ground defends with 0.6 of its armour: 2400 − 600.
+    Unit& leaper = Make(u"跳躍機");
+    Place(leaper, 6, 5);
+    EXPECT_EQ(Damage(attacker, Rifle, leaper, true), 1800);
 }
 
 }  // namespace

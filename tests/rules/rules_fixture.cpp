@@ -58,6 +58,9 @@ Text UnitDefinitions() {
         unit(u"隠密機", u"AAAA", u"特殊能力\nステルス"), unit(u"妨害機", u"AAAA", u"特殊能力\nＥＣＭLv2"),
         unit(u"装甲機", u"AAAA", u"特殊能力\nアーマーLv2=装甲 全 0"),
         unit(u"耐性機", u"AAAA", u"特殊能力\nレジストLv10=耐性 全 0"),
+        // An eighth, and a little less than all.
+        unit(u"八分耐性機", u"AAAA", u"特殊能力\nレジストLv1.25=耐性 全 0"),
+        unit(u"高耐性機", u"AAAA", u"特殊能力\nレジストLv9.96=耐性 全 0"),
         unit(u"障壁機", u"AAAA", u"特殊能力\nバリアLv2=バリア 全 10 0"),
         unit(u"力場機", u"AAAA", u"特殊能力\nフィールドLv1=フィールド 全 0 0"),
         unit(u"防護機", u"AAAA", u"特殊能力\nプロテクションLv3=プロテクション 全 10 0"),
@@ -83,6 +86,9 @@ constexpr TextView kPilots =
     u"\n"
     u"火使い(ザコ)\n火使い, ひつかい, 男性, 汎用, AAAA, 10\n特殊能力\n得意技=火射, 1\n"
     u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nhi.bmp, -\n"
+    u"\n"
+    u"不屈者(ザコ)\n不屈者, ふくつしゃ, 男性, 汎用, AAAA, 10\n特殊能力\n不屈, 1\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\nfukutsu.bmp, -\n"
     u"\n"
     u"霊能者(ザコ)\n霊能者, れいのうしゃ, 女性, 汎用, AAAA, 10\n特殊能力\n霊力Lv10, 1\n"
     u"100, 100, 100, 100, 100, 100, 普通\nＳＰ, 40\nrei.bmp, -\n";

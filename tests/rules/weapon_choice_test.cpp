@@ -288,7 +288,19 @@ TEST_F(WeaponChoiceTest, AnAllyExpectsTheTargetToParryItsBlade) {
 }
 
 // The weapons of 効果機, one effect each.
-enum EffectWeapon { Sleep = 1, BindAndNumb, Stone, Decay, Ruin, LowerAttackAndMove, Copy, Dispel, Weaken, Counter };
+enum EffectWeapon {
+    Sleep = 1,
+    BindAndNumb,
+    Stone,
+    Decay,
+    Ruin,
+    LowerAttackAndMove,
+    Copy,
+    Dispel,
+    Weaken,
+    Counter,
+    Decay3
+};
 
 TEST_F(WeaponChoiceTest, EachEffectCountsOnlyWhereItChangesSomething) {
     struct Case {
@@ -309,6 +321,10 @@ TEST_F(WeaponChoiceTest, EachEffectCountsOnlyWhereItChangesSomething) {
         {Decay, u"二択機", false, none, 0.5},
         {Decay, u"二択機", false, boss, 0.25},
         {Ruin, u"二択機", false, none, 0.5},
+        // The third level is no plain half against a boss.
+        {Decay3, u"二択機", false, none, 0.75},
+        {Decay3, u"二択機", false, boss, 0.5},
+        {Ruin, u"二択機", false, boss, 0.25},
         {LowerAttackAndMove, u"二択機", false, none, 0.3},
         {Copy, u"二択機", false, none, 1},
         // Only boosts with turns left can be removed.

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "harness/printers.h"
+#include "script/evaluation.h"
 #include "script/expression.h"
 #include "script/registration.h"
 #include "script/variables.h"
@@ -49,15 +50,17 @@ TEST_F(CompactArithmetic, ReadsAVariableAsUsualUntilItIsStored) {
     EXPECT_EQ(Expression::GetValueAsString(u"later * 2 + 1"), u"1");
 }
 
-// Each pair of brackets is one level of evaluation, the addition one more and the product below
-// it another: 998 pairs reach the bound of 1000 levels exactly, and one pair more passes it.
+// Each pair of brackets is one level of evaluation and the sum one more; the product is a link of
+// the sum's chain and takes none. One pair fewer than the bound reaches it exactly, and one pair
+// more passes it.
 TEST_F(CompactArithmetic, KeepsTheDepthBound) {
     const auto nested = [](int pairs) { return Concat(Text(pairs, u'('), u"x * 2 + 1", Text(pairs, u')')); };
-    EXPECT_EQ(Expression::GetValueAsString(nested(998)), u"15");
-    EXPECT_THROW(Expression::GetValueAsString(nested(999)), ScriptError);
+    const int bound = Script::MaxEvaluationDepth();
+    EXPECT_EQ(Expression::GetValueAsString(nested(bound - 1)), u"15");
+    EXPECT_THROW(Expression::GetValueAsString(nested(bound)), ScriptError);
     // A second evaluation runs the compact forms already made.
-    EXPECT_EQ(Expression::GetValueAsString(nested(998)), u"15");
-    EXPECT_THROW(Expression::GetValueAsString(nested(999)), ScriptError);
+    EXPECT_EQ(Expression::GetValueAsString(nested(bound - 1)), u"15");
+    EXPECT_THROW(Expression::GetValueAsString(nested(bound)), ScriptError);
 }
 
 }  // namespace

@@ -71,11 +71,61 @@ TEST(Events, EventRaisedTooDeepShowsItsMessageAndRunsNothing) {
     ScriptFixture::Shown().clear();
     Event::HandleEvent(u"プロローグ");
     EXPECT_THAT(ScriptFixture::Shown(), HasSubstr(ToUtf8(u"イベントの処理が出来ません")));
-    EXPECT_EQ(Event::CallDepth, 51);
+    EXPECT_EQ(Event::CallDepth, 50);
     EXPECT_EQ(script.Value(u"ran"), u"ran");
-    Event::CallDepth = 50;
+    EXPECT_EQ(Event::EventQueue, std::vector<Text>{u"プロローグ"}) << "left for an event further out";
+    Event::EventQueue.clear();
     Event::HandleEvent(u"プロローグ");
     EXPECT_EQ(script.Value(u"ran"), u"1");
+}
+
+// A subroutine 50 calls deep, at the 51st level, in which a command raises エピローグ as moving or
+// destroying a unit would.
+constexpr TextView kTooDeep =
+    u"プロローグ:\nCall 深く\nExit\n*プロローグ:\nDebug\nExit\n"
+    u"深く:\nd = d + 1\nIf d < 50 Then\nCall 深く\nElse\n$DEEPEST\nEndIf\nReturn\n"
+    u"_F:\nReturn 1\nエピローグ:\nlate = 1\nExit\n";
+
+void RaiseEpilogueAndNoteTheDepth() {
+    Script::RegisterExecutor(CmdId::Debug, [](CmdData& line) {
+        Event::HandleEvent(u"エピローグ");
+        if (!Expression::IsVariableDefined(u"depth")) Expression::SetVariableAsLong(u"depth", Event::CallDepth);
+        return line.LineNum() + 1;
+    });
+}
+
+TEST(Events, ACallRefusedForDepthLeavesTheDepthAtTheLimit) {
+    struct Case {
+        TextView deepest;
+        TextView refusal;
+    };
+    const Case cases[] = {
+        {u"x = _F()\nDebug", u"50階層を越えるサブルーチンの呼び出しは出来ません"},
+        {u"Call _F", u"50階層を越えるサブルーチンの呼び出しは出来ません"},  // ends the label; the next one notes
+        {u"Debug", u"を超えているため、イベントの処理が出来ません"},
+    };
+    for (const Case& c : cases) {
+        Text text{kTooDeep};
+        text.replace(text.find(u"$DEEPEST"), 8, c.deepest);
+        ScriptFixture script{text};
+        RaiseEpilogueAndNoteTheDepth();
+        EXPECT_THAT(script.RunPrologue(), HasSubstr(ToUtf8(c.refusal))) << ToUtf8(c.deepest);
+        EXPECT_EQ(script.Value(u"depth"), u"50") << ToUtf8(c.deepest);
+        EXPECT_EQ(Event::CallDepth, 0);
+        Event::ClearEventData();  // and its local variables
+    }
+}
+
+TEST(Events, TheTextsOfAnEventRefusedForDepthAreTakenUpFurtherOut) {
+    Text text{kTooDeep};
+    text.replace(text.find(u"$DEEPEST"), 8, u"Debug");
+    const TextView starred = u"*プロローグ:\nDebug\nExit\n";
+    text.erase(text.find(starred), starred.size());
+    ScriptFixture script{text};
+    RaiseEpilogueAndNoteTheDepth();
+    script.RunPrologue();
+    EXPECT_EQ(script.Value(u"late"), u"1");
+    EXPECT_TRUE(Event::EventQueue.empty());
 }
 
 TEST(Events, ALabelRunningPastTheTableEndsQuietly) {
@@ -101,6 +151,16 @@ TEST(Functions, CallAndArgsPassValuesBetweenLabels) {
 
 // Arguments read straight from the call (numbers as written, stored variables) and arguments that
 // run script themselves, side by side and nested.
+// Forty calls deep, each returning thirty terms: the terms of a chain are no levels of nesting.
+TEST(Functions, ADeepRecursionOfLongSumsIsNotTooDeep) {
+    Text sum;
+    for (int n = 0; n < 29; ++n) sum += u" + 1";
+    ScriptFixture script{Concat(u"プロローグ:\nx = _F(40)\nExit\n_F:\nIf Args(1) <= 0 Then\nReturn 0\nEndIf\n",
+                                u"Return (_F(Args(1) - 1)", sum, u")\n")};
+    EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_EQ(script.Value(u"x"), u"1160");
+}
+
 TEST(Functions, ArgumentsReachTheLabelAsTheirTextsWhateverTheirForm) {
     ScriptFixture script{
         u"プロローグ:\n"

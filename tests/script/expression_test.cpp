@@ -27,6 +27,9 @@ TEST_F(Expressions, OperatorsFollowTheirLevelsAndGrouping) {
         {u"2 + 3 * 4", u"14"},
         {u"2 * 3 + 4", u"10"},
         {u"10 - 4 - 3", u"3"},
+        {u"- 1 - 2", u"-3"},
+        {u"1 + + 2", u"2"},  // "1 +" holds no operator: its last element is none
+        {u"1 - - 2 - 3", u"-5"},
         {u"2 ^ 3 ^ 2", u"64"},
         {u"7 \\ 2", u"3"},
         {u"-7 \\ 2", u"-3"},
@@ -117,9 +120,32 @@ TEST_F(Expressions, SelfReproducingSubstitutionEndsInAScriptError) {
     EXPECT_THROW(Expression::ReplaceSubExpression(text), ScriptError);
 }
 
+TEST_F(Expressions, AChainOfOneLevelDoesNotNestHoweverLong) {
+    Text sum = u"1";
+    Text joined = u"a";
+    for (int n = 1; n < 5000; ++n) {
+        sum += n % 2 == 0 ? u" + 2 - 1" : u" + 1";
+        joined += u" & a";
+    }
+    EXPECT_EQ(Expression::GetValueAsString(sum), u"5000");
+    EXPECT_EQ(Expression::GetValueAsString(joined), Text(5000, u'a'));
+    EXPECT_EQ(Expression::GetValueAsString(Concat(u"2 * (", sum, u") * 3")), u"30000");
+}
+
 TEST_F(Expressions, DeepNestingEndsInAScriptErrorNotACrash) {
     const Text deep = Concat(Text(100'000, u'('), u"1", Text(100'000, u')'));
     EXPECT_THROW(Expression::GetValueAsString(deep), ScriptError);
+}
+
+TEST_F(Expressions, TextsBeyondWhatTheCacheKeepsStillEvaluate) {
+    // Long texts fill the cache by their length long before its count of trees.
+    const Text filler(4'000, u'a');
+    const auto text = [&](int i) { return Concat(u"\"", filler, u"\" & ", i); };
+    int wrong = 0;
+    for (int i = 0; i < 2'500; ++i) wrong += Expression::GetValueAsString(text(i)) != Concat(filler, i);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Expression::GetValueAsString(text(2'499)), Concat(filler, 2'499));
+    EXPECT_EQ(Expression::GetValueAsString(text(0)), Concat(filler, 0));
 }
 
 TEST_F(Expressions, MessagesNormaliseDashes) {

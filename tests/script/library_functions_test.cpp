@@ -49,6 +49,53 @@ TEST(LibraryFunctions, AnswerAsTheTablesSay) {
     for (const Case& c : cases) EXPECT_EQ(run.Value(c.expression), c.expected) << ToUtf8(c.expression);
 }
 
+// The branches that scripts seldom take, each answered by the rule of its function.
+TEST(LibraryFunctions, RareBranchesKeepTheirRules) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    struct Case {
+        TextView expression;
+        TextView expected;
+    };
+    const Case cases[] = {
+        // With no pattern a value keeps its general form.
+        {u"Format(1234.5)", u"1234.5"},
+        {u"Format(1234.5, \"\")", u"1234.5"},
+        {u"Format(\"2004/04/01\")", u"2004/04/01"},
+        {u"Format(\"abc\")", u"abc"},
+        // Replacing within a part rescans that part when the lengths agree.
+        {u"Replace(\"xabab\", \"ab\", \"ba\", 2)", u"xbbaa"},
+        {u"Replace(\"abcabc\", \"c\", \"X\", 2, 4)", u"abXabc"},
+        {u"InStrRev(\"abcabc\", \"bc\", 0)", u"0"},
+        {u"LenB(\"あｱa\")", u"4"},
+        {u"StrComp(\"10\", \"9\")", u"-1"},
+        // Only the half-width blank is trimmed.
+        {u"Trim(\"　a　\")", u"　a　"},
+        {u"LIndex(`\"a b\" c`, 1)", u"\"a b\""},
+        {u"List(a, \"\", b)", u"a  b"},
+        // A time alone lies on the first day of the calendar of dates.
+        {u"Year(\"10:20:30\") & Month(\"10:20:30\") & Day(\"10:20:30\")", u"18991230"},
+        {u"Weekday(\"10:20:30\")", u"土曜"},
+        // The seconds part of a negative difference, not the remainder below it.
+        {u"DiffTime(\"10:01:20\", \"10:00:00\")", u"20"},
+        {u"DiffTime(\"abc\", \"10:00:00\")", u"DiffTime(\"abc\", \"10:00:00\")"},
+        {u"Random(0) & Random(-5)", u"0-5"},
+        {u"RGB(0.5, 1.5, 2.5)", u"#000202"},
+        {u"Round(1.234, 1.6) & \" \" & Round(0.125, 2) & \" \" & RoundUp(-1.5)", u"1.23 0.13 -1"},
+        {u"KeyState(1, 2)", u"KeyState(1, 2)"},
+        {u"Font(xyz)", u"Font(xyz)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run.Value(c.expression), c.expected) << ToUtf8(c.expression);
+    EXPECT_EQ(run.errors(), "");
+}
+
+// count reads its name as written, but without the blanks around it.
+TEST(LibraryFunctions, CountTakesTheNameWithoutItsBlanks) {
+    ScriptRun run{u"プロローグ:\nLocal a\na = 0\na[1] = 1\na[2] = 2\nr = Count( a )\nExit\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"2");
+}
+
 // info hands its evaluated arguments to the queries of the world, and is never a label.
 TEST(LibraryFunctions, InfoPassesItsEvaluatedArgumentsToTheQueries) {
     ScriptRun run{u"プロローグ:\nExit\ninfo:\nReturn ラベル\n"};
@@ -78,6 +125,18 @@ TEST(LibraryFunctions, RegExpWalksOnThroughItsMatches) {
     EXPECT_EQ(run.Value(u"RegExp()"), u"");
     EXPECT_EQ(run.Value(u"RegExp(\"x\", \"(\")"), u"RegExp(\"x\", \"(\")");
     EXPECT_THAT(run.errors(), HasSubstr("VBScriptがインストールされていません"));
+}
+
+// A pattern that fails keeps nothing of its own, so the walk goes on through the last good search.
+TEST(LibraryFunctions, AFailedPatternLeavesTheLastMatchesToWalkOn) {
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"RegExp(\"a1b2c3\", \"[0-9]\")"), u"1");
+    EXPECT_EQ(run.Value(u"RegExp()"), u"2");
+    EXPECT_EQ(run.Value(u"RegExp(\"x\", \"(\")"), u"RegExp(\"x\", \"(\")");
+    EXPECT_THAT(run.errors(), HasSubstr("VBScriptがインストールされていません"));
+    EXPECT_EQ(run.Value(u"RegExp()"), u"3");
+    EXPECT_EQ(run.Value(u"RegExp()"), u"");
 }
 
 // The pattern functions read the option first, then the pattern, then the text (and the replacement).

@@ -66,6 +66,22 @@ TEST(Loading, UnclosedBlocksAndBadLabelsAreAllReportedThenTheProgramEnds) {
     EXPECT_THAT(script.loadErrors, HasSubstr(ToUtf8(u"Forに対応するNextがありません")));
 }
 
+TEST(Loading, AFileOfMoreLinesThanItsNumbersHoldStopsTheProgram) {
+    constexpr int kMostLines = 32'767;
+    const auto lines = [](int count) {
+        Text text;
+        for (int n = 0; n < count; ++n) text += u"\n";
+        return text;
+    };
+    const ScriptFixture longest{lines(kMostLines)};
+    EXPECT_FALSE(longest.loadEnded) << longest.loadErrors;
+
+    const ScriptFixture tooLong{lines(kMostLines + 1)};
+    EXPECT_TRUE(tooLong.loadEnded);
+    EXPECT_EQ(tooLong.loadErrors,
+              ToUtf8(Concat(tooLong.path, u"のロード中にエラーが発生しました\r32767行目のイベントデータが不正です\n")));
+}
+
 TEST(Loading, TalkLeftOpenBeforeACommandIsReported) {
     ScriptFixture script{u"プロローグ:\nTalk アオイ\nこんにちは\n\nSwitch x\nEndSw\n"};
     EXPECT_TRUE(script.loadEnded);

@@ -54,5 +54,19 @@ TEST(Dates, NamesTheWeekdayAndCountsSerialDays) {
     EXPECT_EQ(Dates::FormatPattern(back, u"yyyy年m月d日(aaa) hh:nn"), u"2004年4月1日(木) 10:20");
 }
 
+// "m" beside an hour or a second is the minute; a half-day marker makes the clock twelve hours.
+TEST(Dates, PatternsReadTheirCodesByTheirNeighbours) {
+    const Dates::DateTime afternoon = *Dates::Parse(u"2004/04/01 15:05:03");
+    const struct {
+        TextView pattern;
+        TextView expected;
+    } cases[] = {
+        {u"hh:mm:ss", u"15:05:03"},      {u"h:m:s", u"15:5:3"}, {u"mm:ss", u"05:03"},  {u"yyyy/mm/dd", u"2004/04/01"},
+        {u"m月d日 h時", u"4月1日 15時"}, {u"aaaa", u"木曜日"},  {u"h AM/PM", u"3 PM"}, {u"hh:nn a/p", u"03:05 p"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Dates::FormatPattern(afternoon, c.pattern), c.expected) << ToUtf8(c.pattern);
+    EXPECT_EQ(Dates::FormatPattern(*Dates::Parse(u"00:30:00"), u"h:nn AM/PM"), u"12:30 AM");
+}
+
 }  // namespace
 }  // namespace qel

@@ -2,6 +2,7 @@
 
 #include "harness/printers.h"
 #include "script/labels.h"
+#include "script/ports.h"
 #include "script/variables.h"
 
 namespace qel {
@@ -39,11 +40,35 @@ TEST_F(SavedVariables, RoundTripKeepsOrderAndQuotesAndLineBreaks) {
     EXPECT_DOUBLE_EQ(n->NumericValue(), 3.5);
 }
 
+TEST_F(SavedVariables, ALocalNameWithAQuoteIsWrittenAndShown) {
+    struct Recording : Script::ScreenPort {
+        void ShowError(TextView message) override { shown.emplace_back(message); }
+        std::vector<Text> shown;
+    } screen;
+    Script::SetScreenPort(&screen);
+    Event::GlobalVariableList.Add(u"g\"", Value::String(u"1"));
+    Event::LocalVariableList.Add(u"a\"b", Value::String(u"2"));
+    RecordWriter out;
+    Event::SaveGlobalVariables(out);
+    Event::SaveLocalVariables(out);
+    Script::SetScreenPort(nullptr);
+    EXPECT_EQ(screen.shown, std::vector<Text>{u"a\"b"});
+    EXPECT_NE(out.text().find(u"\"a\"\"b\",\"2\""), Text::npos);
+}
+
 TEST_F(SavedVariables, BareValuesOfOlderFilesAreNumbers) {
     RecordReader in{u"2\r\n\"a\",12\r\n\"b\",\"x\"\"y\"\r\n"};
     Event::LoadLocalVariables(in, 10000);
     EXPECT_EQ(Event::LocalVariableList.Find(u"a")->VariableType(), ValueType::Numeric);
     EXPECT_EQ(Event::LocalVariableList.Find(u"b")->StringValue(), u"x\"y");
+}
+
+// A plain file writes a value as it is between its quotes: only a doubled quote stands for one.
+TEST_F(SavedVariables, APlainFileKeepsTheQuotesOfItsValues) {
+    RecordReader in{u"2\r\n\"a\",\"He said \"no\", \"right\"\"\r\n\"b\",\"x\"\"y\"\"\"z\"\r\n", QuoteStyle::Plain};
+    Event::LoadGlobalVariables(in, 20400);
+    EXPECT_EQ(Event::GlobalVariableList.Find(u"a")->StringValue(), u"He said \"no\", \"right\"");
+    EXPECT_EQ(Event::GlobalVariableList.Find(u"b")->StringValue(), u"x\"y\"\"z");
 }
 
 TEST_F(SavedVariables, SkillEntriesOfOlderVersionsAreUpgraded) {
@@ -60,6 +85,18 @@ TEST_F(SavedVariables, SkillEntriesOfOlderVersionsAreUpgraded) {
     Event::LoadGlobalVariables(recent, 20027);
     EXPECT_EQ(Event::GlobalVariableList.Find(u"Ability(p,技)")->StringValue(), u"0 解説 xyz");
     EXPECT_NE(Event::GlobalVariableList.Find(u"Ability(p,隠,非表示)"), nullptr);
+}
+
+TEST_F(SavedVariables, AnOldLevelWithoutANumberIsUpgradedWhateverTheName) {
+    const Text section = u"2\r\n\"説明\",\"0 解説 xyz\"\r\n\"Ability(p,技)\",\"0 解説\"\r\n";
+    for (const int version : {20026, 20027}) {
+        RecordReader in{section};
+        Event::LoadGlobalVariables(in, version);
+        const bool upgraded = version < 20027;
+        EXPECT_EQ(Event::GlobalVariableList.Find(u"説明")->StringValue(), upgraded ? u"-1000 解説 xyz" : u"0 解説 xyz");
+        EXPECT_EQ(Event::GlobalVariableList.Find(u"Ability(p,技)")->StringValue(),
+                  upgraded ? u"-1000 解説 " : u"0 解説");
+    }
 }
 
 TEST_F(SavedVariables, EventStateSkipsThreeOrFourSections) {

@@ -75,9 +75,21 @@ TEST(TextOps, FormatsNumbersByPattern) {
         TextView expected;
     };
     const Case cases[] = {
-        {3.14159, u"0.00", u"3.14"}, {2.5, u"0", u"3"},       {1234567, u"#,##0", u"1,234,567"},
-        {5, u"000", u"005"},         {0.25, u"0%", u"25%"},   {-3.5, u"0.0", u"-3.5"},
-        {1.5, u"#.##", u"1.5"},      {7, u"第0話", u"第7話"}, {-2, u"0;(0)", u"(2)"},
+        {3.14159, u"0.00", u"3.14"},
+        {2.5, u"0", u"3"},
+        {1234567, u"#,##0", u"1,234,567"},
+        {5, u"000", u"005"},
+        {0.25, u"0%", u"25%"},
+        {-3.5, u"0.0", u"-3.5"},
+        {1.5, u"#.##", u"1.5"},
+        {7, u"第0話", u"第7話"},
+        {-2, u"0;(0)", u"(2)"},
+        // The third section is for zero; an empty one gives way to the first.
+        {0, u"0;(0);ゼロ", u"ゼロ"},
+        {3, u"0;(0);ゼロ", u"3"},
+        {-2, u"0;;ゼロ", u"-2"},
+        {0, u"0;(0);", u"0"},
+        {0, u"0;(0)", u"0"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << ToUtf8(c.pattern);
     // Absurd patterns and widths give a bounded text rather than an overflow.

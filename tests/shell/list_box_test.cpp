@@ -7,8 +7,10 @@
 #include "platform/input.h"
 #include "platform/window.h"
 #include "shell/list_box.h"
+#include "shell/list_form.h"
 #include "shell/message_window.h"
 #include "units/selection.h"
+#include "units/unit.h"
 
 namespace qel {
 namespace {
@@ -271,24 +273,41 @@ TEST_F(ListBoxTest, ATimedListRunsOutAtItsLimit) {
     EXPECT_EQ(longest.took, 100);
 }
 
-TEST_F(ListBoxTest, AnyValidChoiceClosesATimedList) {
+// Only a press once the time has begun closes a timed list; a key, a double click's second half
+// or an early press records the row, which the next answer takes and a time-out overrides.
+TEST_F(ListBoxTest, OnlyAPressAfterTheFirstTickClosesATimedListAtOnce) {
     struct Case {
         const char* what;
         std::initializer_list<Step> steps;
         int answer;
         Millis took;
     };
+    const Step doubleClick = OnList([](Window& list) { Simulate::DoubleClick(list, GUI::ListBoxRowPoint(2)); });
     const Case cases[] = {
-        {"a press before the first tick", {PressRow(3)}, 3, 0},
+        {"a press before the first tick", {PressRow(3)}, 0, 5000},
+        {"a press before the first tick, then one after it", {PressRow(3), Nothing(), PressRow(1)}, 1, 100},
         {"a press after three ticks", {Nothing(), Nothing(), Nothing(), PressRow(2)}, 2, 300},
-        {"a key on the first row, highlighted at the start", {Key(Key::Return)}, 1, 0},
-        {"a double click", {OnList([](Window& list) { Simulate::DoubleClick(list, GUI::ListBoxRowPoint(2)); })}, 2, 0},
+        {"a key on the first row, highlighted at the start", {Key(Key::Return)}, 0, 5000},
+        {"two keys", {Key(Key::Return), Nothing(), Key(Key::Return)}, 1, 100},
+        {"a double click, whose press came first", {doubleClick}, 2, 0},
     };
     for (const Case& c : cases) {
         const Timed timed = RunTimed(50, c.steps);
         EXPECT_EQ(timed.answer, c.answer) << c.what;
         EXPECT_EQ(timed.took, c.took) << c.what;
     }
+}
+
+// Should the ticks ever stop, the wait still ends a little after the limit, with the cancel that
+// the last tick would have answered, not the row that a key recorded.
+TEST_F(ListBoxTest, ATimedListThatLostItsTicksStillAnswersACancel) {
+    const Step stopTheTicks = OnList([](Window& list) {
+        GUI::TheListForm().timeBar.Stop();
+        Simulate::PressKey(list, Key::Return);
+    });
+    const Timed timed = RunTimed(10, {stopTheTicks});
+    EXPECT_EQ(timed.answer, 0);
+    EXPECT_EQ(timed.took, 1200);
 }
 
 TEST_F(ListBoxTest, ACancelClosesATimedListOnlyTheSecondTime) {
@@ -308,6 +327,37 @@ TEST_F(ListBoxTest, TheTimeBarFillsWithTheTicks) {
                             })};
     EXPECT_EQ(GUI::TimedListBox(u"選択", Items({u"a"}), u"急いで！", 10), 1);
     EXPECT_EQ(half, 643 * 5 / 10);
+}
+
+// The panels write each figure as it is, with no padding to the width of its maximum, and hide
+// what is too long or unknown.
+TEST_F(ListBoxTest, UnitPanelsWriteTheirFiguresUnpadded) {
+    struct Case {
+        int hp, maxHP, en, maxEN;
+        bool unknown;
+        TextView hpText, enText;
+    };
+    const Case cases[] = {
+        {5, 4500, 7, 150, false, u"5/4500", u"7/150"},
+        {123456, 123456, 1000, 1000, false, u"????\?/????\?", u"??\?/??\?"},
+        {5, 123456, 7, 1500, false, u"5/????\?", u"7/??\?"},
+        {5, 4500, 7, 150, true, u"????\?/????\?", u"??\?/??\?"},
+    };
+    for (const Case& c : cases) {
+        Unit unit;
+        unit.StoredMaxHP = c.maxHP;
+        unit.StoredMaxEN = c.maxEN;
+        unit.SetHPRaw(c.hp);
+        unit.SetENRaw(c.en);
+        if (c.unknown) unit.AddCondition(u"データ不明", -1);
+        Commands::SelectedUnit = &unit;
+        GUI::AddPartsToListBox();
+        const GUI::ListPanel& panel = GUI::TheListForm().panels[0];
+        EXPECT_EQ(panel.hpText, c.hpText) << c.hp << "/" << c.maxHP;
+        EXPECT_EQ(panel.enText, c.enText) << c.en << "/" << c.maxEN;
+        GUI::RemovePartsOnListBox();
+    }
+    Commands::SelectedUnit = nullptr;
 }
 
 }  // namespace

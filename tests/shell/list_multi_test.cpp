@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/answers.h"
+#include "harness/small_world.h"
 #include "platform/input.h"
 #include "platform/window.h"
 #include "shell/list_box.h"
@@ -21,6 +22,7 @@ std::vector<Text> Items(int count) {
 // Points of the multi-select window's buttons and rows.
 constexpr Point kSelectFirst{80, 277};
 constexpr Point kSelectLast{248, 277};
+constexpr Point kSort{416, 277};
 constexpr Point kResume{176, 309};
 constexpr Point kFinish{340, 309};
 Point SelectRow(int row) { return {100, 34 + (row - 1) * 16 + 8}; }
@@ -32,7 +34,7 @@ Step Clicks(std::vector<Point> points) {
     };
 }
 
-class ListMultiTest : public OffscreenTest {};
+using ListMultiTest = SmallWorld;
 
 TEST_F(ListMultiTest, ChoosesFromTheEndUpToTheMaximum) {
     GUI::ListItemID = {u"", u"a", u"b", u"c", u"d", u"e"};
@@ -124,6 +126,54 @@ TEST_F(ListMultiTest, BothListsOpenWithTheRowUnderAStillPointerHighlighted) {
         EXPECT_EQ(shown, Rgb(0, 0, 128)) << c.what;
     }
     SetPointerPosition({0, 0});
+}
+
+// Sorting by name follows the readings in Japanese order, where hiragana and katakana of one sound
+// sort together; then by level, highest first. Each mark goes with its unit.
+void DefineUnit(TextView name, TextView reading) {
+    IgnoreWarnings warnings;
+    Qel::UnitDefList().LoadText(u"unit.txt",
+                                Concat(name, u"\n", name, u", ", reading,
+                                       u", 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n2000, 100, 600, "
+                                       u"60\nAAAA, a.bmp\n"),
+                                warnings);
+}
+
+TEST_F(ListMultiTest, SortsByReadingInJapaneseOrderThenByLevel) {
+    for (const auto& [name, reading] :
+         {std::pair{u"馬", u"うま"}, std::pair{u"家鴨", u"アヒル"}, std::pair{u"犬", u"いぬ"}}) {
+        DefineUnit(name, reading);
+    }
+    Unit& horse = DeployOnGround(u"馬", u"アキ", Side::Ally, 1, 1, 5);
+    Unit& duck = DeployOnGround(u"家鴨", u"ハル", Side::Ally, 2, 1, 9);
+    Unit& dog = DeployOnGround(u"犬", u"ナツ", Side::Ally, 3, 1, 1);
+    const std::vector<Text> items{Text{}, u"馬", u"家鴨", u"犬"};
+    const auto sortedIds = [&](std::vector<Point> clicks) {
+        GUI::ListItemID = {u"", horse.ID, duck.ID, dog.ID};
+        GUI::ListItemFlag.assign(4, false);
+        clicks.push_back(kFinish);
+        ScriptedAnswers answers{Clicks(clicks)};
+        EXPECT_EQ(GUI::MultiSelectListBox(u"出撃", items, u"選択", 3), 1);
+        return GUI::ListItemID;
+    };
+    EXPECT_EQ(sortedIds({SelectRow(1), kSort}), (std::vector<Text>{u"", duck.ID, dog.ID, horse.ID}));
+    EXPECT_EQ(GUI::ListItemFlag, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(sortedIds({SelectRow(1), kSort, kSort}), (std::vector<Text>{u"", duck.ID, horse.ID, dog.ID}));
+    EXPECT_EQ(GUI::ListItemFlag, (std::vector<bool>{false, false, true, false}));
+}
+
+// The sort swaps the row it chooses with the one in its place, so two rows that tie may trade
+// their order: of two level-5 units above a level-9 one, the lower comes first after the sort.
+TEST_F(ListMultiTest, SortingSwapsTheChosenRowIntoPlace) {
+    DefineUnit(u"馬", u"うま");
+    Unit& first = DeployOnGround(u"馬", u"アキ", Side::Ally, 1, 1, 5);
+    Unit& second = DeployOnGround(u"馬", u"ハル", Side::Ally, 2, 1, 5);
+    Unit& best = DeployOnGround(u"馬", u"ナツ", Side::Ally, 3, 1, 9);
+    GUI::ListItemID = {u"", first.ID, second.ID, best.ID};
+    GUI::ListItemFlag.assign(4, false);
+    ScriptedAnswers answers{Clicks({SelectRow(1), kSort, kSort, kFinish})};
+    EXPECT_EQ(GUI::MultiSelectListBox(u"出撃", {Text{}, u"馬", u"馬", u"馬"}, u"選択", 3), 1);
+    EXPECT_EQ(GUI::ListItemID, (std::vector<Text>{u"", best.ID, second.ID, first.ID}));
 }
 
 }  // namespace

@@ -56,10 +56,11 @@ TEST(ListScript, AskShowsTheElementsOfAnArray) {
 constexpr TextView kQuestion =
     u"プロローグ:\nQuestion 30 急げ！\n戦う\n逃げる\nEnd\nTalk システム\n[$(選択)]\nEnd\nQuit\n";
 
-TEST(ListScript, QuestionTakesAChoiceAtOnceOrRunsOut) {
+// A press closes the question once its time has begun; one before the first tick is only noted.
+TEST(ListScript, QuestionTakesAPressOnceItsTimeHasBegunOrRunsOut) {
     {
         Playthrough chosen{kQuestion};
-        EXPECT_EQ(chosen.Play(u"scenario\\start.eve", {Choose(u"逃げる"), Read()}), ExitStatus::Success);
+        EXPECT_EQ(chosen.Play(u"scenario\\start.eve", {LetTimePass(), Choose(u"逃げる"), Read()}), ExitStatus::Success);
         EXPECT_EQ(chosen.Said(), std::vector<Text>{u"[2]"});
     }
 

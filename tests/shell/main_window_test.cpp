@@ -9,9 +9,11 @@
 #include "platform/input.h"
 #include "platform/window.h"
 #include "script/ports.h"
+#include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/main_window_chrome.h"
 #include "shell/map_view.h"
+#include "shell/message_window.h"
 #include "shell/view_pictures.h"
 #include "support/error_report.h"
 #include "support/settings.h"
@@ -224,6 +226,34 @@ TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {
     // A press on the view is no press on the bar below it.
     step([&] { Simulate::Click(window, {100, 100}); });
     EXPECT_EQ(GUI::HScroll().value, released);
+}
+
+// A minimised main window gives the message window and the lists no bottom edge to stand on: they
+// are placed as with the main window hidden, in the middle of the screen.
+TEST_F(MainWindow, WindowsThatStandOnTheMainWindowAreCentredWhileItIsMinimised) {
+    SetUpWith(u"Off");
+    const std::vector<Text> items{Text{}, u"a", u"b"};
+    const auto placed = [&] {
+        GUI::OpenMessageForm();
+        const Point message = GUI::MessageWindow().Position();
+        GUI::CloseMessageForm();
+        GUI::ListBox(u"選択", items, u"どれ？", u"表示のみ");
+        const Point list = GUI::ListBoxWindow().Position();
+        GUI::HideListBox();
+        return std::pair{message, list};
+    };
+    GUI::HideMainForm();
+    placed();  // once made, the windows know their frames
+    const auto centred = placed();
+    GUI::ShowMainForm();
+    const auto standing = placed();
+    EXPECT_NE(standing.first.y, centred.first.y);
+    EXPECT_NE(standing.second.y, centred.second.y);
+    Simulate::Minimize(*GUI::MainForm());
+    DoEvents();
+    EXPECT_EQ(placed(), centred);
+    GUI::UnloadListBoxes();
+    GUI::UnloadMessageForm();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/images.h"
 #include "shell/battle_message.h"
+#include "shell/message_text.h"
 #include "shell/message_window.h"
 #include "support/folders.h"
 #include "support/settings.h"
@@ -34,6 +35,28 @@ TEST(BattleMessage, TellsPartsByTheirFirstWord) {
         {u"いくぞ！", Text},     {u"keeper", Text},
     };
     for (const auto& [part, kind] : cases) EXPECT_EQ(GUI::KindOfBattlePart(part), kind) << ToUtf8(part);
+}
+
+// Width, height, x and y are each their own word: a number or "-" there gives it, anything else
+// leaves it at -1000 (the picture's own size, the centre).
+TEST(BattleMessage, APicturesSizeAndPlaceAreEachTakenOnTheirOwn) {
+    struct Case {
+        TextView part;
+        GUI::PicturePlace place;
+    };
+    const Case cases[] = {
+        {u"a.bmp", {-1000, -1000, -1000, -1000}},      {u"a.bmp 64", {64, -1000, -1000, -1000}},
+        {u"a.bmp 64 48", {64, 48, -1000, -1000}},      {u"a.bmp 64 64 100", {64, 64, 100, -1000}},
+        {u"a.bmp - 48 - 20", {-1000, 48, -1000, 20}},  {u"a.bmp 透過 48 10 20", {-1000, 48, 10, 20}},
+        {u"@face.png 32 32 5 6 透過", {32, 32, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        const GUI::PicturePlace place = GUI::PlaceOfPicturePart(c.part);
+        EXPECT_EQ(place.width, c.place.width) << ToUtf8(c.part);
+        EXPECT_EQ(place.height, c.place.height) << ToUtf8(c.part);
+        EXPECT_EQ(place.x, c.place.x) << ToUtf8(c.part);
+        EXPECT_EQ(place.y, c.place.y) << ToUtf8(c.part);
+    }
 }
 
 class BattleMessageTiming : public OffscreenTest {
@@ -92,6 +115,36 @@ TEST_F(BattleMessageTiming, ASpeechIsBracketedOnce) {
     EXPECT_EQ(said[0].text, u"「もう括弧がある」");
     // An unnamed text in half-width parentheses is no speech: it is printed as it stands.
     EXPECT_EQ(said[1].text, u"(心の声)");
+}
+
+// A message window that the player minimised shows no battle line or narration, and waits for
+// none, until the next opening brings it back.
+TEST_F(BattleMessageTiming, AMinimisedWindowSkipsItsMessagesUntilItOpensAgain) {
+    Simulate::Minimize(GUI::MessageWindow());
+    DoEvents();
+    ASSERT_TRUE(GUI::IsMessageFormMinimized());
+    EXPECT_EQ(TimeOf(u"一つ目;二つ目"), 0);
+    const Millis start = Now();
+    GUI::DisplaySysMessage(u"一行目;二行目");
+    EXPECT_EQ(Now() - start, 0);
+    EXPECT_TRUE(Transcript::Entries().empty());
+
+    GUI::OpenMessageForm();
+    EXPECT_FALSE(GUI::IsMessageFormMinimized());
+    EXPECT_EQ(TimeOf(u"一つ目;二つ目"), 1400);
+}
+
+// Kept: the closing ">" of a tag is no place to break a line, since a break before it would print
+// the rest of the tag as text. A line whose break falls on a tag that changes nothing shows just as
+// the same line without it.
+TEST_F(BattleMessageTiming, ALineBreaksAroundATagAsIfItWereNotThere) {
+    Text head;
+    while (GUI::MessageLen(head) <= 0.8 * GUI::kMessageTextWidth) head += u"あ";
+    const Text tail(12, u'い');
+    GUI::DisplayBattleMessage(u"システム", Concat(head, tail));
+    const Surface plain = GUI::MessageCanvas().surface;
+    GUI::DisplayBattleMessage(u"システム", Concat(head, u"<color=black>", tail));
+    EXPECT_EQ(GUI::MessageCanvas().surface, plain);
 }
 
 }  // namespace

@@ -75,6 +75,18 @@ TEST_F(MainWindowInput, APressOnAnEmptySquareDragsTheViewBySquaresAgainstThePoin
     EXPECT_FALSE(input.isDragging());
 }
 
+// The travel is taken to the nearest pixel, halves to even, before it is counted in squares.
+TEST_F(MainWindowInput, ADragRoundsThePointersTravelBeforeCountingSquares) {
+    const std::pair<double, int> cases[] = {{31.4, 10}, {31.5, 9}, {32.5, 9}, {-31.5, 11}, {63.5, 8}, {-0.5, 10}};
+    for (const auto& [travel, mapX] : cases) {
+        GUI::MapX = 10;
+        input.PressOnView(1, 100, 100);
+        input.MoveOnView(1, 100 + travel, 100);
+        EXPECT_EQ(GUI::MapX, mapX) << travel;
+        input.ReleaseOnView();
+    }
+}
+
 TEST_F(MainWindowInput, KeysScrollWithinTheMapAndCancelKeysRightClick) {
     GUI::MapX = 1;
     input.KeyDown(Key::Left, kNoShift);

@@ -153,6 +153,9 @@ TEST_F(PictureDrawing, BadNamesAndFiles) {
     EXPECT_FALSE(Draw(u"", 0, 0));
     EXPECT_FALSE(Draw(u"-.bmp", 0, 0));
     EXPECT_FALSE(Draw(u"missing.bmp", 0, 0));
+    // Missing, and silent, however the name begins.
+    EXPECT_FALSE(Draw(u"\\Event\\missing.bmp", 0, 0));
+    EXPECT_FALSE(Draw(u"/Event/missing.bmp", 0, 0));
     EXPECT_THROW(Draw(u"missing.bmp", 0, 0, u"ぼかし"), ScriptError);
     scenario_.WriteBytes(u"Bitmap\\broken.bmp", "BM not a picture");
     Text shown;

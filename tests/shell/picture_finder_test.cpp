@@ -102,5 +102,14 @@ TEST_F(PictureFinder, EffectsComeFromTheAnimationFolders) {
     EXPECT_EQ(Find(u"Common\\EFFECT_Hit.bmp"), u"Bitmap\\Anime\\");
 }
 
+// Only a drive letter makes a name a path to use as it stands; one that begins with a separator
+// is searched for like any other, and is missing when nothing matches it.
+TEST_F(PictureFinder, ANameBeginningWithASeparatorIsSearchedLikeAnyOther) {
+    Add(u"Bitmap\\Event\\there.bmp");
+    EXPECT_EQ(Find(u"\\Event\\there.bmp"), u"Bitmap\\");
+    EXPECT_EQ(Find(u"\\Event\\gone.bmp"), u"missing");
+    EXPECT_EQ(Find(u"/Event/gone.bmp"), u"missing");
+}
+
 }  // namespace
 }  // namespace qel

@@ -125,6 +125,7 @@ TEST_F(SoundCommands, FlashMoviesDoNotPlayAndTheScriptGoesOn) {
     EXPECT_THAT(run->errors(), HasSubstr("Flashファイルの読み込み中にエラーが発生しました。"));
     EXPECT_THAT(run->errors(), HasSubstr("「Macromedia Flash Player」がインストールされていません。"));
     EXPECT_THAT(run->errors(), Not(HasSubstr("http")));
+    EXPECT_THAT(run->errors(), Not(HasSubstr("次のURLから")));
     EXPECT_EQ(run->Value(u"x"), u"1");
 }
 

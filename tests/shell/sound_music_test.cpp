@@ -179,5 +179,16 @@ TEST_F(Music, SoundEffects) {
     EXPECT_EQ(Sound::BGMFileName, u"");
 }
 
+// Kept: no port of the system plays MIDI, so a port number beyond the one the list names is no
+// error that ends the program; the list names the built-in synthesizer and the music is ready.
+TEST_F(Music, AMidiPortNumberBeyondTheListIsNoError) {
+    program_.Write(u"Qel.ini", u"[Option]\r\nMIDIPortID=7\r\n");
+    program_.Write(u"Midi\\readme.txt", u"");
+    EXPECT_NO_THROW(Sound::InitDirectMusic());
+    const Text list = ReadTextFile(program_ / u"Midi\\MIDI音源リスト.txt").value_or(Text{});
+    EXPECT_TRUE(Contains(list, u"\r\n1:")) << ToUtf8(list);
+    EXPECT_FALSE(Contains(list, u"\r\n2:")) << ToUtf8(list);
+}
+
 }  // namespace
 }  // namespace qel

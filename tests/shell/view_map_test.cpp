@@ -9,6 +9,7 @@
 #include "shell/map_view.h"
 #include "shell/unit_images.h"
 #include "shell/view_pictures.h"
+#include "support/map_view.h"
 #include "support/settings.h"
 #include "units/units_roster.h"
 #include "view_fixture.h"
@@ -184,6 +185,16 @@ TEST_F(ViewMap, ARedrawClearsWhatEventsDrewAndClearPictureOnlyActsOnASavedView) 
     EXPECT_FALSE(GUI::IsPictureDrawn);
     EXPECT_TRUE(GUI::IsPaintedAreaEmpty());
     EXPECT_EQ(ViewSurface(), before);
+}
+
+// The map and the view read one set of dimensions: what a new map size sets below the shell is what
+// the view's background is made by.
+TEST_F(ViewMap, TheMapAndTheViewShareOneSetOfDimensions) {
+    Map::SetMapSize(20, 12);
+    EXPECT_EQ(GUI::MapPixelWidth, 20 * GUI::kSquarePixels);
+    EXPECT_EQ(GUI::MapPixelHeight, 12 * GUI::kSquarePixels);
+    EXPECT_EQ(GUI::BackPicture().surface.size(), (Size{640, 384}));
+    EXPECT_EQ(GUI::MapX, (GUI::MainWidth + 1) / 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "harness/script_run.h"
 #include "harness/small_world.h"
 #include "map/map_grid.h"
+#include "player/turn_and_saves.h"
 #include "script/ports.h"
 #include "shell/main_window.h"
 #include "shell/message_window.h"
@@ -105,6 +106,26 @@ TEST_F(PhaseCycleTest, EachComputerUnitActsThenMeetsItsNeighboursAndEndsItsActio
     EXPECT_EQ(run.Value(u"入"), u"2");
     EXPECT_EQ(run.Value(u"終了"), u"3");
     EXPECT_EQ(Qel::Phase, u"敵");
+}
+
+// Ending the turn raises 行動終了 for each ally that could still act; a game lost in one of them
+// leaves the enemies, the neutrals and the next allied phase unplayed.
+TEST_F(PhaseCycleTest, AGameLostAtTheEndOfAnAllysTurnPlaysNoOtherPhase) {
+    ScriptRun run{u"プロローグ:\nExit\n行動終了 アキ:\nGameOver\nExit\n"};
+    run.AddFile(u"Data\\System\\GameOver.eve", u"プロローグ:\nGlobal 終幕\nSet 終幕 1\nExit\n");
+    ASSERT_TRUE(run.Run());
+    Qel::Phase = u"味方";
+    Place(u"アキ", Side::Ally, 5, 5);
+    Unit& haru = Place(u"ハル", Side::Enemy, 9, 9);
+    haru.UsedAction = 1;
+    const int turn = Qel::Turn;
+    ScriptedAnswers answers{scripted::AnswerBox(MessageAnswer::Ok)};
+    Commands::EndTurnCommand();
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(run.Value(u"終幕"), u"1");
+    EXPECT_EQ(haru.UsedAction, 1) << "the enemy phase did not begin";
+    EXPECT_EQ(Qel::Turn, turn) << "no allied phase began";
+    EXPECT_FALSE(Qel::IsScenarioFinished);
 }
 
 }  // namespace

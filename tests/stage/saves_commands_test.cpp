@@ -33,7 +33,7 @@ TEST_F(SavesTest, SaveDataWritesOnlyInsideTheScenarioFolder) {
     }
     EXPECT_EQ(Play(u"SaveData \"中.qel\""), "");
     const Text saved = ReadTextFile(InScenario(u"中.qel")).value_or(u"");
-    EXPECT_TRUE(saved.starts_with(Concat(FormatNum(Qel::kVersionNumber), kNewLine))) << ToUtf8(saved.substr(0, 20));
+    EXPECT_TRUE(saved.starts_with(Concat(FormatNum(Qel::kSaveFormatVersion), kNewLine))) << ToUtf8(saved.substr(0, 20));
 }
 
 // Without a file the player chooses one, with the list window kept below the dialog meanwhile.

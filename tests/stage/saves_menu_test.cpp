@@ -19,7 +19,10 @@ namespace {
 
 TEST_F(SavesTest, SuspendProposesItsNameAndAsksBeforeSavingElsewhere) {
     ASSERT_EQ(Play(kBattleScene), "");
+    // A copy of the scenario folder's files is still another folder.
     const TempFolder other;
+    for (const Text& name : ListFolder(Qel::ScenarioPath)) CopyFile(Concat(Qel::ScenarioPath, name), other / name);
+    ASSERT_FALSE(ListFolder(other.path()).empty());
     FileDialogQuestion dialog;
     MessageBoxQuestion elsewhere;
     ScriptedAnswers answers{scripted::AnswerBox(MessageAnswer::Ok),

@@ -128,6 +128,31 @@ TEST_F(SavesTest, IntermissionSaveCarriesTheCampaignOver) {
     EXPECT_NE(Pilots::Item(u"古兵"), nullptr);
 }
 
+TEST_F(SavesTest, OwnSavesKeepLineBreaksAndThoseOfVersion240TheirQuotesAsWritten) {
+    ASSERT_EQ(Play(kBattleScene), "");
+    const Text path = InScenario(u"台詞.qel");
+    const Text broken = u"一行目\r\n\"二\"行目";
+    Expression::SetVariableAsString(u"台詞", broken);
+    ASSERT_TRUE(Qel::SaveData(path));
+    Qel::ReleaseGameState();
+    Qel::LoadData(path);
+    EXPECT_EQ(Value(u"台詞"), broken);
+
+    // Version 2.4.0 writes the text as it is between the quotes; only a doubled quote stands for one.
+    Expression::SetVariableAsString(u"台詞", u"TEXT");
+    ASSERT_TRUE(Qel::SaveData(path));
+    Text file = FileText(path);
+    file.replace(0, file.find(kNewLine), u"20400");
+    const std::size_t text = file.find(u"\"TEXT\"");
+    ASSERT_NE(text, Text::npos);
+    file.replace(text, 6, u"\"He said \"no\", \"right\" and a\"\"b\"");
+    WriteTextFile(path, file);
+    Qel::ReleaseGameState();
+    Qel::LoadData(path);
+    EXPECT_EQ(Qel::SaveDataVersion, 20400);
+    EXPECT_EQ(Value(u"台詞"), u"He said \"no\", \"right\" and a\"b");
+}
+
 TEST_F(SavesTest, AStageOutsideTheScenarioFolderIsFoundAgain) {
     ASSERT_EQ(Play(kBattleScene), "");
     const Text elsewhere = u"/elsewhere/stages/外伝.eve";
@@ -169,6 +194,26 @@ TEST_F(SavesTest, RestartDataRunsTheStartEventAgain) {
     ASSERT_TRUE(Qel::TryDumpData(InScenario(Qel::kRestartFile)));
     ASSERT_TRUE(Restore(InScenario(Qel::kRestartFile), true));
     EXPECT_EQ(Value(u"開始回数"), u"1");
+    EXPECT_TRUE(Qel::IsRestartSaved);
+}
+
+// The start event of resumed restart data still sees the save before it as the last one, so that
+// the script's reload goes back there and not to the restart it runs from; once play has resumed,
+// the restart is the last save.
+TEST_F(SavesTest, ARestartsStartEventReloadsTheSaveBeforeIt) {
+    constexpr TextView kReloadOnce =
+        u"Exit\nスタート:\nIf Dir(\"印.txt\") = \"\" Then\nOpen \"印.txt\" For 出力 As f\nPrint f 1\nClose f\n"
+        u"QuickLoad\nEndIf\n";
+    ASSERT_EQ(Play(Concat(kBattleScene, kReloadOnce)), "");
+    Qel::Turn = 0;
+    ASSERT_TRUE(Qel::TryDumpData(InScenario(Qel::kRestartFile)));
+    Qel::Turn = 5;
+    Qel::Money = 777;
+    ASSERT_TRUE(Qel::TryDumpData(InScenario(Qel::kQuickSaveFile)));
+    ASSERT_TRUE(Restore(InScenario(Qel::kRestartFile), true));
+    EXPECT_EQ(Qel::Turn, 5);
+    EXPECT_EQ(Qel::Money, 777);
+    EXPECT_EQ(Qel::LastSaveDataFileName, InScenario(Qel::kRestartFile));
     EXPECT_TRUE(Qel::IsRestartSaved);
 }
 

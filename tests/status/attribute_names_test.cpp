@@ -49,5 +49,23 @@ TEST_F(AttributeNames, AUnitNamesInItsOwnWords) {
     EXPECT_EQ(Help::AttributeName(&unit, u"ほげ", true), u"");
 }
 
+TEST_F(AttributeNames, AnAbilitysNameEndsInTheAbilityWordWhateverBuiltIt) {
+    // The ending rule also reads names made from a prefix, a term or a plain row.
+    const NameCase cases[] = {
+        {u"弱火", true, u"火属性弱点付加アビリティ"},
+        {u"剋オ", true, u"オ属性使用妨害アビリティ"},
+        {u"全", true, u"全てのアビリティ"},
+        {u"低攻", true, u"攻撃力低下アビリティ"},
+        {u"吸", true, u"ＨＰ吸収アビリティ"},
+        {u"Ｍ直", true, u"直線型マップアビリティ"},
+        {u"Ｒ", true, u"低改造アビリティ"},
+        {u"告", true, u"死の宣告"},
+        {u"化", true, u"変化"},
+        {u"援", true, u"支援専用アビリティ"},
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(Help::AttributeName(nullptr, c.code, c.isAbility), c.expected) << ToUtf8(c.code);
+}
+
 }  // namespace
 }  // namespace qel::status_tests

@@ -94,5 +94,26 @@ TEST_F(CounterFeatureHelp, TheBoostIsSmallerWhenDamageMultipliersAreLowered) {
     EXPECT_EQ(Explain(unit, u"ブースト"), u"気力130以上で発動し、ダメージを 20% アップ。");
 }
 
+TEST_F(CounterFeatureHelp, RareChancesLimitsAndRoundings) {
+    for (const Case& c : {
+             // Only the word "100" is a sure chance; the same value written otherwise is a percentage.
+             Case{u"反射=反射 全 100.0", u"", u"反射", u"攻撃を100.0%の確率で反射。"},
+             Case{u"反射Lv0.5=反射 全 50", u"", u"反射", u"ダメージ250までの攻撃を50%の確率で反射。"},
+             Case{u"追加攻撃=追撃 連鎖不可砲 全 100", u"", u"追加攻撃",
+                  u"攻撃の後に、連鎖不可砲による追撃を行う。連鎖不可。"},
+             Case{u"広域阻止=広域阻止 1 全 100 0 120", u"", u"広域阻止",
+                  u"隣接する味方ユニットに対する攻撃を阻止。気力120以上で使用可能。"
+                  u";ただし攻撃側も有効範囲内にいる場合は無効化。"},
+             // 100 - 3.5 goes to the even 96.
+             Case{u"攻撃回避Lv0.35=回避 全", u"", u"攻撃回避", u"攻撃の命中率を本来の96%に減少させる。"},
+             Case{u"ＥＣＭLv0.5=ジャマー", u"", u"ＥＣＭ",
+                  u"半径３マス以内の味方ユニットに対する攻撃の命中率を元の97.5%"
+                  u"に減少させる。同時に相手のジャマー能力の効果を無効化。;思念誘導攻撃や近接攻撃には無効。"},
+         }) {
+        Unit& unit = Make({.features = c.features, .skills = c.skills});
+        EXPECT_EQ(Explain(unit, c.feature), c.expected) << ToUtf8(c.features);
+    }
+}
+
 }  // namespace
 }  // namespace qel::status_tests

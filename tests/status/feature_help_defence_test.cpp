@@ -171,5 +171,34 @@ TEST_F(DefenceFeatureHelp, PlanaAndSynchroOptionsUseThePilotsValues) {
                      FormatNum(20 * (sync - 30)), u")。"));
 }
 
+TEST_F(DefenceFeatureHelp, WordsThatReadAsNumbersOnlyJustSo) {
+    for (const Case& c : {
+             // An EN word is weighed rounded: 0.4 costs nothing, 0.6 costs what is written.
+             Case{u"バリア=光壁 全 0.4", u"", u"バリア", u"ダメージ1000以下の攻撃を無効化。"},
+             Case{u"バリア=光壁 全 0.6", u"", u"バリア", u"ダメージ1000以下の攻撃を無効化。;発動時に0.6ＥＮ消費。"},
+             Case{u"バリア=光壁 全 -0.4", u"", u"バリア", u"ダメージ1000以下の攻撃を無効化。"},
+             // Only the consumption loses its line break in a shielded barrier.
+             Case{u"バリアシールド=盾 全 -5", u"", u"バリアシールド",
+                  u"Ｓ防御Lv/16の確率(0%)で発動し、ダメージ1000以下の攻撃を無効化。;発動時に5ＥＮ増加。"},
+             // Morale above 50 once rounded, written as it stands.
+             Case{u"フィールド=壁 全 0 50.6", u"", u"フィールド",
+                  u"攻撃のダメージを500減少させる。気力50.6以上で使用可能。"},
+             Case{u"フィールド=壁 全 0 50.4", u"", u"フィールド", u"攻撃のダメージを500減少させる。"},
+             // A radius written otherwise than "1" is named, in full width.
+             Case{u"広域バリア=広域 1.0", u"", u"広域バリア",
+                  u"半径１．０マス以内の味方ユニットに対するダメージ1000以下の攻撃を無効化。;発動時に20ＥＮ消費。"
+                  u";ただし攻撃側も有効範囲内にいる場合は無効化。"},
+             Case{u"プロテクションLv10=守り 全 0", u"", u"プロテクション", u"攻撃のダメージを100%減少させる。"},
+             Case{u"エネルギーシールドLv-1", u"", u"エネルギーシールド",
+                  u"Ｓ防御Lv/"
+                  u"16の確率(0%)で防御を行い、ダメージを半減。発動時に5ＥＮ消費。「無」属性を持つ武器には無効。"},
+             Case{u"変換Lv3=変換 全", u"", u"変換",
+                  u"攻撃を受けた際にダメージをＥＮに変換。;変換効率は ＥＮ増加 ＝ 0.03 × ダメージ"},
+         }) {
+        Unit& unit = Make({.features = c.features, .skills = c.skills});
+        EXPECT_EQ(Explain(unit, c.feature), c.expected) << ToUtf8(c.features);
+    }
+}
+
 }  // namespace
 }  // namespace qel::status_tests

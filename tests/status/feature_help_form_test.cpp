@@ -95,6 +95,20 @@ TEST_F(FormFeatureHelp, DominionNamesItsPilotsOrTellsOfAMissingOne) {
     EXPECT_EQ(shown, u"支配対象のパイロット「幽霊」のデータが定義されていません");
 }
 
+TEST_F(FormFeatureHelp, ListsWithoutTheirWords) {
+    struct Case {
+        TextView features, feature, expected;
+    };
+    for (const Case& c : {
+             Case{u"合体=合体 合体後", u"合体", u"と合体し合体後に変形。"},
+             Case{u"分離=分離", u"分離", u"以下のユニットに分離。; "},
+             Case{u"支配=支配", u"支配", u"以下のユニットの存在を維持し、仕えさせている。;"},
+         }) {
+        Unit& unit = Make({.features = c.features});
+        EXPECT_EQ(Explain(unit, c.feature), c.expected) << ToUtf8(c.features);
+    }
+}
+
 TEST_F(FormFeatureHelp, FixedTexts) {
     Unit& unit = Make({.features = u"母艦, 格納不可, 両手利き, 部隊ユニット, 召喚ユニット, 不安定"});
     EXPECT_EQ(Explain(unit, u"母艦"), u"他のユニットを格納し、修理・運搬可能。");

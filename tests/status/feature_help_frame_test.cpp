@@ -1,6 +1,7 @@
 // How a feature is found and explained, whatever its kind.
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "feature_help_fixture.h"
 #include "harness/printers.h"
 #include "platform/answering.h"
@@ -43,11 +44,11 @@ TEST_F(FeatureHelpFrame, APositionCountsInactiveFeaturesToo) {
     Unit& unit = Make({.features = u"ＨＰ強化Lv1, ＥＮ強化Lv1 <念動力>, 装甲強化Lv1"});
     EXPECT_EQ(Explain(unit, u"2"), u"最大ＥＮを10増加。");
     EXPECT_EQ(Explain(unit, u"3"), u"装甲を100増加。");
-    EXPECT_EQ(Explain(unit, u"4"), u"");
-    EXPECT_EQ(Explain(unit, u"0"), u"");
-    EXPECT_EQ(Explain(unit, u"99999"), u"");
-    EXPECT_EQ(Explain(unit, u"32767.5"), u"");
     EXPECT_EQ(Explain(unit, u"2.6"), u"装甲を100増加。");
+    // A position that holds no feature fails as the look-up; a name the unit lacks has no help.
+    for (const TextView nowhere : {u"4", u"0", u"99999", u"32767.5"}) {
+        EXPECT_THROW(Explain(unit, nowhere), RangeError) << ToUtf8(nowhere);
+    }
     EXPECT_EQ(Explain(unit, u"運動性強化"), u"");
 }
 
@@ -57,6 +58,9 @@ TEST_F(FeatureHelpFrame, AScenarioTextUnderTheDisplayNameReplacesTheText) {
     // A feature whose own data begins with the word explains itself.
     Unit& self = Make({.features = u"謎=解説 \"正体不明\""});
     EXPECT_EQ(Explain(self, u"謎"), u"正体不明");
+    // Such a feature has no display name, so it is its last word that explains it, not all of them.
+    Unit& words = Make({.features = u"謎=解説 甲 乙"});
+    EXPECT_EQ(Explain(words, u"謎"), u"乙");
 }
 
 TEST_F(FeatureHelpFrame, LifeSizeScenariosSpeakOfTheUnit) {

@@ -1,6 +1,8 @@
 // Ways of moving, terrain and zones of control.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "feature_help_fixture.h"
 
 namespace qel::status_tests {
@@ -68,6 +70,44 @@ TEST_F(MovementFeatureHelp, EachKindStatesItsFigures) {
          }) {
         Unit& unit = Make({.features = c.features, .speed = c.speed});
         EXPECT_EQ(Explain(unit, c.feature), c.expected) << ToUtf8(c.features);
+    }
+}
+
+TEST_F(MovementFeatureHelp, RareLevelsRangesAndShapes) {
+    for (const Case& c : {
+             Case{u"テレポートLv0.5=テレポート -5", 3, u"テレポート",
+                  u"テレポートを行い、移動力3.5で地形を無視して移動。;"},
+             Case{u"ジャンプ=ジャンプ -5", 4, u"ジャンプ", u"移動力5で地上地形を無視しながらジャンプ移動。"},
+             // The first shape word found wins, in the order line, horizontal, vertical.
+             Case{u"ＺＯＣ=ＺＯＣ 2 水平直線", 3, u"ＺＯＣ",
+                  u"このユニットから2マス以内の直線上を通過する敵ユニットに、ＺＯＣによる影響を与える。"},
+             Case{u"広域ＺＯＣ無効化Lv2", 3, u"広域ＺＯＣ無効化",
+                  u"このユニットから1マス以内に設定された2レベル以下のＺＯＣの影響を無効化する。"},
+             Case{u"追加移動力Lv0=追加移動力 道路", 3, u"追加移動力", u"道路にいると、移動力が0増加。"},
+         }) {
+        Unit& unit = Make({.features = c.features, .speed = c.speed});
+        EXPECT_EQ(Explain(unit, c.feature), c.expected) << ToUtf8(c.features);
+    }
+}
+
+TEST_F(MovementFeatureHelp, AZoneOfControlExertsNoneWhenTheUnitsZoneHasANegativeLevel) {
+    // Whether a zone is exerted is the unit's own zone level; its range and shape are this entry's.
+    struct Position {
+        TextView position;
+        TextView expected;
+    };
+    Unit& first = Make({.features = u"ＺＯＣLv2=ＺＯＣ 2, ＺＯＣLv-1=ＺＯＣ 3 垂直"});
+    Unit& second = Make({.features = u"ＺＯＣLv-1=ＺＯＣ 2, ＺＯＣLv2=ＺＯＣ 3 垂直"});
+    for (const auto& [unit, c] : {
+             std::pair{&first,
+                       Position{u"1", u"このユニットから2マス以内を通過する敵ユニットに、ＺＯＣによる影響を与える。"}},
+             std::pair{&first, Position{u"2",
+                                        u"このユニットから上下3マス以内の直線上を通過する敵ユニットに、"
+                                        u"ＺＯＣによる影響を与える。"}},
+             std::pair{&second, Position{u"1", u"このユニットはＺＯＣによる影響を与えることが出来ない。"}},
+             std::pair{&second, Position{u"2", u"このユニットはＺＯＣによる影響を与えることが出来ない。"}},
+         }) {
+        EXPECT_EQ(Explain(*unit, c.position), c.expected) << ToUtf8(c.position);
     }
 }
 

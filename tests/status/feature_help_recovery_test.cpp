@@ -62,5 +62,17 @@ TEST_F(RecoveryFeatureHelp, SupplyAfterMovingMayBeForbidden) {
               u"他のユニットのＥＮと弾薬を全快。;ただしユニットのパイロットの気力は-10。移動後は使用不可。");
 }
 
+TEST_F(RecoveryFeatureHelp, RareLevelsAndEmptyLists) {
+    for (const Case& c : {
+             Case{u"修理装置Lv1.5=修理装置", u"修理装置", u"他のユニットのＨＰ"},
+             Case{u"修理不可=修理不可", u"修理不可", u";ただし、スペシャルパワーや地形、母艦による回復は可能。"},
+             Case{u"ステルスLv1.5", u"ステルス",
+                  u"敵から１．５マス以内にいない限り発見されない。ただし自分から攻撃すると１ターン無効。"},
+         }) {
+        Unit& unit = Make({.features = c.features});
+        EXPECT_EQ(Explain(unit, c.feature), c.expected) << ToUtf8(c.features);
+    }
+}
+
 }  // namespace
 }  // namespace qel::status_tests

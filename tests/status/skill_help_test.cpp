@@ -84,6 +84,13 @@ TEST_F(SkillHelp, ExplainsAtThePilotsOwnLevelWhateverTheRequestSays) {
     EXPECT_NE(Help::SkillHelpMessage(pilot, u"1").find(u" 18% "), Text::npos);
 }
 
+TEST_F(SkillHelp, ANumericRequestIsAPositionRoundedToEven) {
+    Pilot& pilot = MakePilot({{u"迎撃", 3}, {u"切り払い", 3}, {u"分身", 3}});
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"1.5"), Help::SkillHelpMessage(pilot, u"切り払い"));
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"2.5"), Help::SkillHelpMessage(pilot, u"切り払い"));
+    EXPECT_EQ(Help::SkillHelpMessage(pilot, u"3"), Help::SkillHelpMessage(pilot, u"分身"));
+}
+
 TEST_F(SkillHelp, ExplainsASkillThePilotLacksAtLevelZero) {
     Pilot& pilot = MakePilot({});
     EXPECT_EQ(Help::SkillHelpMessage(pilot, u"迎撃"), u"実弾攻撃(実)による攻撃を 0% の確率で迎撃する。");
@@ -165,6 +172,105 @@ TEST_F(SkillHelp, OtherKindsReadTheUnitsFeatures) {
     EXPECT_EQ(Help::SkillHelpMessage(pilot, u"階級"),
               Concat(u"階級レベル３に相当する。;半径", ToFullWidth(ToText(pilot.CommandRange())),
                      u"マス以内にいるザコ及び階級所有パイロットに指揮効果を与える。"));
+}
+
+TEST_F(SkillHelp, RoundsHalvesToEvenAndTellsNegativeLevels) {
+    const LevelCase cases[] = {
+        // The chance of a negative level is cut toward zero: -100 / 16 is -6.
+        {u"分身", -1, u"-6% の確率で分身し、攻撃を回避する。"},
+        {u"再生", -1, u"ＨＰが０になった時に-6%の確率で復活する。"},
+        {u"先読み", 4, u"25%の確率で反撃がカウンター攻撃になり、相手の攻撃に先制して反撃を行う。"},
+        // The extra range is the rounded level divided by four.
+        {u"超感覚", 7.5, u"命中・回避に +18 の修正を与える。;思念誘導攻撃(サ)の射程を2だけ延長する。"},
+        {u"超感覚", 3.5, u"命中・回避に +10 の修正を与える。;思念誘導攻撃(サ)の射程を1だけ延長する。"},
+        {u"超感覚", -2, u"命中・回避に +0 の修正を与える。"},
+        {u"知覚強化", 4,
+         u"命中・回避に +11 "
+         u"の修正を与える。;思念誘導攻撃(サ)の射程を1だけ延長する。精神不安定によりＳＰ消費量が20%増加する"},
+        {u"念力", 0.75, u"命中・回避に +4 の修正を与える。"},
+        {u"超反応", 0, u"命中・回避・ＣＴ率にそれぞれ +0 の修正を与える。"},
+        {u"超反応", 1.25, u"命中・回避・ＣＴ率にそれぞれ +2 の修正を与える。"},
+        {u"超能力", 0.125,
+         u"命中・回避・ＣＴ率にそれぞれ +5。;サイキック攻撃(超)の攻撃力に +12。;ＳＰ消費量を20%削減する。"},
+        {u"サポート", -1, u"自分がサポートパイロットの時にメインパイロットの命中・回避に -3。"},
+        {u"回避サポート", 1.25, u"自分がサポートパイロットの時にメインパイロットの回避に +2。"},
+        {u"広域サポート", 0.5, u"半径２マス以内にいる味方パイロットの命中・回避に +2。"},
+        {u"援護攻撃", 2.5, u"隣接するユニットにサポートアタックを１ターンに2回行う。"},
+        {u"援護防御", 3.5, u"隣接するユニットにサポートガードを１ターンに4回行う。"},
+        {u"カウンター", 0.5, u"１ターンに 0回反撃がカウンター攻撃になり、相手の攻撃に先制して反撃を行う。"},
+        {u"素質", -1, u"入手する経験値が 10% 減少する。"},
+        {u"資金獲得", 0.25, u"敵を倒した時に得られる資金が 2.5% 増加する。"},
+        {u"同調率成長", -2, u"同調率の成長率が 20% 減少する。"},
+        {u"霊力成長", 1, u"霊力の成長率が 10% 増加する。"},
+        {u"修理", 1.5, u"修理装置や回復アビリティを使った際のＨＰ回復量が 15% 増加する。"},
+        {u"補給", -1, u"補給アビリティを使った際のＥＮ回復量が 10% 減少する。"},
+        {u"命中成長", 1, u"レベルアップ時の命中の増加量が3になる。"},
+        {u"技量成長", 0.5, u"レベルアップ時の技量の増加量が1.5になる。"},
+        {u"射撃成長", 1, u"レベルアップ時の射撃の増加量が2になる。"},
+        // Below -1 the sign is the number's own, and a rounded -0.5 is plain 0.
+        {u"損傷時気力増加", -1.5, u"ダメージを受けた際に気力0。"},
+        {u"損傷時気力増加", -2.5, u"ダメージを受けた際に気力-2。"},
+        {u"命中時気力増加", 0.5, u"攻撃を命中させた際に気力+0。(マップ攻撃は例外)"},
+        {u"失敗時気力増加", 2.5, u"攻撃を外してしまった際に気力+2。(マップ攻撃は例外)"},
+        {u"回避時気力増加", -0.5, u"攻撃を回避した際に気力0。"},
+        {u"気力上限", 130.5, u"気力の上限が130になる。"},
+        // Only a level of exactly 0 means the usual bound.
+        {u"気力下限", 0.4, u"気力の下限が0になる。"},
+        {u"術", 7.5, u"術属性を持つ武装・アビリティ及び必要技能が術の武装・アビリティの消費ＥＮを0%減少させる。"},
+        {u"技", 10.5, u"技属性を持つ武装・アビリティ及び必要技能が技の武装・アビリティの消費ＥＮを70%減少させる。"},
+        {u"術", -3, u"術属性を持つ武装・アビリティ及び必要技能が術の武装・アビリティの消費ＥＮを0%減少させる。"},
+        {u"術", 1, u"術属性を持つ武装・アビリティ及び必要技能が術の武装・アビリティの消費ＥＮを0%減少させる。"},
+        {u"耐久", 0.5, u"ダメージ計算の際に装甲を2%増加させる。"},
+        {u"耐久", -0.5, u"ダメージ計算の際に装甲を2%減少させる。"},
+        {u"戦術", -1, u"思考パターン決定の際に用いられる技量初期値がレベル×10減少(-10)。"},
+        {u"闘争本能", 1.5, u"出撃時の気力が107.5に増加する。"},
+        {u"霊力", 1, u"現在の霊力値にあわせてＨＰ・ＥＮ・装甲・移動力を強化する。"},
+        {u"２回行動", 1, u"１ターンに２回、行動が可能になる。"},
+    };
+    for (const LevelCase& c : cases) {
+        EXPECT_EQ(Explain(c.kind, c.level), c.expected) << ToUtf8(c.kind) << " " << c.level;
+    }
+}
+
+TEST_F(SkillHelp, ReadsEveryWordOfTheSkillData) {
+    struct DataCase {
+        TextView kind;
+        double level;
+        TextView data;
+        TextView expected;
+    };
+    const DataCase cases[] = {
+        {u"ハンター", 2, u"ハンター 竜 獣 鳥",
+         u"ターゲットが、竜や獣、鳥である場合、ターゲットに与えるダメージが20%増加する。"},
+        {u"ハンター", -1, u"ハンター 竜", u"ターゲットが、竜である場合、ターゲットに与えるダメージが10%減少する。"},
+        {u"ＳＰ消費減少", 2, u"ＳＰ消費減少 熱血 必中", u"スペシャルパワー「熱血」「必中」のＳＰ消費量が20%減少する。"},
+        {u"ＳＰ消費減少", -1, u"ＳＰ消費減少 熱血", u"スペシャルパワー「熱血」のＳＰ消費量が10%増加する。"},
+        // Only a data of exactly two words names the morale.
+        {u"先手必勝", 1, u"先手必勝 110 140",
+         u"パイロットの気力が120以上で発動。反撃が必ずカウンター攻撃になり、相手の攻撃に先制して反撃を行う。"},
+        {u"スペシャルパワー自動発動", 1, u"スペシャルパワー自動発動 必中 130",
+         u"気力が130以上で発動し、毎ターン最初に「必中」が自動でかかる。（ＳＰは消費しない）"},
+        {u"得意技", 1, u"格闘",
+         u"「格闘」属性を持つ武器・アビリティによるダメージ・効果量が 20% 増加。また、アビリティの継続時間が 40% "
+         u"増加。"},
+        {u"チーム", 1, u"白組", u"白組に所属する。同じ白組のユニットに対してのみ援護や指揮を行う。"},
+    };
+    for (const DataCase& c : cases) {
+        EXPECT_EQ(Explain(c.kind, c.level, c.data), c.expected) << ToUtf8(c.kind) << " " << ToUtf8(c.data);
+    }
+}
+
+TEST_F(SkillHelp, AnUnknownKindsOwnTextSkipsTheLifeSizeWording) {
+    DefineOption(u"等身大基準");
+    EXPECT_EQ(Explain(u"念動波", 1, u"解説 \"パイロットが念じる。\""), u"パイロットが念じる。");
+    EXPECT_EQ(Explain(u"迎撃", 1, u"解説 \"パイロットが撃ち落とす。\""), u"ユニットが撃ち落とす。");
+}
+
+TEST_F(SkillHelp, MoraleAtSortieStartsFromTheLowerBound) {
+    Pilot& plain = MakePilot({{u"闘争本能", kDefaultLevel}, {u"気力下限", 110}});
+    EXPECT_EQ(Help::SkillHelpMessage(plain, u"闘争本能"), u"出撃時の気力が115に増加する。");
+    Pilot& lowered = MakePilot({{u"闘争本能", -2}, {u"気力下限", 110}});
+    EXPECT_EQ(Help::SkillHelpMessage(lowered, u"闘争本能"), u"出撃時の気力が100に減少する。");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "base/errors.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
 #include "data/special_power.h"
@@ -134,8 +135,10 @@ void StatusTest::DrawMap(std::initializer_list<TextView> rows) {
 Unit& StatusTest::Place(TextView unitName, TextView pilotName, int x, int y, Side side) {
     Unit& unit = *Units::Add(unitName, 0, side);
     if (!pilotName.empty()) {
-        Pilot& pilot = *Pilots::Add(pilotName, 10, side);
-        pilot.Ride(unit);
+        // A pilot of that name may be in play once only.
+        Pilot* pilot = Pilots::Add(pilotName, 10, side);
+        if (pilot == nullptr) throw RangeError{Concat(u"no second pilot ", pilotName)};
+        pilot->Ride(unit);
     }
     unit.Update();
     unit.FullRecover();
@@ -166,6 +169,11 @@ void StatusTest::UseLayout(bool wide) {
 void StatusTest::DefineUnit(TextView definition) {
     Quiet quiet;
     Qel::UnitDefList().LoadText(u"unit.txt", Text{definition}, quiet);
+}
+
+void StatusTest::DefinePilot(TextView definition) {
+    Quiet quiet;
+    Qel::PilotDefList().LoadText(u"pilot.txt", Text{definition}, quiet);
 }
 
 void StatusTest::DefineOption(TextView name) { Expression::DefineGlobalVariable(Concat(u"Option(", name, u")")); }

@@ -48,6 +48,8 @@ protected:
     static void DefineOption(TextView name);
     /// One more unit definition, written as in the data files.
     static void DefineUnit(TextView definition);
+    /// One more pilot definition, written as in the data files.
+    static void DefinePilot(TextView definition);
 
     /// The lines the last status wrote on a box: the unit box (and the wide panel), or the pilot box.
     static std::vector<PanelLine> UnitLines();

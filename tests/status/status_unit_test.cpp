@@ -93,6 +93,26 @@ TEST_F(UnitStatusTest, CrewIndexChoosesWhomToShow) {
     EXPECT_EQ(LineStarting(u"ミナト").text, u"ミナト");
 }
 
+TEST_F(UnitStatusTest, TheCrewIndexIsKeptAsTheWindowShowsIt) {
+    DefinePilot(
+        u"サポ\nサポ, さぽ, 女性, 汎用(サポート), AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\nＳＰ, "
+        u"40\n"
+        u"sapo.bmp, -\n");
+    DrawMap({u"...."});
+    Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
+    Pilots::Add(u"アキラ", 5, Side::Ally)->Ride(unit);
+    Pilot& support = *Pilots::Add(u"サポ", 5, Side::Ally);
+    support.Ride(unit, true);
+    ASSERT_EQ(unit.CountSupport(), 1);
+    ASSERT_EQ(support.Unit, &unit);
+    // The main pilot is the one in seat 1: shown as seat 1.
+    Status::DisplayUnitStatus(unit, 0);
+    EXPECT_EQ(Status::DisplayedPilotIndex, 1);
+    Status::DisplayPilotStatus(support);
+    EXPECT_EQ(Status::DisplayedPilotIndex, 3);
+    EXPECT_EQ(LineStarting(u"サポ").text, u"サポ");
+}
+
 TEST_F(UnitStatusTest, UnmannedUnitShowsOnlyLabels) {
     // A pilot named by 追加パイロット takes no seat: with the seats empty the unit is unmanned.
     DefineUnit(
@@ -162,6 +182,23 @@ TEST_F(UnitStatusTest, HiddenEnemyShowsQuestionMarksAndNothingBelow) {
     EXPECT_FALSE(HasLineContaining(u"底力"));
 }
 
+TEST_F(UnitStatusTest, WhatHidesAUnitAndWhatShowsItAgain) {
+    DrawMap({u"...."});
+    DefineOption(u"ユニット情報隠蔽");
+    Unit& known = Place(u"標準機", u"ミナト", 1, 1, Side::Enemy);
+    known.AddCondition(u"識別済み", -1);
+    Status::DisplayUnitStatus(known);
+    EXPECT_NE(LineStarting(u"気力").text, u"気力 ？");
+    // The condition hides any unit, an ally too.
+    Unit& masked = Place(u"標準機", u"アキラ", 2, 1);
+    masked.AddCondition(u"ユニット情報隠蔽", -1);
+    Status::DisplayUnitStatus(masked);
+    EXPECT_EQ(LineStarting(u"気力").text, u"気力 ？");
+    // An ally's level is its own to know.
+    EXPECT_EQ(LineStarting(u"レベル").text, u"レベル 10 (0)");
+    EXPECT_FALSE(HasLineContaining(u"ビームライフル"));
+}
+
 TEST_F(UnitStatusTest, SkillsLightUpByTheUnitsState) {
     DrawMap({u"...."});
     Unit& unit = Place(u"重装機", u"ミナト", 1, 1);
@@ -196,6 +233,11 @@ TEST_F(UnitStatusTest, FeaturesShowWhetherTheyCanWork) {
     unit.SetConditionLevel(u"盾ダメージ", 3);
     Status::DisplayUnitStatus(unit);
     EXPECT_EQ(ColourOf(u"盾Lv3(0/3)         "), kUnusable);
+    // Damage written without a level has taken nothing off the shield.
+    unit.DeleteCondition(u"盾ダメージ");
+    unit.AddCondition(u"盾ダメージ", -1);
+    Status::DisplayUnitStatus(unit);
+    EXPECT_EQ(ColourOf(u"盾Lv3(3/3)         "), kValue);
 }
 
 TEST_F(UnitStatusTest, ABarrierTheCrewCannotRaiseIsLeftOutAlsoWhenSwitchedOff) {

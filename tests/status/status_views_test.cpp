@@ -172,6 +172,29 @@ TEST_F(ViewsTest, ScriptsStyleTheWidePanel) {
     EXPECT_EQ(panel.At(100, 300), Rgb(255, 255, 200));
 }
 
+TEST_F(ViewsTest, TheFrameIsCentredOnItsWidth) {
+    UseLayout(true);
+    DrawMap({u"....."});
+    Unit& unit = Place(u"試作機", u"アキラ", 1, 1);
+    Expression::DefineGlobalVariable(u"StatusWindow(FrameColor)");
+    Expression::SetVariableAsString(u"StatusWindow(FrameColor)", ToText(Rgb(255, 0, 0)));
+    Expression::DefineGlobalVariable(u"StatusWindow(FrameWidth)");
+    struct Case {
+        TextView width;
+        Point inside;  // the first pixel in from the top-left corner that the frame leaves alone
+        Point corner;  // the bottom-right corner of the frame
+    };
+    // Width 1: from (0, 0) to (234, H - 1); width 3: lines three pixels wide around (1, 1) and (233, H - 2).
+    for (const Case& c : {Case{u"1", {1, 1}, {234, 459}}, Case{u"3", {3, 3}, {234, 459}}}) {
+        Expression::SetVariableAsString(u"StatusWindow(FrameWidth)", c.width);
+        Status::DisplayUnitStatus(unit);
+        const Surface& panel = GUI::UnitStatusPicture().surface;
+        EXPECT_EQ(panel.At(0, 0), Rgb(255, 0, 0)) << ToUtf8(c.width);
+        EXPECT_EQ(panel.At(c.corner.x, c.corner.y), Rgb(255, 0, 0)) << ToUtf8(c.width);
+        EXPECT_NE(panel.At(c.inside.x, c.inside.y), Rgb(255, 0, 0)) << ToUtf8(c.width);
+    }
+}
+
 TEST_F(ViewsTest, WhatIsNotShownLeavesThePanelAlone) {
     DrawMap({u"....."});
     Unit& shown = Place(u"試作機", u"アキラ", 1, 1);
@@ -194,6 +217,46 @@ TEST_F(ViewsTest, ShowingAUnitBringsItUpToDate) {
     unit.AddCondition(u"分身付加", -1);
     Status::DisplayUnitStatus(unit);
     EXPECT_TRUE(unit.IsFeatureAvailable(u"分身"));
+}
+
+TEST_F(ViewsTest, ASleepingAllyIsATargetThatCannotAnswer) {
+    DrawMap({u"....."});
+    Unit& attacker = Place(u"重装機", u"アキラ", 1, 1);
+    Unit& ally = Place(u"試作機", u"ミナト", 2, 1);
+    ChooseTargetWith(attacker, 4);
+    Status::DisplayUnitStatus(ally);
+    EXPECT_FALSE(HasLineContaining(u"攻撃     "));
+    ally.AddCondition(u"睡眠", 2);
+    Status::DisplayUnitStatus(ally);
+    EXPECT_EQ(LineStarting(u"攻撃  ").text, u"攻撃     メガ粒子砲");
+    // It cannot act, so it cannot answer.
+    EXPECT_EQ(ColourOf(u"反撃不能"), kLabel);
+}
+
+TEST_F(ViewsTest, ADamageThatWouldDestroyTheTargetIsMarked) {
+    DrawMap({u"....."});
+    Unit& attacker = Place(u"重装機", u"アキラ", 1, 1);
+    Unit& target = Place(u"試作機", u"ミナト", 2, 1, Side::Enemy);
+    ChooseTargetWith(attacker, 4);
+    target.SetHP(1);
+    Status::DisplayUnitStatus(target);
+    const PanelLine damage = LineStarting(u"ダメージ");
+    ASSERT_EQ(damage.pieces.size(), 2U);
+    EXPECT_EQ(damage.pieces[1].second, Rgb(190, 0, 0));
+    // Unless its values are unknown.
+    target.AddCondition(u"データ不明", -1);
+    Status::DisplayUnitStatus(target);
+    EXPECT_EQ(LineStarting(u"ダメージ").pieces[1].second, kValue);
+}
+
+TEST_F(ViewsTest, GlobalStatusNamesTheDamageAndGainOfASquare) {
+    DrawMap({u".fbrw"});
+    PointAt(5, 1);
+    Status::DisplayGlobalStatus();
+    EXPECT_EQ(LineStarting(u"(5,1)").text, u"(5,1) 荒野");
+    EXPECT_EQ(LineStarting(u"回避").text, u"回避 +0%  防御 +0%");
+    EXPECT_EQ(LineStarting(u"ＨＰ").text, u"ＨＰ -10% (毒)  ");
+    EXPECT_EQ(LineStarting(u"ＥＮ").text, u"ＥＮ +20  ");
 }
 
 }  // namespace

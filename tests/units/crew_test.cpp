@@ -104,6 +104,36 @@ TEST_F(CrewTest, TheBerserkPilotCommandsOnlyWhileTheUnitRuns) {
     EXPECT_EQ(unit.MainPilot(), &berserk) << "found again in the roster";
 }
 
+TEST_F(CrewTest, APilotWhoLeftPlayComesBackToServeAgain) {
+    struct Case {
+        TextView unit;
+        TextView pilot;
+        TextView first;
+        Pilot* (*ask)(Unit&);
+    };
+    const Case cases[] = {
+        {u"追加機", u"ゲスト", u"ケイ", [](Unit& unit) { return unit.MainPilot(); }},
+        {u"暴走機", u"バーサーカー", u"リン",
+         [](Unit& unit) {
+             unit.AddCondition(u"暴走", 2);
+             return unit.MainPilot();
+         }},
+        {u"助手機", u"ゲスト", u"ミナ", [](Unit& unit) { return unit.AdditionalSupport(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.unit));
+        Pilot* known = Pilots::Item2(c.pilot);
+        Pilot& gone = known ? *known : *Pilots::Add(c.pilot, 1, Side::Ally);
+        gone.Alive = false;
+        gone.Unit = nullptr;
+        Unit& unit = Make(c.unit, c.first);
+        EXPECT_EQ(c.ask(unit), &gone) << "the same record, made again";
+        EXPECT_TRUE(gone.Alive);
+        EXPECT_EQ(gone.Level(), 5) << "the first pilot's";
+        EXPECT_EQ(gone.Unit, &unit);
+    }
+}
+
 TEST_F(CrewTest, AReplacedPilotLeavesPlay) {
     Unit& unit = Make(u"ガンタンク", u"ケイ");
     Pilot& second = *Pilots::Add(u"リン", 1, Side::Ally);

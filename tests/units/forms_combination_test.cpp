@@ -41,18 +41,35 @@ TEST_F(CombinationTest, PartsMergeWithTheAverageShareOfHPAndTheSumOfBullets) {
 
 using SmallCombinationTest = FormsTest;
 
-TEST_F(SmallCombinationTest, SummedAmmunitionFillsTheCombinedUnitsMagazinesAndNoMore) {
+TEST_F(SmallCombinationTest, SummedAmmunitionMayPassTheCombinedUnitsMagazines) {
     LoadMap();
     Unit& left = Deployed(u"前小隊", u"新兵", 6, 6);
-    Deployed(u"後小隊", u"古兵", 7, 6);
+    Unit& right = Deployed(u"後小隊", u"古兵", 7, 6);
     Unit* small = Units::Add(u"小合体", 0, Side::Ally);
     ASSERT_NE(small, nullptr);
     left.Combine(u"小合体");
     ASSERT_EQ(small->Status, UnitStatus::Deployed);
-    EXPECT_EQ(small->Bullet(1), small->MaxBullet(1)) << "6 and 6 fill a magazine of 8";
     EXPECT_EQ(small->MaxBullet(1), 8);
+    EXPECT_EQ(small->Bullet(1), 12) << "6 and 6, with no ceiling";
     ASSERT_EQ(small->CountAbility(), 1);
-    EXPECT_EQ(small->Stock(1), small->MaxStock(1)) << "3 and 3 uses fill 2";
+    EXPECT_EQ(small->Stock(1), 6) << "3 and 3 uses in a unit that holds 2";
+    small->Split();
+    EXPECT_EQ(left.Bullet(1), 9) << "6 of 6 times 12 of 8";
+    EXPECT_EQ(right.Bullet(1), 9);
+}
+
+TEST_F(SmallCombinationTest, ASummonedPartsGenericCommanderIsDropped) {
+    LoadMap();
+    Unit& summoned = Deployed(u"召喚体", u"新兵", 6, 6);
+    Deployed(u"相棒機", u"古兵", 7, 6);
+    Pilot& grunt = *summoned.MainPilot();
+    ASSERT_EQ(grunt.Name(), u"雑兵(ザコ)");
+    Unit& whole = *Units::Add(u"召喚合体", 0, Side::Ally);
+    summoned.Combine(u"召喚合体");
+    ASSERT_EQ(whole.Status, UnitStatus::Deployed);
+    EXPECT_FALSE(grunt.Alive) << "the additional pilot commands the part, not its first seat";
+    EXPECT_TRUE(summoned.Pilot(1).Alive);
+    EXPECT_EQ(whole.CountPilot(), 1) << "only the partner's pilot boards";
 }
 
 TEST_F(CombinationTest, SeparatingGivesEveryPartTheSameShare) {

@@ -65,11 +65,24 @@ constexpr TextView kFormUnits =
     u"2000, 100, 600, 60\nAAAA, back2.bmp\n"
     u"ミサイル, 1000, 1, 3, +0, 6, -, -, AAAA, +0, 実\n===\n修理, ＨＰ回復Lv1, 1, 3, 0, -, -\n"
     u"\n"
+    // A summoned part commanded by a generic additional pilot, and the partner it combines with.
+    u"召喚合体\n召喚合体, しょうかんがったい, 汎用, 2, 1\n陸, 3, M, 1000, 100\n特殊能力\n分離=分離 召喚体 相棒機\n"
+    u"6000, 200, 900, 60\nAAAA, summoned.bmp\n"
+    u"\n"
+    u"召喚体\n召喚体, しょうかんたい, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+    u"召喚ユニット, 追加パイロット=雑兵(ザコ), 合体=合体 召喚合体 相棒機\n2000, 100, 600, 60\nAAAA, spirit.bmp\n"
+    u"\n"
+    u"相棒機\n相棒機, あいぼうき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 召喚合体 召喚体\n"
+    u"2000, 100, 600, 60\nAAAA, mate.bmp\n"
+    u"\n"
     u"補佐付機\n補佐付機, ほさつきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加サポート=機械兵\n"
     u"2000, 100, 600, 60\nAAAA, aided.bmp\n"
     u"\n"
     u"輸送艦\n輸送艦, ゆそうかん, 汎用, 1, 1\n陸, 3, L, 1000, 100\n特殊能力\n母艦\n"
     u"8000, 300, 900, 40\nAAAA, ship.bmp\n"
+    u"\n"
+    u"防護機\n防護機, ぼうごき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n無効化=水, 特殊効果無効化=劣\n"
+    u"2000, 100, 600, 60\nAAAA, guarded.bmp\n"
     u"\n"
     u"不安定機\n不安定機, ふあんていき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n不安定\n"
     u"2000, 100, 600, 60\nAAAA, shaky.bmp\n";
@@ -86,7 +99,14 @@ constexpr TextView kFormPilots =
 
 constexpr TextView kTerrain =
     u"0\n平地, plain\n陸, 1, 0, 0\n\n2\n海, sea\n水, 1, 0, 0\n\n"
-    u"3\n呪地, curse\n陸, 1, 0, 0\n状態付加=火属性弱点付加\n\n";
+    u"3\n呪地, curse\n陸, 1, 0, 0\n状態付加=火属性弱点付加\n\n"
+    u"4\n毒沼, bog\n陸, 1, 0, 0\nＨＰ減少Lv1=火, 状態付加=毒\n\n"
+    u"5\n魔境, haunt\n陸, 1, 0, 0\nＨＰ減少Lv1=魔武\n\n"
+    u"6\n泉, spring\n陸, 1, 0, 0\nＨＰ回復Lv1\n\n"
+    u"7\n焦土, scorched\n陸, 1, 0, 0\nＨＰ減少Lv0.5=火\n\n"
+    u"8\n補給所, depot\n陸, 1, 0, 0\nＨＰ増加Lv1, ＥＮ増加Lv2\n\n"
+    u"9\n乱気流, turbulence\n陸, 1, 0, 0\n効果範囲=空中 宇宙, ＨＰ減少Lv1\n\n"
+    u"10\n幻惑地, mirage\n陸, 1, 0, 0\n状態付加Lv2.5=混乱\n\n";
 
 class Quiet : public DataReporter {
 public:

@@ -20,8 +20,8 @@ protected:
         return writer.text();
     }
     /// The three passes over one section, as a resumption reads it.
-    static void Resume(const Text& section) {
-        RecordReader reader{section};
+    static void Resume(const Text& section, QuoteStyle style = QuoteStyle::Escaped) {
+        RecordReader reader{section, style};
         Units::Restore(reader);
         for (auto pass : {&Units::RestoreLinkInfo, &Units::RestoreParameter}) {
             reader.Rewind();
@@ -118,6 +118,18 @@ TEST_F(UnitSaveTest, TheIntermissionSaveKeepsThePartyAndItsLinks) {
     EXPECT_EQ(again.text(), saved);
 }
 
+TEST_F(UnitSaveTest, TheIntermissionSaveRefusesTwoUnitsOfOneID) {
+    const Text first = Units::Add(u"ジム", 0, Side::Ally)->ID;
+    const Text second = Units::Add(u"ジム", 0, Side::Ally)->ID;
+    RecordWriter writer;
+    Units::Save(writer);
+    Text saved = writer.text();
+    saved.replace(saved.find(Concat(u"\"", second, u"\"")), second.size() + 2, Concat(u"\"", first, u"\""));
+    Units::Clear();
+    RecordReader reader{saved};
+    EXPECT_THROW(Units::Load(reader), RecordError);
+}
+
 TEST_F(UnitSaveTest, OldFilesLackTheAdditionalSupportAndMayDropBorrowedSkills) {
     Unit& unit = Crewed(u"ジム", u"新兵");
     unit.AddCondition(u"底力付加", -1, kDefaultLevel, u"x パイロット能力付加 y");
@@ -131,6 +143,16 @@ TEST_F(UnitSaveTest, OldFilesLackTheAdditionalSupportAndMayDropBorrowedSkills) {
         EXPECT_EQ(Units::Item(u"ジム")->IsConditionSatisfied(u"底力付加"), version > 10740);
     }
     Qel::SaveDataVersion = Qel::kVersionNumber;
+}
+
+TEST_F(UnitSaveTest, AConditionsDataInAPlainFileKeepsEveryQuoteBetweenTheOuterTwo) {
+    Crewed(u"ジム", u"新兵").AddCondition(u"装甲劣化", -1, 1, u"DATA");
+    Text section = Dumped();
+    const std::size_t data = section.find(u"\"DATA\"");
+    ASSERT_NE(data, Text::npos);
+    section.replace(data, 6, u"\"say \"no\", a\"\"b\"");
+    Resume(section, QuoteStyle::Plain);
+    EXPECT_EQ(Units::Item(u"ジム")->ConditionData(u"装甲劣化"), u"say \"no\", a\"\"b");
 }
 
 TEST_F(UnitSaveTest, ADamagedSectionIsALoadError) {

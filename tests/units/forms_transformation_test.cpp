@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/scope.h"
+#include "data/data_file.h"
+#include "data/item_data.h"
 #include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
+#include "units/item.h"
+#include "units/items_roster.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
@@ -12,6 +17,11 @@ namespace qel::units_tests {
 namespace {
 
 using TransformationTest = FormsTest;
+
+class Quiet : public DataReporter {
+public:
+    void Warn(const DataProblem&) override {}
+};
 
 TEST_F(TransformationTest, HPKeepsItsShareAndTheStateOfPlayMovesAcross) {
     LoadMap();
@@ -38,6 +48,34 @@ TEST_F(TransformationTest, HPKeepsItsShareAndTheStateOfPlayMovesAcross) {
     EXPECT_FALSE(after.IsConditionSatisfied(u"麻痺")) << "a condition that has run out stays behind";
     EXPECT_EQ(before.CountCondition(), 0);
     EXPECT_EQ(&before.CurrentForm(), &after);
+}
+
+// The item passes to the new form with the pilot it brings, who goes on commanding; taken off for
+// good, the item takes its pilot out of play.
+TEST_F(TransformationTest, AnItemsPilotKeepsCommandAcrossAChangeOfForm) {
+    static const bool loaded = [] {
+        Quiet quiet;
+        Qel::ItemDefList().LoadText(
+            u"forms_item.txt",
+            Text{u"操縦盤\n操縦盤, 汎用, アイテム\n特殊能力, 追加パイロット=ゲスト\n0, 0, 0, 0, 0\n"}, quiet);
+        return true;
+    }();
+    (void)loaded;
+    const ScopeExit clearItems{[] { Items::Clear(); }};
+    Unit& before = Crewed(u"変身前", u"新兵");
+    Item& panel = *Items::Add(u"操縦盤");
+    before.AddItem(panel);
+    Pilot& guest = *before.MainPilot();
+    ASSERT_EQ(guest.Name(), u"ゲスト");
+
+    before.Transform(u"変身後");
+
+    Unit& after = before.CurrentForm();
+    EXPECT_EQ(panel.Unit, &after);
+    EXPECT_TRUE(guest.Alive);
+    EXPECT_EQ(after.MainPilot(), &guest);
+    after.DeleteItem(panel.ID);
+    EXPECT_FALSE(guest.Alive);
 }
 
 TEST_F(TransformationTest, BulletsPairWeaponsOfTheSameNameInOrder) {

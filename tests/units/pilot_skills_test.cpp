@@ -122,6 +122,49 @@ TEST_F(PilotSkillsTest, DisplayNames) {
     EXPECT_EQ(pilot.SkillType(u"根性"), u"底力");
 }
 
+TEST_F(PilotSkillsTest, TheUnitsConditionsNameTheSkillsOfItsLeadPilot) {
+    Pilot& main = Make(u"ケン", 1, 40, {{u"超反応", 2}, {u"同調率", 50}, {u"底力", 1, u"元"}});
+    Unit& unit = Seat(u"ジム", main);
+    const struct {
+        TextView condition;
+        double level;
+        TextView data;
+    } conditions[] = {
+        {u"超反応強化", 1, u""},
+        {u"同調率強化", 5, u""},
+        {u"見切り強化", 2, u""},
+        {u"切り払い付加", 3, u""},
+        {u"剣技付加", kDefaultLevel, u"斬撃 説明"},
+        {u"甲付加２", 2, u"乙"},
+        {u"甲付加", kDefaultLevel, u""},
+        {u"反撃付加", kDefaultLevel, u""},
+        {u"反撃付加２", 4, u""},
+        {u"底力付加", kDefaultLevel, u""},
+    };
+    for (const auto& c : conditions) unit.AddCondition(c.condition, UnitCondition::kPermanent, c.level, c.data);
+    const struct {
+        TextView skill;
+        TextView name;
+        TextView name0;
+    } cases[] = {
+        {u"超反応", u"超反応Lv2+1", u"超反応"},
+        {u"同調率", u"同調率", u"同調率"},  // its level is never shown with a raise
+        {u"見切り", u"見切りLv0+2", u"見切り"},
+        {u"切り払い", u"切り払いLv3", u"切り払い"},
+        {u"剣技", u"斬撃", u"斬撃"},
+        {u"甲", u"乙Lv2", u"乙"},  // a grant without a word of its own keeps the name it found
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(main.SkillName(c.skill), c.name) << ToUtf8(c.skill);
+        EXPECT_EQ(main.SkillName0(c.skill), c.name0) << ToUtf8(c.skill);
+    }
+    // A grant without a level hides the level of the second kind of grant.
+    EXPECT_FALSE(main.IsSkillLevelSpecified(u"反撃"));
+    EXPECT_TRUE(main.IsSkillLevelSpecified(u"見切り"));
+    // A grant's data stands, even when it is empty.
+    EXPECT_EQ(main.SkillData(u"底力"), u"");
+}
+
 TEST_F(PilotSkillsTest, ASkillThatTheUnitDisablesIsGone) {
     Pilot& pilot = Make(u"ケン", 1, 40, {{u"底力", 2}});
     Unit& unit = Seat(u"ジム", pilot);

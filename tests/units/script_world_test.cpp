@@ -201,6 +201,30 @@ TEST_F(ScriptWorldTest, ADestroyedCarrierTakesItsLoadWithIt) {
     EXPECT_EQ(second.HP(), 0);
 }
 
+TEST_F(ScriptWorldTest, AssigningToAPilotOnFootChangesNoUnit) {
+    Unit& subject = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
+    Pilots::Add(u"リン", 1, Side::Ally);
+    subject.SetHP(300);
+    subject.SetEN(40);
+    Commands::SelectedUnit = &subject;
+    // A known pilot who rides nothing names no unit; only a name nobody knows means the subject.
+    ScriptRun run{Prologue(u"hp(誰か) = 7\nhp(リン) = 5\nen(リン) = 6\naction(リン) = 0")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(subject.HP(), 7);
+    EXPECT_EQ(subject.EN(), 40);
+    EXPECT_EQ(subject.UsedAction, 0);
+}
+
+TEST_F(ScriptWorldTest, AssigningSPThroughAUnitWithoutAPilotEndsTheProgram) {
+    const Unit& empty = *Units::Add(u"ジム", 0, Side::Ally);
+    for (const TextView head : {u"sp", u"plana"}) {
+        view.errors.clear();
+        ScriptRun run{Prologue(Concat(head, u"(", empty.ID, u") = 5"))};
+        EXPECT_FALSE(run.Run()) << ToUtf8(head);
+        EXPECT_EQ(view.errors, std::vector<Text>{u"ユニット「ジム」にパイロットが乗っていません"});
+    }
+}
+
 TEST_F(ScriptWorldTest, AnArgumentNamesAUnitByIdentifierOrByItsPilot) {
     Unit& unit = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
     Pilots::Add(u"リン", 1, Side::Ally);

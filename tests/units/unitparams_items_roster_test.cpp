@@ -80,8 +80,13 @@ TEST_F(ItemsRoster, SuspendDataKeepsCarriersAndFlags) {
     Unit& unit = Make(u"試作機");
     unit.AddItem(NewItem(u"小パーツ"));
     NewItem(u"盾");
+    NewItem(u"剣").Exist = false;
     RecordWriter writer;
     Items::Dump(writer);
+    // Every item is written, in roster order, the one that no longer exists too.
+    EXPECT_EQ(writer.text(), Concat(u"3", kNewLine, u"\"小パーツ\",\"小パーツ_1\",#TRUE#", kNewLine, u"\"", unit.ID,
+                                    u"\"", kNewLine, u"\"盾\",\"盾_2\",#TRUE#", kNewLine, u"\"-\"", kNewLine,
+                                    u"\"剣\",\"剣_3\",#FALSE#", kNewLine, u"\"-\"", kNewLine));
 
     Items::Clear();
     const Text saved = writer.text();
@@ -92,10 +97,11 @@ TEST_F(ItemsRoster, SuspendDataKeepsCarriersAndFlags) {
     RecordReader parameters{saved};
     Items::RestoreParameter(parameters);
     EXPECT_TRUE(parameters.AtEnd());
-    ASSERT_EQ(Items::Count(), 2);
+    ASSERT_EQ(Items::Count(), 3);
     EXPECT_EQ(Items::At(1).Unit, &unit);
     EXPECT_EQ(Items::At(2).Unit, nullptr);
     EXPECT_TRUE(Items::At(2).Exist);
+    EXPECT_FALSE(Items::At(3).Exist);
 
     RecordReader wrong{Text{u"1\n\"存在しない\",\"x_1\",#TRUE#\n\"-\"\n"}};
     EXPECT_THROW(Items::Restore(wrong), RecordError);

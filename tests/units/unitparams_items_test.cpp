@@ -66,6 +66,17 @@ TEST_F(UnitItemSlots, TakingOffWhatOpenedSlotsTakesOffWhatNoLongerFits) {
     EXPECT_TRUE(Items::Item(u"小パーツ_5")->Exist);
 }
 
+TEST_F(UnitItemSlots, TheLastItemKnockedOffTakesItsBonusWithIt) {
+    Unit& unit = Make(u"無枠機");
+    unit.AddItem(NewItem(u"増設装甲"));
+    unit.AddItem(NewItem(u"小パーツ"));
+    ASSERT_EQ(unit.Armor(), 1100);
+    unit.DeleteItem(u"増設装甲_1");
+    EXPECT_EQ(unit.CountItem(), 0);
+    EXPECT_EQ(unit.MaxItemNum(), 0);
+    EXPECT_EQ(unit.Armor(), 1000) << "the part that no longer fits is off, and so is its armour";
+}
+
 TEST_F(UnitItemSlots, SlotCountsAreRoundedAtEachAddition) {
     Unit& unit = Make(u"一枠機");
     unit.AddItem(NewItem(u"半枠装甲"));

@@ -109,3 +109,55 @@ TEST_F(UnitWeaponList, AttributeTests) {
 
 }  // namespace
 }  // namespace qel::units_tests
+
+namespace qel::units_tests {
+namespace {
+
+enum Attributed { Flaming = 1, BothKinds, BareHands, Shared, HiddenPoison, Miswritten, Effects, Worded };
+
+TEST_F(UnitWeaponList, AttributeStringsReadAsTheirElements) {
+    Unit& unit = Make(u"属性機");
+    struct Case {
+        int w;
+        const char16_t* attribute;
+        bool carried;
+    };
+    const Case cases[] = {
+        // What a prefix names is not the weapon's own attribute; the prefix and the element are.
+        {Flaming, u"火", false},
+        {Flaming, u"弱火", true},
+        {Flaming, u"弱", true},
+        // Neither letter: the definition's range decides.
+        {Flaming, u"格闘系", false},
+        {Flaming, u"射撃系", true},
+        {BareHands, u"格闘系", true},
+        {BareHands, u"射撃系", false},
+        // Both letters: close combat, not shooting.
+        {BothKinds, u"格闘系", true},
+        {BothKinds, u"射撃系", false},
+        // A longer word is no attribute, though the string holds it.
+        {Worded, u"火炎弾", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(unit.IsWeaponClassifiedAs(c.w, c.attribute), c.carried) << c.w << " " << ToUtf8(c.attribute);
+    }
+    EXPECT_FALSE(unit.IsNormalWeapon(Flaming)) << "a prefix is an effect letter";
+    EXPECT_FALSE(unit.IsNormalWeapon(HiddenPoison)) << "hidden letters count";
+    EXPECT_TRUE(unit.IsNormalWeapon(BothKinds));
+    EXPECT_EQ(unit.CountWeaponEffect(HiddenPoison), 0);
+    EXPECT_EQ(unit.CountWeaponEffect(Effects), 3);
+}
+
+TEST_F(UnitWeaponList, ALevelIsTheNumberWrittenAfterItsL) {
+    Unit& unit = Make(u"属性機");
+    EXPECT_EQ(unit.WeaponLevel(Shared, u"共"), 2);
+    EXPECT_EQ(unit.WeaponLevel(HiddenPoison, u"共"), 1.5);
+    EXPECT_EQ(unit.WeaponLevel(Flaming, u"共"), 0);
+    EXPECT_TRUE(view.errors.empty());
+    EXPECT_EQ(unit.WeaponLevel(Miswritten, u"共"), 0);
+    ASSERT_EQ(view.errors.size(), 1U);
+    EXPECT_EQ(view.errors.front(), u"属性機の武装「誤記砲」の属性「共」のレベル指定が不正です");
+}
+
+}  // namespace
+}  // namespace qel::units_tests

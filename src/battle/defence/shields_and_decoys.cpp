@@ -8,6 +8,7 @@
 #include "battle/show_situation.h"
 #include "battle_fx/effect.h"
 #include "battle_fx/pilot_messages.h"
+#include "rules/damage.h"
 #include "rules/shot.h"
 #include "shell/message_text.h"
 #include "units/unit.h"
@@ -87,7 +88,7 @@ int DamageAfterShield(const Unit& attacker, int w, const Unit& defender, int dmg
     } else {
         left = breaking ? MulDiv(dmg, 3, 4) : dmg / 2;
     }
-    return left >= 1 && left <= 9 ? 10 : left;
+    return LandedDamage(left);
 }
 
 /// The defender says its shield line, unless the hit will destroy it anyway.

@@ -9,7 +9,7 @@
 #include "battle/effects/effect_roll.h"
 #include "battle/effects/hit_effects.h"
 #include "map/map_grid.h"
-#include "rules/attribute_defences.h"
+#include "units/attribute_defences.h"
 #include "units/unit.h"
 
 namespace qel {

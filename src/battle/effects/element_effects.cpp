@@ -4,7 +4,7 @@
 #include "base/general_lib.h"
 #include "battle/effects/effect_roll.h"
 #include "battle/effects/hit_context.h"
-#include "rules/attribute_defences.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 

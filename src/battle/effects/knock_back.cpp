@@ -12,11 +12,11 @@
 #include "data/vocabulary.h"
 #include "map/map_grid.h"
 #include "map/terrain_queries.h"
-#include "rules/attribute_defences.h"
 #include "script/expression.h"
 #include "shell/sound.h"
 #include "shell/unit_images.h"
 #include "shell/view_text.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 

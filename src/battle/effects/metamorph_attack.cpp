@@ -6,8 +6,8 @@
 #include "battle/effects/effect_roll.h"
 #include "battle/effects/hit_effects.h"
 #include "data/vocabulary.h"
-#include "rules/attribute_defences.h"
 #include "shell/message_text.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 

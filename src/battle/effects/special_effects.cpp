@@ -6,10 +6,10 @@
 #include "battle/effects/effect_roll.h"
 #include "battle/effects/hit_context.h"
 #include "battle/effects/hit_effects.h"
-#include "rules/attribute_defences.h"
 #include "rules/shot.h"
 #include "script/expression.h"
 #include "support/game_state.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/unit.h"
@@ -88,6 +88,7 @@ bool IsMechanical(Unit& unit) {
     return pilot && pilot->Personality() == u"機械";
 }
 bool IsBoss(const Unit& unit) { return unit.BossRank() >= 0; }
+// A unit never charms or possesses its own master: the two would become each other's master.
 bool IsAttackersMaster(const HitContext& hit) {
     Unit* master = hit.attacker.Master;
     return master && (master == &hit.target || &master->CurrentForm() == &hit.target.CurrentForm());

@@ -31,6 +31,7 @@ namespace {
 
 bool MayStrikeAgain(AttackState& s) {
     if (s.IsReflection() || s.IsMapAttack() || s.CountsAsSupport()) return false;
+    if (s.striker->Status != UnitStatus::Deployed) return false;
     Unit& attacker = s.attacker->CurrentForm();
     s.target = &s.target->CurrentForm();
     const Unit& target = *s.target;
@@ -268,7 +269,7 @@ void ApplyWeaponSideEffects(AttackState& s, int w) {
     } else if (attacker.IsWeaponClassifiedAs(w, u"変")) {
         TransformByWeapon(attacker, s.weaponName);
     } else if (s.weaponData->IsItem() && attacker.MaxBullet(w) >= 1 && attacker.Bullet(w) == 0) {
-        if (Item* item = ItemOfWeapon(attacker, s.weaponData)) {
+        if (Item* item = ItemOfWeapon(attacker, w)) {
             item->Exist = false;
             attacker.DeleteItem(item->ID, false);
         }

@@ -66,7 +66,10 @@ int CriticalDamage(AttackState& s, int damage) {
 
 namespace {
 
-// Nested strikes share the battle's guard record; only the outermost attack may clear it.
+// Nested strikes share the battle's guard record; only the outermost attack may clear it. A strike
+// made from inside an attack (a counter of the side in phase, or one that script makes while a
+// guard falls) would otherwise lose the guard whose destruction and damage the battle still has
+// to raise.
 int attackDepth = 0;
 
 bool IsQuietMode(TextView mode) { return IsOneOf(mode, {u"マップ攻撃", u"反射", u"当て身技", u"自動反撃"}); }
@@ -347,7 +350,7 @@ void RunPass(AttackState& s) {
 
 void Attack(Unit& attacker, int w, Unit& target, TextView attackMode, TextView defMode, bool isEvent) {
     AttackState s;
-    s.attacker = &attacker;
+    s.striker = s.attacker = &attacker;
     s.w = w;
     s.attackMode = Text{attackMode};
     s.defMode = Text{defMode};

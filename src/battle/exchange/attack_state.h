@@ -15,6 +15,10 @@ struct WeaponData;
 
 struct AttackState {
     // What the caller gave.
+    /// The unit that attacks as it was called; an attack whose striker has left for another form
+    /// during a pass strikes no more.
+    Unit* striker = nullptr;
+    /// The striker's form that acts now.
     Unit* attacker = nullptr;
     int w = 0;
     Text attackMode;

@@ -14,7 +14,6 @@
 #include "battle_fx/system_messages.h"
 #include "battle_fx/unit_animations.h"
 #include "platform/clock.h"
-#include "rules/attribute_defences.h"
 #include "rules/shot.h"
 #include "rules/weapon_power.h"
 #include "script/expression.h"
@@ -25,6 +24,7 @@
 #include "shell/view_text.h"
 #include "support/game_state.h"
 #include "support/settings.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/unit.h"
 
@@ -248,12 +248,15 @@ void ApplyDamage(AttackState& s) {
     RefreshAfterHit(s);
     DisplayDamage(s);
     if (s.target->HP() > 0) {
+        Unit& countered = *s.attacker;
         {
             const KeepGuardRecord keep{s};
-            CheckAutoAttack(*s.attacker, s.w, s.target, s.attackMode, s.defMode, s.damage, s.QuietOrCovered());
+            CheckAutoAttack(countered, s.w, s.target, s.attackMode, s.defMode, s.damage, s.QuietOrCovered());
         }
-        s.attacker = &s.attacker->CurrentForm();
-        if (s.attacker->Status != UnitStatus::Deployed) return;
+        s.attacker = &countered.CurrentForm();
+        // An attacker that the counter destroyed, or broke into another form, has no more to show
+        // of this hit, even when the form it left carries the same weapon.
+        if (countered.Status != UnitStatus::Deployed) return;
         if (s.CurrentWeapon() == 0) return;
     }
     if (s.target->HP() == 0) PlayOwnShow(*s.target, u"破壊");

@@ -13,7 +13,6 @@
 #include "battle_fx/system_messages.h"
 #include "data/special_power.h"
 #include "map/map_grid.h"
-#include "rules/attribute_defences.h"
 #include "rules/damage.h"
 #include "rules/shot.h"
 #include "rules/support_attack.h"
@@ -25,6 +24,7 @@
 #include "shell/sound.h"
 #include "shell/unit_images.h"
 #include "support/settings.h"
+#include "units/attribute_defences.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
@@ -358,7 +358,7 @@ HitOutcome ResolveHit(AttackState& s) {
     Displace(s);
     if (s.critical) s.narration += u"クリティカル！;";
     if (ShieldStops(s)) return HitOutcome::Stopped;
-    if (s.damage >= 1 && s.damage <= 9) s.damage = 10;
+    s.damage = LandedDamage(s.damage);
     HoldBack(s);
     CauseEffect(*s.attacker, s.w, *s.target, s.narration, s.effectList, s.defMode, s.damage >= s.target->HP());
     ApplyInstantDeath(s);

@@ -191,12 +191,15 @@ void SayBattleCry(MapAttackState& s) {
 }
 
 void PlayStrike(MapAttackState& s) {
+    // The preparation and the battle cry may have changed the user's form, and with it the number
+    // of the weapon.
+    const bool armed = s.Refind();
     Unit& user = s.User();
     if (IsAnimationDefined(user, Concat(s.name, u"(攻撃)")) || IsAnimationDefined(user, s.name)) {
         PlayAnimation(user, Concat(s.name, u"(攻撃)"));
     } else if (IsSpecialEffectDefined(user, s.name)) {
         SpecialEffect(user, s.name);
-    } else if (s.Refind()) {
+    } else if (armed) {
         Effect::AttackEffect(user, s.w);
     }
 }
@@ -373,15 +376,14 @@ bool ApplyAfterEffects(MapAttackState& s) {
         }
         return FallByOwnWeapon(s);
     }
-    if (s.Has(u"失")) {
-        return user.HP() == 0 ? FallByOwnWeapon(s) : true;
-    }
+    // A cost of HP that leaves the user standing goes on to the next attribute.
+    if (s.Has(u"失") && user.HP() == 0) return FallByOwnWeapon(s);
     if (s.Has(u"変")) {
         ChangeFormAfterUse(user, s.name, true);
         return true;
     }
     if (user.MaxBullet(s.w) >= 1 && user.Bullet(s.w) == 0 && s.weapon->IsItem()) {
-        if (Item* item = ItemOfWeapon(user, s.weapon)) {
+        if (Item* item = ItemOfWeapon(user, s.w)) {
             item->Exist = false;
             user.DeleteItem(item->ID);
         }

@@ -45,8 +45,8 @@ void PayUsersCosts(Unit& partner, const Unit& user, int w) {
 void PartnerAfterEffects(Unit& partner, const Unit& source, int w, TextView name, bool byTechnique) {
     if (source.IsWeaponClassifiedAs(w, u"自")) {
         if (!SeparateBrokenParts(partner)) partner.Die();
-    } else if (source.IsWeaponClassifiedAs(w, u"失")) {
-        if (partner.HP() == 0) partner.Die();
+    } else if (source.IsWeaponClassifiedAs(w, u"失") && partner.HP() == 0) {
+        partner.Die();
     } else if (source.IsWeaponClassifiedAs(w, u"変")) {
         ChangeFormAfterUse(partner, name, byTechnique);
     }

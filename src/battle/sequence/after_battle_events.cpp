@@ -3,6 +3,7 @@
 // rest, and the two sides stop at slightly different points.
 #include <optional>
 
+#include "base/scope.h"
 #include "battle/sequence/sequence_state.h"
 #include "script/event_outcome.h"
 #include "support/game_state.h"
@@ -15,7 +16,13 @@ namespace {
 using Qel::EventOutcome;
 
 /// What follows an event.
-enum class Next { GoOn, SkipRest, Stop };
+enum class Next {
+    GoOn,
+    SkipRest,
+    Stop,
+    /// The stage ended in the target's side's event: the selections stay swapped, the lock held.
+    StopAsItStands,
+};
 
 /// The player's commands clear the flag that they act on; the computer's leave it to the phase.
 Next Clear(const BattleState& s, EventOutcome outcome, Next next) {
@@ -31,11 +38,14 @@ Next StopOnEither(const BattleState& s, EventOutcome outcome) {
     return Clear(s, outcome, Next::Stop);
 }
 
-/// "破壊" or "損傷率" of a watched unit, when it lost anything and has someone aboard to tell.
-std::optional<EventOutcome> RaiseDamageEvent(const WatchedUnit& watched) {
+enum class Crew { Needed, NotNeeded };
+
+/// "破壊" or "損傷率" of a watched unit, when it lost anything and, where the crew is needed,
+/// has someone aboard to tell.
+std::optional<EventOutcome> RaiseDamageEvent(const WatchedUnit& watched, Crew crew = Crew::Needed) {
     if (!watched.unit) return std::nullopt;
     Unit& unit = watched.unit->CurrentForm();
-    if (unit.CountPilot() == 0) return std::nullopt;
+    if (crew == Crew::Needed && unit.CountPilot() == 0) return std::nullopt;
     if (unit.Status == UnitStatus::Destroyed) return Qel::RaiseEvent(u"破壊", {MainPilotID(unit)});
     if (!IsDeployed(unit) || unit.MaxHP() <= 0 || watched.hpRatio <= HPRatio(unit)) return std::nullopt;
     const int lost = static_cast<int>((static_cast<std::int64_t>(unit.MaxHP()) - unit.HP()) * 100 / unit.MaxHP());
@@ -43,7 +53,8 @@ std::optional<EventOutcome> RaiseDamageEvent(const WatchedUnit& watched) {
 }
 
 Next AttackerSideEvent(BattleState& s) {
-    const auto outcome = RaiseDamageEvent(s.attackerSide);
+    // The player's attacker tells its loss even with nobody aboard; the computer's only with a crew.
+    const auto outcome = RaiseDamageEvent(s.attackerSide, s.IsPlayer() ? Crew::NotNeeded : Crew::Needed);
     if (!outcome || *outcome == EventOutcome::GoOn) return Next::GoOn;
     // The player's attack skips to the end of the action on a cancel; the computer's stops.
     if (s.IsPlayer() && *outcome == EventOutcome::Cancelled) return Clear(s, *outcome, Next::SkipRest);
@@ -53,10 +64,18 @@ Next AttackerSideEvent(BattleState& s) {
 /// The defender's side, seen from the defender: selections swapped for both events.
 Next DefenderSideEvents(BattleState& s) {
     Commands::SelectedUnit = &s.Attacker();
-    const Commands::SelectionsSaved saved;
+    Commands::SaveSelections();
     Commands::SwapSelections();
+    bool restore = true;
+    const ScopeExit restoreSelections{[&restore] {
+        if (restore) Commands::RestoreSelections();
+    }};
     if (const auto outcome = RaiseDamageEvent(s.targetSide)) {
-        if (*outcome == EventOutcome::Finished) return Clear(s, *outcome, Next::Stop);
+        if (*outcome == EventOutcome::Finished) {
+            // The player's attack leaves the stage flow the selections and the lock as they stand.
+            restore = !s.IsPlayer();
+            return Clear(s, *outcome, s.IsPlayer() ? Next::StopAsItStands : Next::Stop);
+        }
         // A cancel is acted on once the guard has had its event too.
         if (*outcome == EventOutcome::Cancelled && s.policy.clearsStopFlags) Qel::IsCanceled = false;
     }
@@ -104,6 +123,7 @@ BattleEnd RaiseAfterBattleEvents(BattleState& s) {
         const Next next = step(s);
         if (next == Next::SkipRest) return BattleEnd::Completed;
         if (next == Next::Stop) return BattleEnd::Stopped;
+        if (next == Next::StopAsItStands) return BattleEnd::StoppedLocked;
         // A cancel left for after the guard's event stops the computer's battle here.
         if (!s.policy.clearsStopFlags && Qel::CurrentOutcome() != EventOutcome::GoOn) return BattleEnd::Stopped;
     }

@@ -217,7 +217,7 @@ BattleEnd RunBattleSequence(const BattlePolicy& policy, bool moved) {
     GiveBattleRewards(s);
     CleanUp(s);
     const BattleEnd end = RaiseAfterBattleEvents(s);
-    if (end == BattleEnd::Stopped) {
+    if (end == BattleEnd::Stopped || end == BattleEnd::StoppedLocked) {
         Commands::SelectedPartners.assign(1, nullptr);
         return end;
     }

@@ -62,6 +62,9 @@ enum class BattleEnd {
     Cancelled,
     /// An event ended the stage or cancelled the rest: stop at once.
     Stopped,
+    /// The stage ended in the event of the target's side: stop at once, the interface still
+    /// locked for the stage flow.
+    StoppedLocked,
 };
 
 /// Commands::SelectedUnit attacks Commands::SelectedTarget with weapon Commands::SelectedWeapon.

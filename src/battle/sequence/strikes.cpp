@@ -84,6 +84,9 @@ void FirstStrike(BattleState& s) {
     Attack(target, s.tw, s.Attacker(), mode, u"", false);
     FollowStrikeOnStatus(s);
     Commands::SelectedTarget = &s.Target();
+    // On either side: a strike of the defender records the attacker's guard in the second record
+    // alone, so the first could only name nobody or a guard of the defender, and a guard that fell
+    // to this strike would raise no destruction.
     TakeGuard(s.attackerSide, Commands::SupportGuardUnit2, Commands::SupportGuardUnitHPRatio2);
 }
 

@@ -49,16 +49,21 @@ void ClearDrawings() {
     GUI::RefreshScreen();
 }
 
-// The call a step stands for: "@function args…", or the power's own subroutine with the acting
-// and the target unit.
+// The call a step stands for: "@function args…", whose arguments are the step's elements, so that
+// a quoted or bracketed one may hold blanks; or the power's own subroutine with the acting and the
+// target unit.
 Text CallOf(TextView step) {
-    const std::vector<TextView> words = LSplit(step);
     if (step.starts_with(u"@")) {
-        Text call{words.front().substr(1)};
+        const SplitList elements = ListSplit(step);
+        // Empty when a closing bracket comes first, and then there is no "@" to drop.
+        TextView function = ListIndex(step, 1);
+        if (!function.empty()) function.remove_prefix(1);
+        Text call{function};
         call += u'(';
-        for (std::size_t i = 1; i < words.size(); ++i) {
+        // An unbalanced step has no elements to pass.
+        for (std::size_t i = 1; elements.balanced && i < elements.elements.size(); ++i) {
             if (i > 1) call += u',';
-            call += words[i];
+            call += elements.elements[i];
         }
         return call + u')';
     }
@@ -77,9 +82,7 @@ void CallStep(TextView step) {
 }
 
 void CenterOn(TextView step) {
-    const std::vector<TextView> words = LSplit(step);
-    if (words.size() < 2) return;
-    if (Unit* unit = Units::Item(Expression::GetValueAsString(words[1]))) {
+    if (Unit* unit = Units::Item(Expression::GetValueAsString(ListIndex(step, 2)))) {
         GUI::Center(unit->X, unit->Y);
         GUI::RedrawScreen();
     }

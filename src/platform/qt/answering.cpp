@@ -113,6 +113,7 @@ void PressKey(Window& window, int virtualKey, int shift) {
 }
 
 void Close(Window& window) { QCoreApplication::postEvent(qt::WidgetOf(window), new QCloseEvent); }
+void Minimize(Window& window) { qt::WidgetOf(window)->showMinimized(); }
 
 void ClickControl(Window& window, int control) {
     const Rect area = ControlArea(window, control);

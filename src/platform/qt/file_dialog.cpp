@@ -49,6 +49,8 @@ void Prepare(QFileDialog& dialog, bool save, const FileDialog::Request& request)
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                       QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Not the open dialog's rule for the save dialog too: a save asks for a new name as often as
+    // for an old one, and a dialog that took only existing files could never write the first save.
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A folder that does not exist leaves the dialog in its own default folder.
     if (!request.folder.empty() && IsFolder(request.folder)) {

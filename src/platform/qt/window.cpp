@@ -275,6 +275,13 @@ void Window::Show(Activation activation) {
 
 void Window::Hide() { impl_->canvas->hide(); }
 bool Window::IsVisible() const { return impl_->canvas->isVisible(); }
+bool Window::IsMinimized() const { return impl_->canvas->isMinimized(); }
+
+void Window::RestoreFromMinimized() {
+    Canvas& canvas = *impl_->canvas;
+    if (!canvas.isMinimized()) return;
+    canvas.setWindowState(canvas.windowState() & ~Qt::WindowMinimized);
+}
 
 void Window::SetTopmost(bool topmost) {
     Canvas& canvas = *impl_->canvas;

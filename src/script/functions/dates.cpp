@@ -1,9 +1,11 @@
 #include "script/functions/dates.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 namespace qel::Dates {
 namespace {
@@ -158,48 +160,99 @@ Text Format(const DateTime& when) {
 
 namespace {
 
+/// What a code writes, where "m" needs to know whether it stands beside an hour or a second.
+enum class CodeKind { Other, Month, Hour, Second, HalfDay };
+
 struct DateCode {
     TextView code;
+    CodeKind kind;
     Text (*write)(const DateTime&);
 };
 
-// Longest codes first, so that "yyyy" is not read as two "yy".
+Text Minutes(const DateTime& w, bool padded) { return padded ? TwoDigits(w.minute) : ToText(w.minute); }
+int TwelveHour(const DateTime& w) { return w.hour % 12 == 0 ? 12 : w.hour % 12; }
+bool IsMorning(const DateTime& w) { return w.hour < 12; }
+
+// Longest codes first, so that "yyyy" is not read as two "yy". The half-day markers are matched
+// as written, for their letter case is what they write.
 const DateCode kDateCodes[] = {
-    {u"yyyy", [](const DateTime& w) { return ToText(w.year); }},
-    {u"aaa", [](const DateTime& w) { return Text{WeekdayName(w).substr(0, 1)}; }},
-    {u"yy", [](const DateTime& w) { return TwoDigits(w.year % 100); }},
-    {u"mm", [](const DateTime& w) { return TwoDigits(w.month); }},
-    {u"dd", [](const DateTime& w) { return TwoDigits(w.day); }},
-    {u"hh", [](const DateTime& w) { return TwoDigits(w.hour); }},
-    {u"nn", [](const DateTime& w) { return TwoDigits(w.minute); }},
-    {u"ss", [](const DateTime& w) { return TwoDigits(w.second); }},
-    {u"m", [](const DateTime& w) { return ToText(w.month); }},
-    {u"d", [](const DateTime& w) { return ToText(w.day); }},
-    {u"h", [](const DateTime& w) { return ToText(w.hour); }},
-    {u"n", [](const DateTime& w) { return ToText(w.minute); }},
-    {u"s", [](const DateTime& w) { return ToText(w.second); }},
+    {u"AM/PM", CodeKind::HalfDay, [](const DateTime& w) { return Text{IsMorning(w) ? u"AM" : u"PM"}; }},
+    {u"am/pm", CodeKind::HalfDay, [](const DateTime& w) { return Text{IsMorning(w) ? u"am" : u"pm"}; }},
+    {u"A/P", CodeKind::HalfDay, [](const DateTime& w) { return Text{IsMorning(w) ? u"A" : u"P"}; }},
+    {u"a/p", CodeKind::HalfDay, [](const DateTime& w) { return Text{IsMorning(w) ? u"a" : u"p"}; }},
+    {u"yyyy", CodeKind::Other, [](const DateTime& w) { return ToText(w.year); }},
+    {u"aaaa", CodeKind::Other, [](const DateTime& w) { return Concat(WeekdayName(w), u"日"); }},
+    {u"aaa", CodeKind::Other, [](const DateTime& w) { return Text{WeekdayName(w).substr(0, 1)}; }},
+    {u"yy", CodeKind::Other, [](const DateTime& w) { return TwoDigits(w.year % 100); }},
+    {u"mm", CodeKind::Month, [](const DateTime& w) { return TwoDigits(w.month); }},
+    {u"dd", CodeKind::Other, [](const DateTime& w) { return TwoDigits(w.day); }},
+    {u"hh", CodeKind::Hour, [](const DateTime& w) { return TwoDigits(w.hour); }},
+    {u"nn", CodeKind::Other, [](const DateTime& w) { return TwoDigits(w.minute); }},
+    {u"ss", CodeKind::Second, [](const DateTime& w) { return TwoDigits(w.second); }},
+    {u"m", CodeKind::Month, [](const DateTime& w) { return ToText(w.month); }},
+    {u"d", CodeKind::Other, [](const DateTime& w) { return ToText(w.day); }},
+    {u"h", CodeKind::Hour, [](const DateTime& w) { return ToText(w.hour); }},
+    {u"n", CodeKind::Other, [](const DateTime& w) { return ToText(w.minute); }},
+    {u"s", CodeKind::Second, [](const DateTime& w) { return ToText(w.second); }},
 };
 
 const DateCode* CodeAt(TextView pattern, std::size_t at) {
     for (const DateCode& code : kDateCodes) {
-        if (pattern.size() - at >= code.code.size() &&
-            EqualsIgnoringCase(pattern.substr(at, code.code.size()), code.code)) {
-            return &code;
-        }
+        if (pattern.size() - at < code.code.size()) continue;
+        const TextView written = pattern.substr(at, code.code.size());
+        const bool matches =
+            code.kind == CodeKind::HalfDay ? written == code.code : EqualsIgnoringCase(written, code.code);
+        if (matches) return &code;
     }
     return nullptr;
 }
 
+/// The codes of a pattern in order, with the text written between them.
+struct Piece {
+    const DateCode* code;  // null for a written character
+    char16_t character;
+};
+
+std::vector<Piece> Pieces(TextView pattern) {
+    std::vector<Piece> pieces;
+    for (std::size_t at = 0; at < pattern.size();) {
+        const DateCode* code = CodeAt(pattern, at);
+        pieces.push_back({code, code ? u'\0' : pattern[at]});
+        at += code ? code->code.size() : 1;
+    }
+    return pieces;
+}
+
+/// The kind of the nearest code before or after the piece, written characters passed over.
+CodeKind NeighbourKind(const std::vector<Piece>& pieces, std::size_t at, int step) {
+    for (auto i = static_cast<long long>(at) + step; i >= 0 && i < static_cast<long long>(pieces.size()); i += step) {
+        if (const DateCode* code = pieces[static_cast<std::size_t>(i)].code) return code->kind;
+    }
+    return CodeKind::Other;
+}
+
 }  // namespace
 
+// "m" and "mm" beside an hour or a second are minutes, so that "hh:mm:ss" is a time; a half-day
+// marker anywhere turns the hours to the twelve-hour clock.
 Text FormatPattern(const DateTime& when, TextView pattern) {
+    const std::vector<Piece> pieces = Pieces(pattern);
+    const bool twelveHours = std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
+        return piece.code && piece.code->kind == CodeKind::HalfDay;
+    });
     Text result;
-    for (std::size_t at = 0; at < pattern.size();) {
-        if (const DateCode* code = CodeAt(pattern, at)) {
-            result += code->write(when);
-            at += code->code.size();
+    for (std::size_t at = 0; at < pieces.size(); ++at) {
+        const DateCode* code = pieces[at].code;
+        if (!code) {
+            result += pieces[at].character;
+        } else if (code->kind == CodeKind::Month && (NeighbourKind(pieces, at, -1) == CodeKind::Hour ||
+                                                     NeighbourKind(pieces, at, +1) == CodeKind::Second)) {
+            result += Minutes(when, code->code.size() == 2);
+        } else if (code->kind == CodeKind::Hour && twelveHours) {
+            const int hour = TwelveHour(when);
+            result += code->code.size() == 2 ? TwoDigits(hour) : ToText(hour);
         } else {
-            result += pattern[at++];
+            result += code->write(when);
         }
     }
     return result;

@@ -32,7 +32,8 @@ TextView WeekdayName(const DateTime& when);
 
 /// "2004/04/01 10:20:30"; a date at midnight without its time, a time alone without its date.
 Text Format(const DateTime& when);
-/// The date codes yyyy, yy, m, mm, d, dd, h, hh, n, nn, s, ss and aaa; other characters as written.
+/// The date codes yyyy, yy, m, mm, d, dd, aaa, aaaa, h, hh, n, nn, s, ss and the half-day
+/// markers AM/PM, am/pm, A/P and a/p; other characters as written.
 Text FormatPattern(const DateTime& when, TextView pattern);
 /// True when the pattern holds any of the date codes.
 bool IsDatePattern(TextView pattern);

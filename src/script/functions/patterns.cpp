@@ -50,8 +50,7 @@ Value RegExpFn(const FunctionCall& call) {
         state.object.SetPattern(call.String(2));
         state.matches = state.object.Execute(call.String(1));
     } catch (const PatternError&) {
-        state.matches.clear();
-        state.index = -1;
+        // A search that fails finds nothing to keep: regexp() walks on through the last good one.
         return PatternFailure();
     }
     state.searched = true;

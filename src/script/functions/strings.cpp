@@ -27,7 +27,11 @@ Value Format(const FunctionCall& call) {
     const Value value = call.Evaluate(1);
     const Text pattern = call.String(2);
     const Text& text = value.AsText();
-    if (value.IsNumber() || IsNumber(text)) {
+    const bool numeric = value.IsNumber() || IsNumber(text);
+    // No pattern is the general form: the digit rules alone would round 1234.5 to 1235, and the
+    // date codes would leave nothing of a date.
+    if (pattern.empty()) return Str(numeric ? FormatNum(value.AsNumber()) : text);
+    if (numeric) {
         if (Dates::IsDatePattern(pattern))
             return Str(Dates::FormatPattern(Dates::FromSerial(value.AsNumber()), pattern));
         return Str(TextOps::FormatNumber(value.AsNumber(), pattern));

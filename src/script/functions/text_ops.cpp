@@ -245,15 +245,9 @@ Text GroupThousands(const std::string& digits) {
     return result;
 }
 
-}  // namespace
-
-Text FormatNumber(double value, TextView pattern) {
-    const std::size_t sectionEnd = pattern.find(u';');
-    if (sectionEnd != TextView::npos && value < 0) {
-        const TextView negative = pattern.substr(sectionEnd + 1);
-        return FormatNumber(-value, Before(negative, u";"));
-    }
-    NumberPattern form = ReadNumberPattern(pattern.substr(0, sectionEnd));
+/// One section of a pattern, without its ";".
+Text FormatInSection(double value, TextView pattern) {
+    NumberPattern form = ReadNumberPattern(pattern);
     // Beyond 15 decimals a double holds nothing more, and the scale would overflow.
     form.maximumDecimals = std::min(form.maximumDecimals, 15);
     form.minimumDecimals = std::min(form.minimumDecimals, 15);
@@ -277,11 +271,24 @@ Text FormatNumber(double value, TextView pattern) {
         while (static_cast<int>(decimals.size()) > form.minimumDecimals && decimals.back() == '0') decimals.pop_back();
     }
     Text body = form.thousands ? GroupThousands(wholeDigits) : FromUtf8(wholeDigits);
-    if (!decimals.empty() || Contains(pattern.substr(0, sectionEnd), u'.')) {
+    if (!decimals.empty() || Contains(pattern, u'.')) {
         if (!decimals.empty() || form.minimumDecimals > 0) body += Concat(u".", FromUtf8(decimals));
     }
     const bool negative = value < 0 && (whole != 0 || !decimals.empty());
     return Concat(negative ? u"-" : u"", form.prefix, body, form.suffix);
+}
+
+}  // namespace
+
+// The sections are for positive values, negative ones (written without their sign) and zero; a
+// section left out or empty gives way to the first.
+Text FormatNumber(double value, TextView pattern) {
+    const TextView positive = Before(pattern, u";");
+    const TextView negative = Before(After(pattern, u";"), u";");
+    const TextView zero = Before(After(After(pattern, u";"), u";"), u";");
+    if (value == 0 && !zero.empty()) return FormatInSection(0, zero);
+    if (value < 0 && !negative.empty()) return FormatInSection(-value, negative);
+    return FormatInSection(value, positive);
 }
 
 }  // namespace qel::TextOps

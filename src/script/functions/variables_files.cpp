@@ -15,6 +15,8 @@ namespace qel::Script {
 namespace {
 
 // The name is taken as written: count(a) counts the elements a[…], whatever a holds.
+// Not as written to the letter: blanks inside the parentheses are dropped, since no variable's
+// name begins or ends with one and count( a ) would always say 0.
 Value Count(const FunctionCall& call) {
     return Value::Number(Expression::CountArrayElements(TrimBlanks(call.Inner())));
 }

@@ -166,7 +166,8 @@ FeatureText Armour(const FeatureQuery& q) {
 }
 
 FeatureText Resistance(const FeatureQuery& q) {
-    // The factors with which the damage rule weighs a resistance's options.
+    // Not the armour's factors: the figure is a share of the damage, and the damage rule weighs a
+    // resistance's options by these, so the armour's would state ten times what happens.
     const StrengthOptions options{.firstWord = 4,
                                   .skillFactor = 5,
                                   .planaFactor = 0.2,

@@ -20,16 +20,18 @@ namespace {
 bool IsStackingKind(TextView kind) { return IsOneOf(kind, {u"フィールド", u"アーマー", u"レジスト", u"攻撃回避"}); }
 
 /// A position among all features, rounded; none for text that is no number. A number beyond the
-/// 16 bits of a position names no entry.
+/// 16 bits of a position is refused as the look-up error.
 std::optional<int> PositionOf(TextView feature) {
     const auto number = ParseNumber(feature);
     if (!number) return std::nullopt;
-    if (*number <= -32768.5 || *number >= 32767.5) return 0;
     return ToInt16(*number);
 }
 
-/// The feature's values, or none when the unit holds no such feature.
+/// The feature's values, or none when the unit holds no feature of that name. A position that
+/// holds none is the caller's mistake and fails as the look-up does.
 std::optional<FeatureQuery> ReadFeature(Unit& unit, TextView feature) {
+    // Not the main pilot itself: asking a unit with nobody aboard for it ends the program, and the
+    // player may still open that unit's feature list.
     FeatureQuery q{.unit = unit, .mp = CommanderOf(unit)};
     if (feature == kEquipmentClasses) {
         q.kind = q.name = q.head = Text{kEquipmentClasses};
@@ -39,7 +41,10 @@ std::optional<FeatureQuery> ReadFeature(Unit& unit, TextView feature) {
     const auto position = PositionOf(feature);
     const NameOrPosition index = position ? NameOrPosition{*position} : NameOrPosition{feature};
     const FeatureData* record = all.Find(index);
-    if (!record) return std::nullopt;
+    if (!record) {
+        if (position) unit.AllFeature(index);
+        return std::nullopt;
+    }
 
     q.kind = unit.AllFeature(index);
     q.name = unit.AllFeatureName(index);

@@ -218,6 +218,8 @@ struct ConditionLine {
     int limit;
 };
 
+/// A condition given without a level holds the marker of no level, which is no figure to show:
+/// it is shown at level 1, as a feature without a level counts.
 Text LevelText(double level) { return FormatNum(level == kDefaultLevel ? 1 : level); }
 
 /// The line of one condition; empty text for none. `repeats` tells whether the general rule

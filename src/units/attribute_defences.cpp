@@ -1,4 +1,4 @@
-#include "rules/attribute_defences.h"
+#include "units/attribute_defences.h"
 
 #include "base/general_lib.h"
 #include "units/unit.h"
