@@ -216,22 +216,31 @@ double ElementNumber(const Node& node) {
 }
 
 /// Numbers written in the text and stored plain variables, the leaves of most arithmetic, are
-/// read here without a call; anything else as NumberOf reads it.
+/// read here without a call: true with the number, or false for what NumberOf must read.
+inline bool ReadLeafNumber(const Node& node, double& number) {
+    if (node.kind == Node::Kind::NumberLiteral) {
+        number = node.constant.AsNumber();
+        return true;
+    }
+    if (node.kind != Node::Kind::Name) return false;
+    if (!node.call) {
+        if (!node.variable->isElement) {
+            const VarData* stored = FindStoredPlain(*node.variable);
+            if (stored == nullptr) return false;
+            number = stored->value.AsNumber();
+        } else if (!ReadWholeElementNumber(*node.variable, number)) {
+            number = ElementNumber(node);
+        }
+    } else if (!ReadArgumentNumber(node, number)) {
+        number = NumberOfCall(node);
+    }
+    return true;
+}
+
+/// An operand's number, a leaf read in place and anything else as NumberOf reads it.
 inline double OperandNumber(const LazyTree& side) {
     const Node& node = side.get();
-    if (node.kind == Node::Kind::NumberLiteral) return node.constant.AsNumber();
-    if (node.kind == Node::Kind::Name) {
-        double number = 0;
-        if (!node.call) {
-            if (!node.variable->isElement) {
-                if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
-            } else {
-                return ReadWholeElementNumber(*node.variable, number) ? number : ElementNumber(node);
-            }
-        } else {
-            return ReadArgumentNumber(node, number) ? number : NumberOfCall(node);
-        }
-    }
+    if (double number = 0; ReadLeafNumber(node, number)) return number;
     return NumberOf(node);
 }
 
@@ -243,7 +252,8 @@ bool RunProgram(const Node& node, int held, double& result) {
 }
 
 /// A chain of arithmetic such as "a + b - c * d", from its foot up, each right operand as read.
-double ChainNumber(const Node& top) {
+/// Out of line, so that the frame of its links does not weigh on every operation of two operands.
+[[gnu::noinline]] double ChainNumber(const Node& top) {
     const Chain chain{top, IsArithmeticLink};
     double value = OperandNumber(chain.foot().left);
     for (std::size_t i = chain.size(); i-- > 0;) {
@@ -255,8 +265,13 @@ double ChainNumber(const Node& top) {
 /// An operator of OnNumbers(), without making a Value for its answer.
 double ApplyToNumbers(const Node& node) {
     if (double result = 0; RunProgram(node, 1, result)) return result;
-    if (IsArithmeticOperator(node.op) && IsArithmeticLink(node.left.get())) return ChainNumber(node);
-    const double left = OperandNumber(node.left);
+    // A leaf on the left, the usual case, is no link of a chain.
+    const Node& below = node.left.get();
+    double left = 0;
+    if (!ReadLeafNumber(below, left)) {
+        if (IsArithmeticOperator(node.op) && IsArithmeticLink(below)) return ChainNumber(node);
+        left = NumberOf(below);
+    }
     return CombineNumbers(node.op, left, OperandNumber(node.right));
 }
 
@@ -375,8 +390,11 @@ int MaxEvaluationDepth() {
 }
 
 void DepthGuard::CheckLimit() {
-    limit_ = MaxEvaluationDepth();
-    if (depth_ >= limit_) throw ScriptError{u"式の評価の階層が深すぎます"};
+    if (!learnt_) {
+        learnt_ = true;
+        room_ += MaxEvaluationDepth();
+    }
+    if (room_ <= 0) throw ScriptError{u"式の評価の階層が深すぎます"};
 }
 
 Text EvaluateText(const Node& node) {

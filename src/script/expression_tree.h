@@ -214,22 +214,24 @@ private:
 class [[nodiscard]] DepthGuard {
 public:
     DepthGuard() {
-        if (depth_ >= limit_) CheckLimit();
-        ++depth_;
+        if (room_ <= 0) CheckLimit();
+        --room_;
     }
-    ~DepthGuard() { --depth_; }
+    ~DepthGuard() { ++room_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
     /// Whether `levels` more guards, each inside the last, would all be taken. False until the
     /// limit is learnt, which the first guard does.
-    static bool Allows(int levels) { return depth_ + levels <= limit_; }
+    static bool Allows(int levels) { return levels <= room_; }
 
 private:
     /// Learns the limit at the first evaluation, then refuses the levels beyond it.
     static void CheckLimit();
-    static inline int depth_ = 0;
-    /// 0 until learnt.
-    static inline int limit_ = 0;
+    /// The levels that may still be taken: the limit less those held. One count rather than the
+    /// depth and the limit, so that a guard compares with nothing else; 0 until the limit is learnt,
+    /// when no level is held.
+    static inline int room_ = 0;
+    static inline bool learnt_ = false;
 };
 
 /// The look-up behind FindStoredPlain, which fills the name's cache. Kept out of line, so that
