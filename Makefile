@@ -1,7 +1,8 @@
 # The front door: `make`, `make play`, `make test`, `make bench`, `make soak`, `make fuzz`, `make lint` (and `make tidy`).
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 JOBS ?= $(shell nproc)
-# On a busy machine, `make bench BENCH_REPETITIONS=3` shows each benchmark's fastest of three runs.
+# The script workloads are counted in instructions first (tools/count_instructions.py), then every
+# benchmark is timed. On a busy machine, `make bench BENCH_REPETITIONS=3` shows each benchmark's fastest of three runs.
 BENCH_REPETITIONS ?= 1
 # Seconds for each fuzz target of `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -29,7 +30,9 @@ test: packages
 bench: packages
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target qel_benchmarks -j $(JOBS)
-	python3 tools/run_benchmarks.py build/release/bin/qel_benchmarks --repetitions $(BENCH_REPETITIONS)
+	@python3 tools/count_instructions.py build/release/bin/qel_script_workload; counts=$$?; \
+	python3 tools/run_benchmarks.py build/release/bin/qel_benchmarks --repetitions $(BENCH_REPETITIONS); \
+	times=$$?; test $$counts -eq 0 -a $$times -eq 0
 
 soak: packages
 	tools/soak.sh --long

@@ -1,44 +1,47 @@
 # The script benchmarks' workloads in Tcl, each inside a proc so that it is byte-compiled.
-#     tclsh8.6 workloads.tcl NAME    prints the nanoseconds of the fastest of five runs of that workload
+#     tclsh8.6 workloads.tcl NAME         prints the nanoseconds of the fastest of five runs of that workload
+#     tclsh8.6 workloads.tcl NAME once    runs it once and prints its result, for counting instructions
+
+proc empty {} {
+    return 0
+}
 
 proc arithmetic {} {
     set s 0
-    for {set i 1} {$i <= 100000} {incr i} {
-        set s [expr {$s + $i * 3 % 7 - $i / 4 + 2.5}]
+    for {set i 1} {$i <= 1000000} {incr i} {
+        set s [expr {($s * 7 + $i) % 1000003}]
     }
     return $s
 }
 
 proc strings {} {
     set n 0
-    for {set i 1} {$i <= 20000} {incr i} {
-        set w "item$i"
-        set t [string range "$w-[string range $w end-1 end]" 0 5]
-        if {[string first "m1" $t] >= 0} { incr n }
-        set n [expr {$n + [string length $t]}]
+    for {set i 1} {$i <= 200000} {incr i} {
+        set w "word$i"
+        set n [expr {$n + [string length [string range $w 2 5]] + [string first "d1" $w] + 1}]
     }
     return $n
 }
 
 proc arrays {} {
-    for {set i 1} {$i <= 100000} {incr i} {
-        set a($i) $i
+    for {set i 1} {$i <= 200000} {incr i} {
+        set a([expr {$i % 5003}]) $i
     }
     set s 0
-    for {set i 1} {$i <= 100000} {incr i} {
-        set s [expr {$s + $a($i)}]
+    for {set i 1} {$i <= 200000} {incr i} {
+        set s [expr {$s + $a([expr {($i * 7) % 5003}])}]
     }
     return $s
 }
 
 proc weigh {x y} {
-    set t [expr {$x * $y}]
-    set u [expr {$t + 1}]
-    return $u
+    set t [expr {$x * $y + 1}]
+    return $t
 }
+
 proc calls {} {
     set s 0
-    for {set i 1} {$i <= 20000} {incr i} {
+    for {set i 1} {$i <= 200000} {incr i} {
         set s [expr {$s + [weigh $i 3]}]
     }
     return $s
@@ -46,9 +49,8 @@ proc calls {} {
 
 proc branches {} {
     set c 0
-    for {set i 1} {$i <= 20000} {incr i} {
-        set k [expr {$i % 10}]
-        switch -- $k {
+    for {set i 1} {$i <= 200000} {incr i} {
+        switch -- [expr {($i * 7) % 9}] {
             0 { incr c 1 }
             1 { incr c 2 }
             2 { incr c 3 }
@@ -57,16 +59,16 @@ proc branches {} {
             5 { incr c 6 }
             6 { incr c 7 }
             7 { incr c 8 }
-            default { incr c 9 }
         }
-        if {$k == 0} { incr c 1 } elseif {$k == 1} { incr c 2 } elseif {$k == 2} { incr c 3 } \
-        elseif {$k == 3} { incr c 4 } elseif {$k == 4} { incr c 5 } elseif {$k == 5} { incr c 6 } \
-        elseif {$k == 6} { incr c 7 } elseif {$k == 7} { incr c 8 } else { incr c 9 }
     }
     return $c
 }
 
 set name [lindex $argv 0]
+if {[lindex $argv 1] eq "once"} {
+    puts [$name]
+    exit 0
+}
 $name
 set runs 5
 set best {}

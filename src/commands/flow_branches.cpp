@@ -158,8 +158,9 @@ std::optional<std::vector<std::int64_t>> PlainWholes(const std::optional<std::ve
 }
 
 // The value that a Switch line compares with its cases, as a text. A plain variable holding a
-// short whole number is kept as that number until a text is wanted: its text is its plain digits,
-// so it equals a case's text exactly when the case writes the same number plainly.
+// short whole number, or arithmetic giving one, is kept as that number until a text is wanted:
+// its text is its plain digits, so it equals a case's text exactly when the case writes the same
+// number plainly.
 class SwitchValue {
 public:
     explicit SwitchValue(CmdData& line) {
@@ -172,6 +173,15 @@ public:
                         return;
                     }
                 }
+            } else if (Script::IsComputedNumber(*tree)) {
+                // Read once as a number, at the levels its text would take.
+                const double number = Script::EvaluateNumber(*tree);
+                if (IsShortWhole(number)) {
+                    whole_ = static_cast<std::int64_t>(number);
+                } else {
+                    text_ = Value::Number(number).As(ValueType::String).TakeText();
+                }
+                return;
             }
         }
         text_ = line.GetArgAsString(2);

@@ -63,7 +63,7 @@ inline double StepCounter(const Script::VariableName& name, int step) {
     if (stored == nullptr) return StepUnstoredCounter(name, step);
     const double value = stored->value.AsNumber() + step;
     // A local or global variable takes the name as spelled now, as any assignment gives it.
-    if (stored->Name != name.written) stored->Name = name.written;
+    stored->Respell(name.written);
     stored->value.SetNumber(value);
     return value;
 }
@@ -109,13 +109,18 @@ struct ForStep : LineForm {
     int step = 1;
 };
 
+// The last step of a loop, apart, so that every other step stays small.
+[[gnu::noinline]] int EndLoop(CmdData& line, int running) {
+    LeaveLoop(running);
+    return NextLine(line);
+}
+
 int StepFor(CmdData& line, int forLine, const Script::VariableName& counter, int step, int running) {
     const double value = StepCounter(counter, step);
     const double direction = step < 0 ? -1 : 1;
     const int limit = Event::Loops[static_cast<std::size_t>(running)].limit;
     if (value * direction <= limit * direction) return forLine + 1;
-    LeaveLoop(running);
-    return NextLine(line);
+    return EndLoop(line, running);
 }
 
 int LoopEnd(CmdData& line, TextView command) {

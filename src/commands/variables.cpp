@@ -9,12 +9,39 @@
 #include "script/call_frames.h"
 #include "script/expression.h"
 #include "script/expression_tree.h"
+#include "script/line_table.h"
+#include "script/number_program.h"
 #include "script/variables.h"
 
 namespace qel::Commands {
 namespace {
 
+// What a Set line keeps after its first pass: when it assigns arithmetic to a name, its value's
+// compact form and the name, so that a pass reads neither its arguments nor the value's tree.
+struct SetForm : LineForm {
+    const Script::NumberProgram* value = nullptr;
+    const Script::VariableName* target = nullptr;
+};
+
+[[gnu::noinline]] void KeepSetForm(CmdData& line) {
+    auto form = std::make_unique<SetForm>();
+    if (line.ArgNum() == 3 && line.ArgType(3) == ArgKind::Term) {
+        form->value = Script::ProgramOf(*line.ArgTree(3));
+        form->target = &line.GetArgName(2);
+    }
+    line.KeepForm(std::move(form));
+}
+
 int ExecSet(CmdData& line) {
+    const LineForm* form = line.Form();
+    if (form != nullptr) {
+        // A value that runs no script, read as ReadArgValue reads it; else the line as usual.
+        const auto& set = static_cast<const SetForm&>(*form);
+        if (double number = 0; set.value != nullptr && set.value->Run(number, 0)) {
+            Script::AssignNumber(*set.target, number);
+            return NextLine(line);
+        }
+    }
     switch (line.ArgNum()) {
         case 1: return NextLine(line);
         case 2: Script::AssignVariable(line.GetArgName(2), Value::Number(1)); return NextLine(line);
@@ -23,10 +50,12 @@ int ExecSet(CmdData& line) {
             // A trailing colour code is a comment of old scripts.
             if (!line.GetArg(4).starts_with(u'#')) ThrowArgumentCount(CmdId::Set);
     }
+    const std::uint64_t version = Event::LineTableVersion();
     // The value first: evaluating it may run script that changes this line.
     line.ReadArgValue(
         3, [&](double number) { Script::AssignNumber(line.GetArgName(2), number); },
         [&](Value&& value) { Script::AssignVariable(line.GetArgName(2), std::move(value)); });
+    if (form == nullptr && Event::LineTableVersion() == version) KeepSetForm(line);
     return NextLine(line);
 }
 
@@ -65,9 +94,35 @@ Text WithoutDollar(TextView name) { return Text{!name.empty() && name.front() ==
     return NextLine(line);
 }
 
+// What a Local line with a value keeps after its first pass, as a Set line does.
+struct LocalForm : LineForm {
+    const Script::NumberProgram* value = nullptr;
+    const Script::VariableName* target = nullptr;
+};
+
+[[gnu::noinline]] void KeepLocalForm(CmdData& line) {
+    auto form = std::make_unique<LocalForm>();
+    if (line.ArgType(4) == ArgKind::Term) {
+        form->value = Script::ProgramOf(*line.ArgTree(4));
+        form->target = &line.GetArgName(2);
+    }
+    line.KeepForm(std::move(form));
+}
+
 int ExecLocal(CmdData& line) {
+    const LineForm* form = line.Form();
+    if (form != nullptr && Event::VarIndex < Event::kMaxSubLocals) {
+        // A value that runs no script, read as ReadArgValue reads it; else the line as usual.
+        const auto& local = static_cast<const LocalForm&>(*form);
+        if (double number = 0; local.value != nullptr && local.value->Run(number, 0)) {
+            const Script::VariableName& name = *local.target;
+            if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value.SetNumber(number);
+            return NextLine(line);
+        }
+    }
     if (line.ArgNum() != 4 || TextView{line.GetArg(3)} != u"=") return LocalNames(line);
     if (Event::VarIndex >= Event::kMaxSubLocals) ThrowSubLocalsFull();
+    const std::uint64_t version = Event::LineTableVersion();
     // The value first: evaluating it may run script that changes this line.
     line.ReadArgValue(
         4,
@@ -79,6 +134,7 @@ int ExecLocal(CmdData& line) {
             const Script::VariableName& name = line.GetArgName(2);
             Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
         });
+    if (form == nullptr && Event::LineTableVersion() == version) KeepLocalForm(line);
     return NextLine(line);
 }
 

@@ -57,6 +57,11 @@ void EnterFrame(FrameKind kind, int returnLine, int count, int savedUpVarLevel) 
     ++CallDepth;
 }
 
+namespace {
+// Apart from PopFrame, which most levels leave with no loop of theirs still running.
+[[gnu::noinline]] void CutLoops(std::size_t count) { Loops.resize(count); }
+}  // namespace
+
 void PopFrame() {
     if (CallDepth <= 0) return;
     --CallDepth;
@@ -67,7 +72,7 @@ void PopFrame() {
     UpVarLevel = frame.upVarLevel;
     detail::RunningShape = frame.shape;
     detail::FrameBase = frame.frameBase;
-    if (Loops.size() > static_cast<std::size_t>(ForIndex)) Loops.resize(static_cast<std::size_t>(ForIndex));
+    if (Loops.size() > static_cast<std::size_t>(ForIndex)) CutLoops(static_cast<std::size_t>(ForIndex));
 }
 
 FrameKind CurrentFrameKind() {

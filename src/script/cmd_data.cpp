@@ -17,6 +17,11 @@ namespace {
 // Filled at start-up; constant-initialised, so that reading it needs no guard.
 std::array<Executor, kCommandIdCount> g_executors{};
 std::array<Executor, kCommandIdCount>& Executors() { return g_executors; }
+/// Changes with every registration, so that a line finds its executor again.
+std::uint32_t g_executorVersion = 1;
+
+/// What a line that does nothing runs: the line after it.
+int SkipLine(CmdData& line) { return line.LineNum() + 1; }
 
 const Text kNoText;
 
@@ -285,6 +290,7 @@ void CmdData::ParseOwnText() { Parse(Event::LineText(lineNum_)); }
 const Text& CmdData::NoText() { return kNoText; }
 
 bool CmdData::Parse(TextView text) {
+    executorVersion_ = 0;
     const Text copy{text};
     try {
         return CommandParser{*this, copy}.Parse();
@@ -328,17 +334,32 @@ Text UnexpectedFailureMessage(TextView line) {
 
 }  // namespace
 
-int CmdData::Exec() {
+Executor CmdData::FindOwnExecutor() {
     const CmdId id = Name();
     switch (id) {
         case CmdId::NotParsed:
         case CmdId::Nop:
         case CmdId::EndIf:
-        case CmdId::EndSw: return lineNum_ + 1;
-        default: break;
+        case CmdId::EndSw: executor_ = SkipLine; break;
+        default: {
+            const Executor executor = Script::FindExecutor(id);
+            if (executor == nullptr || id == CmdId::End || id == CmdId::Suspend) {
+                ReportUnknownCommand(lineNum_);
+                return nullptr;
+            }
+            executor_ = executor;
+        }
     }
-    const Executor executor = Script::FindExecutor(id);
-    if (executor == nullptr || id == CmdId::End || id == CmdId::Suspend) return ReportUnknownCommand(lineNum_);
+    executorVersion_ = g_executorVersion;
+    return executor_;
+}
+
+int CmdData::Exec() {
+    Executor executor = executor_;
+    if (executorVersion_ != g_executorVersion) {
+        executor = FindOwnExecutor();
+        if (executor == nullptr) return -1;
+    }
     try {
         return executor(*this);
     } catch (const ScriptError& error) {
@@ -440,6 +461,7 @@ namespace Script {
 void RegisterExecutor(CmdId id, Executor executor) {
     const int index = static_cast<int>(id);
     if (index >= 0 && index < kCommandIdCount) Executors()[static_cast<std::size_t>(index)] = executor;
+    ++g_executorVersion;
 }
 
 Executor FindExecutor(CmdId id) {

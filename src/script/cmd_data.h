@@ -59,7 +59,10 @@ public:
         return id_;
     }
     /// NotParsed makes the next read parse the line's text again.
-    void SetName(CmdId id) { id_ = id; }
+    void SetName(CmdId id) {
+        id_ = id;
+        executorVersion_ = 0;
+    }
 
     /// False after an error has been reported against the line.
     bool Parse(TextView text);
@@ -171,8 +174,14 @@ private:
     Value TermValue(Argument& argument);
     friend class CommandParser;
 
+    /// Finds the executor that Exec runs, at the line's first run since it was parsed or the
+    /// executors were registered; null after reporting a command that has none.
+    int (*FindOwnExecutor())(CmdData&);
+
     int lineNum_;
     CmdId id_ = CmdId::NotParsed;
+    int (*executor_)(CmdData&) = nullptr;
+    std::uint32_t executorVersion_ = 0;
     int argNum_ = 0;
     std::uint64_t jumpVersion_ = 0;
     int jumps_[kJumpSlots] = {-1, -1};

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -15,6 +14,7 @@
 #include "platform/thread_stack.h"
 #include "script/evaluation.h"
 #include "script/expression_tree.h"
+#include "script/number_program.h"
 #include "script/ports.h"
 #include "script/variables.h"
 
@@ -82,27 +82,12 @@ private:
     TextView pattern_;
 };
 
-/// A whole number from an operand of "\" or "mod", without the general rounding when it is one.
-std::int64_t Whole(double value) {
-    if (value >= -2147483648.0 && value <= 2147483647.0) {
-        const auto truncated = static_cast<std::int64_t>(value);
-        if (static_cast<double>(truncated) == value) return truncated;
-    }
-    return RoundToInt(value);
-}
-
 double NumberOf(const Node& node);
 double ApplyToNumbers(const Node& node);
 
 Value Truth(bool holds) { return Value::Number(holds ? 1 : 0); }
 
-double NonTrapping(double value) { return std::isfinite(value) ? value : 0; }
-
 bool IsConcat(const Node& node) { return node.kind == Node::Kind::Operation && node.op == Operator::Concat; }
-
-/// "+", "-", "mod", "\", "*", "/" and "^": what works on two numbers and answers a number.
-bool IsArithmeticOperator(Operator op) { return op >= Operator::Add; }
-bool IsArithmeticLink(const Node& node) { return node.kind == Node::Kind::Operation && IsArithmeticOperator(node.op); }
 
 /// The links of a chain such as "a + b - c", each the left operand of the one above it, from the
 /// top down: a chain is applied from its foot up without nesting, however long.
@@ -224,69 +209,70 @@ double NumberOfCall(const Node& node) {
     return ReadVariable(*node.variable, ValueType::Numeric).AsNumber();
 }
 
+/// An element's number where ReadWholeElementNumber could not read it, as Evaluate reads it.
+double ElementNumber(const Node& node) {
+    const DepthGuard depth;  // as Evaluate takes
+    return ReadVariable(*node.variable, ValueType::Numeric).AsNumber();
+}
+
 /// Numbers written in the text and stored plain variables, the leaves of most arithmetic, are
-/// read here without a call; anything else as NumberOf reads it.
+/// read here without a call: true with the number, or false for what NumberOf must read.
+inline bool ReadLeafNumber(const Node& node, double& number) {
+    if (node.kind == Node::Kind::NumberLiteral) {
+        number = node.constant.AsNumber();
+        return true;
+    }
+    if (node.kind != Node::Kind::Name) return false;
+    if (!node.call) {
+        if (!node.variable->isElement) {
+            const VarData* stored = FindStoredPlain(*node.variable);
+            if (stored == nullptr) return false;
+            number = stored->value.AsNumber();
+        } else if (!ReadWholeElementNumber(*node.variable, number)) {
+            number = ElementNumber(node);
+        }
+    } else if (!ReadArgumentNumber(node, number)) {
+        number = NumberOfCall(node);
+    }
+    return true;
+}
+
+/// An operand's number, a leaf read in place and anything else as NumberOf reads it.
 inline double OperandNumber(const LazyTree& side) {
     const Node& node = side.get();
-    if (node.kind == Node::Kind::NumberLiteral) return node.constant.AsNumber();
-    if (node.kind == Node::Kind::Name) {
-        double number = 0;
-        if (!node.call) {
-            if (!node.variable->isElement) {
-                if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
-            } else if (ReadWholeElementNumber(*node.variable, number)) {
-                return number;
-            }
-        } else {
-            return ReadArgumentNumber(node, number) ? number : NumberOfCall(node);
-        }
-    }
+    if (double number = 0; ReadLeafNumber(node, number)) return number;
     return NumberOf(node);
 }
 
-double Combine(Operator op, double left, double right);
+/// NumberOf(node) through the node's compact form, for a caller that holds `held` of its levels;
+/// false when it has none or it cannot run now.
+bool RunProgram(const Node& node, int held, double& result) {
+    const NumberProgram* program = ProgramOf(node);
+    return program != nullptr && program->Run(result, held);
+}
 
 /// A chain of arithmetic such as "a + b - c * d", from its foot up, each right operand as read.
-double ChainNumber(const Node& top) {
+/// Out of line, so that the frame of its links does not weigh on every operation of two operands.
+[[gnu::noinline]] double ChainNumber(const Node& top) {
     const Chain chain{top, IsArithmeticLink};
     double value = OperandNumber(chain.foot().left);
-    for (std::size_t i = chain.size(); i-- > 0;) value = Combine(chain[i].op, value, OperandNumber(chain[i].right));
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        value = CombineNumbers(chain[i].op, value, OperandNumber(chain[i].right));
+    }
     return value;
 }
 
 /// An operator of OnNumbers(), without making a Value for its answer.
 double ApplyToNumbers(const Node& node) {
-    if (IsArithmeticOperator(node.op) && IsArithmeticLink(node.left.get())) return ChainNumber(node);
-    const double left = OperandNumber(node.left);
-    return Combine(node.op, left, OperandNumber(node.right));
-}
-
-double Combine(Operator op, double left, double right) {
-    const auto truth = [](bool holds) { return holds ? 1.0 : 0.0; };
-    switch (op) {
-        case Operator::Equal: return truth(left == right);
-        case Operator::NotEqual: return truth(left != right);
-        case Operator::Less: return truth(left < right);
-        case Operator::LessEqual: return truth(left <= right);
-        case Operator::Greater: return truth(left > right);
-        case Operator::GreaterEqual: return truth(left >= right);
-        case Operator::Add: return left + right;
-        case Operator::Subtract: return left - right;
-        case Operator::Multiply: return left * right;
-        case Operator::Divide: return right == 0 ? 0 : left / right;
-        case Operator::IntDivide: {
-            const std::int64_t divisor = Whole(right);
-            if (divisor == 0) return 0;
-            const std::int64_t quotient = Whole(left) / divisor;
-            return static_cast<double>(quotient);
-        }
-        case Operator::Mod: {
-            const std::int64_t divisor = Whole(right);
-            return divisor == 0 ? 0 : static_cast<double>(Whole(left) % divisor);
-        }
-        case Operator::Power: return NonTrapping(std::pow(left, right));
-        default: return 0;
+    if (double result = 0; RunProgram(node, 1, result)) return result;
+    // A leaf on the left, the usual case, is no link of a chain.
+    const Node& below = node.left.get();
+    double left = 0;
+    if (!ReadLeafNumber(below, left)) {
+        if (IsArithmeticOperator(node.op) && IsArithmeticLink(below)) return ChainNumber(node);
+        left = NumberOf(below);
     }
+    return CombineNumbers(node.op, left, OperandNumber(node.right));
 }
 
 /// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
@@ -294,18 +280,19 @@ double NumberOf(const Node& node) {
     switch (node.kind) {
         case Node::Kind::NumberLiteral: return node.constant.AsNumber();
         case Node::Kind::Inner: {
+            if (double result = 0; RunProgram(node, 0, result)) return result;
             const DepthGuard depth;
             return NumberOf(node.inner.get());
         }
         case Node::Kind::Operation: {
+            if (double result = 0; RunProgram(node, 0, result)) return result;
             const DepthGuard depth;
             return OnNumbers(node) ? ApplyToNumbers(node) : Apply(node).AsNumber();
         }
         case Node::Kind::Name:
             if (!node.call) {
                 if (double number = 0; node.variable->isElement) {
-                    if (ReadWholeElementNumber(*node.variable, number)) return number;
-                    break;
+                    return ReadWholeElementNumber(*node.variable, number) ? number : ElementNumber(node);
                 }
                 if (const VarData* stored = FindStoredPlain(*node.variable)) return stored->value.AsNumber();
             } else if (double number = 0; ReadArgumentNumber(node, number)) {
@@ -377,6 +364,22 @@ bool IsArithmetic(const Node& tree) {
     return node->kind == Node::Kind::NumberLiteral || (node->kind == Node::Kind::Operation && OnNumbers(*node));
 }
 
+const NumberProgram* ProgramOf(const Node& tree) {
+    if (!tree.programMade) {
+        tree.program = NumberProgram::Of(tree);
+        tree.programMade = true;
+    }
+    return tree.program.get();
+}
+
+bool IsComputedNumber(const Node& tree) {
+    const Node* node = &tree;
+    while (node->kind == Node::Kind::Inner) node = &node->inner.get();
+    return node->kind == Node::Kind::Operation && OnNumbers(*node);
+}
+
+bool IsOperationOnNumbers(const Node& node) { return node.kind == Node::Kind::Operation && OnNumbers(node); }
+
 int MaxEvaluationDepth() {
     static const int depth = [] {
         const std::optional<StackExtent> stack = ThreadStack();
@@ -387,8 +390,11 @@ int MaxEvaluationDepth() {
 }
 
 void DepthGuard::CheckLimit() {
-    limit_ = MaxEvaluationDepth();
-    if (depth_ >= limit_) throw ScriptError{u"式の評価の階層が深すぎます"};
+    if (!learnt_) {
+        learnt_ = true;
+        room_ += MaxEvaluationDepth();
+    }
+    if (room_ <= 0) throw ScriptError{u"式の評価の階層が深すぎます"};
 }
 
 Text EvaluateText(const Node& node) {

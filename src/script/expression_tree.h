@@ -40,6 +40,12 @@ enum class Operator : std::uint8_t {
     Power,
 };
 
+class NumberProgram;
+struct NumberProgramDeleter {
+    void operator()(NumberProgram* program) const;
+};
+using NumberProgramHandle = std::unique_ptr<NumberProgram, NumberProgramDeleter>;
+
 /// A subtree made when it is first needed, so that unused branches cost nothing and deep texts
 /// are refused by the evaluation depth rather than by the stack.
 class LazyTree {
@@ -78,6 +84,8 @@ struct VariableName {
     /// Up to and including the first "[".
     Text head;
     std::vector<LazyTree> indexParts;
+    /// Whether the single index is arithmetic (IsComputedNumber): -1 until it is known.
+    mutable std::int8_t computedIndex = -1;
 
     /// The stored record that the plain name found last, kept while no variable has been added or
     /// removed and the running level's sub-locals have the same shape: a sub-local by its place
@@ -160,6 +168,9 @@ public:
     LazyTree left;
     LazyTree right;
     bool compareAsNumbers = false;
+    // Operation and Inner: arithmetic's compact form (number_program.h), made on first use.
+    mutable bool programMade = false;
+    mutable NumberProgramHandle program;
     // Inner.
     LazyTree inner;
     // Name.
@@ -203,19 +214,24 @@ private:
 class [[nodiscard]] DepthGuard {
 public:
     DepthGuard() {
-        if (depth_ >= limit_) CheckLimit();
-        ++depth_;
+        if (room_ <= 0) CheckLimit();
+        --room_;
     }
-    ~DepthGuard() { --depth_; }
+    ~DepthGuard() { ++room_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
+    /// Whether `levels` more guards, each inside the last, would all be taken. False until the
+    /// limit is learnt, which the first guard does.
+    static bool Allows(int levels) { return levels <= room_; }
 
 private:
     /// Learns the limit at the first evaluation, then refuses the levels beyond it.
     static void CheckLimit();
-    static inline int depth_ = 0;
-    /// 0 until learnt.
-    static inline int limit_ = 0;
+    /// The levels that may still be taken: the limit less those held. One count rather than the
+    /// depth and the limit, so that a guard compares with nothing else; 0 until the limit is learnt,
+    /// when no level is held.
+    static inline int room_ = 0;
+    static inline bool learnt_ = false;
 };
 
 /// The look-up behind FindStoredPlain, which fills the name's cache. Kept out of line, so that
@@ -244,6 +260,18 @@ std::unique_ptr<CallSyntax> RecognizeCall(TextView term);
 /// Whether Evaluate(tree, Undefined) is the number EvaluateNumber(tree) gives: a number written
 /// in the text, or arithmetic, maybe in parentheses.
 bool IsArithmetic(const Node& tree);
+/// Whether Evaluate(tree, String) is the text of the number EvaluateNumber(tree) gives, at the same
+/// depth: arithmetic, maybe in parentheses, but no number written in the text, which keeps its
+/// spelling.
+bool IsComputedNumber(const Node& tree);
+/// Whether the node is an operation that works on numbers alone and answers a number.
+bool IsOperationOnNumbers(const Node& node);
+/// "+", "-", "mod", "\", "*", "/" and "^": what works on two numbers and answers a number.
+inline bool IsArithmeticOperator(Operator op) { return op >= Operator::Add; }
+/// An operation of arithmetic: as the left operand of another, a link of the same chain.
+inline bool IsArithmeticLink(const Node& node) {
+    return node.kind == Node::Kind::Operation && IsArithmeticOperator(node.op);
+}
 /// Evaluate(tree, String)'s text, without making a Value where the tree is a stored variable.
 Text EvaluateText(const Node& tree);
 /// The whole value of a term that is a name: a call when it is one, else a variable.

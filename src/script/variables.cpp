@@ -10,6 +10,7 @@
 #include "script/call_frames.h"
 #include "script/expression_tree.h"
 #include "script/line_table.h"
+#include "script/number_program.h"
 #include "script/ports.h"
 #include "script/system_variables.h"
 #include "script/variable_lookup.h"
@@ -271,6 +272,23 @@ std::optional<std::int64_t> StoredWholeIndex(const VariableName& element) {
     return static_cast<std::int64_t>(stored->value.AsNumber());
 }
 
+/// The single index of an element when it is arithmetic, whose text is that of the number it
+/// gives (IsComputedNumber); null for any other index.
+const Node* ComputedIndex(const VariableName& element) {
+    if (element.computedIndex < 0) {
+        element.computedIndex =
+            element.indexParts.size() == 1 && IsComputedNumber(element.indexParts.front().get()) ? 1 : 0;
+    }
+    return element.computedIndex == 1 ? &element.indexParts.front().get() : nullptr;
+}
+
+/// The canonical name of an element whose index gave that number, as CanonicalInto writes it.
+void WriteElementName(const VariableName& element, double index, Text& name) {
+    name = element.head;
+    name += Value::Number(index).As(ValueType::String).AsText();
+    name += u']';
+}
+
 /// The stored element of such an index, when no sub-local can shadow it.
 VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
     const TextView array = ArrayOf(element);
@@ -291,6 +309,29 @@ VarData* FindWholeElement(const VariableName& element, std::int64_t index) {
 Text ResolveEvalName(TextView name) {
     if (!IsAssignmentHead(name, u"eval") || name.back() != u')') return Text{name};
     return Expression::GetValueAsString(TrimBlanks(name.substr(5, name.size() - 6)));
+}
+
+const NumberProgram* ComputedIndexProgram(const VariableName& element) {
+    const Node* index = ComputedIndex(element);
+    return index == nullptr ? nullptr : ProgramOf(*index);
+}
+
+bool ReadComputedElementNumber(const VariableName& element, double& number) {
+    // What ReadVariable gives as a number, its index read through its form.
+    const NumberProgram* program = ComputedIndexProgram(element);
+    double index = 0;
+    if (program == nullptr || !program->Run(index, 0)) return false;
+    if (IsShortWhole(index) && NoSubLocalsHere()) {
+        const VarData* stored = FindWholeElement(element, static_cast<std::int64_t>(index));
+        number = stored != nullptr ? stored->value.AsNumber() : 0;
+        return true;
+    }
+    ScratchText scratch;
+    Text& name = scratch.get();
+    WriteElementName(element, index, name);
+    const VarData* stored = FindStored(name, HashIgnoringCase(name));
+    number = stored != nullptr ? stored->value.AsNumber() : 0;
+    return true;
 }
 
 VarData* FindStoredPlainAnew(const VariableName& reading) {
@@ -327,8 +368,21 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
         }
     }
     ScratchText scratch;
-    const Text& name = scratch.get();
-    reading.CanonicalInto(scratch.get());
+    Text& name = scratch.get();
+    if (const Node* index = ComputedIndex(reading)) {
+        // The index is read once, as a number; when it is a short whole number and no sub-local
+        // can shadow the element, that number finds the element.
+        const double number = EvaluateNumber(*index);
+        if (IsShortWhole(number) && NoSubLocalsHere()) {
+            if (const VarData* stored = FindWholeElement(reading, static_cast<std::int64_t>(number))) {
+                return ReadStored(*stored, wanted);
+            }
+            return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
+        }
+        WriteElementName(reading, number, name);
+    } else {
+        reading.CanonicalInto(name);
+    }
     if (const VarData* stored = FindStored(name, HashIgnoringCase(name))) return ReadStored(*stored, wanted);
     // No system or formula variable has an index.
     return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
@@ -336,35 +390,54 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
 
 namespace {
 
+/// Assigns the element of a short whole index where no sub-local can shadow it.
+void AssignWholeElement(const VariableName& reading, std::int64_t index, Value&& value) {
+    if (VarData* stored = FindWholeElement(reading, index)) {
+        // Only the array's part of the name can be spelled otherwise than the index.
+        if (!TextView{stored->Name}.starts_with(reading.head)) {
+            ScratchText scratch;
+            Text& name = scratch.get();
+            name = reading.head;
+            AppendWhole(name, index);
+            name += u']';
+            stored->Name = name;
+        }
+        stored->value = std::move(value);
+        return;
+    }
+    // Neither scope has it, and no system variable has an index: a new element, named by the
+    // index just read, as CanonicalInto would name it.
+    ScratchText scratch;
+    Text& name = scratch.get();
+    name = reading.head;
+    AppendWhole(name, index);
+    name += u']';
+    CreateWholeElement(name, reading, index, std::move(value));
+}
+
 void AssignStored(const VariableName& reading, Value&& value) {
     if (!reading.isElement) {
         if (VarData* stored = Script::FindStoredPlain(reading)) {
             // A local or global variable takes the name as spelled now.
-            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->Respell(reading.written);
             stored->value = std::move(value);
             return;
         }
     } else if (NoSubLocalsHere()) {
-        if (const auto index = StoredWholeIndex(reading)) {
-            if (VarData* stored = FindWholeElement(reading, *index)) {
-                // Only the array's part of the name can be spelled otherwise than the index.
-                if (!TextView{stored->Name}.starts_with(reading.head)) stored->Name = reading.Canonical();
-                stored->value = std::move(value);
-                return;
-            }
-            // Neither scope has it, and no system variable has an index: a new element, named
-            // by the index just read, as CanonicalInto would name it.
-            ScratchText scratch;
-            Text& name = scratch.get();
-            name = reading.head;
-            AppendWhole(name, *index);
-            name += u']';
-            return CreateWholeElement(name, reading, *index, std::move(value));
-        }
+        if (const auto index = StoredWholeIndex(reading)) return AssignWholeElement(reading, *index, std::move(value));
     }
     Script::ScratchText scratch;
-    const Text& name = scratch.get();
-    reading.CanonicalInto(scratch.get());
+    Text& name = scratch.get();
+    if (const Node* index = reading.isElement ? ComputedIndex(reading) : nullptr) {
+        // As ReadVariable reads such an index.
+        const double number = EvaluateNumber(*index);
+        if (IsShortWhole(number) && NoSubLocalsHere()) {
+            return AssignWholeElement(reading, static_cast<std::int64_t>(number), std::move(value));
+        }
+        WriteElementName(reading, number, name);
+    } else {
+        reading.CanonicalInto(name);
+    }
 
     if (Event::CallDepth > 0) {
         if (VarData* slot = Script::FindSubLocal(name)) {
@@ -387,7 +460,7 @@ void AssignStored(const VariableName& reading, Value&& value) {
     VarData* stored = Event::LocalVariableList.Find(name, hash);
     if (stored == nullptr) stored = Event::GlobalVariableList.Find(name, hash);
     if (stored != nullptr) {
-        if (stored->Name != name) stored->Name = name;
+        stored->Respell(name);
         stored->value = std::move(value);
         return;
     }
@@ -410,7 +483,7 @@ void AssignVariable(const VariableName& reading, Value&& value) {
     if (!reading.isElement) {
         if (VarData* stored = FindStoredPlain(reading)) {
             // A local or global variable takes the name as spelled now.
-            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->Respell(reading.written);
             stored->value = std::move(value);
             return;
         }
@@ -421,7 +494,7 @@ void AssignVariable(const VariableName& reading, Value&& value) {
 void AssignNumber(const VariableName& reading, double number) {
     if (!reading.assignsElsewhere && !reading.isElement) {
         if (VarData* stored = FindStoredPlain(reading)) {
-            if (stored->Name != reading.written) stored->Name = reading.written;
+            stored->Respell(reading.written);
             stored->value.SetNumber(number);
             return;
         }

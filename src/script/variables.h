@@ -27,6 +27,19 @@ struct VarData {
     ValueType VariableType() const { return value.type(); }
     const Text& StringValue() const { return value.AsText(); }
     double NumericValue() const { return value.AsNumber(); }
+    /// Takes the name as an assignment spells it now.
+    void Respell(const Text& spelled) {
+        if (!SameSpelling(Name, spelled)) Name = spelled;
+    }
+
+    /// Whether two names are spelled alike. The usual assignment spells a name as before, which a
+    /// short loop tells sooner than the general comparison.
+    static bool SameSpelling(TextView a, TextView b) {
+        const std::size_t size = a.size();
+        bool same = size == b.size();
+        for (std::size_t i = 0; same && i < size; ++i) same = a[i] == b[i];
+        return same;
+    }
 };
 
 /// The local or the global variables: reached by name ignoring letter case, walked in order of

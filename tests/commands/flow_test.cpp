@@ -1,8 +1,10 @@
 #include "commands/foreach_sets.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
+#include "script/cmd_data.h"
 #include "script/events.h"
 #include "script/line_table.h"
+#include "script/variables.h"
 
 namespace qel {
 namespace {
@@ -204,6 +206,37 @@ TEST(Flow, SwitchOfLiteralCasesKeepsEveryRuleOfComparison) {
     Event::HandleEvent(u"プロローグ");
     EXPECT_EQ(run.Value(u"r"), u"eemaeteAAA");
     EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// Arithmetic is compared as its number's text: a whole number matches a case that writes it
+// plainly, a fraction a case that writes its plain form.
+TEST(Flow, SwitchOnArithmeticComparesTheTextOfItsNumber) {
+    ScriptRun run{
+        Prologue(u"r = \"\"\nFor i = 0 To 5\n  Switch ((i - 2) * 1.5)\n  Case -3 0 03\n    r = r & \"a\"\n"
+                 u"  Case 1.5 3.0\n    r = r & \"b\"\n  Case 3 4.5\n    r = r & \"c\"\n  Case Else\n    r = r & \"e\"\n"
+                 u"  EndSw\nNext\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"aeabcc");
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"r"), u"aeabcc");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// A line remembers its command's executor, and finds it again when the executors change.
+TEST(Flow, ALineRunsTheExecutorRegisteredNow) {
+    ScriptRun run{Prologue(u"n = n + 1")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"n"), u"1");
+    const Executor set = Script::FindExecutor(CmdId::Set);
+    Script::RegisterExecutor(CmdId::Set, [](CmdData& line) {
+        Expression::SetVariableAsString(u"n", u"replaced");
+        return line.LineNum() + 1;
+    });
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"n"), u"replaced");
+    Script::RegisterExecutor(CmdId::Set, set);
+    Event::HandleEvent(u"プロローグ");
+    EXPECT_EQ(run.Value(u"n"), u"1");
 }
 
 // A Case word that once evaluated to its own text is compared as written from then on, even after

@@ -41,6 +41,26 @@ TEST(Variables, SwapTakesSystemVariablesAsTheyStand) {
     EXPECT_EQ(run.Value(u"y & \",\" & z"), u"0,1");
 }
 
+// A line that assigns arithmetic is read through its compact form once it has run; a term that
+// is no stored variable yet, or a target that is an element or hp(), is still read as written.
+TEST(Variables, ArithmeticAssignmentsReadEachTermAsItStandsAtEveryPass) {
+    ScriptRun run{Prologue(
+        u"r = \"\"\nFor i = 1 To 3\n  y = later * 2 + i\n  a[i] = y * 10\n  later = i\n  r = r & y & \",\"\nNext\n"
+        u"Unset later\nFor i = 1 To 2\n  y = later * 2 + i\n  r = r & y & \",\"\nNext\nb = a[1] + a[2] + a[3]")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"1,4,7,1,2,");
+    EXPECT_EQ(run.Value(u"b"), u"120");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+TEST(Variables, ArithmeticLocalsReadTheirCallsArgumentsAtEveryPass) {
+    ScriptRun run{Concat(Prologue(u"r = \"\"\nFor i = 1 To 3\n  r = r & twice(i, 5) & \",\"\n  later = i\nNext"),
+                         u"twice:\nLocal t = Args(1) * 2 + later - Args(2)\nReturn t\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"-3,0,3,");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
 TEST(Variables, AQuotedNumberReadAsANumberIsZero) {
     ScriptRun run{Prologue(u"Incr quoted \"5\"\nIncr bare 5\nfive = 5\nIncr named five")};
     ASSERT_TRUE(run.Run()) << run.errors();

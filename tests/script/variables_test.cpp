@@ -102,6 +102,37 @@ TEST_F(Variables, AnElementsArrayIsFoundAgainAfterItsScopeChanges) {
     Event::LocalVariableList.Clear();
 }
 
+// An index of arithmetic names its element by its number's text, as any index does, and a
+// sub-local element still comes before the local one of the same name.
+TEST_F(Variables, ComputedIndexesNameElementsByTheirNumbersText) {
+    Expression::SetVariableAsLong(u"i", 7);
+    Expression::SetVariableAsLong(u"c[i mod 3]", 10);
+    Expression::SetVariableAsLong(u"c[i - 7]", 70);
+    Expression::SetVariableAsLong(u"c[i / 2]", 35);
+    Expression::SetVariableAsLong(u"c[(0 - i) * 2]", -14);
+    Expression::SetVariableAsLong(u"c[i * 1e15]", 15);
+    EXPECT_EQ(Expression::GetValueAsString(u"c[1]", true), u"10");
+    EXPECT_EQ(Expression::GetValueAsString(u"c[0]", true), u"70");
+    EXPECT_EQ(Expression::GetValueAsString(u"c[3.5]", true), u"35");
+    EXPECT_EQ(Expression::GetValueAsString(u"c[-14]", true), u"-14");
+    EXPECT_EQ(Expression::GetValueAsString(u"c[7000000000000000]", true), u"15");
+    EXPECT_EQ(Expression::GetValueAsString(u"c[(i + 2) mod 9] & c[i / 2] & c[i - 8 + 1]"), u"703570");
+    EXPECT_EQ(Expression::GetValueAsDouble(u"c[i mod 3] + c[i * 1e15]"), 25);
+    EXPECT_EQ(Expression::GetValueAsString(u"c[i mod 2 + 1]", true), u"");
+
+    std::vector<Value> none;
+    Event::PushFrame(Event::FrameKind::Call, 0, none, 0);
+    ASSERT_TRUE(Event::PushSubLocal(u"c", Value::String({})));
+    Expression::SetVariableAsLong(u"c[i mod 3]", 5);
+    EXPECT_TRUE(Expression::IsSubLocalVariableDefined(u"c[1]"));
+    EXPECT_EQ(Expression::GetValueAsString(u"c[i mod 3]", true), u"5");
+    EXPECT_EQ(Expression::GetValueAsString(u"c[i - 7]", true), u"70");
+    EXPECT_EQ(Expression::GetValueAsDouble(u"c[i mod 3] * 2 + c[i - 7] + c[i mod 2 + 5]"), 80);
+    Event::PopFrame();
+    EXPECT_EQ(Expression::GetValueAsDouble(u"c[i mod 3] * 2 + c[i - 7] + c[i / 2]"), 125);
+    EXPECT_EQ(Expression::GetValueAsString(u"c[i mod 3]", true), u"10");
+}
+
 TEST_F(Variables, LocalNamesIgnoreCaseAndHideSystemVariables) {
     Expression::SetVariableAsLong(u"ABC", 1);
     EXPECT_EQ(Expression::GetValueAsString(u"abc", true), u"1");

@@ -47,8 +47,7 @@ bool IsInstalled(TextView family) {
 }
 
 /// A family the toolkit can draw: the one named, else its stand-in, else a Japanese font of the same look.
-Text Resolve(const Font& font) {
-    qt::EnsureApplication();
+Text ResolveAnew(const Font& font) {
     if (const KnownFamily* known = Known(font.name)) {
         for (const TextView candidate : {known->name, known->otherName}) {
             if (IsInstalled(candidate)) return Text{candidate};
@@ -58,6 +57,15 @@ Text Resolve(const Font& font) {
     if (IsInstalled(font.name)) return font.name;
     const bool mincho = Contains(font.name, u"明朝") || Contains(ToLower(font.name), u"mincho");
     return mincho ? u"IPAPMincho" : u"IPAPGothic";
+}
+
+// Every string drawn and measured asks for its family; the installed fonts never change while the
+// program runs, so each name is resolved once.
+const Text& Resolve(const Font& font) {
+    qt::EnsureApplication();
+    static std::unordered_map<Text, Text> resolved;
+    if (const auto found = resolved.find(font.name); found != resolved.end()) return found->second;
+    return resolved.emplace(font.name, ResolveAnew(font)).first->second;
 }
 
 void SetHighBytes(Surface& surface, Rect area) {
@@ -195,7 +203,25 @@ void ForgetDrawnLines() { qt::LinesDrawn().Forget(); }
 
 namespace qt {
 
-QFont QtFont(const Font& font) {
+namespace {
+
+struct FontHash {
+    std::size_t operator()(const Font& font) const {
+        std::size_t hash = std::hash<Text>{}(font.name);
+        hash = hash * 31 + std::hash<double>{}(font.points);
+        return hash * 16 + (font.bold ? 8 : 0) + (font.italic ? 4 : 0) + (font.underline ? 2 : 0) +
+               (font.smooth ? 1 : 0);
+    }
+};
+
+struct FontEqual {
+    bool operator()(const Font& l, const Font& r) const {
+        return l.name == r.name && l.points == r.points && l.bold == r.bold && l.italic == r.italic &&
+               l.underline == r.underline && l.smooth == r.smooth;
+    }
+};
+
+QFont MakeQtFont(const Font& font) {
     QFont qtFont(ToQString(Resolve(font)));
     qtFont.setPixelSize(PixelSize(font));
     qtFont.setBold(font.bold);
@@ -204,6 +230,17 @@ QFont QtFont(const Font& font) {
     qtFont.setStyleStrategy(font.smooth ? QFont::PreferDefault : QFont::NoAntialias);
     qtFont.setHintingPreference(QFont::PreferFullHinting);
     return qtFont;
+}
+
+}  // namespace
+
+// Made for every string drawn and every width measured; a font's description is made once.
+QFont QtFont(const Font& font) {
+    static std::unordered_map<Font, QFont, FontHash, FontEqual> made;
+    constexpr std::size_t kMostRemembered = 256;
+    if (const auto found = made.find(font); found != made.end()) return found->second;
+    if (made.size() >= kMostRemembered) made.clear();
+    return made.emplace(font, MakeQtFont(font)).first->second;
 }
 
 void ClearHighBytes(Surface& surface, Rect area) {
