@@ -30,6 +30,7 @@
 #include "shell/main_window.h"
 #include "shell/picture_cache.h"
 #include "stage/script_loads.h"
+#include "support/error_report.h"
 #include "support/folders.h"
 #include "support/settings.h"
 #include "units/formula_words.h"
@@ -53,6 +54,11 @@ public:
         }
     }
     void StartInput() { questions_ = 0; }
+    /// An error window, put away as soon as it would open: it draws the text and nothing else,
+    /// and building a window costs more than most reads. It counts as a question all the same.
+    void DismissError() {
+        if (++questions_ > kQuestionsPerInput) throw UnansweredQuestion{"the error window"};
+    }
 
 private:
     static constexpr int kQuestionsPerInput = 200;
@@ -60,6 +66,8 @@ private:
 };
 
 Closer closer;
+
+void DismissError(TextView) { closer.DismissError(); }
 
 /// Thrown when a script has run its lines for this input. No std::exception, so that no error trap
 /// of the engine takes it for the line's own failure.
@@ -144,6 +152,7 @@ void StartEngine() {
     if (!IsClockVirtual()) UseVirtualClock();
     StartToolkit();
     SetAnswerer(&closer);
+    GUI::SetErrorDisplay(&DismissError);
     SeedLiveGenerator(20261229);
     CopyInstallation();
     RegisterEverything();

@@ -48,6 +48,8 @@ void ShowGameItems(GUI::MapCommandMenu& menu) {
 void ShowUserItems(GUI::MapCommandMenu& menu) {
     for (int i = kFirstUserItem; i <= kLastUserItem; ++i) menu[i].visible = false;
     int item = kFirstUserItem;
+    // A label's parameters run script, which may remove the label being read.
+    const Event::LabelWalk walk;
     for (const LabelData* label : Event::EventLabels()) {
         if (item > kLastUserItem) break;
         if (label->Name() != LabelKind::MapCommand || !label->Enable) continue;

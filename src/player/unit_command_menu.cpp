@@ -134,6 +134,8 @@ bool LabelApplies(const LabelData& label, Unit& unit, UserMenu menu) {
 
 void ShowUserCommands(Unit& unit, UserMenu menu) {
     int item = kFirstUserItem;
+    // A label's parameters run script, which may remove the label being read.
+    const Event::LabelWalk walk;
     for (const LabelData* label : Event::EventLabels()) {
         if (item > kLastUserItem) break;
         if (label->Name() != LabelKind::UnitCommand || !TakesLabel(menu, label->AsterNum()) || !label->Enable) continue;

@@ -216,7 +216,8 @@ int FindEventLabel(TextView eventText, int firstLine) {
     const LabelKind kind = event[0] == u"マップ攻撃破壊" ? LabelKind::Destruction : ParseEventKind(event[0]);
     if (kind == LabelKind::Normal) return 0;
     const bool countsFree = kind == LabelKind::MapCommand || kind == LabelKind::UnitCommand;
-    // Copied: evaluating a parameter runs script, which may register labels.
+    // Copied, and kept alive: evaluating a parameter runs script, which may register or remove labels.
+    const LabelWalk walk;
     const std::vector<LabelData*> labels = EventLabels();  // NOLINT(performance-unnecessary-copy-initialization)
     for (const LabelData* label : labels) {
         if (label->Name() != kind || !label->Enable || label->LineNum() < firstLine) continue;

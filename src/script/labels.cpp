@@ -23,6 +23,9 @@ bool IsAny(TextView word, std::span<const TextView> words) {
     return false;
 }
 
+/// The LabelWalks alive: while there are any, removed labels are kept.
+int g_labelWalks = 0;
+
 /// A collection of labels keyed by text, blind to letter case, kept in registration order.
 class LabelList {
 public:
@@ -43,13 +46,15 @@ public:
     template <class Predicate>
     void RemoveIf(Predicate remove) {
         ++Event::detail::LabelVersion;
+        if (g_labelWalks == 0) retired_.clear();
         std::vector<std::unique_ptr<LabelData>> kept;
         std::vector<std::unique_ptr<Text>> keptKeys;
         index_.clear();
         order_.clear();
         for (std::size_t i = 0; i < labels_.size(); ++i) {
             if (remove(*labels_[i])) {
-                retired_.push_back(std::move(labels_[i]));
+                // Without a walk in progress nobody holds it, and it goes with the old list.
+                if (g_labelWalks > 0) retired_.push_back(std::move(labels_[i]));
                 continue;
             }
             order_.push_back(labels_[i].get());
@@ -64,13 +69,14 @@ public:
         RemoveIf([](const LabelData&) { return true; });
     }
     const std::vector<LabelData*>& Order() const { return order_; }
+    std::size_t KeptRemovedCount() const { return retired_.size(); }
 
 private:
     std::vector<std::unique_ptr<LabelData>> labels_;
     std::vector<std::unique_ptr<Text>> keys_;
     std::vector<LabelData*> order_;
     std::unordered_map<TextView, LabelData*, TextHash, CaseBlindEqual> index_;
-    /// Removed labels stay alive: a running event may still hold one.
+    /// Labels removed during a walk, which may still hold them.
     std::vector<std::unique_ptr<LabelData>> retired_;
 };
 
@@ -237,6 +243,13 @@ void RestoreEventLabel(TextView text) {
 }
 
 const std::vector<LabelData*>& EventLabels() { return g_eventLabels.Order(); }
+
+LabelWalk::LabelWalk() { ++g_labelWalks; }
+LabelWalk::~LabelWalk() { --g_labelWalks; }
+
+std::size_t KeptRemovedLabelCount() {
+    return g_eventLabels.KeptRemovedCount() + g_sysNormalLabels.KeptRemovedCount() + g_normalLabels.KeptRemovedCount();
+}
 
 }  // namespace Event
 }  // namespace qel

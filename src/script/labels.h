@@ -134,8 +134,21 @@ inline std::uint64_t LabelVersion = 1;
 inline std::uint64_t LabelVersion() { return detail::LabelVersion; }
 
 /// Every event label, system and scenario, in registration order. The pointers stay valid until
-/// the labels are next removed.
+/// the labels are next removed, or while a LabelWalk lives.
 const std::vector<LabelData*>& EventLabels();
+
+/// While one lives, the labels that a removal takes away stay alive: a walk over the labels whose
+/// parameters run script (which may load another event file) still holds them. They are freed by
+/// the first removal after the last walk has ended, so that reloading never piles them up.
+class LabelWalk {
+public:
+    LabelWalk();
+    ~LabelWalk();
+    LabelWalk(const LabelWalk&) = delete;
+    LabelWalk& operator=(const LabelWalk&) = delete;
+};
+/// The removed labels still kept alive for a walk.
+std::size_t KeptRemovedLabelCount();
 
 }  // namespace Event
 }  // namespace qel

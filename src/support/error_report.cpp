@@ -30,6 +30,7 @@ public:
 };
 
 Window* shownErrorWindow = nullptr;
+GUI::ErrorDisplay errorDisplay = nullptr;
 
 }  // namespace
 
@@ -37,8 +38,14 @@ namespace GUI {
 
 Window* ShownErrorWindow() { return shownErrorWindow; }
 
+void SetErrorDisplay(ErrorDisplay display) { errorDisplay = display; }
+
 void ErrorMessage(TextView message) {
     TellStandardError(message);
+    if (errorDisplay != nullptr) {
+        errorDisplay(message);
+        return;
+    }
     Window window{WindowStyle::FixedDialog, u"エラー", kClientSize};
     DismissByKey keys;
     window.SetListener(&keys);

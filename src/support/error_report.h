@@ -12,6 +12,10 @@ namespace GUI {
 
 /// Shows the error window and returns when it has been closed. The text also goes to standard error.
 void ErrorMessage(TextView message);
+/// What takes the error's text in place of the window, in a program with nobody to read it (the
+/// fuzz targets, which meet thousands of errors a second); null brings the window back.
+using ErrorDisplay = void (*)(TextView message);
+void SetErrorDisplay(ErrorDisplay display);
 /// The error window while it waits to be closed, else null: a question on top of it puts it aside.
 Window* ShownErrorWindow();
 /// Reports a malformed line of a data file and returns; the caller decides whether to go on.

@@ -103,5 +103,22 @@ TEST(Loading, AskOpensABlockOnlyWithoutOrdinaryChoices) {
     EXPECT_TRUE(opens.loadEnded);
 }
 
+// Reloading the event file (every stage, every restore) frees the labels it replaces; they are kept
+// only while a walk over the labels may still hold them.
+TEST(Loading, ReloadingFreesTheReplacedLabelsUnlessAWalkHoldsThem) {
+    ScriptFixture script{u"プロローグ:\nExit\n開始:\nExit\n名前:\nReturn\n"};
+    ASSERT_EQ(script.loadErrors, "");
+    for (int reload = 0; reload < 3; ++reload) Event::LoadEventData(script.path);
+    EXPECT_EQ(Event::KeptRemovedLabelCount(), 0U);
+    {
+        const Event::LabelWalk walk;
+        Event::LoadEventData(script.path);
+        EXPECT_EQ(Event::KeptRemovedLabelCount(), 3U);
+    }
+    Event::LoadEventData(script.path);
+    EXPECT_EQ(Event::KeptRemovedLabelCount(), 0U);
+    EXPECT_GT(Event::FindNormalLabel(u"名前"), 0);
+}
+
 }  // namespace
 }  // namespace qel
