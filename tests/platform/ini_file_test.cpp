@@ -86,5 +86,23 @@ TEST(IniFile, BytesOutsideTheCodePageAreKeptAsTheyWere) {
     EXPECT_EQ(ReadFileBytes(path), garbage + "\r\ny=1\r\n");
 }
 
+// Lines read before are used again only for the same bytes: a file changed by someone else, even
+// to the same length, or a second file, is read afresh.
+TEST(IniFile, ReadsWhatTheFileHoldsNowAfterAnyChange) {
+    const TempFolder folder;
+    const Text path = folder.Write(u"Qel.ini", u"[Option]\r\nSpeed=1\r\n");
+    const Text other = folder.Write(u"Other.ini", u"[Option]\r\nSpeed=3\r\n");
+    EXPECT_EQ(ReadIniValue(path, u"Option", u"Speed"), u"1");
+    folder.Write(u"Qel.ini", u"[Option]\r\nSpeed=2\r\n");
+    EXPECT_EQ(ReadIniValue(path, u"Option", u"Speed"), u"2");
+    EXPECT_EQ(ReadIniValue(other, u"Option", u"Speed"), u"3");
+    ASSERT_TRUE(WriteIniValue(path, u"Option", u"Speed", u"4"));
+    EXPECT_EQ(ReadIniValue(path, u"Option", u"Speed"), u"4");
+    EXPECT_EQ(ReadIniValue(other, u"Option", u"Speed"), u"3");
+    ASSERT_TRUE(WriteIniValue(other, u"Option", u"Wait", u"5"));
+    EXPECT_EQ(ReadFileBytes(other), "[Option]\r\nSpeed=3\r\nWait=5\r\n");
+    EXPECT_EQ(ReadIniValue(path, u"Option", u"Speed"), u"4");
+}
+
 }  // namespace
 }  // namespace qel
