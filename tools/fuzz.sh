@@ -11,7 +11,13 @@ export bin="${FUZZ_BIN:-build/fuzz/bin}"
 export work="${FUZZ_WORK:-build/fuzz/fuzzing}"
 mkdir -p "$work/logs"
 # The readers copy an installation to a temporary folder; one that a crash left behind goes next time.
-export TMPDIR="${FUZZ_TMPDIR:-$PWD/build/fuzz/tmp}"
+# It is in memory where the machine has a shared-memory folder: the settings reader writes Qel.ini
+# some thirty times an input, and each write waits for the disk.
+default_tmp="$PWD/build/fuzz/tmp"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    default_tmp="/dev/shm/qel-fuzz-$(id -u)-$(printf '%s' "$PWD" | cksum | cut -d' ' -f1)"
+fi
+export TMPDIR="${FUZZ_TMPDIR:-$default_tmp}"
 rm -rf "$TMPDIR"
 mkdir -p "$TMPDIR"
 export QT_QPA_PLATFORM=offscreen
