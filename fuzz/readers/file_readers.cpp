@@ -56,7 +56,8 @@ std::uint64_t DeclaredPixels(std::string_view bytes) {
                     static_cast<std::int32_t>(LittleEndian(bytes, 22, 4)));
     }
     if (bytes.size() >= 24 && bytes.starts_with("\x89PNG")) return area(BigEndian(bytes, 16), BigEndian(bytes, 20));
-    if (bytes.size() >= 10 && bytes.starts_with("GIF")) return area(LittleEndian(bytes, 6, 2), LittleEndian(bytes, 8, 2));
+    if (bytes.size() >= 10 && bytes.starts_with("GIF"))
+        return area(LittleEndian(bytes, 6, 2), LittleEndian(bytes, 8, 2));
     return 0;
 }
 

@@ -28,7 +28,8 @@ std::vector<LineOf<Char>> SplitLines(std::basic_string_view<Char> text) {
     std::vector<LineOf<Char>> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        const auto end = static_cast<std::size_t>(std::find_if(text.begin() + start, text.end(), isBreak) - text.begin());
+        const auto end =
+            static_cast<std::size_t>(std::find_if(text.begin() + start, text.end(), isBreak) - text.begin());
         if (end == text.size()) {
             lines.push_back({text.substr(start), {}});
             break;
