@@ -275,8 +275,9 @@ PowerUse ReadPowerUse(CmdData& line, int count) {
 }
 
 // The power is used in the name of the user's main pilot: asking a unit without crew for one ends
-// the program. A discarded unit with an additional pilot but nobody aboard answers no commander,
-// and the line fails rather than act in the name of nobody.
+// the program. A discarded unit with an additional pilot but nobody aboard is given its empty first
+// seat as commander; using a power through that empty seat would read a pilot that does not exist,
+// so the line ends with the crew error.
 Pilot& PowerUser(Unit& unit) {
     Pilot* pilot = unit.MainPilot();
     if (pilot == nullptr) throw ScriptError{u"指定されたユニットにパイロットが乗っていません"};

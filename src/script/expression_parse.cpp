@@ -69,7 +69,7 @@ constexpr int kFirstChainLevel = 5;
 
 /// The expression split at every operator of `level`, the lowest in it, into links from the left,
 /// each the left operand of the next: what splitting at the last one and reading its left operand
-/// again gives, made at once rather than a text for each link.
+/// again gives, made in one pass over the elements.
 NodeHandle MakeChain(const std::vector<TextView>& elements, int level) {
     std::vector<std::size_t> splits;
     for (std::size_t i = 0; i + 1 < elements.size(); ++i) {

@@ -227,9 +227,8 @@ public:
 private:
     /// Learns the limit at the first evaluation, then refuses the levels beyond it.
     static void CheckLimit();
-    /// The levels that may still be taken: the limit less those held. One count rather than the
-    /// depth and the limit, so that a guard compares with nothing else; 0 until the limit is learnt,
-    /// when no level is held.
+    /// The levels that may still be taken: the limit less those held. A guard compares this one
+    /// count with nothing else; 0 until the limit is learnt, when no level is held.
     static inline int room_ = 0;
     static inline bool learnt_ = false;
 };

@@ -1,7 +1,7 @@
 // A compact form of arithmetic: the steps of an operation's tree in the order the tree reads them,
-// run over a small stack of numbers instead of walking the nodes. Only trees whose leaves read
-// nothing but numbers written in the text and stored values have one, so a program that stops
-// half-way has changed nothing and the tree is walked instead.
+// run over a small stack of numbers. Only trees whose leaves read nothing but numbers written in
+// the text and stored values have one, so a program that stops half-way has changed nothing and
+// the tree is walked instead.
 #pragma once
 
 #include <cmath>

@@ -54,7 +54,7 @@ int Bar(int value, int max) {
     return static_cast<int>(std::min<std::int64_t>(product / max, kGaugeWidth));
 }
 
-// Unlike the message window's panels, the list's write each figure as it is, without padding.
+// The list's panels write each figure as it is, without padding.
 Text FigureText(int value, int max, bool unknown, int limit) {
     const Text marks(limit == 99999 ? 5 : 3, u'?');
     if (unknown) return Concat(marks, u"/", marks);

@@ -35,7 +35,7 @@ bool RunEndingScript(TextView scriptName, bool becomesScenario) {
     Event::ClearEventData();
     Event::LoadEventData(script);
     if (becomesScenario) ScenarioFileName = script;
-    // Unlike a stage's briefing music, a starred prologue counts here: it is run all the same.
+    // A starred prologue counts here, and it is run.
     if (!Event::IsEventDefined(u"プロローグ")) {
         GUI::FatalError(Concat(script, u"中にプロローグイベントが定義されていません"));
     }

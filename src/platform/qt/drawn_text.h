@@ -1,6 +1,6 @@
 // Lines of text drawn before, with the pixels they were drawn over and what those became. The same
 // line in the same font and colour, at the same place and clip, over the same pixels, comes out the
-// same: it is copied instead of being shaped and blended again. Panels and message windows draw
+// same, so the pixels kept from last time are copied in. Panels and message windows draw
 // the same labels and values over the same paper again and again.
 #pragma once
 
@@ -40,7 +40,7 @@ public:
     void Remember(const Surface& surface, const DrawnLine& line, Before before);
     void Forget();
 
-    /// How many lines were copied rather than drawn, since the program started.
+    /// How many lines were copied from what was kept, since the program started.
     std::int64_t reused() const { return reused_; }
 
 private:
