@@ -7,14 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/screen_ports.h"
-#include "app/world_view.h"
+#include "app/startup.h"
 #include "base/dice.h"
 #include "base/errors.h"
-#include "battle/special_powers/special_powers.h"
-#include "commands/info/info_frame.h"
-#include "commands/registry.h"
-#include "commands/unit_foreach_world.h"
 #include "data/system_data.h"
 #include "map/map_grid.h"
 #include "platform/answering.h"
@@ -25,7 +20,6 @@
 #include "script/cmd_data.h"
 #include "script/command_id.h"
 #include "script/event_data.h"
-#include "script/registration.h"
 #include "shell/list_box.h"
 #include "shell/main_window.h"
 #include "shell/picture_cache.h"
@@ -33,8 +27,6 @@
 #include "support/error_report.h"
 #include "support/folders.h"
 #include "support/settings.h"
-#include "units/formula_words.h"
-#include "units/script_world.h"
 
 namespace qel::fuzz {
 namespace {
@@ -93,16 +85,7 @@ void CountLines() {
 
 /// As start-up registers them: the language, the commands, and the ports of the world and screen.
 void RegisterEverything() {
-    Script::RegisterLanguage();
-    Commands::RegisterScriptCommands();
-    App::InstallScreenPorts();
-    App::InstallWorldView();
-    SpecialPowers::InstallActions();
-    InstallUnitScriptWorld();
-    RegisterUnitSystemVariables();
-    InstallUnitFormulaWords();
-    Commands::InstallRosterForEachWorld();
-    Commands::InstallInfoQuery();
+    Qel::RegisterEngine();
     // As the title window leaves it: a script load brings its data folders, data and map.
     Qel::LoadDataAndMapOnScriptLoads();
     CountLines();

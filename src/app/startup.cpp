@@ -219,7 +219,7 @@ void Open(TextView path) {
 
 }  // namespace
 
-void Main(TextView commandLine) {
+void RegisterEngine() {
     // The interpreter's tables: the language's own built-ins, then the commands and the library.
     Script::RegisterLanguage();
     Commands::RegisterScriptCommands();
@@ -232,6 +232,10 @@ void Main(TextView commandLine) {
     InstallUnitFormulaWords();
     Commands::InstallRosterForEachWorld();
     Commands::InstallInfoQuery();
+}
+
+void Main(TextView commandLine) {
+    RegisterEngine();
     LoadMainForm();
     if (!IsFile(Concat(AppPath, u"Qel.ini"))) CreateIniFile(&Sound::InitDirectMusic);
     SeedLiveDice();

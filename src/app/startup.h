@@ -10,6 +10,10 @@ namespace qel::Qel {
 /// names, until the game ends. Answers the exit status.
 ExitStatus RunProgram(TextView appPath, TextView commandLine);
 
+/// The interpreter's tables and the ports between the layers, as start-up registers them first: the
+/// language, the commands, the screen and the world, and the units' answers to the script.
+void RegisterEngine();
+
 /// Start-up, up to the moment the player takes over. Ends by throwing ProgramExit.
 void Main(TextView commandLine);
 
