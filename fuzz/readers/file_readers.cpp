@@ -1,11 +1,11 @@
 #include "file_readers.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "data/system_data.h"
 #include "map/map_file.h"
 #include "platform/files.h"
+#include "platform/image_size.h"
 #include "platform/images.h"
 #include "shell/picture_cache.h"
 #include "shell/picture_files.h"
@@ -32,34 +32,6 @@ struct GameReleased {
 };
 
 bool NoSynthesizer() { return false; }
-
-std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i-- > 0;) value = value << 8U | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8U | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-/// The width and height that a BMP, PNG or GIF header declares; zero for anything else.
-std::uint64_t DeclaredPixels(std::string_view bytes) {
-    const auto area = [](std::int64_t width, std::int64_t height) {
-        return static_cast<std::uint64_t>(std::abs(width)) * static_cast<std::uint64_t>(std::abs(height));
-    };
-    if (bytes.size() >= 26 && bytes.starts_with("BM")) {
-        if (LittleEndian(bytes, 14, 4) == 12) return area(LittleEndian(bytes, 18, 2), LittleEndian(bytes, 20, 2));
-        return area(static_cast<std::int32_t>(LittleEndian(bytes, 18, 4)),
-                    static_cast<std::int32_t>(LittleEndian(bytes, 22, 4)));
-    }
-    if (bytes.size() >= 24 && bytes.starts_with("\x89PNG")) return area(BigEndian(bytes, 16), BigEndian(bytes, 20));
-    if (bytes.size() >= 10 && bytes.starts_with("GIF"))
-        return area(LittleEndian(bytes, 6, 2), LittleEndian(bytes, 8, 2));
-    return 0;
-}
 
 /// Larger pictures take the same code as small ones, only for longer: a picture of millions of
 /// pixels costs a tenth of a second or more under the sanitizers, and the fuzzer would spend its
@@ -96,7 +68,10 @@ void ReadSettings(std::string_view bytes) {
 }
 
 void ReadPicture(std::string_view bytes) {
-    if (DeclaredPixels(bytes) > kPixelsPerInput) return;
+    if (const auto size = DeclaredImageSize(bytes);
+        size && static_cast<std::uint64_t>(size->width) * static_cast<std::uint64_t>(size->height) > kPixelsPerInput) {
+        return;
+    }
     (void)GUI::LoadPictureFile(WriteScenarioFile(u"fuzz.bmp", bytes));
     (void)DecodeImage(bytes);
 }

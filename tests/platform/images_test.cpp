@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/answers.h"
+#include "platform/image_size.h"
 #include "sample_pictures.h"
 
 namespace qel {
@@ -108,6 +109,22 @@ TEST_F(Images, WhatIsNoPictureGivesNothing) {
           std::string_view{"BM\x10\x00\x00\x00", 6}}) {
         EXPECT_FALSE(DecodeImage(bytes).has_value()) << bytes.size();
     }
+}
+
+// A bitmap with the oldest, 12-byte header gives its size from two 16-bit words.
+TEST_F(Images, TheOldestBitmapHeaderDeclaresItsSizeInShortWords) {
+    std::string bytes = "BM";
+    PutLittleEndian(bytes, 14 + 12 + 16, 4);
+    PutLittleEndian(bytes, 0, 4);
+    PutLittleEndian(bytes, 14 + 12, 4);
+    PutLittleEndian(bytes, 12, 4);
+    PutLittleEndian(bytes, 2, 2);
+    PutLittleEndian(bytes, 2, 2);
+    PutLittleEndian(bytes, 1, 2);
+    PutLittleEndian(bytes, 24, 2);
+    bytes += std::string_view{"\xFF\x00\x00\x00\xFF\x00\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x00", 16};
+    EXPECT_EQ(DeclaredImageSize(bytes), (Size{2, 2}));
+    EXPECT_EQ(DeclaredImageSize(Bitmap(3, -5, 24, 0, {}, std::string(4 * 5 * 3, '\0'))), (Size{3, 5}));
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ std::uint32_t Unsigned(std::string_view bytes, std::size_t at, int size, bool bi
 /// size it finds too large before telling it.
 std::optional<Size> HeaderSize(std::string_view bytes) {
     if (bytes.size() >= 26 && bytes.starts_with("BM")) {
+        // The oldest header, of 12 bytes, holds the size in two 16-bit words; read as the later
+        // headers' 32-bit words, a small picture of that kind would seem far too large to keep.
+        if (Unsigned(bytes, 14, 4, false) == 12) {
+            return Size{static_cast<int>(Unsigned(bytes, 18, 2, false)),
+                        static_cast<int>(Unsigned(bytes, 20, 2, false))};
+        }
         // Heights are negative for rows from the top; the most negative has no positive twin.
         const auto extent = [&](std::size_t at) {
             const auto value = static_cast<std::int32_t>(Unsigned(bytes, at, 4, false));
