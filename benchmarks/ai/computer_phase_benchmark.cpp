@@ -1,8 +1,6 @@
 // The computer's turn on a crowded map: a whole enemy phase, battles and drawing included, the
 // processor time of one action in it, and one unit's decision alone, for 25 to 200 units a side on
 // 50 × 50 squares of mixed terrain.
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -160,13 +158,6 @@ void WholePhase(benchmark::State& state) {
     SetAnswerer(nullptr);
 }
 BENCHMARK(WholePhase)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // Each enemy acts once a phase: those that used their action, and those destroyed in it.
 int EnemyActions() {

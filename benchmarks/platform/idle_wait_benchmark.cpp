@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <cstdlib>
 
 #include "harness/target.h"
@@ -9,13 +7,6 @@
 
 namespace qel {
 namespace {
-
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A game that waits for the player: a window on screen, the once-a-second timer of the main window,
 // and the engine in WaitUntil. The target is the processor time of one waited second: 1% of it.

@@ -290,21 +290,20 @@ bool NeedsPilot(const SpecialPowerData& power, const Unit* target) {
     return power.Duration == u"即効" || target != nullptr;
 }
 
-// Lasting powers go on one unit; instant ones act through the power's own targeting. The unit whose
-// actions may change is answered.
-Unit& CarryOut(const SpecialPowerData& power, Unit& user, Unit* target) {
+// Lasting powers go on one unit; instant ones act through the power's own targeting, in the name of
+// `pilot`, which NeedsPilot says is given. The unit whose actions may change is answered.
+Unit& CarryOut(const SpecialPowerData& power, Unit& user, Unit* target, Pilot* pilot) {
     if (power.Duration != u"即効") {
         if (target == nullptr) {
             user.MakeSpecialPowerInEffect(power.Name);
             return user;
         }
-        target->MakeSpecialPowerInEffect(power.Name, PowerUser(user).ID);
+        target->MakeSpecialPowerInEffect(power.Name, pilot->ID);
         return *target;
     }
-    Pilot& pilot = PowerUser(user);
     Unit* saved = SelectedTarget;
     SelectedTarget = target != nullptr ? target : Event::SelectedTargetForEvent;
-    SpecialPowers::Execute(power, pilot, true);
+    SpecialPowers::Execute(power, *pilot, true);
     if (saved != nullptr) SelectedTarget = &saved->CurrentForm();
     return user;
 }
@@ -318,11 +317,11 @@ int ExecSpecialPower(CmdData& line) {
     }
     if (use.user == nullptr) return NextLine(line);
     // Asked before anything changes, so that a unit without crew fails with nothing done.
-    if (NeedsPilot(*power, use.target)) PowerUser(*use.user);
+    Pilot* const pilot = NeedsPilot(*power, use.target) ? &PowerUser(*use.user) : nullptr;
     const bool wasOpen = View().IsMessageFormVisible();
     Unit& watched = power->Duration != u"即効" && use.target != nullptr ? *use.target : *use.user;
     const bool couldAct = watched.Action() > 0;
-    Unit& affected = CarryOut(*power, *use.user, use.target);
+    Unit& affected = CarryOut(*power, *use.user, use.target, pilot);
     if ((affected.Action() > 0) != couldAct) View().RedrawScreen();
     if (!wasOpen) View().CloseMessageForm();
     return NextLine(line);

@@ -179,7 +179,7 @@ public:
                 if (IsShortWhole(number)) {
                     whole_ = static_cast<std::int64_t>(number);
                 } else {
-                    text_ = Value::Number(number).As(ValueType::String).TakeText();
+                    text_ = FormatNum(number);
                 }
                 return;
             }

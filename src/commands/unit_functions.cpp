@@ -55,8 +55,7 @@ Pilot* MainPilotOfText(TextView name) {
 /// The pilot of the argument, else the subject unit's main pilot when one sits aboard.
 Pilot* PilotOrSeatedOne(const FunctionCall& call) {
     if (call.Count() >= 1) return MainPilotOfText(call.String(1));
-    Unit* unit = SubjectUnit();
-    return unit && unit->CountPilot() > 0 ? unit->MainPilot() : nullptr;
+    return CommanderOf(SubjectUnit());
 }
 
 /// With at least `counted` arguments the first names the pilot; else the subject unit's main pilot.
@@ -284,8 +283,7 @@ Pilot* PilotOfCall(const FunctionCall& call) {
         return unit ? CrewMember(*unit, StrToLng(argument)) : nullptr;
     }
     // The subject's commander is asked for outright: a unit without one ends the program.
-    Unit* unit = SubjectUnit();
-    return unit ? unit->MainPilot() : nullptr;
+    return PilotOrMainOne(call);
 }
 
 Value PilotName(const FunctionCall& call) {

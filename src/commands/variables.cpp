@@ -16,17 +16,18 @@
 namespace qel::Commands {
 namespace {
 
-// What a Set line keeps after its first pass: when it assigns arithmetic to a name, its value's
-// compact form and the name, so that a pass reads neither its arguments nor the value's tree.
-struct SetForm : LineForm {
+// What a Set or Local line keeps after its first pass: when it assigns arithmetic to a name, its
+// value's compact form and the name, so that a pass reads neither its arguments nor the value's tree.
+struct AssignForm : LineForm {
     const Script::NumberProgram* value = nullptr;
     const Script::VariableName* target = nullptr;
 };
 
-[[gnu::noinline]] void KeepSetForm(CmdData& line) {
-    auto form = std::make_unique<SetForm>();
-    if (line.ArgNum() == 3 && line.ArgType(3) == ArgKind::Term) {
-        form->value = Script::ProgramOf(*line.ArgTree(3));
+/// `valueArg` is where the value stands; `applies` whether the line assigns one at all.
+[[gnu::noinline]] void KeepAssignForm(CmdData& line, int valueArg, bool applies) {
+    auto form = std::make_unique<AssignForm>();
+    if (applies && line.ArgType(valueArg) == ArgKind::Term) {
+        form->value = Script::ProgramOf(*line.ArgTree(valueArg));
         form->target = &line.GetArgName(2);
     }
     line.KeepForm(std::move(form));
@@ -36,7 +37,7 @@ int ExecSet(CmdData& line) {
     const LineForm* form = line.Form();
     if (form != nullptr) {
         // A value that runs no script, read as ReadArgValue reads it; else the line as usual.
-        const auto& set = static_cast<const SetForm&>(*form);
+        const auto& set = static_cast<const AssignForm&>(*form);
         if (double number = 0; set.value != nullptr && set.value->Run(number, 0)) {
             Script::AssignNumber(*set.target, number);
             return NextLine(line);
@@ -55,7 +56,7 @@ int ExecSet(CmdData& line) {
     line.ReadArgValue(
         3, [&](double number) { Script::AssignNumber(line.GetArgName(2), number); },
         [&](Value&& value) { Script::AssignVariable(line.GetArgName(2), std::move(value)); });
-    if (form == nullptr && Event::LineTableVersion() == version) KeepSetForm(line);
+    if (form == nullptr && Event::LineTableVersion() == version) KeepAssignForm(line, 3, line.ArgNum() == 3);
     return NextLine(line);
 }
 
@@ -94,26 +95,11 @@ Text WithoutDollar(TextView name) { return Text{!name.empty() && name.front() ==
     return NextLine(line);
 }
 
-// What a Local line with a value keeps after its first pass, as a Set line does.
-struct LocalForm : LineForm {
-    const Script::NumberProgram* value = nullptr;
-    const Script::VariableName* target = nullptr;
-};
-
-[[gnu::noinline]] void KeepLocalForm(CmdData& line) {
-    auto form = std::make_unique<LocalForm>();
-    if (line.ArgType(4) == ArgKind::Term) {
-        form->value = Script::ProgramOf(*line.ArgTree(4));
-        form->target = &line.GetArgName(2);
-    }
-    line.KeepForm(std::move(form));
-}
-
 int ExecLocal(CmdData& line) {
     const LineForm* form = line.Form();
     if (form != nullptr && Event::VarIndex < Event::kMaxSubLocals) {
         // A value that runs no script, read as ReadArgValue reads it; else the line as usual.
-        const auto& local = static_cast<const LocalForm&>(*form);
+        const auto& local = static_cast<const AssignForm&>(*form);
         if (double number = 0; local.value != nullptr && local.value->Run(number, 0)) {
             const Script::VariableName& name = *local.target;
             if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value.SetNumber(number);
@@ -134,7 +120,7 @@ int ExecLocal(CmdData& line) {
             const Script::VariableName& name = line.GetArgName(2);
             Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
         });
-    if (form == nullptr && Event::LineTableVersion() == version) KeepLocalForm(line);
+    if (form == nullptr && Event::LineTableVersion() == version) KeepAssignForm(line, 4, true);
     return NextLine(line);
 }
 

@@ -132,7 +132,7 @@ void TakeOverFrom(Pilot& pilot, const Pilot* first, bool level, bool keepMachine
 
 /// The roster's living pilot of that name, or none: a pilot who is no longer alive is made again
 /// by `Pilots::Add`, which brings the same record back to life with the level it is given.
-Pilot* LivingPilot(TextView name) { return Pilots::IsDefined(name) ? Pilots::Item(name) : nullptr; }
+Pilot* LivingPilot(TextView name) { return Pilots::LivingItem(name); }
 
 void Recompute(Pilot& pilot) {
     pilot.Update();

@@ -81,11 +81,6 @@ Pilot* Add(TextView name, int level, Side side, TextView id) {
     return &TheRoster().Add(key, std::move(pilot));
 }
 
-Pilot& Add2(std::unique_ptr<Pilot> pilot) {
-    const Text key = pilot->ID;
-    return TheRoster().Add(key, std::move(pilot));
-}
-
 int Count() { return TheRoster().Count(); }
 
 Pilot* Item(KeyOrPosition index) {
@@ -99,6 +94,11 @@ bool IsDefined(KeyOrPosition index) {
     Pilot* exact = TheRoster().Find(index);
     if (exact && exact->Alive) return true;
     return SearchByName(index.AsText()) != nullptr;
+}
+
+Pilot* LivingItem(KeyOrPosition index) {
+    Pilot* pilot = Item(index);
+    return pilot != nullptr && pilot->Alive ? pilot : nullptr;
 }
 
 Pilot* Item2(KeyOrPosition index) { return TheRoster().Find(index); }

@@ -22,8 +22,6 @@ namespace Pilots {
 /// or a dead one of the same identifier revived; null when the name has no definition.
 /// `id` may be empty; a named pilot's ID is its name, a generic one's "name_n".
 Pilot* Add(TextView name, int level, Side side, TextView id = {});
-/// A pilot made by a save reader, under its ID, which the caller has checked is free.
-Pilot& Add2(std::unique_ptr<Pilot> pilot);
 int Count();
 /// The living pilot of that ID, else of that name, else of that nickname; null when none.
 Pilot* Item(KeyOrPosition index);
@@ -31,6 +29,8 @@ Pilot* Item(KeyOrPosition index);
 Pilot* Item2(KeyOrPosition index);
 /// The same search; false for a dead pilot that Item still gives because nobody else answers.
 bool IsDefined(KeyOrPosition index);
+/// What Item gives when IsDefined holds, else null: one search for both questions.
+Pilot* LivingItem(KeyOrPosition index);
 inline bool IsDefined2(KeyOrPosition index) { return Item2(index) != nullptr; }
 Pilot& At(int position);
 std::vector<Pilot*> Snapshot();

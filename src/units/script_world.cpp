@@ -94,7 +94,7 @@ void AssignToUnit(TextView head, Unit& unit, int number) {
 /// for a name nobody answers to, the event's subject.
 Unit* UnitToAssign(TextView target) {
     if (Unit* unit = Units::Item2(target)) return unit;
-    if (Pilots::IsDefined(target)) return Pilots::Item(target)->Unit;
+    if (Pilot* pilot = Pilots::LivingItem(target)) return pilot->Unit;
     return Event::SelectedUnitForEvent;
 }
 

@@ -101,13 +101,20 @@ void ReplaceUnitInSelections(const Unit& old, Unit* replacement);
 /// Forgets a unit that leaves the roster for good.
 void ForgetUnitInSelections(const Unit& unit);
 
-/// Pushes on construction and pops on destruction, however the scope is left.
+/// Pushes on construction and pops on destruction, however the scope is left, unless kept.
 class [[nodiscard]] SelectionsSaved {
 public:
     SelectionsSaved() { SaveSelections(); }
     SelectionsSaved(const SelectionsSaved&) = delete;
     SelectionsSaved& operator=(const SelectionsSaved&) = delete;
-    ~SelectionsSaved() { RestoreSelections(); }
+    ~SelectionsSaved() {
+        if (restore_) RestoreSelections();
+    }
+    /// Leaves the selections as they stand for whoever takes over.
+    void Keep() { restore_ = false; }
+
+private:
+    bool restore_ = true;
 };
 
 }  // namespace Commands

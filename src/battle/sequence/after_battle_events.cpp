@@ -3,7 +3,6 @@
 // rest, and the two sides stop at slightly different points.
 #include <optional>
 
-#include "base/scope.h"
 #include "battle/sequence/sequence_state.h"
 #include "script/event_outcome.h"
 #include "support/game_state.h"
@@ -64,16 +63,12 @@ Next AttackerSideEvent(BattleState& s) {
 /// The defender's side, seen from the defender: selections swapped for both events.
 Next DefenderSideEvents(BattleState& s) {
     Commands::SelectedUnit = &s.Attacker();
-    Commands::SaveSelections();
+    Commands::SelectionsSaved saved;
     Commands::SwapSelections();
-    bool restore = true;
-    const ScopeExit restoreSelections{[&restore] {
-        if (restore) Commands::RestoreSelections();
-    }};
     if (const auto outcome = RaiseDamageEvent(s.targetSide)) {
         if (*outcome == EventOutcome::Finished) {
             // The player's attack leaves the stage flow the selections and the lock as they stand.
-            restore = !s.IsPlayer();
+            if (s.IsPlayer()) saved.Keep();
             return Clear(s, *outcome, s.IsPlayer() ? Next::StopAsItStands : Next::Stop);
         }
         // A cancel is acted on once the guard has had its event too.
