@@ -25,10 +25,7 @@ int ExecCall(CmdData& line) {
     const Text label = line.GetArgAsString(2);
     const int target = Event::FindNormalLabel(label);
     if (target == 0) throw ScriptError{Concat(u"サブルーチンの呼び出し先ラベルである「", label, u"」がみつかりません")};
-    if (CallDepth > Event::kMaxCallDepth) {
-        CallDepth = Event::kMaxCallDepth;
-        throw ScriptError{Event::DepthLimitMessage()};
-    }
+    if (Event::PastCallLimit()) throw ScriptError{Event::DepthLimitMessage()};
     if (Event::ArgIndex + line.ArgNum() > Event::kMaxArguments + 2) throw ScriptError{Event::ArgumentLimitMessage()};
     std::vector<Value> arguments;
     arguments.reserve(static_cast<std::size_t>(std::max(0, line.ArgNum() - 2)));

@@ -19,6 +19,8 @@ struct Font {
     bool underline = false;
     /// Off draws hard edges, as when the desktop's smoothing is switched off for one string.
     bool smooth = true;
+
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 /// True for the fixed-pitch families, where a half-width character is half the height wide.

@@ -95,8 +95,7 @@ Text DepthLimitMessage() { return Concat(kMaxCallDepth, u"階層を越えるサ�
 Text ArgumentLimitMessage() { return Concat(u"サブルーチンの引数の総数が", kMaxArguments, u"個を超えています"); }
 
 bool RefuseCall(int argumentCount) {
-    if (CallDepth > kMaxCallDepth) {
-        CallDepth = kMaxCallDepth;
+    if (PastCallLimit()) {
         DisplayEventErrorMessage(CurrentLineNum, DepthLimitMessage());
         return false;
     }

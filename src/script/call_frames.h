@@ -118,6 +118,13 @@ FrameKind CurrentFrameKind();
 /// Empties every frame, argument and loop: what a load does.
 void ResetCallState();
 
+/// True when a call at this depth is refused; a refusal sets the depth to kMaxCallDepth.
+inline bool PastCallLimit() {
+    if (CallDepth <= kMaxCallDepth) return false;
+    CallDepth = kMaxCallDepth;
+    return true;
+}
+
 /// The messages of the two refusals of a call: too deep, too many arguments.
 Text DepthLimitMessage();
 Text ArgumentLimitMessage();

@@ -158,11 +158,10 @@ void Dispatch(TextView kind, const std::vector<Text>& parameters, std::vector<Te
     SetSubject(parameters);
     const std::size_t first = EventQueue.size();
     for (Text& text : texts) EventQueue.push_back(std::move(text));
-    if (CallDepth > kMaxCallDepth) {
+    if (PastCallLimit()) {
         // The texts stay queued, for an event being processed further out to take up.
         Script::Screen().ShowError(
             Concat(u"サブルーチンの呼び出し階層が", kMaxCallDepth, u"を超えているため、イベントの処理が出来ません"));
-        CallDepth = kMaxCallDepth;
         return;
     }
     const ScopeExit cutQueue{[first] {

@@ -203,9 +203,8 @@ bool RunProgram(const Node& node, int held, double& result) {
     return value;
 }
 
-/// An operator of OnNumbers(), without making a Value for its answer.
-double ApplyToNumbers(const Node& node) {
-    if (double result = 0; RunProgram(node, 1, result)) return result;
+/// An operator of OnNumbers() walked through its operands, without making a Value for its answer.
+double WalkNumbers(const Node& node) {
     // A leaf on the left, the usual case, is no link of a chain.
     const Node& below = node.left.get();
     double left = 0;
@@ -214,6 +213,12 @@ double ApplyToNumbers(const Node& node) {
         left = NumberOf(below);
     }
     return CombineNumbers(node.op, left, OperandNumber(node.right));
+}
+
+/// An operator of OnNumbers(), through its compact form where it runs, without making a Value.
+double ApplyToNumbers(const Node& node) {
+    if (double result = 0; RunProgram(node, 1, result)) return result;
+    return WalkNumbers(node);
 }
 
 /// The value of a tree as a number, without making a Value where the tree is plain arithmetic.
@@ -228,7 +233,8 @@ double NumberOf(const Node& node) {
         case Node::Kind::Operation: {
             if (double result = 0; RunProgram(node, 0, result)) return result;
             const DepthGuard depth;
-            return OnNumbers(node) ? ApplyToNumbers(node) : Apply(node).AsNumber();
+            // The compact form has just failed, and would fail again at this depth.
+            return OnNumbers(node) ? WalkNumbers(node) : Apply(node).AsNumber();
         }
         case Node::Kind::Name:
             if (!node.call) {

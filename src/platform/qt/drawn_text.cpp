@@ -57,16 +57,11 @@ bool SamePixels(const Surface& surface, Rect area, const std::vector<Colour>& pi
     return true;
 }
 
-bool SameFont(const Font& l, const Font& r) {
-    return l.name == r.name && l.points == r.points && l.bold == r.bold && l.italic == r.italic &&
-           l.underline == r.underline && l.smooth == r.smooth;
-}
-
 }  // namespace
 
 bool DrawnLines::Matches(const Entry& entry, const DrawnLine& line, const Surface& surface) const {
-    return entry.text == line.text && SameFont(entry.font, line.font) && entry.colour == line.colour &&
-           entry.at == line.at && entry.clip == line.clip && SamePixels(surface, line.reach, entry.before);
+    return entry.text == line.text && entry.font == line.font && entry.colour == line.colour && entry.at == line.at &&
+           entry.clip == line.clip && SamePixels(surface, line.reach, entry.before);
 }
 
 bool DrawnLines::Reuse(Surface& surface, const DrawnLine& line, Before& before) {

@@ -122,10 +122,7 @@ struct MeasuredTextHash {
 struct MeasuredTextEqual {
     using is_transparent = void;
     bool operator()(const MeasuredTextView& left, const MeasuredTextView& right) const {
-        const Font& l = left.font;
-        const Font& r = right.font;
-        return left.text == right.text && l.name == r.name && l.points == r.points && l.bold == r.bold &&
-               l.italic == r.italic && l.underline == r.underline && l.smooth == r.smooth;
+        return left.text == right.text && left.font == right.font;
     }
 };
 
@@ -214,13 +211,6 @@ struct FontHash {
     }
 };
 
-struct FontEqual {
-    bool operator()(const Font& l, const Font& r) const {
-        return l.name == r.name && l.points == r.points && l.bold == r.bold && l.italic == r.italic &&
-               l.underline == r.underline && l.smooth == r.smooth;
-    }
-};
-
 QFont MakeQtFont(const Font& font) {
     QFont qtFont(ToQString(Resolve(font)));
     qtFont.setPixelSize(PixelSize(font));
@@ -236,7 +226,7 @@ QFont MakeQtFont(const Font& font) {
 
 // Made for every string drawn and every width measured; a font's description is made once.
 QFont QtFont(const Font& font) {
-    static std::unordered_map<Font, QFont, FontHash, FontEqual> made;
+    static std::unordered_map<Font, QFont, FontHash> made;
     constexpr std::size_t kMostRemembered = 256;
     if (const auto found = made.find(font); found != made.end()) return found->second;
     if (made.size() >= kMostRemembered) made.clear();
