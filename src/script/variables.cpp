@@ -316,20 +316,22 @@ const NumberProgram* ComputedIndexProgram(const VariableName& element) {
     return index == nullptr ? nullptr : ProgramOf(*index);
 }
 
+/// The element of a computed index already read as a number: by the number itself when it is a
+/// short whole one and no sub-local can shadow the element, else by the name it gives.
+const VarData* FindElementAt(const VariableName& element, double index) {
+    if (IsShortWhole(index) && NoSubLocalsHere()) return FindWholeElement(element, static_cast<std::int64_t>(index));
+    ScratchText scratch;
+    Text& name = scratch.get();
+    WriteElementName(element, index, name);
+    return FindStored(name, HashIgnoringCase(name));
+}
+
 bool ReadComputedElementNumber(const VariableName& element, double& number) {
     // What ReadVariable gives as a number, its index read through its form.
     const NumberProgram* program = ComputedIndexProgram(element);
     double index = 0;
     if (program == nullptr || !program->Run(index, 0)) return false;
-    if (IsShortWhole(index) && NoSubLocalsHere()) {
-        const VarData* stored = FindWholeElement(element, static_cast<std::int64_t>(index));
-        number = stored != nullptr ? stored->value.AsNumber() : 0;
-        return true;
-    }
-    ScratchText scratch;
-    Text& name = scratch.get();
-    WriteElementName(element, index, name);
-    const VarData* stored = FindStored(name, HashIgnoringCase(name));
+    const VarData* stored = FindElementAt(element, index);
     number = stored != nullptr ? stored->value.AsNumber() : 0;
     return true;
 }
@@ -367,22 +369,14 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
             return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
         }
     }
+    if (const Node* index = ComputedIndex(reading)) {
+        // The index is read once, as a number.
+        if (const VarData* stored = FindElementAt(reading, EvaluateNumber(*index))) return ReadStored(*stored, wanted);
+        return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
+    }
     ScratchText scratch;
     Text& name = scratch.get();
-    if (const Node* index = ComputedIndex(reading)) {
-        // The index is read once, as a number; when it is a short whole number and no sub-local
-        // can shadow the element, that number finds the element.
-        const double number = EvaluateNumber(*index);
-        if (IsShortWhole(number) && NoSubLocalsHere()) {
-            if (const VarData* stored = FindWholeElement(reading, static_cast<std::int64_t>(number))) {
-                return ReadStored(*stored, wanted);
-            }
-            return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
-        }
-        WriteElementName(reading, number, name);
-    } else {
-        reading.CanonicalInto(name);
-    }
+    reading.CanonicalInto(name);
     if (const VarData* stored = FindStored(name, HashIgnoringCase(name))) return ReadStored(*stored, wanted);
     // No system or formula variable has an index.
     return wanted == ValueType::Numeric ? Value::Number(0) : Value::String({});
@@ -390,17 +384,21 @@ Value ReadVariable(const VariableName& reading, ValueType wanted) {
 
 namespace {
 
+/// The name of the element of a short whole index: the array's part as read, then the index.
+void WriteWholeElementName(const VariableName& reading, std::int64_t index, Text& name) {
+    name = reading.head;
+    AppendWhole(name, index);
+    name += u']';
+}
+
 /// Assigns the element of a short whole index where no sub-local can shadow it.
 void AssignWholeElement(const VariableName& reading, std::int64_t index, Value&& value) {
     if (VarData* stored = FindWholeElement(reading, index)) {
         // Only the array's part of the name can be spelled otherwise than the index.
         if (!TextView{stored->Name}.starts_with(reading.head)) {
             ScratchText scratch;
-            Text& name = scratch.get();
-            name = reading.head;
-            AppendWhole(name, index);
-            name += u']';
-            stored->Name = name;
+            WriteWholeElementName(reading, index, scratch.get());
+            stored->Name = scratch.get();
         }
         stored->value = std::move(value);
         return;
@@ -408,11 +406,8 @@ void AssignWholeElement(const VariableName& reading, std::int64_t index, Value&&
     // Neither scope has it, and no system variable has an index: a new element, named by the
     // index just read, as CanonicalInto would name it.
     ScratchText scratch;
-    Text& name = scratch.get();
-    name = reading.head;
-    AppendWhole(name, index);
-    name += u']';
-    CreateWholeElement(name, reading, index, std::move(value));
+    WriteWholeElementName(reading, index, scratch.get());
+    CreateWholeElement(scratch.get(), reading, index, std::move(value));
 }
 
 void AssignStored(const VariableName& reading, Value&& value) {
