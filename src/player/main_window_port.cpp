@@ -19,7 +19,8 @@ public:
     Unit* DisplayedUnit() override { return Status::DisplayedUnit; }
     int DisplayedPilotIndex() override { return Status::DisplayedPilotIndex; }
     void DisplayUnitStatus(Unit& unit, int crewIndex) override { Status::DisplayUnitStatus(unit, crewIndex); }
-    int CrewCount(Unit& unit) override { return unit.CountPilot() + unit.CountSupport(); }
+    // A press on the face pages on to the additional support too.
+    int CrewCount(Unit& unit) override { return CountCrew(unit); }
 };
 
 }  // namespace

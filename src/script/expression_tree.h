@@ -281,6 +281,12 @@ Value CallFunction(const Node& node, ValueType wanted);
 Value Args(const FunctionCall& call);
 /// ReadArgumentNumber while the call's reading is not known for the function table's version.
 bool ReadArgumentNumberAnew(const Node& node, double& number);
+/// args(n) as a number: the running call's argument n, or 0 beyond them.
+inline double ArgumentNumber(int n) {
+    return n >= 1 && n <= Event::ArgumentCount()
+               ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
+               : 0;
+}
 /// Whether the call is args(n) with n written as a number, the built-in that labels run as
 /// functions read most; then `number` is what the call gives as a number. A call known to be
 /// something else costs one test.
@@ -289,10 +295,7 @@ inline bool ReadArgumentNumber(const Node& node, double& number) {
     if (call.argsVersion != detail::FunctionVersion) return ReadArgumentNumberAnew(node, number);
     if (!call.readsArgument) return false;
     const DepthGuard depth;  // as the call's evaluation takes
-    const int n = call.argumentNumber;
-    number = n >= 1 && n <= Event::ArgumentCount()
-                 ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
-                 : 0;
+    number = ArgumentNumber(call.argumentNumber);
     return true;
 }
 /// Splits the text between a call's parentheses (or an array's brackets) at its top-level commas.

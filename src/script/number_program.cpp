@@ -22,7 +22,7 @@ bool HasPlainIndex(const VariableName& element) {
 }
 
 /// args(n) with n written as a number, which ReadArgumentNumber reads while args is the built-in.
-bool IsArgumentOfNumber(const Node& name) {
+bool IsWrittenArgsOfNumber(const Node& name) {
     const CallSyntax& call = *name.call;
     return call.lowerName == u"args" && call.arguments.size() == 1 && !call.tooManyArguments &&
            call.arguments.front().get().kind == Node::Kind::NumberLiteral;
@@ -32,10 +32,7 @@ bool IsArgumentOfNumber(const Node& name) {
 inline bool ReadArgument(const Node& leaf, double& number) {
     const CallSyntax& call = *leaf.call;
     if (call.argsVersion != detail::FunctionVersion || !call.readsArgument) return ReadArgumentNumber(leaf, number);
-    const int n = call.argumentNumber;
-    number = n >= 1 && n <= Event::ArgumentCount()
-                 ? Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - n + 1)].AsNumber()
-                 : 0;
+    number = ArgumentNumber(call.argumentNumber);
     return true;
 }
 
@@ -128,7 +125,7 @@ bool NumberProgram::Add(const Node& operand, int level, int& depth) {
             return true;
         }
         case Node::Kind::Name:
-            if (operand.call) return IsArgumentOfNumber(operand) && push(Source::Argument, 0, &operand, 1);
+            if (operand.call) return IsWrittenArgsOfNumber(operand) && push(Source::Argument, 0, &operand, 1);
             if (!operand.variable->isElement) return push(Source::Variable, 0, &operand, 0);
             if (HasPlainIndex(*operand.variable)) return push(Source::Element, 0, &operand, 2);
             // Read as a number a level down, where its index is evaluated.

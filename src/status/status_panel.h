@@ -33,7 +33,5 @@ int GlobalStatusHeight(int x, int y);
 
 /// The style globals from the script variables that override them.
 void UpdateStatusWindowStyle();
-/// How many crew members the face click pages through.
-int CrewCount(Unit& unit);
 
 }  // namespace qel::Status

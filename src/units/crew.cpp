@@ -325,6 +325,10 @@ double UnitCrew::AuraLevel(bool noLimit) { return CrewLevel(u"オーラ", u"オ�
 
 double UnitCrew::PsychicLevel(bool noLimit) { return CrewLevel(u"超能力", u"サイキックドライブ", noLimit); }
 
+int CountCrew(Unit& unit) {
+    return unit.CountPilot() + unit.CountSupport() + (unit.IsFeatureAvailable(u"追加サポート") ? 1 : 0);
+}
+
 Text MainPilotID(Unit& unit) {
     // With nobody seated the additional pilot commands; without one there is nobody to name.
     if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) return {};

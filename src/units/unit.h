@@ -208,5 +208,8 @@ inline bool IsAllySide(Side side) { return side == Side::Ally || side == Side::N
 /// The main pilot's identifier, by which events name the unit: the additional pilot's for a unit
 /// that nobody sits in; empty for a unit without a crew.
 Text MainPilotID(Unit& unit);
+/// The members of the crew: the pilots, the supports, and the additional support while the unit
+/// has the feature 追加サポート, found or not.
+int CountCrew(Unit& unit);
 
 }  // namespace qel

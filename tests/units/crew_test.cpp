@@ -134,6 +134,12 @@ TEST_F(CrewTest, APilotWhoLeftPlayComesBackToServeAgain) {
     }
 }
 
+// The status face pages through these: the additional support is one of them.
+TEST_F(CrewTest, TheCrewCountsTheAdditionalSupport) {
+    EXPECT_EQ(CountCrew(Make(u"助手機", u"ミナ")), 2);
+    EXPECT_EQ(CountCrew(Make(u"ガンタンク", u"ケイ")), 1);
+}
+
 TEST_F(CrewTest, AReplacedPilotLeavesPlay) {
     Unit& unit = Make(u"ガンタンク", u"ケイ");
     Pilot& second = *Pilots::Add(u"リン", 1, Side::Ally);

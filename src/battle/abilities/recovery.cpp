@@ -126,7 +126,7 @@ AfterEffect RecoverSP(AbilityUse& use, const ScaledEffect& effect) {
     if (crew.empty()) return AfterEffect::Next;
     const int amount = PoolAmount(use, level);
     // The feature counts in the shares even when the pilot it names cannot be found.
-    const int n = t.CountPilot() + t.CountSupport() + (t.IsFeatureAvailable(u"追加サポート") ? 1 : 0);
+    const int n = CountCrew(t);
     const int share = n == 1 ? amount : amount / 5 + amount / n;
     const Text sp = TermFor(use, u"ＳＰ");
     bool gained = false;

@@ -165,8 +165,4 @@ void InstantUnitStatusDisplay(int x, int y) {
     DisplayUnitStatus(*unit, 0);
 }
 
-int CrewCount(Unit& unit) {
-    return unit.CountPilot() + unit.CountSupport() + (unit.IsFeatureAvailable(u"追加サポート") ? 1 : 0);
-}
-
 }  // namespace qel::Status
