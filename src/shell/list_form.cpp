@@ -1,6 +1,7 @@
 #include "shell/list_form.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "platform/fonts.h"
@@ -392,8 +393,9 @@ void ListForm::ShowHoveredUnit() {
         Unit* unit = Units::Item2(ListItemID[index]);
         if (unit == nullptr || unit->CountPilot() == 0 || View().DisplayedUnit() == unit) return;
         View().DisplayUnitStatus(*unit);
-    } catch (...) {
-        // A row's unit may be gone or half made; the status window simply stays as it is.
+    } catch (const std::exception&) {
+        // A row's unit may be gone or half made; the status window simply stays as it is. Only
+        // errors stop here: the program's end passes on to main.
     }
 }
 

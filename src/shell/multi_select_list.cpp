@@ -2,6 +2,7 @@
 // to look at the map instead.
 #include <algorithm>
 #include <array>
+#include <exception>
 
 #include "platform/answering.h"
 #include "platform/collation.h"
@@ -208,8 +209,9 @@ private:
         try {
             Unit* unit = Units::Item(id);
             if (unit != nullptr && View().DisplayedUnit() != unit) View().DisplayUnitStatus(*unit);
-        } catch (...) {
-            // A row's unit that cannot be shown leaves the status window as it is.
+        } catch (const std::exception&) {
+            // A row's unit that cannot be shown leaves the status window as it is. Only errors
+            // stop here: the program's end passes on to main.
         }
     }
 

@@ -1,11 +1,17 @@
 // The multi-select and four-column lists, played through their windows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "base/errors.h"
 #include "harness/answers.h"
 #include "harness/small_world.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/window.h"
 #include "shell/list_box.h"
+#include "shell/main_window.h"
+#include "units/ports.h"
 #include "units/selection.h"
 
 namespace qel {
@@ -174,6 +180,52 @@ TEST_F(ListMultiTest, SortingSwapsTheChosenRowIntoPlace) {
     ScriptedAnswers answers{Clicks({SelectRow(1), kSort, kSort, kFinish})};
     EXPECT_EQ(GUI::MultiSelectListBox(u"出撃", {Text{}, u"馬", u"馬", u"馬"}, u"選択", 3), 1);
     EXPECT_EQ(GUI::ListItemID, (std::vector<Text>{u"", best.ID, second.ID, first.ID}));
+}
+
+// Showing the unit of the row under the pointer may run script, and script may end the program:
+// that end goes through to main, while an error of the unit's leaves the status window as it is.
+TEST_F(ListMultiTest, ShowingTheRowsUnitLetsTheProgramsEndThrough) {
+    struct FailingStatus final : UnitView {
+        bool ends = false;
+        Unit* DisplayedUnit() override { return nullptr; }
+        void DisplayUnitStatus(Unit&) override {
+            if (ends) throw ProgramExit{ExitStatus::Success};
+            throw ScriptError{u"表示できません"};
+        }
+    } status;
+    const ScopedUnitView installed{status};
+    GUI::CreateMainForm();
+    GUI::ShowMainForm();
+    const Unit& unit = Place(u"アキ", Side::Ally, 2, 2);
+    const std::vector<Text> items{Text{}, u"アキ"};
+    const ScriptedAnswers::Step closeList = [](const Question& question) {
+        Simulate::Click(*question.window, {2, 2}, Key::RightButton);
+    };
+    // The plain list shows the unit once the pointer has rested on its row a while.
+    const ScriptedAnswers::Step restOnTheRow = [](const Question& question) {
+        Simulate::MouseMove(*question.window, GUI::ListBoxRowPoint(1));
+        Sleep(150);
+    };
+    const auto plainList = [&] {
+        GUI::ListItemID = {u"", unit.ID};
+        ScriptedAnswers answers{restOnTheRow, closeList};
+        GUI::ListBox(u"選択", items, u"ユニット");
+    };
+    // The multi-select list shows its first row's unit as it opens.
+    const auto multiSelect = [&] {
+        GUI::ListItemID = {u"", unit.ID};
+        GUI::ListItemFlag.assign(2, false);
+        ScriptedAnswers answers{Clicks({kResume})};
+        GUI::MultiSelectListBox(u"出撃", items, u"選択", 1);
+    };
+    for (const auto& open : {std::function<void()>{plainList}, std::function<void()>{multiSelect}}) {
+        status.ends = false;
+        EXPECT_NO_THROW(open());
+        status.ends = true;
+        EXPECT_THROW(open(), ProgramExit);
+        GUI::HideListBox();
+    }
+    GUI::HideMainForm();
 }
 
 }  // namespace
