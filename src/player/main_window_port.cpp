@@ -6,16 +6,13 @@
 namespace qel::Commands {
 namespace {
 
-// The main window's clicks and menus drive the command machine; its status panel shows units.
+// The main window's clicks drive the command machine; its status panel shows units.
 class PlayerWindowPort final : public GUI::MainWindowPort {
 public:
     void ProceedCommand(bool byRightClick) override { Commands::ProceedCommand(byRightClick); }
     void CancelCommand() override { Commands::CancelCommand(); }
-    void UnitCommand(int index) override { Commands::UnitCommand(index); }
-    void MapCommand(int index) override { Commands::MapCommand(index); }
     void InstantUnitStatusDisplay(int x, int y) override { Status::InstantUnitStatusDisplay(x, y); }
     void ClearUnitStatus() override { Status::ClearUnitStatus(); }
-    void DisplayGlobalStatus() override { Status::DisplayGlobalStatus(); }
     Unit* DisplayedUnit() override { return Status::DisplayedUnit; }
     int DisplayedPilotIndex() override { return Status::DisplayedPilotIndex; }
     void DisplayUnitStatus(Unit& unit, int crewIndex) override { Status::DisplayUnitStatus(unit, crewIndex); }

@@ -67,7 +67,7 @@ void MainWindowInput::OnEvent(Window&, const WindowEvent& event) {
             if (onFace)
                 ClickOnStatusFace();
             else if (onView)
-                DoubleClickOnView(event.button == Key::RightButton ? 2 : 1, x, y);
+                DoubleClickOnView();
             break;
         case EventKind::MouseMove:
             if (onView) {
@@ -119,13 +119,11 @@ void MainWindowInput::LeftPress(double x, double y) {
         Commands::CommandState = u"ユニット選択";
     } else if (IsState(u"ユニット選択")) {
         proceedOrDrag(square.unit() == nullptr);
-    } else if (IsState(u"コマンド選択")) {
+    } else if (IsState(u"コマンド選択") || IsState(u"移動後コマンド選択")) {
+        // A press while a menu is open only closes it; the next press chooses anew.
         if (port != nullptr) port->CancelCommand();
-        if (kind_ == MainWindowKind::Normal) proceedOrDrag(square.unit() == nullptr);
     } else if (IsState(u"ターゲット選択") || IsState(u"移動後ターゲット選択")) {
         proceedOrDrag(!square.onMap() || Map::MaskData(square.x, square.y) == Map::kOutOfArea);
-    } else if (IsState(u"移動後コマンド選択")) {
-        if (port != nullptr) port->CancelCommand();
     } else if (port != nullptr) {
         port->ProceedCommand(false);
     }
@@ -147,15 +145,12 @@ void MainWindowInput::ReleaseOnView() {
     if (!IsLocked()) dragging_ = false;
 }
 
-void MainWindowInput::DoubleClickOnView(int button, double x, double y) {
-    if (IsLocked()) {
-        MouseButton = button;
-        MouseX = x;
-        MouseY = y;
+void MainWindowInput::DoubleClickOnView() {
+    // The first press of the pair has already taken the button and the place.
+    if (IsLocked())
         PressWhileLocked();
-    } else if (MouseButton == 2) {
+    else if (MouseButton == 2)
         RightPress();
-    }
 }
 
 void MainWindowInput::MoveOnView(int buttons, double x, double y) {
@@ -194,35 +189,15 @@ void MainWindowInput::ShowHotPointCaption(double x, double y) {
 void MainWindowInput::FollowWithStatus(double x, double y, bool moved) {
     if (port == nullptr) return;
     const SquareUnder square = Under(x, y);
+    // The wide panel floats over the view, so it makes way while the pointer is not choosing a
+    // target, and while it chooses where to go; the classic panel always follows the pointer's unit.
     const bool choosing = IsState(u"ターゲット選択") || IsState(u"移動後ターゲット選択");
-    if (kind_ == MainWindowKind::Safe) {
-        const bool moving = IsOneOf(Commands::SelectedCommand, {u"移動", u"テレポート", u"ジャンプ"});
-        if (MainWidth != 15 && (!choosing || moving)) {
-            if (moved) port->ClearUnitStatus();
-        } else if (square.unit() != nullptr) {
-            port->InstantUnitStatusDisplay(square.x, square.y);
-        }
-        return;
-    }
-    if (NewGUIMode) {
-        if (!choosing && !IsState(u"ユニット選択")) {
-            if (moved) port->ClearUnitStatus();
-        } else if (square.onMap()) {
-            if (square.unit() == nullptr) {
-                port->ClearUnitStatus();
-            } else {
-                RefreshView();
-                port->InstantUnitStatusDisplay(square.x, square.y);
-            }
-        }
-        return;
-    }
-    if (!square.onMap())
-        port->DisplayGlobalStatus();
-    else if (square.unit() != nullptr)
+    const bool moving = IsOneOf(Commands::SelectedCommand, {u"移動", u"テレポート", u"ジャンプ"});
+    if (MainWidth != 15 && (!choosing || moving)) {
+        if (moved) port->ClearUnitStatus();
+    } else if (square.unit() != nullptr) {
         port->InstantUnitStatusDisplay(square.x, square.y);
-    else if (!Map::MapFileName.empty())
-        port->DisplayGlobalStatus();
+    }
 }
 
 void MainWindowInput::Drag(double x, double y) {
@@ -288,22 +263,6 @@ void MainWindowInput::KeyDown(int key, int shift) {
         default: PressOnView(1, MouseX, MouseY); return;
     }
     RefreshScreen(false);
-}
-
-void MainWindowInput::UnitMenuItem(int index) {
-    if (port == nullptr) return;
-    if (PollKey(RButtonID).pressedSinceLastPoll && !IsKeyHeld(RButtonID))
-        port->CancelCommand();
-    else
-        port->UnitCommand(index);
-}
-
-void MainWindowInput::MapMenuItem(int index) {
-    if (port == nullptr) return;
-    if (PollKey(RButtonID).pressedSinceLastPoll && !IsKeyHeld(RButtonID))
-        port->CancelCommand();
-    else
-        port->MapCommand(index);
 }
 
 void MainWindowInput::ClickOnStatusFace() {

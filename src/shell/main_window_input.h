@@ -20,11 +20,8 @@ public:
     virtual void ProceedCommand(bool byRightClick) = 0;
     /// One step back in the command state.
     virtual void CancelCommand() = 0;
-    virtual void UnitCommand(int index) = 0;
-    virtual void MapCommand(int index) = 0;
     virtual void InstantUnitStatusDisplay(int x, int y) = 0;
     virtual void ClearUnitStatus() = 0;
-    virtual void DisplayGlobalStatus() = 0;
     /// The unit shown in the status panel and which of its crew; null when none.
     virtual Unit* DisplayedUnit() = 0;
     virtual int DisplayedPilotIndex() = 0;
@@ -35,25 +32,18 @@ public:
 /// Null: input on the view only scrolls it.
 void SetMainWindowPort(MainWindowPort* port);
 
-/// Which main window the handlers serve; the safe one lacks a few conveniences.
-enum class MainWindowKind { Normal, Safe };
-
-/// The handlers of one main window.
+/// The handlers of the main window.
 class MainWindowInput final : public WindowListener {
 public:
-    explicit MainWindowInput(MainWindowKind kind = MainWindowKind::Normal) : kind_(kind) {}
-
     void OnEvent(Window& window, const WindowEvent& event) override;
 
     void PressOnView(int button, double x, double y);
     void ReleaseOnView();
-    void DoubleClickOnView(int button, double x, double y);
+    /// The second press of a double click, which the platform delivers in place of a press.
+    void DoubleClickOnView();
     void MoveOnView(int buttons, double x, double y);
     void MoveOutsideView();
     void KeyDown(int key, int shift);
-    /// A menu item; a cancel button pressed meanwhile makes it a cancel.
-    void UnitMenuItem(int index);
-    void MapMenuItem(int index);
     void ClickOnStatusFace();
     /// Asks whether to end the program; OK ends it.
     void CloseBox();
@@ -73,7 +63,6 @@ private:
     void Drag(double x, double y);
     void KeepListScreenRows();
 
-    MainWindowKind kind_;
     bool dragging_ = false;
     int previousX_ = 0;
     int previousY_ = 0;

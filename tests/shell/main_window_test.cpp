@@ -232,25 +232,24 @@ TEST_F(MainWindow, TheThumbOfAScrollBarFollowsThePointerWhileHeld) {
     EXPECT_EQ(GUI::HScroll().value, released);
 }
 
+struct RecordingPort final : GUI::MainWindowPort {
+    std::vector<std::string> calls;
+    Unit* shown = nullptr;
+    int index = 1;
+    void ProceedCommand(bool right) override { calls.push_back(right ? "proceed right" : "proceed"); }
+    void CancelCommand() override { calls.push_back("cancel"); }
+    void InstantUnitStatusDisplay(int, int) override {}
+    void ClearUnitStatus() override {}
+    Unit* DisplayedUnit() override { return shown; }
+    int DisplayedPilotIndex() override { return index; }
+    void DisplayUnitStatus(Unit&, int crew) override { calls.push_back("crew " + std::to_string(crew)); }
+    int CrewCount(Unit&) override { return 2; }
+};
+
 // The face of the classic status panel is a box of its own beside the view: a click on it pages
 // through the crew of the unit shown, and neither it nor the other status boxes act as the view.
 TEST_F(MainWindow, AClickOnTheStatusFacePagesTheCrewAndTheBoxesBesideTheViewAreNoView) {
-    struct RecordingPort final : GUI::MainWindowPort {
-        std::vector<std::string> calls;
-        Unit* shown = nullptr;
-        int index = 1;
-        void ProceedCommand(bool) override { calls.push_back("proceed"); }
-        void CancelCommand() override { calls.push_back("cancel"); }
-        void UnitCommand(int) override {}
-        void MapCommand(int) override {}
-        void InstantUnitStatusDisplay(int, int) override {}
-        void ClearUnitStatus() override {}
-        void DisplayGlobalStatus() override {}
-        Unit* DisplayedUnit() override { return shown; }
-        int DisplayedPilotIndex() override { return index; }
-        void DisplayUnitStatus(Unit&, int crew) override { calls.push_back("crew " + std::to_string(crew)); }
-        int CrewCount(Unit&) override { return 2; }
-    } port;
+    RecordingPort port;
     SetUpWith(u"Off");
     DrawMap({u"....................", u"....................", u"...................."});
     Unit& unit = Place(u"歩兵", 2, 2);
