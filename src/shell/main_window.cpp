@@ -313,6 +313,14 @@ Rect MainViewArea() { return Rect::At(CurrentLayout().view, {MainPixelWidth, Mai
 Rect UnitStatusArea() { return CurrentLayout().unitStatus; }
 Rect StatusFaceArea() { return CurrentLayout().face; }
 
+Rect FloatingPanelArea() {
+    if (!NewGUIMode || !IsStatusPanelVisible()) return {};
+    const Point view = CurrentLayout().view;
+    const Point at = StatusPanelPosition();
+    const Surface& panel = UnitStatusPicture().surface;
+    return Rect::At({view.x + at.x, view.y + at.y}, {panel.width(), panel.height()});
+}
+
 void SetMainFormFullScreen(bool on) {
     if (Window* window = MainForm()) window->SetFullScreen(on);
 }

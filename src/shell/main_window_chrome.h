@@ -32,5 +32,8 @@ void ResizeMapPictures();
 Rect UnitStatusArea();
 /// The face box of the classic layout's status panel; empty in the wide layout, which hides it.
 Rect StatusFaceArea();
+/// Where the wide layout's status panel floats over the view, in the client area; empty while it
+/// is hidden and in the classic layout.
+Rect FloatingPanelArea();
 
 }  // namespace qel::GUI

@@ -51,9 +51,11 @@ void MainWindowInput::OnEvent(Window&, const WindowEvent& event) {
     // The handlers work in pixels of the view, which sits inside the client area.
     const double x = event.position.x - MainViewArea().left;
     const double y = event.position.y - MainViewArea().top;
-    // The status boxes beside the view are boxes of their own: of them only the face answers a press.
+    // The status boxes are boxes of their own: of them only the face answers a press. The wide
+    // panel floats over the view and hides the squares under it, so a press on it is none on the
+    // map: it would command a unit that the player cannot see.
     const bool onFace = StatusFaceArea().Contains(event.position);
-    const bool onView = MainViewArea().Contains(event.position);
+    const bool onView = MainViewArea().Contains(event.position) && !FloatingPanelArea().Contains(event.position);
     switch (event.kind) {
         case EventKind::MouseDown:
             if (onFace)
@@ -69,8 +71,9 @@ void MainWindowInput::OnEvent(Window&, const WindowEvent& event) {
             else if (onView)
                 DoubleClickOnView();
             break;
+        // A drag may pass under the panel.
         case EventKind::MouseMove:
-            if (onView) {
+            if (MainViewArea().Contains(event.position)) {
                 MoveOnView(IsKeyHeld(Key::LeftButton) ? 1 : 0, x, y);
             } else {
                 MoveOutsideView();

@@ -18,6 +18,7 @@
 #include "shell/main_window_input.h"
 #include "shell/map_view.h"
 #include "shell/message_window.h"
+#include "shell/status_boxes.h"
 #include "shell/view_pictures.h"
 #include "support/error_report.h"
 #include "support/settings.h"
@@ -288,6 +289,56 @@ TEST_F(MainWindow, AClickOnTheStatusFacePagesTheCrewAndTheBoxesBesideTheViewAreN
     click({100, 100});
     EXPECT_TRUE(GUI::IsFormClicked);
     Commands::IsWaitingClick = false;
+    GUI::SetMainWindowPort(nullptr);
+}
+
+// The wide status panel floats over the view and hides the squares under it: a press on it, of
+// either button, is no press on the map, and answers no wait. Once the panel is gone the same
+// place is the map again.
+TEST_F(MainWindow, APressOnTheWidePanelIsNoPressOnTheMapUnderIt) {
+    RecordingPort port;
+    SetUpWith(u"On");
+    DrawMap({u"....................", u"....................", u"...................."});
+    Place(u"歩兵", 14, 2);
+    Place(u"歩兵", 2, 2);
+    GUI::SetupBackground(u"", u"非同期");
+    GUI::ShowMainForm();
+    GUI::UnlockGUI();
+    GUI::MapX = 10;
+    GUI::MapY = 8;
+    GUI::RedrawScreen();
+    GUI::SetMainWindowPort(&port);
+    Commands::CommandState = u"ユニット選択";
+    Window& window = *GUI::MainForm();
+    const auto press = [&](Point at, int button = Key::LeftButton) {
+        port.calls.clear();
+        Simulate::Click(window, at, button);
+        DoEvents();
+        return port.calls;
+    };
+    using Calls = std::vector<std::string>;
+    // Both units stand in the top rows; the panel covers the right of the view from row 1 down.
+    const Point underPanel{GUI::MapToPixelX(14) + 16, GUI::MapToPixelY(2) + 16};
+    const Point beside{GUI::MapToPixelX(2) + 16, GUI::MapToPixelY(2) + 16};
+    GUI::ShowStatusPanel({GUI::MainPixelWidth - 240, 10});
+    ASSERT_TRUE(GUI::FloatingPanelArea().Contains(underPanel));
+
+    EXPECT_EQ(press(underPanel), Calls{});
+    EXPECT_EQ(press(underPanel, Key::RightButton), Calls{});
+    Simulate::DoubleClick(window, underPanel, Key::RightButton);
+    DoEvents();
+    EXPECT_EQ(port.calls, Calls{});
+    EXPECT_EQ(press(beside), Calls{"proceed"}) << "the view beside the panel is the map";
+    GUI::LockGUI();
+    Commands::IsWaitingClick = true;
+    GUI::IsFormClicked = false;
+    press(underPanel);
+    EXPECT_FALSE(GUI::IsFormClicked);
+    Commands::IsWaitingClick = false;
+    GUI::UnlockGUI();
+
+    GUI::HideStatusPanel();
+    EXPECT_EQ(press(underPanel), Calls{"proceed"});
     GUI::SetMainWindowPort(nullptr);
 }
 
