@@ -64,7 +64,8 @@ int ExecItem(CmdData& line) {
 // Equip.
 
 // An identifier means that very item. A name means, for the player's side, one from the inventory,
-// else one taken from another allied unit, else a new one; other sides always get a new one.
+// else the first one that an allied unit carries, this unit included (it then keeps its own), else
+// a new one; other sides always get a new one.
 Item* ChooseItem(const Unit& unit, const Text& text) {
     if (Item* found = Items::Item(text)) {
         if (found->Name() != text) return found;

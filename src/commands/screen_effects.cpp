@@ -31,7 +31,8 @@ constexpr int kFrameTime = 50;
 
 int FadeSteps(CmdData& line, CmdId id) {
     if (line.ArgNum() == 1) return 10;
-    if (line.ArgNum() == 2) return std::max(0, line.GetArgAsLong(2));
+    // A count below 0 leaves the loop of frames empty: the fade draws nothing.
+    if (line.ArgNum() == 2) return line.GetArgAsLong(2);
     ThrowArgumentCount(id);
 }
 

@@ -11,6 +11,7 @@
 #include "script/labels.h"
 #include "script/line_table.h"
 #include "script/variables.h"
+#include "shell/busy_pointer.h"
 #include "shell/main_window.h"
 #include "support/folders.h"
 #include "support/game_state.h"
@@ -52,6 +53,7 @@ int ExecLoad(CmdData& line) {
         added.push_back(std::move(title));
     }
     if (added.empty()) return NextLine(line);
+    const GUI::BusyPointer busy;
     const int lastLine = Event::LastLine();
     for (const Text& title : added) {
         // A folder that no root holds ends the program: its title, recorded already, would go into

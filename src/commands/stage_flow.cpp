@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "rules/shot.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/line_table.h"
@@ -59,12 +60,14 @@ bool IsSeated(const Unit& unit, const Pilot& pilot) {
     return false;
 }
 
-// A unit's crew is reported once: a first seat that another pilot commands stays silent while the
-// commander has SP, and a pilot neither seated nor in command (a support) is not shown.
+// A unit's crew is reported once: its commander always, also one that commands a unit with nobody
+// seated; a first seat that another pilot commands stays silent while the commander has SP, and a
+// pilot neither seated nor in command (a support) is not shown. A unit that nobody can command is
+// not asked for its commander, which would end the program at the end of the stage.
 bool IsReported(const Pilot& pilot, Unit& unit) {
-    if (unit.CountPilot() == 0) return false;
-    const Pilot* main = unit.MainPilot();
+    const Pilot* main = CommanderOf(unit);
     if (main == &pilot) return true;
+    if (unit.CountPilot() == 0) return false;
     if (!pilot.IsSupport(unit) && &unit.Pilot(1) == &pilot && main != nullptr && main->MaxSP() > 0) return false;
     return IsSeated(unit, pilot);
 }

@@ -128,8 +128,8 @@ void ApplyFontWord(const Text& word, Canvas& view) {
         GUI::KeepStringMode = true;
     } else if (TrimSpaces(word).empty()) {
     } else if (word.ends_with(u"pt")) {
-        // A size below 1 would print nothing readable, nor measure.
-        view.font.points = std::max(1.0, StrToDbl(DropRight(word, 2)));
+        // Kept as written, 0 and below too: the drawing gives such a font a line one pixel high.
+        view.font.points = StrToDbl(DropRight(word, 2));
     } else if (word.size() == 7 && word.front() == u'#') {
         if (const auto colour = ParseColour(word)) view.textColour = *colour;
     } else {

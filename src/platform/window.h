@@ -74,6 +74,7 @@ public:
     void SetModal(bool modal);
     /// The hourglass while the engine works.
     void SetBusyPointer(bool busy);
+    bool HasBusyPointer() const;
 
     /// Shows `surface` with its top left at `at` in the client area. Only `changed` (in the
     /// surface's coordinates) is copied; without it, only the pixels that differ from last time.

@@ -167,6 +167,9 @@ void Dispatch(TextView kind, const std::vector<Text>& parameters, std::vector<Te
     const ScopeExit cutQueue{[first] {
         if (EventQueue.size() > first) EventQueue.resize(first);
     }};
+    // An event raised while a command runs (a unit moved or destroyed) must hand back the label and
+    // line of the event around it: a ClearEvent after it would otherwise switch off the inner
+    // event's label, and an error would name a line of the inner event.
     const ScopedValue keepLabel{CurrentLabel};
     const ScopedValue keepLine{CurrentLineNum};
     SaveBasePoint();

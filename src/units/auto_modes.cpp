@@ -109,6 +109,8 @@ void Unit::CheckAutoHyperMode() {
     const Text data = FeatureData(u"ハイパーモード");
     if (data.find(u"自動発動") == Text::npos) return;
     if (IsConditionSatisfied(u"ノーマルモード付加")) return;
+    // Nobody aboard has morale to reach the threshold, and asking such a unit for its commander
+    // would end the program: a unit left without its crew stays as it is.
     if (CountPilot() == 0 && !IsFeatureAvailable(u"追加パイロット")) return;
     const int morale = MainPilot()->Morale();
     const int threshold = 100 + RoundToInt(10 * FeatureLevel(u"ハイパーモード"));

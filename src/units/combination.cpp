@@ -210,7 +210,10 @@ void HandOverLead(Unit& from, Unit& to) {
     from.MutableSlaves().Clear();
 }
 
-/// Takes the items off `from`, leaving them with `to`, which now carries them.
+/// Takes the items off `from`, leaving them with `to`, which now carries them. A leading part that
+/// was in another form took its items back to `from` as it changed form, so they point at `from`
+/// again; taking them off would leave them on `to` yet counted in the inventory, free to be
+/// equipped a second time. They are pointed at `to`.
 void ReleaseItems(Unit& from, Unit& to, const std::vector<Item*>& items) {
     while (from.CountItem() > 0) from.DeleteItem(1, false);
     for (Item* item : items) {

@@ -248,7 +248,7 @@ Text UnitConditions::SpecialPowerInEffect() const {
         if (data->ShortName != u"非表示") line += data->ShortName;
     }
     if (substitute) {
-        if (const Pilot* pilot = Pilots::Item(substitute->StrData)) {
+        if (const Pilot* pilot = Pilots::LivingItem(substitute->StrData)) {
             line += Concat(substituteData->ShortName, u"(", pilot->Nickname(), u")");
         }
     }
@@ -257,9 +257,10 @@ Text UnitConditions::SpecialPowerInEffect() const {
 
 namespace {
 
-/// A power that ends at the start of the enemy's phase lasts while its user rides for another side.
+/// A power that ends at the start of the enemy's phase lasts while its user, alive, rides for
+/// another side.
 bool OutlastsEnemyPhase(const UnitCondition& power) {
-    const Pilot* user = Pilots::Item(power.StrData);
+    const Pilot* user = Pilots::LivingItem(power.StrData);
     if (!user || !user->Unit) return false;
     return ToWord(user->Unit->CurrentForm().Party()) != Qel::Phase;
 }

@@ -118,7 +118,7 @@ void UnitScriptWorld::AssignUnitValue(TextView head, TextView target, const Valu
     Pilot* pilot = nullptr;
     if (Unit* unit = Units::Item2(target)) {
         pilot = unit->MainPilot();
-    } else if (Pilot* named = Pilots::Item(target)) {
+    } else if (Pilot* named = Pilots::LivingItem(target)) {
         pilot = named;
     } else if (Unit* subject = Event::SelectedUnitForEvent) {
         pilot = subject->MainPilot();

@@ -10,7 +10,8 @@ namespace qel {
 
 class Unit;
 
-/// value ÷ oldMax of newMax, rounded half to even. A zero old maximum counts as full.
+/// value ÷ oldMax of newMax, rounded half to even. A zero old maximum (a form without EN) has no
+/// share to keep, and a division by it would give no number: it counts as full.
 int ShareOf(int value, int oldMax, int newMax);
 
 /// A unit's weapons and abilities by name, with what was left of them.

@@ -110,6 +110,9 @@ TEST_F(TextAndPictures, FontReadsEachWordAndAloneRestoresTheDefaults) {
     EXPECT_EQ(view.font.points, 20);
     EXPECT_EQ(Run(u"Font #12"), "");
     EXPECT_EQ(view.font.name, u"#12");
+    // A size is taken as written, even one too small to read, and text still prints with it.
+    EXPECT_EQ(Run(u"Font 0pt\nPaintString 5 5 abc"), "");
+    EXPECT_EQ(view.font.points, 0);
     EXPECT_EQ(Run(u"Font 保持 Regular\nFont"), "");
     EXPECT_EQ(view.font.name, u"ＭＳ Ｐ明朝");
     EXPECT_EQ(view.font.points, 16);

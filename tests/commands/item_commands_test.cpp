@@ -40,6 +40,11 @@ TEST_F(ItemCommandsTest, EquipTakesFromTheInventoryThenFromAnAllyThenMakesOne) {
     Run(Concat(u"Equip ", first.ID, u" 増加装甲"));
     EXPECT_EQ(Items::Count(), 1);  // taken from the other ally again
     EXPECT_EQ(spare.Unit, &first);
+    // The first ally that carries one may be the unit itself: it keeps its own, and none is made.
+    Run(Concat(u"Equip ", first.ID, u" 増加装甲"));
+    EXPECT_EQ(Items::Count(), 1);
+    EXPECT_EQ(first.CountItem(), 1);
+    EXPECT_EQ(spare.Unit, &first);
 }
 
 TEST_F(ItemCommandsTest, AnEnemyGetsANewItemAndAnIdentifierMeansThatItem) {

@@ -13,6 +13,7 @@
 #include "harness/script_run.h"
 #include "map/map_grid.h"
 #include "map/terrain_images.h"
+#include "platform/clock.h"
 #include "platform/images.h"
 #include "script/hot_points.h"
 #include "shell/main_window_chrome.h"
@@ -237,6 +238,20 @@ TEST_F(MapCommands, AFadeOutOfNoStepsStillEndsCoveredAndKeepsRedrawsOff) {
     EXPECT_EQ(Run(u"WhiteOut 0"), "");
     EXPECT_EQ(GUI::MainPicture(0).surface.At(100, 100), Rgb(255, 255, 255));
     EXPECT_TRUE(Says(Run(u"FadeIn 1 2"), u"FadeInコマンドの引数の数が違います"));
+}
+
+// A count below 0 leaves no frame to draw: the view keeps its picture and nothing is waited for.
+TEST_F(MapCommands, AFadeOfFewerThanNoStepsDrawsNothing) {
+    Millis start = 0;
+    EXPECT_EQ(Run(u"FadeOut -1\nWhiteOut -2\nFadeIn -1\nWhiteIn -3",
+                  [&] {
+                      GUI::MainPicture(0).surface.Fill(kGreen);
+                      start = Now();
+                  }),
+              "");
+    EXPECT_EQ(Now() - start, 0);
+    EXPECT_EQ(GUI::MainPicture(0).surface.At(100, 100), kGreen);
+    EXPECT_TRUE(GUI::IsPictureDrawn) << "the view still counts as covered";
 }
 
 TEST_F(MapCommands, WindowColoursOutliveASaveUnderTheirVariables) {

@@ -1,16 +1,20 @@
 #include "base/records.h"
+#include "data/data_folders.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
+#include "platform/window.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/hot_points.h"
 #include "script/line_table.h"
 #include "script/saved_variables.h"
+#include "shell/main_window.h"
 #include "support/game_state.h"
 
 namespace qel {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -59,6 +63,30 @@ TEST(ScriptManagement, LoadOfAMissingDataFolderEndsTheProgram) {
     ScriptRun run{Prologue(u"Load 無いデータ\nnever = 1")};
     EXPECT_FALSE(run.Run());
     EXPECT_THAT(run.errors(), HasSubstr("データ「無いデータ」のフォルダが見つかりません"));
+}
+
+/// Notes, at every step of a folder's load, whether the main window shows the hourglass.
+class PointerWatch final : public Qel::LoadingProgress {
+public:
+    void Advance() override { busy.push_back(GUI::MainForm()->HasBusyPointer()); }
+    std::vector<bool> busy;
+};
+
+// The hourglass shows while the folders load and goes with the command; a title loaded already
+// loads nothing.
+TEST(ScriptManagement, LoadShowsTheHourglassWhileItsFoldersLoad) {
+    ScriptRun run{Prologue(u"Load 共有\nLoad 共有\nr = 共有ラベル()")};
+    run.AddFile(u"Data\\共有\\include.eve", u"共有ラベル:\nReturn 読んだ\n");
+    GUI::CreateMainForm();
+    PointerWatch watch;
+    Qel::SetLoadingProgress(&watch);
+    ASSERT_TRUE(run.Run()) << run.errors();
+    Qel::SetLoadingProgress(nullptr);
+    EXPECT_EQ(run.Value(u"r"), u"読んだ");
+    EXPECT_FALSE(watch.busy.empty());
+    EXPECT_THAT(watch.busy, Each(true));
+    EXPECT_FALSE(GUI::MainForm()->HasBusyPointer());
+    GUI::UnloadMainForm();
 }
 
 TEST(ScriptManagement, RequiredLabelsCanBeCalled) {

@@ -46,13 +46,18 @@ TEST(Events, AttackLabelsAnswerTheOtherOrderUnlessATwinExists) {
 }
 
 TEST(Events, NestedEventLeavesTheOuterLabelAlone) {
-    ScriptFixture script{u"プロローグ:\nDebug\nClearEvent\nExit\nエピローグ:\nExit\n"};
+    ScriptFixture script{u"プロローグ:\nDebug\nClearEvent\nExit\nエピローグ:\nx = 1\nExit\n"};
     // A command that raises an event while it runs, as moving or destroying a unit does.
+    static int lineAfter = 0;
+    static int ownLine = 0;
     Script::RegisterExecutor(CmdId::Debug, [](CmdData& line) {
+        ownLine = line.LineNum();
         Event::HandleEvent(u"エピローグ");
+        lineAfter = Event::CurrentLineNum;
         return line.LineNum() + 1;
     });
     EXPECT_EQ(script.RunPrologue(), "");
+    EXPECT_EQ(lineAfter, ownLine) << "errors of the command still name its own line";
     EXPECT_FALSE(Event::IsEventDefined(u"プロローグ"));
     EXPECT_TRUE(Event::IsEventDefined(u"エピローグ"));
 }

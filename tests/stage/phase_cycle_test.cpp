@@ -8,6 +8,7 @@
 #include "harness/script_run.h"
 #include "harness/small_world.h"
 #include "map/map_grid.h"
+#include "platform/clock.h"
 #include "player/turn_and_saves.h"
 #include "script/ports.h"
 #include "shell/main_window.h"
@@ -38,7 +39,9 @@ TEST_F(PhaseCycleTest, PhasesCycleWhileNoAllyCanActAndAnEnemyIsOnTheMap) {
     ScriptRun run{kStalemate};
     ASSERT_TRUE(run.Run());
     Place(u"ハル", Side::Enemy, 3, 3);
+    const Millis start = Now();
     Qel::StartTurn(u"味方");
+    EXPECT_GE(Now() - start, 199 * 50) << "every round waits on the window instead of spinning";
     EXPECT_EQ(run.Value(u"味方回数"), u"200");
     EXPECT_EQ(run.Value(u"敵回数"), u"199");
     EXPECT_EQ(run.Value(u"ＮＰＣ回数"), u"199");

@@ -127,5 +127,27 @@ TEST_F(SavesTest, TheStageEndReportsOnlySeatedPilots) {
     EXPECT_EQ(report[0].find(u"支援兵"), Text::npos) << ToUtf8(report[0]);
 }
 
+// A unit with nobody seated that its additional pilot commands: the commander is reported.
+TEST_F(SavesTest, TheStageEndReportsTheCommanderOfAUnitWithNobodySeated) {
+    Qel::IsSubStage = true;
+    EXPECT_EQ(Play(u"Create 味方 指揮機 0 新兵 1 3 3"), "");
+    Pilot& rookie = *Pilots::Item(u"新兵");
+    Unit& unit = *rookie.Unit;
+    Pilot& captain = *unit.MainPilot();
+    ASSERT_EQ(captain.Name(), u"隊長");
+    unit.DeletePilot(1);
+    rookie.Unit = nullptr;
+    Transcript::Watch(true);
+    Transcript::Clear();
+    PlayAnswered(u"Continue", {scripted::OnWindow([](Window& window) { Simulate::Click(window, {250, 40}); })});
+    std::vector<Text> report;
+    for (const Transcript::Entry& entry : Transcript::Entries()) {
+        if (entry.channel == Transcript::Channel::Said && entry.who == u"システム") report.push_back(entry.text);
+    }
+    Transcript::Watch(false);
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(report[0], Concat(u"隊長 経験値 +", FormatNum(2 * captain.SP())));
+}
+
 }  // namespace
 }  // namespace qel::saves_tests

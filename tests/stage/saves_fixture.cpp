@@ -36,7 +36,10 @@ constexpr TextView kUnits =
     u"1800, 100, 500, 70\nAAAA, plane.bmp\n"
     u"\n"
     u"通信機\n通信機, つうしんき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加サポート=通信士\n"
-    u"2000, 100, 600, 60\nAAAA, radio.bmp\n";
+    u"2000, 100, 600, 60\nAAAA, radio.bmp\n"
+    u"\n"
+    u"指揮機\n指揮機, しきき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n追加パイロット=隊長\n"
+    u"2000, 100, 600, 60\nAAAA, command.bmp\n";
 
 constexpr TextView kPilots =
     u"新兵\n新兵, しんぺい, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
@@ -52,7 +55,10 @@ constexpr TextView kPilots =
     u"ＳＰ, 40\nhelper.bmp, -\n"
     u"\n"
     u"通信士\n通信士, つうしんし, 女性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
-    u"ＳＰ, 40\nradio.bmp, -\n";
+    u"ＳＰ, 40\nradio.bmp, -\n"
+    u"\n"
+    u"隊長\n隊長, たいちょう, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"
+    u"ＳＰ, 40\ncaptain.bmp, -\n";
 
 constexpr TextView kTerrain = u"0\n平地, plain\n陸, 1, 0, 0\n\n";
 

@@ -4,6 +4,8 @@
 #include "harness/printers.h"
 #include "map/map_grid.h"
 #include "support/game_state.h"
+#include "units/pilot.h"
+#include "units/pilots_roster.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
 #include "units_fixture.h"
@@ -149,6 +151,24 @@ TEST_F(ConditionsTest, PowersEndAtTheirTiming) {
     Qel::Phase = u"敵";
     unit.RemoveSpecialPowerInEffect(u"敵ターン");
     EXPECT_EQ(unit.CountSpecialPower(), 0);
+}
+
+// A power that ends with the enemy's phase outlasts it while its user rides for another side; a
+// user out of play no longer holds it, even one still aboard.
+TEST_F(ConditionsTest, AnEnemyPhasePowerLastsOnlyForALivingUserOfAnotherSide) {
+    Unit& mount = *Units::Add(u"ジム", 0, Side::Ally);
+    Pilot& kei = *Pilots::Add(u"ケイ", 1, Side::Ally);
+    kei.Unit = &mount;
+    mount.AddPilot(kei);
+    Qel::Phase = u"敵";
+    for (const bool alive : {true, false}) {
+        SCOPED_TRACE(alive ? "alive" : "dead");
+        kei.Alive = alive;
+        Unit unit;
+        unit.MakeSpecialPowerInEffect(u"鉄壁", u"ケイ");
+        unit.RemoveSpecialPowerInEffect(u"敵ターン");
+        EXPECT_EQ(unit.IsSpecialPowerInEffect(u"鉄壁"), alive);
+    }
 }
 
 TEST_F(ConditionsTest, ATauntMakesTheUnitChaseTheTaunter) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/scope.h"
+#include "data/data_file.h"
+#include "data/item_data.h"
 #include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
 #include "support/error_report.h"
+#include "units/item.h"
+#include "units/items_roster.h"
 #include "units/pilot.h"
 #include "units/units_roster.h"
 
@@ -70,6 +75,37 @@ TEST_F(SmallCombinationTest, ASummonedPartsGenericCommanderIsDropped) {
     EXPECT_FALSE(grunt.Alive) << "the additional pilot commands the part, not its first seat";
     EXPECT_TRUE(summoned.Pilot(1).Alive);
     EXPECT_EQ(whole.CountPilot(), 1) << "only the partner's pilot boards";
+}
+
+class QuietData : public DataReporter {
+public:
+    void Warn(const DataProblem&) override {}
+};
+
+// The leading part, in its second form, changes back as it joins; its items end on the combined
+// unit and nowhere else, so that the inventory cannot hand them out again.
+TEST_F(SmallCombinationTest, ItemsOfALeadingPartInAnotherFormStayWithTheCombinedUnit) {
+    QuietData quiet;
+    Qel::ItemDefList().LoadText(u"combination_item.txt",
+                                Text{u"予備装甲\n予備装甲, 汎用, アイテム\n特殊能力なし\n0, 0, 0, 0, 0\n"}, quiet);
+    const ScopeExit clearItems{[] { Items::Clear(); }};
+    LoadMap();
+    Unit& lead = Deployed(u"先導機", u"新兵", 3, 3);
+    Deployed(u"随伴機", u"古兵", 4, 3);
+    Unit& whole = *Units::Add(u"先導合体", 0, Side::Ally);
+    lead.Transform(u"先導機改");
+    Unit& form = lead.CurrentForm();
+    ASSERT_EQ(form.Name(), u"先導機改");
+    Item& armour = *Items::Add(u"予備装甲");
+    form.AddItem(armour);
+
+    form.Combine(u"先導合体");
+
+    EXPECT_EQ(whole.Status, UnitStatus::Deployed);
+    EXPECT_EQ(armour.Unit, &whole);
+    EXPECT_EQ(whole.CountItem(), 1);
+    EXPECT_EQ(lead.CountItem(), 0);
+    EXPECT_EQ(form.CountItem(), 0);
 }
 
 TEST_F(CombinationTest, SeparatingGivesEveryPartTheSameShare) {

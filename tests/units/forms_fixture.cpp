@@ -85,7 +85,20 @@ constexpr TextView kFormUnits =
     u"2000, 100, 600, 60\nAAAA, guarded.bmp\n"
     u"\n"
     u"不安定機\n不安定機, ふあんていき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n不安定\n"
-    u"2000, 100, 600, 60\nAAAA, shaky.bmp\n";
+    u"2000, 100, 600, 60\nAAAA, shaky.bmp\n"
+    u"\n"
+    // A pair whose leading part has a second form.
+    u"先導合体\n先導合体, せんどうがったい, 汎用, 2, 1\n陸, 3, M, 1000, 100\n特殊能力\n分離=分離 先導機 随伴機\n"
+    u"6000, 200, 900, 60\nAAAA, lead_whole.bmp\n"
+    u"\n"
+    u"先導機\n先導機, せんどうき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n変形=変形 先導機改\n"
+    u"2000, 100, 600, 60\nAAAA, lead.bmp\n"
+    u"\n"
+    u"先導機改\n先導機改, せんどうきかい, 汎用, 1, 1\n空陸, 4, M, 1000, 100\n特殊能力\n変形=変形 先導機\n"
+    u"2000, 100, 600, 60\nAAAA, lead2.bmp\n"
+    u"\n"
+    u"随伴機\n随伴機, ずいはんき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力なし\n"
+    u"2000, 100, 600, 60\nAAAA, escort.bmp\n";
 
 constexpr TextView kFormPilots =
     u"新兵\n新兵, しんぺい, 男性, 汎用, AAAA, 50\n特殊能力なし\n100, 100, 100, 100, 100, 100, 普通\n"

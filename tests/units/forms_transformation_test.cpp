@@ -11,6 +11,7 @@
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/selection.h"
+#include "units/unit_shares.h"
 #include "units/units_roster.h"
 
 namespace qel::units_tests {
@@ -151,6 +152,26 @@ TEST_F(TransformationTest, AHyperFormThatCannotStayReturnsToItsNormalForm) {
     EXPECT_TRUE(hyper.CheckAutoNormalMode()) << "back, and tired";
     EXPECT_EQ(&hyper.CurrentForm(), &normal);
     EXPECT_EQ(Map::UnitAtPoint(10, 5), &normal);
+}
+
+// The share kept across a change of form or a separation. No maximum of a unit falls below 1,
+// but a share of a zero maximum would be no number at all: it counts as full.
+TEST_F(TransformationTest, AShareOfAZeroMaximumCountsAsFull) {
+    struct Case {
+        int value, oldMax, newMax, share;
+    };
+    for (const Case c : {Case{1500, 3000, 5000, 2500}, Case{0, 0, 150, 150}, Case{7, 0, 40, 40}}) {
+        EXPECT_EQ(ShareOf(c.value, c.oldMax, c.newMax), c.share) << c.value << " of " << c.oldMax;
+    }
+}
+
+// Nobody aboard has morale, and there is no commander to ask for it: the unit keeps its form.
+TEST_F(TransformationTest, AUnitWithNobodyAboardKeepsItsNormalForm) {
+    LoadMap();
+    Unit& unit = Deployed(u"ハイパー機", u"", 3, 3);
+    EXPECT_NO_THROW(unit.CheckAutoHyperMode());
+    EXPECT_EQ(&unit.CurrentForm(), &unit);
+    EXPECT_TRUE(view.errors.empty());
 }
 
 TEST_F(TransformationTest, FormsThatNoFeatureNamesAreDroppedAtTheEnd) {

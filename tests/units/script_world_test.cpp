@@ -225,6 +225,20 @@ TEST_F(ScriptWorldTest, AssigningSPThroughAUnitWithoutAPilotEndsTheProgram) {
     }
 }
 
+// A dead pilot answers to no name, as for hp(): its name means the subject's commander.
+TEST_F(ScriptWorldTest, AssigningSPByADeadPilotsNameReachesTheSubjectsCommander) {
+    Unit& subject = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
+    Pilot& kei = *subject.MainPilot();
+    Pilot& rin = *Pilots::Add(u"リン", 1, Side::Ally);
+    rin.Alive = false;
+    const int rinsSP = rin.SP();
+    Commands::SelectedUnit = &subject;
+    ScriptRun run{Prologue(u"sp(リン) = 7")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(kei.SP(), 7);
+    EXPECT_EQ(rin.SP(), rinsSP);
+}
+
 TEST_F(ScriptWorldTest, AnArgumentNamesAUnitByIdentifierOrByItsPilot) {
     Unit& unit = Crewed(u"ジム", u"ケイ", Side::Ally, UnitStatus::Deployed);
     Pilots::Add(u"リン", 1, Side::Ally);

@@ -350,6 +350,11 @@ void Window::SetBusyPointer(bool busy) {
     }
 }
 
+bool Window::HasBusyPointer() const {
+    const QWidget& canvas = *impl_->canvas;
+    return canvas.testAttribute(Qt::WA_SetCursor) && canvas.cursor().shape() == Qt::WaitCursor;
+}
+
 void Window::Present(const Surface& surface, Point at, std::optional<Rect> changed) {
     Surface& shown = impl_->canvas->backing;
     const Rect area = changed ? Intersection(*changed, surface.bounds()) : ChangedArea(surface, at, shown);
