@@ -268,7 +268,8 @@ private:
         if (spelled.changes != listingChanges) return false;
         for (Listing* listing : spelled.listings) {
             if (!listing->Refresh(false)) {
-                listings_.erase(listing->hostFolder());
+                const std::string gone = listing->hostFolder();
+                listings_.erase(gone);
                 ++listingChanges;
                 return false;
             }
