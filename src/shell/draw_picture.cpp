@@ -256,8 +256,8 @@ std::optional<int> LoadIntoSlot(Text& name) {
     if (!folder) return std::nullopt;
     std::optional<Surface> picture = LoadPictureFile(Concat(*folder, name));
     if (!picture) return std::nullopt;
-    // The size is known only once the file is read, so the slot is asked for with none and the
-    // budget next applies at the next allocation.
+    // The size is known only once the file is read, so the slot is asked for with none, and the
+    // budget counts the picture from the next allocation on.
     const int slot = GetPicBuf(0);
     PicBuf(slot).key = PictureKey{name};
     PicBuf(slot).bytes = std::int64_t{kBytesPerPixel} * picture->width() * picture->height();

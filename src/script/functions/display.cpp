@@ -111,8 +111,8 @@ Text RelativeToOpen(TextView chosen) {
 }
 
 // Elsewhere, folders are dropped from the front until the rest names a folder of the scenario.
-// A file in the root folder keeps only its name, as one beside a drive letter does, so that the
-// answer never begins at the root.
+// A file in the root folder keeps only its name, as one beside a drive letter does: an answer that
+// began with a backslash would be taken by the save commands as a path from the root.
 Text RelativeToSave(TextView chosen) {
     const std::size_t last = chosen.rfind(u'\\');
     if (last == TextView::npos) return Text{chosen};
