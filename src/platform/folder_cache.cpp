@@ -7,6 +7,7 @@
 #include <chrono>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/host_names.h"
@@ -44,6 +45,10 @@ std::int64_t WallClockNs() {
     clock_gettime(CLOCK_REALTIME, &now);
     return Nanoseconds(now);
 }
+
+// Counts every load and every loss of a listing, so that a folder's spellings worked out before
+// are known to be worth asking again.
+std::uint64_t listingChanges = 0;
 
 struct Entry {
     Text name;
@@ -102,10 +107,25 @@ public:
         return &entries_[found->second];
     }
 
+    /// Every entry that the name matches: the one spelled as asked, then its twins in listing order.
+    std::vector<const Entry*> Spellings(TextView name) {
+        std::vector<const Entry*> spellings;
+        const Entry* first = Find(name);
+        if (!first) return spellings;
+        spellings.push_back(first);
+        const auto found = index_.find(name);
+        if (found == index_.end()) return spellings;
+        for (std::size_t i = found->second; i < entries_.size() && EqualsIgnoringCase(entries_[i].name, name); ++i) {
+            if (&entries_[i] != first) spellings.push_back(&entries_[i]);
+        }
+        return spellings;
+    }
+
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
     void Load(const Stamp& stamp) {
+        ++listingChanges;
         stamp_ = stamp;
         stale_ = false;
         listedAtNs_ = WallClockNs();
@@ -146,6 +166,11 @@ private:
     std::unordered_map<Text, std::size_t, TextHash, CaseBlindEqual> index_;
 };
 
+// A folder of the engine may be several folders of the host, when the host holds spellings of a
+// name that differ only in letter case ("Data" and "DATA"). All of them are looked in, in a fixed
+// order: at each step of the path the spelling asked for first, then its twins in the order of the
+// folder's listing; and everything under an earlier folder before anything under a later one. A
+// name found in an earlier folder hides the same name, in any case, in a later one.
 class FolderCache {
 public:
     Found Find(TextView path, bool withNames) {
@@ -153,21 +178,33 @@ public:
         if (path == u"\\") return {Kind::Folder, "/", {}};
         const std::size_t cut = path.rfind(u'\\');
         const TextView name = path.substr(cut + 1);
-        Listing* folder = FolderListing(path.substr(0, cut + 1));
-        const Entry* entry = folder ? folder->Find(name) : nullptr;
-        if (!entry) return withNames ? Found{Kind::Missing, SpelledAsFarAsExists(path), {}} : Found{};
-        const Kind kind = entry->isFolder ? Kind::Folder : Kind::File;
-        if (!withNames) return {kind, {}, {}};
-        return {kind, HostJoin(folder->hostFolder(), entry->hostName), entry->name};
+        for (Listing* folder : FolderListings(path.substr(0, cut + 1))) {
+            const Entry* entry = folder->Find(name);
+            if (!entry) continue;
+            const Kind kind = entry->isFolder ? Kind::Folder : Kind::File;
+            if (!withNames) return {kind, {}, {}};
+            return {kind, HostJoin(folder->hostFolder(), entry->hostName), entry->name};
+        }
+        return withNames ? Found{Kind::Missing, SpelledAsFarAsExists(path), {}} : Found{};
     }
 
     std::vector<Listed> Entries(TextView path) {
         std::lock_guard lock{mutex_};
-        Listing* folder = FolderListing(path == u"\\" ? Text{path} : Concat(path, u"\\"));
+        const std::vector<Listing*> folders = FolderListings(path == u"\\" ? Text{path} : Concat(path, u"\\"));
         std::vector<Listed> names;
-        if (!folder) return names;
-        names.reserve(folder->entries().size());
-        for (const Entry& entry : folder->entries()) names.push_back({entry.name, entry.isFolder});
+        std::unordered_set<Text, TextHash, CaseBlindEqual> earlier;
+        for (const Listing* folder : folders) {
+            const std::size_t before = names.size();
+            for (const Entry& entry : folder->entries()) {
+                if (!earlier.contains(entry.name)) names.push_back({entry.name, entry.isFolder});
+            }
+            if (folders.size() == 1) break;
+            for (std::size_t i = before; i < names.size(); ++i) earlier.insert(names[i].name);
+        }
+        if (folders.size() > 1) {
+            std::stable_sort(names.begin(), names.end(),
+                             [](const Listed& a, const Listed& b) { return ListsBefore(a.name, b.name); });
+        }
         return names;
     }
 
@@ -182,30 +219,62 @@ public:
         const std::string below = HostJoin(hostFolder, "");
         std::erase_if(listings_,
                       [&](const auto& item) { return item.first == hostFolder || item.first.starts_with(below); });
+        ++listingChanges;
         folders_.clear();
         const auto parent = listings_.find(HostParent(hostFolder));
         if (parent != listings_.end()) parent->second.MarkStale();
     }
 
 private:
-    // `folderPath` is normalised and ends in a backslash.
-    Listing* FolderListing(TextView folderPath) {
+    struct Spelled {
+        std::vector<Listing*> listings;
+        /// The count of listing changes when they were worked out.
+        std::uint64_t changes = 0;
+    };
+
+    // `folderPath` is normalised and ends in a backslash. Empty when no such folder exists.
+    const std::vector<Listing*>& FolderListings(TextView folderPath) {
         if (const auto known = folders_.find(folderPath); known != folders_.end()) {
-            if (Listing* listing = Validated(known->second)) return listing;
+            if (IsCurrent(known->second)) return known->second.listings;
             folders_.erase(known);
         }
-        Listing* listing = nullptr;
+        std::vector<Listing*> listings;
         if (folderPath == u"\\") {
-            listing = Validated("/");
+            if (Listing* root = Validated("/")) listings.push_back(root);
         } else {
             const TextView withoutEnd = folderPath.substr(0, folderPath.size() - 1);
             const std::size_t cut = withoutEnd.rfind(u'\\');
-            Listing* parent = FolderListing(withoutEnd.substr(0, cut + 1));
-            const Entry* entry = parent ? parent->Find(withoutEnd.substr(cut + 1)) : nullptr;
-            if (entry && entry->isFolder) listing = Validated(HostJoin(parent->hostFolder(), entry->hostName));
+            const TextView name = withoutEnd.substr(cut + 1);
+            const std::vector<Listing*> parents = FolderListings(withoutEnd.substr(0, cut + 1));
+            for (Listing* parent : parents) {
+                for (const Entry* entry : parent->Spellings(name)) {
+                    if (!entry->isFolder) continue;
+                    if (Listing* listing = Validated(HostJoin(parent->hostFolder(), entry->hostName))) {
+                        listings.push_back(listing);
+                    }
+                }
+            }
         }
-        if (listing) folders_.emplace(Text{folderPath}, listing->hostFolder());
-        return listing;
+        static const std::vector<Listing*> kNone;
+        if (listings.empty()) return kNone;
+        Spelled& spelled = folders_[Text{folderPath}];
+        spelled = {std::move(listings), listingChanges};
+        return spelled.listings;
+    }
+
+    // True while no listing has been loaded or lost since the spellings were worked out; the
+    // listings themselves are brought up to date on the way.
+    bool IsCurrent(const Spelled& spelled) {
+        if (spelled.changes != listingChanges) return false;
+        for (Listing* listing : spelled.listings) {
+            if (!listing->Refresh(false)) {
+                const std::string gone = listing->hostFolder();
+                listings_.erase(gone);
+                ++listingChanges;
+                return false;
+            }
+        }
+        return spelled.changes == listingChanges;
     }
 
     Listing* Validated(const std::string& hostFolder) {
@@ -213,32 +282,44 @@ private:
         if (found == listings_.end()) found = listings_.emplace(hostFolder, Listing{hostFolder}).first;
         if (found->second.Refresh(false)) return &found->second;
         listings_.erase(found);
+        ++listingChanges;
         return nullptr;
     }
 
+    // The first spelling of the deepest folder that exists, then the rest as written.
     std::string SpelledAsFarAsExists(TextView path) {
-        std::string host = "/";
-        bool exists = true;
         std::size_t start = 1;
         while (start <= path.size()) {
-            std::size_t end = path.find(u'\\', start);
-            if (end == TextView::npos) end = path.size();
-            const TextView part = path.substr(start, end - start);
-            const Entry* entry = nullptr;
-            if (exists) {
-                Listing* folder = Validated(host);
-                entry = folder ? folder->Find(part) : nullptr;
-                exists = entry && entry->isFolder;
-            }
-            host = HostJoin(host, entry ? entry->hostName : EncodeName(part));
+            const std::size_t end = path.find(u'\\', start);
+            if (end == TextView::npos || FolderListings(path.substr(0, end + 1)).empty()) break;
             start = end + 1;
+        }
+        // Asked again last, so that no later look-up can take away a listing in use here.
+        const std::vector<Listing*>& deepest = FolderListings(path.substr(0, start));
+        std::size_t end = path.find(u'\\', start);
+        if (end == TextView::npos) end = path.size();
+        // What exists at the next step (a file where a folder was wanted) keeps its spelling too.
+        const TextView part = path.substr(start, end - start);
+        std::string host = deepest.empty() ? HostJoin("/", EncodeName(part))
+                                           : HostJoin(deepest.front()->hostFolder(), EncodeName(part));
+        for (Listing* listing : deepest) {
+            if (const Entry* entry = listing->Find(part)) {
+                host = HostJoin(listing->hostFolder(), entry->hostName);
+                break;
+            }
+        }
+        for (start = end + 1; start <= path.size(); start = end + 1) {
+            end = path.find(u'\\', start);
+            if (end == TextView::npos) end = path.size();
+            host = HostJoin(host, EncodeName(path.substr(start, end - start)));
         }
         return host;
     }
 
     std::mutex mutex_;
     std::unordered_map<std::string, Listing> listings_;
-    std::unordered_map<Text, std::string, TextHash, CaseBlindEqual> folders_;
+    // Keyed by the path as asked, since the spelling asked for decides the order.
+    std::unordered_map<Text, Spelled, TextHash, TextEqual> folders_;
 };
 
 // Never destroyed, so that objects with static lifetimes may still touch files as they go.

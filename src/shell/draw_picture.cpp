@@ -256,13 +256,12 @@ std::optional<int> LoadIntoSlot(Text& name) {
     if (!folder) return std::nullopt;
     std::optional<Surface> picture = LoadPictureFile(Concat(*folder, name));
     if (!picture) return std::nullopt;
-    // The size is known only once the file is read, so the cache is brought back within its
-    // budget then, rather than left over it until the next allocation.
+    // The size is known only once the file is read, so the slot is asked for with none, and the
+    // budget counts the picture from the next allocation on.
     const int slot = GetPicBuf(0);
     PicBuf(slot).key = PictureKey{name};
     PicBuf(slot).bytes = std::int64_t{kBytesPerPixel} * picture->width() * picture->height();
     PicBuf(slot).picture = std::move(*picture);
-    FitPicBuf(slot);
     return slot;
 }
 
@@ -479,8 +478,6 @@ bool DrawPicture(Text& name, int x, int y, int width, int height, int sourceX, i
     if (name.empty() || name == u"-.bmp" || name == u"EFFECT_Void.bmp") return false;
     GUI::TransparentColor = kWhite;
     const Options read = ReadOptions(options);
-    // Nothing of no size is drawn, and nothing is made for it.
-    if ((width != kDefaultSize && width < 1) || (height != kDefaultSize && height < 1)) return true;
     Request request{name, {x, y}, {width, height}, sourceX, sourceY, sourceWidth, sourceHeight, read};
     return Draw(request);
 }

@@ -21,27 +21,24 @@ Cache& TheCache() {
 
 bool IsUsed(const PictureSlot& slot) { return !slot.key.file.empty(); }
 
-/// The slot with the smallest stamp, the lowest number on a tie; only used slots when asked, and
-/// never the slot spared.
-int LeastRecentlyUsed(bool usedOnly, int spared = -1) {
+/// The slot with the smallest stamp, the lowest number on a tie; only used slots when asked.
+int LeastRecentlyUsed(bool usedOnly) {
     const auto& slots = TheCache().slots;
     int best = -1;
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
         const PictureSlot& slot = slots[static_cast<std::size_t>(i)];
-        if ((usedOnly && !IsUsed(slot)) || i == spared) continue;
+        if (usedOnly && !IsUsed(slot)) continue;
         if (best < 0 || slot.usage < slots[static_cast<std::size_t>(best)].usage) best = i;
     }
     return best;
 }
 
-/// Releases the least recently used pictures while `total` is over the budget, always keeping four
-/// besides the one spared.
-void MakeRoom(std::int64_t total, int spared = -1) {
+/// Releases the least recently used pictures while `total` is over the budget, always keeping four.
+void MakeRoom(std::int64_t total) {
     const auto& slots = TheCache().slots;
     int used = static_cast<int>(std::count_if(slots.begin(), slots.end(), IsUsed));
-    if (spared >= 0 && IsUsed(PicBuf(spared))) --used;
     while (total > Qel::MaxImageBufferSize && used > 4) {
-        const int victim = LeastRecentlyUsed(true, spared);
+        const int victim = LeastRecentlyUsed(true);
         if (victim < 0) break;
         total -= PicBuf(victim).bytes;
         ClearPicBuf(victim);
@@ -74,8 +71,6 @@ int GetPicBuf(std::int64_t bytes) {
     UpdatePicBufUsage(chosen);
     return chosen;
 }
-
-void FitPicBuf(int slot) { MakeRoom(PicBufBytes(), slot); }
 
 void UpdatePicBufUsage(int slot) { PicBuf(slot).usage = ++TheCache().counter; }
 

@@ -48,9 +48,6 @@ PictureSlot& PicBuf(int slot);
 /// Makes room for `bytes` under Qel::MaxImageBufferSize, always keeping four used slots, and
 /// answers the slot to fill, stamped and counted at that size.
 int GetPicBuf(std::int64_t bytes);
-/// For a slot whose size was known only once it was filled (a picture read from a file): releases,
-/// as GetPicBuf does, what the budget has no room for now, sparing that slot.
-void FitPicBuf(int slot);
 void UpdatePicBufUsage(int slot);
 /// Frees a slot: no name, no bytes, an empty 32 × 32 picture.
 void ClearPicBuf(int slot);

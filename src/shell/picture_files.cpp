@@ -59,11 +59,10 @@ void ProbeFolders(Finder& finder) {
         Root& root = finder.roots[static_cast<std::size_t>(r)];
         root.path = paths[r];
         for (int s = 0; s < kSubCount; ++s) {
-            // The program's own folders other than these are always searched.
+            // The program's own folders other than these are always searched. A root is used as it
+            // stands, so an empty extra data path looks in the working folder.
             const bool probed = r != kApp || s == kCutin || s == kPilot || s == kUnit;
-            // An empty extra data path is no root: it would search the working folder.
-            root.has[static_cast<std::size_t>(s)] =
-                probed && !root.path.empty() && IsFolder(Concat(root.path, kSubFolders[s]));
+            root.has[static_cast<std::size_t>(s)] = probed && IsFolder(Concat(root.path, kSubFolders[s]));
         }
     }
     finder.ready = true;
@@ -77,11 +76,11 @@ Text FourDigits(int number) {
 }
 
 /// The length of the stem of "stem123.bmp": the last position before the digits and dashes that
-/// end the name; 0 when the name is not of that form.
+/// end the name; 0 when the name is not of that form. The ending is taken as written: a tile
+/// named "plain3.BMP" keeps its own name.
 int TileStemLength(TextView name) {
     const int length = Length(name);
-    if (length < 6 || !EqualsIgnoringCase(Right(name, 4), u".bmp") ||
-        !IsDigit(name[static_cast<std::size_t>(length - 5)])) {
+    if (length < 6 || Right(name, 4) != u".bmp" || !IsDigit(name[static_cast<std::size_t>(length - 5)])) {
         return 0;
     }
     int p = length - 5;

@@ -302,11 +302,11 @@ void MoveUnitBitmap(Unit& unit, int time, int steps) {
     SaveScreen();
     const Surface picture = MovingPicture(unit);
     const std::vector<Square> route = Map::SearchMoveRoute(unit.X, unit.Y);
-    if (route.empty()) return;
     Millis t = stepTime > 0 ? Now() : 0;
-    Point pos{MapToPixelX(route.back().x), MapToPixelY(route.back().y)};
-    for (std::size_t i = route.size() - 1; i-- > 0;) {
-        const Point target{MapToPixelX(route[i].x), MapToPixelY(route[i].y)};
+    // A route without squares moves nothing, and the saved view is given up all the same.
+    Point pos = route.empty() ? Point{} : Point{MapToPixelX(route.back().x), MapToPixelY(route.back().y)};
+    for (std::size_t i = route.size(); i-- > 1;) {
+        const Point target{MapToPixelX(route[i - 1].x), MapToPixelY(route[i - 1].y)};
         const Point from = pos;
         for (int s = 0; s < steps; ++s) {
             StepTo(pos, {pos.x + (target.x - from.x) / steps, pos.y + (target.y - from.y) / steps}, picture);

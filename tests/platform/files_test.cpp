@@ -57,6 +57,27 @@ TEST_F(Files, ANameSpelledExactlyWinsOverItsTwin) {
     EXPECT_TRUE(FileExists(folder / u"MAP.TXT"));
 }
 
+// Two folders whose names differ only in case are one folder to the engine: both are looked in,
+// the spelling asked for first, then the others in listing order ("DATA" before "Data" before "data").
+TEST_F(Files, EverySpellingOfAFolderIsLookedIn) {
+    for (const char* sub : {"Data", "DATA", "DATA/共有"}) ASSERT_EQ(mkdir((Host(u"") + sub).c_str(), 0777), 0);
+    WriteOnHost(Host(u"") + "Data/own.txt", "own");
+    WriteOnHost(Host(u"") + "Data/same.txt", "Data");
+    WriteOnHost(Host(u"") + "DATA/same.txt", "DATA");
+    WriteOnHost(Host(u"") + "DATA/共有/unit.txt", "shared");
+    EXPECT_TRUE(IsFolder(folder / u"Data\\共有"));
+    EXPECT_EQ(ReadFileBytes(folder / u"data\\共有\\UNIT.txt"), "shared");
+    EXPECT_EQ(ReadFileBytes(folder / u"Data\\same.txt"), "Data");
+    EXPECT_EQ(ReadFileBytes(folder / u"DATA\\same.txt"), "DATA");
+    EXPECT_EQ(ReadFileBytes(folder / u"data\\same.txt"), "DATA");
+    EXPECT_EQ(ReadFileBytes(folder / u"DATA\\own.txt"), "own");
+    EXPECT_THAT(ListFolder(folder / u"data", u"*", Listing::Both), ElementsAre(u"own.txt", u"same.txt", u"共有"));
+    // A new file goes into the deepest folder that exists, whichever spelling holds it.
+    folder.Write(u"Data\\共有\\new.txt", u"");
+    EXPECT_EQ(Host(u"Data\\共有\\new.txt"), Host(u"") + "DATA/共有/new.txt");
+    EXPECT_THAT(ListFolder(folder / u"data\\共有"), ElementsAre(u"new.txt", u"unit.txt"));
+}
+
 TEST_F(Files, ListsSortedByKindAndPattern) {
     for (const TextView name : {u"b.TXT", u"a.txt", u"README", u"_c.txt", u"Sub\\x.txt", u"sub2\\y.txt"}) {
         folder.Write(name, u"");

@@ -1,6 +1,7 @@
 #include "harness/printers.h"
 #include "harness/script_run.h"
 #include "script/functions.h"
+#include "script/functions/display_port.h"
 
 namespace qel {
 namespace {
@@ -166,6 +167,38 @@ TEST(LibraryFunctions, DirListsAWildcardSearchAndWalksOn) {
     EXPECT_EQ(run.Value(u"Dir()"), u"");
     EXPECT_EQ(run.Value(u"Dir(\"saves\\*\", \"フォルダ\")"), u"sub");
     EXPECT_EQ(run.Value(u"Dir(\"saves\\a.txt\", \"フォルダ\")"), u"");
+}
+
+// The dialog hands back a full path; only a file of the scenario folder may come back as its own.
+TEST(LibraryFunctions, AFileChosenOutsideTheScenarioNeverBecomesOneOfItsFiles) {
+    struct Chosen : Script::DisplayPort {
+        Text path;
+        Text ChooseFile(const Script::FileDialogRequest&) override { return path; }
+    } dialog;
+    ScriptRun run{u"プロローグ:\nExit\n"};
+    run.AddFile(u"data.txt", u"");
+    run.AddFile(u"sub\\a.txt", u"");
+    const TempFolder elsewhere;
+    elsewhere.Write(u"data.txt", u"");
+    ASSERT_TRUE(run.Run()) << run.errors();
+    Script::SetDisplayPort(&dialog);
+    struct Case {
+        Text chosen;
+        TextView load, save;
+    };
+    const Case cases[] = {
+        {run.folder() / u"sub\\a.txt", u"sub\\a.txt", u"sub\\a.txt"},
+        {elsewhere / u"data.txt", u"", u"data.txt"},
+        {u"C:\\other\\data.txt", u"", u"data.txt"},
+        {u"\\data.txt", u"", u"data.txt"},
+        {u"", u"", u""},
+    };
+    for (const Case& c : cases) {
+        dialog.path = c.chosen;
+        EXPECT_EQ(run.Value(u"LoadFileDialog(テキスト, txt)"), c.load) << ToUtf8(c.chosen);
+        EXPECT_EQ(run.Value(u"SaveFileDialog(テキスト, txt)"), c.save) << ToUtf8(c.chosen);
+    }
+    Script::SetDisplayPort(nullptr);
 }
 
 }  // namespace

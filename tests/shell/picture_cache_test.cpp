@@ -47,18 +47,20 @@ TEST_F(PictureCache, TheBudgetEvictsDownToFourUsedSlots) {
     EXPECT_FALSE(GUI::FindPicBuf({u"p0.png"}).has_value());
 }
 
-TEST_F(PictureCache, APictureReadFromItsFileIsCountedAtOnce) {
+TEST_F(PictureCache, APictureReadFromItsFileMeetsTheBudgetAtTheNextAllocation) {
     Qel::MaxImageBufferSize = 1 << 20;
-    // An eighth of the budget each: eight fit, and the ninth makes room as soon as it is read.
+    // An eighth of the budget each: eight fit, the ninth is read beyond it, and the tenth makes
+    // room for no more than the budget before it is read.
     for (int i = 0; i < 10; ++i) AddPicture(Concat(u"Bitmap\\q", i, u".png"), Plain(128, 256, Rgb(0, 128, 0)));
+    const std::int64_t each = Qel::MaxImageBufferSize / 8;
     for (int i = 0; i < 10; ++i) {
         Text name = Concat(u"q", i, u".png");
         ASSERT_TRUE(GUI::DrawPicture(name, 0, 0, -1000, -1000, 0, 0, 0, 0, u""));
-        EXPECT_LE(GUI::PicBufBytes(), Qel::MaxImageBufferSize) << "after picture " << i;
-        EXPECT_TRUE(GUI::FindPicBuf({name}).has_value());
+        EXPECT_EQ(GUI::PicBufBytes(), std::min(i + 1, 9) * each) << "after picture " << i;
     }
-    EXPECT_EQ(UsedSlots(), 8);
-    EXPECT_FALSE(GUI::FindPicBuf({u"q1.png"}).has_value()) << "the least recently used went";
+    EXPECT_EQ(UsedSlots(), 9);
+    EXPECT_FALSE(GUI::FindPicBuf({u"q0.png"}).has_value()) << "the least recently used went";
+    EXPECT_TRUE(GUI::FindPicBuf({u"q1.png"}).has_value());
 }
 
 TEST_F(PictureCache, KeysCoverEveryOptionSoAFilteredCopyNeverStandsInForThePlainOne) {
@@ -97,14 +99,20 @@ TEST_F(PictureCache, StretchedCopiesAreKeptOnlyWhenAskedAndSmall) {
     EXPECT_EQ(GUI::MainPicture(0).surface.At(479, 479), Rgb(255, 0, 0));
 }
 
-TEST_F(PictureCache, ASizeBelowOneDrawsAndKeepsNothing) {
+// A drawn size below one puts nothing on the target, yet the picture is still found, read and
+// transformed into the cache, and a missing one still fails.
+TEST_F(PictureCache, ASizeBelowOneDrawsNothingButReadsThePicture) {
     Qel::KeepStretchedImage = true;
     AddPicture(u"Bitmap\\a.png", Plain(4, 4, Rgb(255, 0, 0)));
     Text name = u"a.png";
     EXPECT_TRUE(GUI::DrawPicture(name, 0, 0, 0, 5, 0, 0, 0, 0, u""));
-    EXPECT_TRUE(GUI::DrawPicture(name, 0, 0, 5, -3, 0, 0, 0, 0, u""));
-    EXPECT_EQ(UsedSlots(), 0);
+    EXPECT_TRUE(GUI::DrawPicture(name, 0, 0, 5, -3, 0, 0, 0, 0, u"白黒"));
+    EXPECT_EQ(UsedSlots(), 2);  // the file and its monotone copy
+    EXPECT_TRUE(GUI::FindPicBuf({u"a.png", u"白黒"}).has_value());
     EXPECT_EQ(GUI::MainPicture(0).surface.At(1, 1), Rgb(0, 0, 0));
+    EXPECT_FALSE(GUI::IsPictureDrawn);
+    Text missing = u"none.png";
+    EXPECT_FALSE(GUI::DrawPicture(missing, 0, 0, 0, 0, 0, 0, 0, 0, u""));
 }
 
 TEST_F(PictureCache, AnAbsurdCutOutFails) {

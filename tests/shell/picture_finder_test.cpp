@@ -51,14 +51,25 @@ TEST_F(PictureFinder, TileNamesTryTheirSubFolderAndFourDigitsInOrder) {
 }
 
 TEST_F(PictureFinder, MapNamesAreRenumberedOnlyInTheirOwnForm) {
-    Add(u"Bitmap\\Map\\forest\\forest0012.bmp");
-    Add(u"Bitmap\\Map\\Plain3.bmp");
-    Text name = u"Map\\forest12.bmp";
-    EXPECT_EQ(Find(name), u"Bitmap\\Map\\forest\\");
-    EXPECT_EQ(name, u"forest0012.bmp");
-    Text capital = u"Plain3.bmp";
-    EXPECT_EQ(Find(capital), u"Bitmap\\Map\\");
-    EXPECT_EQ(capital, u"Plain3.bmp");
+    for (const TextView file : {u"Bitmap\\Map\\forest\\forest0012.bmp", u"Bitmap\\Map\\plain\\plain0003.bmp",
+                                u"Bitmap\\Map\\Plain3.bmp", u"Bitmap\\Map\\Map\\forest12.BMP"}) {
+        Add(file);
+    }
+    const struct {
+        TextView name, folder, renamed;
+    } cases[] = {
+        {u"Map\\forest12.bmp", u"Bitmap\\Map\\forest\\", u"forest0012.bmp"},
+        // A capital first letter, or an ending not written ".bmp", keeps the name as it is.
+        {u"Plain3.bmp", u"Bitmap\\Map\\", u"Plain3.bmp"},
+        {u"plain3.BMP", u"Bitmap\\Map\\", u"plain3.BMP"},
+        {u"Map\\forest12.BMP", u"Bitmap\\Map\\", u"Map\\forest12.BMP"},
+    };
+    for (const auto& c : cases) {
+        GUI::ResetPictureFinder();
+        Text name{c.name};
+        EXPECT_EQ(Find(name), c.folder) << ToUtf8(c.name);
+        EXPECT_EQ(name, c.renamed) << ToUtf8(c.name);
+    }
 }
 
 TEST_F(PictureFinder, TheLastFolderIsTriedFirst) {
@@ -69,8 +80,8 @@ TEST_F(PictureFinder, TheLastFolderIsTriedFirst) {
     EXPECT_EQ(Find(u"b.bmp"), u"Bitmap\\Event\\");  // ahead of Bitmap\ itself
 }
 
-// Without extra data folders, a picture beside wherever the program was started is not found.
-TEST_F(PictureFinder, AnEmptyExtraDataPathIsNoRoot) {
+// A root is used as it stands: an empty extra data path looks in the folder the program was started in.
+TEST_F(PictureFinder, AnEmptyExtraDataPathLooksInTheWorkingFolder) {
     const TempFolder elsewhere;
     elsewhere.Write(u"Bitmap\\Pilot\\here.bmp", u"x");
     Qel::ExtDataPath.clear();
@@ -78,8 +89,11 @@ TEST_F(PictureFinder, AnEmptyExtraDataPathIsNoRoot) {
     const std::string previous = ToHostPath(FromHostPath("."));
     ASSERT_EQ(chdir(ToHostPath(elsewhere.path()).c_str()), 0);
     GUI::ResetPictureFinder();
-    EXPECT_EQ(Find(u"here.bmp"), u"missing");
+    Text name = u"here.bmp";
+    const std::optional<Text> folder = GUI::FindPictureFolder(name);
     ASSERT_EQ(chdir(previous.c_str()), 0);
+    EXPECT_EQ(folder, Text{u"Bitmap\\Pilot\\"});
+    EXPECT_EQ(ReadFileBytes(elsewhere / Concat(*folder, name)), "x");
 }
 
 TEST_F(PictureFinder, EachNameIsSearchedOnceARun) {

@@ -129,5 +129,14 @@ TEST_F(ViewUnitImages, AGlideGoesAlongTheLongerAxisFirstAndEndsOnItsSquare) {
     EXPECT_FALSE(GUI::IsScreenSaved);
 }
 
+TEST_F(ViewUnitImages, AGlideAlongARouteWithNowhereToGoLeavesTheViewAndGivesUpItsCopy) {
+    Unit& soldier = Place(u"歩兵", 2, 2);
+    soldier.BitmapID = GUI::MakeUnitBitmap(soldier);
+    GUI::RefreshScreen(true);
+    GUI::MoveUnitBitmap(soldier, 20, 2);
+    EXPECT_EQ(At(GUI::MapToPixelX(2) + 10, GUI::MapToPixelY(2) + 10), kRed);
+    EXPECT_FALSE(GUI::IsScreenSaved);
+}
+
 }  // namespace
 }  // namespace qel

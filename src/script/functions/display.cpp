@@ -90,9 +90,17 @@ std::optional<Text> WithinScenario(TextView chosen) {
     return Text{chosen.substr(at + Qel::ScenarioPath.size())};
 }
 
-// Elsewhere, folders are dropped from the front until the rest names a file of the scenario.
+// A full path of the host begins at the root, where another host would write a drive first.
+bool IsFullPath(TextView path) {
+    const bool drive = path.size() >= 3 && path[1] == u':' && path[2] == u'\\';
+    return drive || path.starts_with(u'\\') || path.starts_with(u'/');
+}
+
+// A full path outside the scenario gives nothing: cut from the front, a file picked in another
+// folder would turn into the scenario's own file of the same name. Any other path loses folders
+// from the front until the rest names a file of the scenario.
 Text RelativeToOpen(TextView chosen) {
-    if (chosen.size() >= 3 && chosen[1] == u':' && chosen[2] == u'\\') return {};
+    if (IsFullPath(chosen)) return {};
     TextView rest = chosen;
     for (;;) {
         if (IsFile(Concat(Qel::ScenarioPath, rest))) return Text{rest};
@@ -103,11 +111,14 @@ Text RelativeToOpen(TextView chosen) {
 }
 
 // Elsewhere, folders are dropped from the front until the rest names a folder of the scenario.
+// A file in the root folder keeps only its name, as one beside a drive letter does: an answer that
+// began with a backslash would be taken by the save commands as a path from the root.
 Text RelativeToSave(TextView chosen) {
     const std::size_t last = chosen.rfind(u'\\');
     if (last == TextView::npos) return Text{chosen};
     TextView folder = chosen.substr(0, last);
     const TextView name = chosen.substr(last + 1);
+    if (folder.empty()) return Text{name};
     for (;;) {
         const std::size_t slash = folder.find(u'\\');
         if (slash == TextView::npos) {
