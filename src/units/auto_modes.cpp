@@ -109,7 +109,7 @@ void Unit::CheckAutoHyperMode() {
     const Text data = FeatureData(u"ハイパーモード");
     if (data.find(u"自動発動") == Text::npos) return;
     if (IsConditionSatisfied(u"ノーマルモード付加")) return;
-    if (CountPilot() == 0 && !IsFeatureAvailable(u"追加パイロット")) return;
+    if (!HasCommander(*this)) return;
     const int morale = MainPilot()->Morale();
     const int threshold = 100 + RoundToInt(10 * FeatureLevel(u"ハイパーモード"));
     const bool byMoraleOnly = data.find(u"気力発動") != Text::npos;

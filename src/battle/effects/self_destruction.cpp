@@ -41,11 +41,6 @@ std::vector<Square> BlastSquares(const Unit& unit) {
     return squares;
 }
 
-Text CommanderID(Unit& unit) {
-    const Pilot* pilot = CommanderOrNull(unit);
-    return pilot ? pilot->ID : Text{};
-}
-
 /// The form that a "パーツ分離" feature sheds into when the unit is destroyed, when it may stand
 /// where the unit is; null otherwise.
 Unit* SeparatedForm(Unit& unit) {
@@ -88,7 +83,7 @@ bool DestroySelf(Unit& unit, bool isEvent) {
     // The blast was the destruction: Die plays no second one.
     unit.AddCondition(u"破壊キャンセル", 1);
     Map::ClearUnitAtPoint(unit.X, unit.Y, unit);
-    const Text pilotID = CommanderID(unit);
+    const Text pilotID = MainPilotID(unit);
     unit.Die();
     if (isEvent) return true;
     {
@@ -150,7 +145,7 @@ Fate Collapse(Unit& unit) {
 /// The narration and event of a unit hit; false when the event has ended the stage.
 bool ReportBlast(Unit& bomber, Unit& unit, int shown) {
     Unit& hit = unit.CurrentForm();
-    const Text pilotID = CommanderID(hit);
+    const Text pilotID = MainPilotID(hit);
     Commands::SelectedTarget = &bomber.CurrentForm();
     const ScopedValue selected{Commands::SelectedUnit, &hit};
     if (hit.Status != UnitStatus::Destroyed) {
