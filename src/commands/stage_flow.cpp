@@ -14,7 +14,6 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "rules/shot.h"
 #include "script/events.h"
 #include "script/expression.h"
 #include "script/line_table.h"

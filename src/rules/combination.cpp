@@ -38,19 +38,26 @@ public:
     }
     int MaxRange() const { return isWeapon_ ? unit_.WeaponMaxRange(index_) : unit_.AbilityMaxRange(index_); }
     bool IsMastered() const { return isWeapon_ ? unit_.IsWeaponMastered(index_) : unit_.IsAbilityMastered(index_); }
+    bool Carries(TextView attribute) const {
+        return isWeapon_ ? unit_.IsWeaponClassifiedAs(index_, attribute)
+                         : unit_.IsAbilityClassifiedAs(index_, attribute);
+    }
     double Level(TextView attribute) const {
         return isWeapon_ ? unit_.WeaponLevel(index_, attribute) : unit_.AbilityLevel(index_, attribute);
+    }
+    /// The level of the attribute that asks for 霊力: "霊" when carried, even without a level, else
+    /// "プ"; 0 for neither.
+    double SpiritLevel() const {
+        if (Carries(u"霊")) return Level(u"霊");
+        return Carries(u"プ") ? Level(u"プ") : 0;
     }
     /// Limited ammunition or uses, all spent.
     bool IsSpent() const {
         if (isWeapon_) return unit_.Weapon(index_).Bullet > 0 && unit_.Bullet(index_) == 0;
         return unit_.Ability(index_).Stock > 0 && unit_.Stock(index_) == 0;
     }
-    /// 5 × the level of "霊", else of "プ", to the nearest whole number.
-    int PlanaCost() const {
-        const double spirit = Level(u"霊");
-        return RoundToInt(5 * (spirit > 0 ? spirit : Level(u"プ")));
-    }
+    /// The 霊力 that the armament asks of the one who uses it, to the nearest whole number.
+    int PlanaCost() const { return RoundToInt(5 * SpiritLevel()); }
 
     /// The first weapon or ability of `other` with this one's definition name; 0 when none.
     int FindIn(Unit& other) const {
@@ -123,11 +130,8 @@ bool CanPay(Unit& candidate, const CombinationArmament& own, const Requirements&
     if (theirs.NecessaryMorale() > 0 && morale < theirs.NecessaryMorale()) return false;
     if (theirs.ENCost() > 0 && candidate.EN() < theirs.ENCost()) return false;
     if (theirs.IsSpent()) return false;
-    const double spirit = theirs.Level(u"霊");
-    if (spirit > 0) return 5 * spirit <= plana;
-    const double psychic = theirs.Level(u"プ");
-    if (psychic > 0) return 5 * psychic <= plana;
-    return true;
+    const double spirit = theirs.SpiritLevel();
+    return spirit <= 0 || 5 * spirit <= plana;
 }
 
 bool IsPartner(Unit& user, Unit& candidate, TextView name, const std::vector<Unit*>& chosen, double relation,

@@ -53,18 +53,19 @@ std::optional<double> FeatureBonus(Unit& target, const Pilot* pilot, const ListR
     return bonus.value_or(0);
 }
 
-}  // namespace
+/// The two features that lower damage by level and by skill. Armour counts in whole points,
+/// rounding its running total at each feature; resistance keeps its fractions.
+enum class Protection { Armour, Resistance };
 
-namespace {
-
-/// Sums `perLevel` × level plus the skill bonus over the target's features of that name that cover
-/// the weapon's attributes and whose morale is met; `step` rounds the running total, or not.
-template <class Step>
-double SumCovering(Unit& target, const Pilot* pilot, Symbol feature, TextView weaponClass, int perLevel, Step step) {
+/// Adds up, over the target's features of that kind that cover the weapon's attributes and whose
+/// morale is met, the feature's level times its weight plus its skill bonus.
+double TotalOfCoveringFeatures(Unit& target, const Pilot* pilot, TextView weaponClass, Protection kind) {
+    const bool armour = kind == Protection::Armour;
+    const Symbol feature = armour ? Symbol{u"アーマー"} : Symbol{u"レジスト"};
     // Most units have neither: one bit answers.
     if (!target.IsFeatureAvailable(feature)) return 0;
+    const int perLevel = armour ? 100 : 10;
     const int morale = pilot ? pilot->Morale() : 0;
-    const bool armour = feature.text() == u"アーマー";
     double sum = 0;
     for (int i = target.NextFeatureNamed(feature, 0); i != 0; i = target.NextFeatureNamed(feature, i)) {
         const ListReader& data = target.ActiveFeatures().At(i).DataWords();
@@ -72,7 +73,8 @@ double SumCovering(Unit& target, const Pilot* pilot, Symbol feature, TextView we
         if (StrToLng(data.Index(3)) > morale) continue;
         const auto bonus = FeatureBonus(target, pilot, data, armour);
         if (!bonus) continue;
-        sum = step(sum + perLevel * target.FeatureLevel(i) + *bonus);
+        sum = sum + perLevel * target.FeatureLevel(i) + *bonus;
+        if (armour) sum = RoundToInt(sum);
     }
     return sum;
 }
@@ -80,13 +82,11 @@ double SumCovering(Unit& target, const Pilot* pilot, Symbol feature, TextView we
 }  // namespace
 
 int ArmourFeatureSum(Unit& target, const Pilot* commander, TextView weaponClass) {
-    const auto rounded = [](double total) { return static_cast<double>(RoundToInt(total)); };
-    return static_cast<int>(SumCovering(target, commander, Symbol{u"アーマー"}, weaponClass, 100, rounded));
+    return static_cast<int>(TotalOfCoveringFeatures(target, commander, weaponClass, Protection::Armour));
 }
 
 double ResistanceFeatureSum(Unit& target, const Pilot* commander, TextView weaponClass) {
-    const auto exact = [](double total) { return total; };
-    return SumCovering(target, commander, Symbol{u"レジスト"}, weaponClass, 10, exact);
+    return TotalOfCoveringFeatures(target, commander, weaponClass, Protection::Resistance);
 }
 
 }  // namespace qel

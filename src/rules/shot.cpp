@@ -7,11 +7,6 @@
 
 namespace qel {
 
-Pilot* CommanderOf(Unit& unit) {
-    if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) return nullptr;
-    return unit.MainPilot();
-}
-
 namespace {
 
 Pilot* Remembered(Unit& unit, auto& commander) {

@@ -37,7 +37,4 @@ private:
     mutable Commander targetPilot_;
 };
 
-/// The main pilot, without asking a unit that has nobody aboard.
-Pilot* CommanderOf(Unit& unit);
-
 }  // namespace qel

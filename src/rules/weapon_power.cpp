@@ -28,8 +28,6 @@ int OwnPower(Unit& unit, int w) {
     return p;
 }
 
-bool HasCommander(const Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
-
 bool FiresMapPower(const Unit& unit, int w) {
     return unit.lngMapAttackPower > 0 && unit.IsWeaponClassifiedAs(w, u"Ｍ");
 }
@@ -97,7 +95,7 @@ int WeaponPower(Unit& unit, int w, TextView area) {
     if (unit.IsFeatureAvailable(u"部隊ユニット") && unit.MaxHP() > 0) p = TroopPower(unit, p);
     if (area.empty()) return p;
     // A unit without a pilot has nobody to add a statistic or morale.
-    if (const Pilot* pilot = HasCommander(unit) ? unit.MainPilot() : nullptr) {
+    if (const Pilot* pilot = CommanderOf(unit)) {
         p = WithPilotStatistic(unit, w, *pilot, p);
         p = WithResolve(unit, *pilot, p);
     }

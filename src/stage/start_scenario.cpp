@@ -76,6 +76,9 @@ void ResetStageState() {
     LastSaveDataFileName.clear();
     Commands::CommandState = u"ユニット選択";
     Commands::SelectedPartners.assign(1, nullptr);
+    // A stage ended from inside a battle's event leaves that battle's saved selection behind; the
+    // new stage starts with none, and the pops still to come on the way out find nothing to undo.
+    Commands::SelectionStack.clear();
     GUI::ResetStringSettings();
     Event::InitBasePoint();
 }

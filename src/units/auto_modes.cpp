@@ -9,6 +9,7 @@
 #include "map/map_grid.h"
 #include "map/terrain_queries.h"
 #include "script/events.h"
+#include "support/error_report.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
 #include "units/ports.h"
@@ -58,7 +59,21 @@ void ShowChange(Unit& unit, const std::vector<Text>& situations, TextView fallba
     view.SpecialEffect(unit, fallback);
 }
 
+/// A form whose additional pilot no pilot definition knows ends the program before the change, as
+/// the computer's own change does: the form in use would otherwise report its missing pilot in an
+/// error window at every look at its crew, without end.
+void EndUnlessPilotIsKnown(TextView newForm) {
+    // Asked of the definition: a form that has not been in use yet has no features gathered.
+    const UnitData* form = Qel::UnitDefList().Item(newForm);
+    if (!form || !form->IsFeatureAvailable(u"追加パイロット")) return;
+    const Text& name = form->FeatureData(u"追加パイロット");
+    if (Pilots::IsDefined(name) || Qel::PilotDefList().IsDefined(name)) return;
+    View().ErrorMessage(Concat(form->Name, u"の追加パイロット「", name, u"」のデータが見つかりません"));
+    Qel::TerminateQel(ExitStatus::Failure);
+}
+
 void MakeAdditionalPilot(Unit& unit, TextView newForm) {
+    EndUnlessPilotIsKnown(newForm);
     if (!Qel::UnitDefList().IsDefined(newForm) || !unit.IsFeatureAvailable(u"追加パイロット")) return;
     const Text& name = unit.FeatureData(u"追加パイロット");
     if (Pilots::IsDefined(name)) return;
@@ -111,7 +126,7 @@ void Unit::CheckAutoHyperMode() {
     if (IsConditionSatisfied(u"ノーマルモード付加")) return;
     // Nobody aboard has morale to reach the threshold, and asking such a unit for its commander
     // would end the program: a unit left without its crew stays as it is.
-    if (CountPilot() == 0 && !IsFeatureAvailable(u"追加パイロット")) return;
+    if (!HasCommander(*this)) return;
     const int morale = MainPilot()->Morale();
     const int threshold = 100 + RoundToInt(10 * FeatureLevel(u"ハイパーモード"));
     const bool byMoraleOnly = data.find(u"気力発動") != Text::npos;

@@ -235,8 +235,7 @@ void LeaveSquareOrCarrier(Unit& form) {
 void BoardCombined(Unit& part, Unit& combined, int position) {
     if (part.IsFeatureAvailable(u"召喚ユニット")) {
         // Asked only of a part with someone to command it: a crewless part would end the program.
-        if (part.CountPilot() == 0 && !part.IsFeatureAvailable(u"追加パイロット")) return;
-        if (Pilot* commander = part.MainPilot(); commander && IsGenericName(commander->Name())) {
+        if (Pilot* commander = CommanderOf(part); commander && IsGenericName(commander->Name())) {
             commander->Alive = false;
         }
         return;

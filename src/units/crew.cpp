@@ -329,10 +329,12 @@ int CountCrew(Unit& unit) {
     return unit.CountPilot() + unit.CountSupport() + (unit.IsFeatureAvailable(u"追加サポート") ? 1 : 0);
 }
 
+bool HasCommander(const Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
+
+Pilot* CommanderOf(Unit& unit) { return HasCommander(unit) ? unit.MainPilot() : nullptr; }
+
 Text MainPilotID(Unit& unit) {
-    // With nobody seated the additional pilot commands; without one there is nobody to name.
-    if (unit.CountPilot() == 0 && !unit.IsFeatureAvailable(u"追加パイロット")) return {};
-    const Pilot* pilot = unit.MainPilot();
+    const Pilot* pilot = CommanderOf(unit);
     return pilot != nullptr ? pilot->ID : Text{};
 }
 

@@ -16,8 +16,6 @@
 namespace qel {
 namespace {
 
-bool HasCrew(Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
-
 /// Seats, supports and the additional support, in that order.
 std::vector<Pilot*> CrewOf(Unit& unit) {
     std::vector<Pilot*> crew = unit.Seats().Snapshot();
@@ -180,7 +178,7 @@ void AddMorale(Pilot& pilot, int amount, bool isEvent) {
 int Unit::GetExp(Unit* target, TextView situation, TextView mode) {
     const bool allied = Party() == Side::Ally && Party0() == Side::Ally;
     const bool summonedNpc = Party() == Side::Npc && Party0() == Side::Npc && IsFeatureAvailable(u"召喚ユニット");
-    if ((!allied && !summonedNpc) || !HasCrew(*this)) return 0;
+    if ((!allied && !summonedNpc) || !HasCommander(*this)) return 0;
     class Pilot& main = *MainPilot();
     const PilotBefore before = Remember(main);
     Unit& other = target ? *target : *this;

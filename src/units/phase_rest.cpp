@@ -23,7 +23,6 @@ namespace qel {
 namespace {
 
 bool IsMapLoaded() { return !Map::MapFileName.empty(); }
-bool HasCrew(Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
 
 /// Asked anew at each use: the count-down of the conditions may end it in the middle of the upkeep.
 bool IsUnrecoverable(const Unit& unit) {
@@ -322,7 +321,8 @@ void BackToNormalForm(Unit& unit, const Text& normal) {
     }
     if (form->IsFeatureAvailable(u"追加パイロット")) {
         const Text& name = form->FeatureData(u"追加パイロット");
-        if (!Pilots::IsDefined(name)) Pilots::Add(name, HasCrew(unit) ? unit.MainPilot()->Level() : 1, unit.Party0());
+        if (!Pilots::IsDefined(name))
+            Pilots::Add(name, HasCommander(unit) ? unit.MainPilot()->Level() : 1, unit.Party0());
     }
     UnitView& view = View();
     const std::vector<Text> situations{Concat(u"ノーマルモード(", unit.Name(), u"=>", normal, u")"),
@@ -346,7 +346,7 @@ void SplitAtTimeUp(Unit& unit) {
     if (!spoken.empty()) {
         if (unit.IsFeatureAvailable(u"分離ＢＧＭ")) {
             view.StartBGM(unit.FeatureData(u"分離ＢＧＭ"));
-        } else if (HasCrew(unit) && unit.MainPilot()->BGM() != u"-") {
+        } else if (HasCommander(unit) && unit.MainPilot()->BGM() != u"-") {
             view.StartBGM(unit.MainPilot()->BGM());
         }
         view.Pause(500);
@@ -384,7 +384,7 @@ bool EndOfTimeLimit(Unit& unit, const Text& normal) {
 
 /// Steps 2 to 9: regeneration, counters and automatic powers. False when the form changed.
 bool RegenerateCrew(Unit& unit) {
-    if (!HasCrew(unit)) {
+    if (!HasCommander(unit)) {
         unit.UsedAction = 0;
         unit.RemoveSpecialPowerInEffect(u"ターン");
         return true;

@@ -25,10 +25,6 @@ Unit* UnitOfPilotNamed(TextView name) {
     return pilot ? pilot->Unit : nullptr;
 }
 
-bool HasCommander(Unit& unit) { return unit.CountPilot() > 0 || unit.IsFeatureAvailable(u"追加パイロット"); }
-
-Pilot* CommanderOf(Unit* unit) { return unit && HasCommander(*unit) ? unit->MainPilot() : nullptr; }
-
 TextView CutAtColon(TextView text) { return Before(text, u":"); }
 
 bool IsSideWord(TextView word) { return ParseSide(word).has_value(); }
@@ -152,7 +148,7 @@ void DestroyCarried(Unit* carrier, std::vector<Text>& texts) {
         carrier->UnloadUnit(1);
         carried.Status = UnitStatus::Destroyed;
         carried.SetHP(0);
-        const Pilot* pilot = CommanderOf(&carried);
+        const Pilot* pilot = CommanderOf(carried);
         texts.push_back(Concat(u"マップ攻撃破壊 ", pilot ? TextView{pilot->ID} : TextView{}));
     }
 }

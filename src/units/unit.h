@@ -205,6 +205,10 @@ inline bool IsOnMapOrStored(const Unit& unit) {
 }
 inline bool IsAllySide(Side side) { return side == Side::Ally || side == Side::Npc; }
 
+/// Someone commands the unit: a pilot sits in it, or its feature 追加パイロット brings one.
+bool HasCommander(const Unit& unit);
+/// The main pilot, without asking a unit that nobody commands (MainPilot would end the program).
+class Pilot* CommanderOf(Unit& unit);
 /// The main pilot's identifier, by which events name the unit: the additional pilot's for a unit
 /// that nobody sits in; empty for a unit without a crew.
 Text MainPilotID(Unit& unit);

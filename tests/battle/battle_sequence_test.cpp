@@ -215,6 +215,22 @@ TEST_F(BattleSequenceTest, AStageEndedInTheTargetsLossStopsWithTheSelectionsItSa
     }
 }
 
+// A stage that the target's loss starts anew begins with nothing saved of the battle that ended
+// the last one, though the player's battle leaves its selections as they stood.
+TEST_F(BattleSequenceTest, AStageStartedInTheTargetsLossBeginsWithNoSavedSelection) {
+    ScriptRun run{u"プロローグ:\nExit\n破壊 全:\nExec 次.eve\nExit\n"};
+    run.AddFile(u"次.eve", u"プロローグ:\nExit\nスタート:\nExit\n");
+    ASSERT_TRUE(run.Run());
+    Unit& attacker = Make(u"順序機", Side::Ally, 5, 5);
+    Unit& enemy = Make(u"順序機", Side::Enemy, 6, 5, u"機械兵(ザコ)");
+    enemy.SetHP(100);
+    Select(attacker, Indirect, enemy);
+    EveryShotHits();
+    EXPECT_EQ(RunBattleSequence(PlayerBattlePolicy(), false), BattleEnd::StoppedLocked);
+    EXPECT_EQ(enemy.Status, UnitStatus::Destroyed);
+    EXPECT_EQ(Commands::SelectionStackIndex(), 0);
+}
+
 struct SupportCase {
     const char* label;
     bool computer;

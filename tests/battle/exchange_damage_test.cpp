@@ -260,42 +260,56 @@ namespace qel::exchange_tests {
 namespace {
 
 TEST_F(ExchangeDamage, ADestructionMovesTheMoraleOfBothSidesByTheirTemper) {
+    // The change of each bystander when the allies destroy an enemy, and when an enemy destroys
+    // an ally; the option multiplies the temper of the allies who lost a unit, not the winners'.
     struct Bystander {
         const char16_t* pilot;
         Side side;
-        int change;
-        int changeUnderOption;
+        int allyWins;
+        int allyLoses;
+        int allyLosesUnderOption;
     };
     const Bystander bystanders[] = {
-        {u"一般兵(ザコ)", Side::Ally, 1, 5},    {u"機械兵(ザコ)", Side::Ally, 0, 0},
-        {u"強気兵(ザコ)", Side::Enemy, 1, 1},   {u"超強気兵(ザコ)", Side::Enemy, 2, 2},
-        {u"弱気兵(ザコ)", Side::Enemy, -1, -1}, {u"一般兵(ザコ)", Side::Enemy, 0, 0},
-        {u"強気兵(ザコ)", Side::Neutral, 0, 0},
+        {u"一般兵(ザコ)", Side::Ally, 1, 0, 0},    {u"機械兵(ザコ)", Side::Ally, 0, 0, 0},
+        {u"強気兵(ザコ)", Side::Ally, 1, 1, 5},    {u"超強気兵(ザコ)", Side::Ally, 1, 2, 10},
+        {u"弱気兵(ザコ)", Side::Ally, 1, -1, -5},  {u"強気兵(ザコ)", Side::Enemy, 1, 1, 1},
+        {u"超強気兵(ザコ)", Side::Enemy, 2, 1, 1}, {u"弱気兵(ザコ)", Side::Enemy, -1, 1, 1},
+        {u"一般兵(ザコ)", Side::Enemy, 0, 1, 1},   {u"機械兵(ザコ)", Side::Enemy, 0, 0, 0},
+        {u"強気兵(ザコ)", Side::Neutral, 0, 0, 0},
     };
     for (const bool fivefold : {false, true}) {
-        SCOPED_TRACE(fivefold ? "five times for the allies" : "no option");
         if (fivefold) DefineOption(u"破壊時味方気力変化５倍");
-        Calm(attacker);
-        std::vector<Pilot*> pilots;
-        int y = 1;
-        for (const Bystander& b : bystanders) {
-            Unit& unit = Make(u"標準機", b.side, b.side == Side::Ally ? 1 : 9, y++, b.pilot);
-            pilots.push_back(unit.MainPilot());
+        for (const bool allyWins : {true, false}) {
+            SCOPED_TRACE(
+                ToUtf8(Concat(fivefold ? u"under the option, " : u"", allyWins ? u"allies win" : u"allies lose")));
+            std::vector<Pilot*> pilots;
+            int y = 0;
+            for (const Bystander& b : bystanders) {
+                // Down the left and right edges, away from the fight.
+                Unit& unit = Make(u"標準機", b.side, y < 10 ? 1 : 10, y % 10 + 1, b.pilot);
+                ++y;
+                pilots.push_back(unit.MainPilot());
+            }
+            Unit& winner = allyWins ? attacker : Make(u"標準機", Side::Enemy, 7, 7);
+            Calm(winner);
+            Unit& victim = allyWins ? Make(u"標準機", Side::Enemy, 5, 4) : Make(u"標準機", Side::Ally, 7, 8);
+            victim.SetHP(1000);
+            Rolls({kMissCritical, kLand});
+            Attack(winner, Rifle, victim, u"", u"", false);
+            ASSERT_EQ(victim.Status, UnitStatus::Destroyed);
+            // Three for the kill, and one as a pilot of the winning side.
+            EXPECT_EQ(winner.MainPilot()->Morale(), 100 + 3 + 1);
+            for (std::size_t i = 0; i < pilots.size(); ++i) {
+                const Bystander& b = bystanders[i];
+                const int change = allyWins ? b.allyWins : fivefold ? b.allyLosesUnderOption : b.allyLoses;
+                EXPECT_EQ(pilots[i]->Morale(), 100 + change)
+                    << ToUtf8(b.pilot) << " of side " << static_cast<int>(b.side);
+                pilots[i]->Unit->Status = UnitStatus::Away;
+            }
+            if (!allyWins) winner.Status = UnitStatus::Away;
+            for (int row = 1; row <= 10; ++row) Map::UnitGrid(1, row) = Map::UnitGrid(10, row) = nullptr;
+            Map::UnitGrid(7, 7) = nullptr;
         }
-        Unit& victim = Make(u"標準機", Side::Enemy, 6, 5);
-        victim.SetHP(1000);
-        Rolls({kMissCritical, kLand});
-        Attack(attacker, Rifle, victim, u"", u"", false);
-        ASSERT_EQ(victim.Status, UnitStatus::Destroyed);
-        // Three for the kill, and the change of a pilot of the winning side.
-        EXPECT_EQ(attacker.MainPilot()->Morale(), 100 + 3 + (fivefold ? 5 : 1));
-        for (std::size_t i = 0; i < pilots.size(); ++i) {
-            const Bystander& b = bystanders[i];
-            EXPECT_EQ(pilots[i]->Morale(), 100 + (fivefold ? b.changeUnderOption : b.change))
-                << ToUtf8(b.pilot) << " of side " << static_cast<int>(b.side);
-            pilots[i]->Unit->Status = UnitStatus::Away;
-        }
-        for (int row = 1; row < y; ++row) Map::UnitGrid(1, row) = Map::UnitGrid(9, row) = nullptr;
     }
 }
 

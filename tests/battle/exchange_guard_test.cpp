@@ -85,6 +85,31 @@ TEST_F(ExchangeGuard, AGuardThatFallsLeavesTheTargetOnItsSquareAndStaysOnRecord)
     EXPECT_FALSE(target.IsSpecialPowerInEffect(u"身代わり")) << "a power that lasts until it is used";
 }
 
+TEST_F(ExchangeGuard, ATargetThatCastItsOwnStandInGuardsItselfDefending) {
+    target.MakeSpecialPowerInEffect(u"身代わり", target.MainPilot()->ID);
+    Rolls({100, 1});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    // Nobody else is sought, and the hit is halved as the guard defends.
+    EXPECT_EQ(guard.HP(), 8000);
+    EXPECT_EQ(target.HP(), 5000 - 900);
+    EXPECT_EQ(LastSaid(),
+              u"一般兵は[一般兵]をかばった。;標準機は[900]のダメージを受けた。;残りＨＰは4100（損傷率 = 18％）");
+    EXPECT_EQ(Commands::SupportGuardUnit, &target);
+    EXPECT_FALSE(target.IsSpecialPowerInEffect(u"身代わり"));
+    EXPECT_EQ(Map::UnitGrid(5, 6), &target);
+    EXPECT_EQ(target.X, 5);
+    EXPECT_EQ(target.Y, 6);
+}
+
+TEST_F(ExchangeGuard, ATargetThatGuardedItselfAndFellLeavesItsSquareEmpty) {
+    target.MakeSpecialPowerInEffect(u"身代わり", target.MainPilot()->ID);
+    target.SetHP(500);
+    Rolls({100, 1});
+    Attack(attacker, Rifle, target, u"", u"", false);
+    EXPECT_EQ(target.Status, UnitStatus::Destroyed);
+    EXPECT_EQ(Map::UnitGrid(5, 6), nullptr);
+}
+
 TEST_F(ExchangeGuard, ACasterOffTheMapGuardsNobodyAndNoOtherGuardIsSought) {
     Unit& caster = Make(u"標準機", Side::Enemy, 1, 1);
     target.MakeSpecialPowerInEffect(u"身代わり", caster.MainPilot()->ID);

@@ -5,6 +5,8 @@
 #include "base/lists.h"
 #include "battle/effects/hit_effects.h"
 #include "battle/special_powers/special_powers.h"
+#include "data/data_file.h"
+#include "data/message_data.h"
 #include "harness/answers.h"
 #include "harness/printers.h"
 #include "harness/script_run.h"
@@ -128,6 +130,23 @@ TEST_F(Explosion, ASeparatingUnitSurvivesAsItsCore) {
     EXPECT_EQ(core.HP(), core.MaxHP());
     EXPECT_EQ(neighbour.HP(), 2000);
     EXPECT_TRUE(WasSaid(u"分離機は破壊されたパーツを分離させた。"));
+}
+
+TEST_F(Explosion, TheSeparationIsNarratedByTheUnitThatExploded) {
+    // The core's own record would answer the generic key; the exploded form's keyed entry is the one.
+    struct : DataReporter {
+        void Warn(const DataProblem&) override {}
+    } quiet;
+    Qel::EffectList().LoadText(u"effect.txt",
+                               Text{u"分離機\n破壊時分離(分離機)(解説), 外装が吹き飛んだ\n\n"
+                                    u"コア機\n分離(解説), 核だけが残った\n"},
+                               quiet);
+    Unit& separating = Make(u"分離機", 8, 8, Side::Enemy);
+    SuicidalExplosion(separating, false);
+    Qel::EffectList().Clear();
+    EXPECT_EQ(separating.CurrentForm().Name(), u"コア機");
+    EXPECT_TRUE(WasSaid(u"外装が吹き飛んだ"));
+    EXPECT_FALSE(WasSaid(u"核だけが残った"));
 }
 
 TEST_F(Explosion, AFormThatIsNotDefinedCannotStandAnywhere) {

@@ -28,6 +28,8 @@ Text Definition(TextView name, TextView features, TextView weapons) {
 constexpr TextView kClose = u"連携斬り, 3000, 1, 1, +0, -, -, -, AAAA, +0, 武合\n";
 constexpr TextView kFar = u"連携砲, 3000, 1, 2, +0, -, -, -, AAAA, +0, 射合\n";
 constexpr TextView kSpirit = u"連携斬り, 3000, 1, 1, +0, -, -, -, AAAA, +0, 武合霊L2\n";
+constexpr TextView kSpiritAndPsychic = u"連携斬り, 3000, 1, 1, +0, -, -, -, AAAA, +0, 武合霊プL3\n";
+constexpr TextView kPsychic = u"連携斬り, 3000, 1, 1, +0, -, -, -, AAAA, +0, 武合プL3\n";
 
 Text Definitions() {
     return Concat(Definition(u"主機", u"特殊能力\n合体技=連携斬り 僚機 僚機 僚機", kClose),
@@ -38,6 +40,12 @@ Text Definitions() {
                   Definition(u"絆機", u"特殊能力\n合体技Lv2=連携斬り アヤ", kClose),
                   Definition(u"僚機", u"特殊能力なし", u"格闘, 1000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"),
                   Definition(u"霊機", u"特殊能力なし", kSpirit),
+                  Definition(u"霊プ主機", u"特殊能力\n合体技=連携斬り 僚機", kSpiritAndPsychic),
+                  Definition(u"プ主機", u"特殊能力\n合体技=連携斬り 僚機", kPsychic),
+                  Definition(u"霊プ相方主機", u"特殊能力\n合体技=連携斬り 霊プ機", kClose),
+                  Definition(u"プ相方主機", u"特殊能力\n合体技=連携斬り プ機", kClose),
+                  Definition(u"霊プ機", u"特殊能力なし", kSpiritAndPsychic),
+                  Definition(u"プ機", u"特殊能力なし", kPsychic),
                   Definition(u"敵機", u"特殊能力なし", u"格闘, 1000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"));
 }
 
@@ -148,6 +156,29 @@ TEST_F(Combination, APartnerWithTheSameWeaponIsJudgedByItsOwnCosts) {
     Make(u"霊機", 4, 5);
     EXPECT_TRUE(CombinationPartner(user, u"武装", 1).empty());
     EXPECT_EQ(CombinationPartner(user, u"武装", 1, 0, 0, true).size(), 1u) << "formation alone";
+}
+
+TEST_F(Combination, SpiritWithoutALevelAsksNoSpiritAndLeavesPsychicPowerUnasked) {
+    // Every pilot here has no 霊力. 霊プL3 carries 霊 without a level: it needs 5 × 0, and the
+    // level of プ is not looked at; プL3 alone needs 15.
+    struct Case {
+        TextView user;
+        TextView partner;
+        bool joins;
+    };
+    const Case cases[] = {
+        {u"霊プ主機", u"僚機", true},        // the partner pays the user's requirement
+        {u"プ主機", u"僚機", false},         //
+        {u"霊プ相方主機", u"霊プ機", true},  // the partner pays with its own weapon
+        {u"プ相方主機", u"プ機", false},     //
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Unit& user = Make(c.user, 5, 5);
+        Make(c.partner, 4, 5);
+        EXPECT_EQ(CombinationPartner(user, u"武装", 1).size(), c.joins ? 1u : 0u) << ToUtf8(c.user);
+        Map::UnitGrid(5, 5) = Map::UnitGrid(4, 5) = nullptr;
+    }
 }
 
 TEST_F(Combination, ALevelIsTheRelationBothPilotsMustFeelForEachOther) {

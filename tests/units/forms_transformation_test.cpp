@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "base/scope.h"
 #include "data/data_file.h"
 #include "data/item_data.h"
@@ -138,6 +139,15 @@ TEST_F(TransformationTest, AHyperFormComesWhenMoraleReachesTheThreshold) {
     unit.CheckAutoHyperMode();
     EXPECT_EQ(unit.CurrentForm().Name(), u"ハイパー体");
     EXPECT_EQ(Commands::SelectedUnit, &unit.CurrentForm()) << "the selection follows the form in use";
+}
+
+TEST_F(TransformationTest, AHyperFormWhosePilotNoDefinitionKnowsEndsTheProgramBeforeTheChange) {
+    LoadMap();
+    Unit& unit = Deployed(u"幽ハイパー機", u"新兵", 3, 3);
+    unit.MainPilot()->SetMorale(110);
+    EXPECT_THROW(unit.CheckAutoHyperMode(), ProgramExit);
+    EXPECT_EQ(view.errors, (std::vector<Text>{u"幽体の追加パイロット「未登録兵」のデータが見つかりません"}));
+    EXPECT_EQ(&unit.CurrentForm(), &unit);
 }
 
 TEST_F(TransformationTest, AHyperFormThatCannotStayReturnsToItsNormalForm) {

@@ -55,7 +55,7 @@ void ApplyModifier(Unit& attacker, int w, Unit& defender, TextView data, TextVie
     const TextView word = written.substr(0, star);
     const std::optional<double> v =
         star == TextView::npos ? std::nullopt : std::optional<double>{StrToDbl(written.substr(star + 1))};
-    const Pilot* pilot = CommanderOrNull(defender);
+    const Pilot* pilot = CommanderOf(defender);
     const Text kind = pilot ? pilot->SkillType(word) : Text{word};
     const bool needsAbility = data.find(u"能力必要") != TextView::npos;
 

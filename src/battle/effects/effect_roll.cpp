@@ -17,8 +17,6 @@ int EffectRate(Unit& attacker, int w, Unit& target, TextView defMode) {
 
 bool RollEffect(int rate) { return rate >= Dice(100); }
 
-Pilot* CommanderOrNull(Unit& unit) { return CommanderOf(unit); }
-
 Text CommanderNickname(Unit& unit) {
     const Pilot* pilot = CommanderOf(unit);
     return pilot ? pilot->Nickname() : Text{};

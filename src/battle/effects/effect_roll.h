@@ -16,8 +16,6 @@ int EffectRate(Unit& attacker, int w, Unit& target, TextView defMode);
 /// Draws one die; the effect takes hold when the rate reaches it.
 bool RollEffect(int rate);
 
-/// The pilot in command, or null for a unit with nobody aboard.
-Pilot* CommanderOrNull(Unit& unit);
 /// The commander's shown name; empty for a unit with nobody aboard.
 Text CommanderNickname(Unit& unit);
 

@@ -25,7 +25,7 @@ struct Sealed {
     Text shown;
 };
 std::vector<Sealed> SealedBy(Unit& target, TextView element) {
-    const Pilot* pilot = CommanderOrNull(target);
+    const Pilot* pilot = CommanderOf(target);
     const auto named = [pilot](TextView skill) {
         Text shown = pilot ? pilot->SkillName0(Symbol{skill}) : Text{skill};
         return Sealed{Text{skill}, shown == u"非表示" ? Text{skill} : shown};

@@ -126,7 +126,7 @@ void ShowSlide(Unit& attacker, Unit& target, const Slide& slide) {
 }
 
 int MoraleOf(Unit& unit) {
-    const Pilot* pilot = CommanderOrNull(unit);
+    const Pilot* pilot = CommanderOf(unit);
     return pilot ? pilot->Morale() : 100;
 }
 

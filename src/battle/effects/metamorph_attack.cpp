@@ -35,7 +35,7 @@ void MarkAsCopy(Unit& copy, int w, Unit& attacker, TextView oldForm, Unit& targe
     if (turns > 0) copy.AddCondition(u"残り時間", turns);
     copy.AddCondition(u"ノーマルモード付加", UnitCondition::kPermanent, 1, Concat(oldForm, u" 手動解除可"));
     copy.AddCondition(u"能力コピー", UnitCondition::kPermanent);
-    const Pilot* pilot = CommanderOrNull(target);
+    const Pilot* pilot = CommanderOf(target);
     copy.AddCondition(u"パイロット画像", UnitCondition::kPermanent, 0,
                       Concat(u"非表示 ", pilot ? pilot->Bitmap() : Text{}));
     copy.AddCondition(u"メッセージ", UnitCondition::kPermanent, 0,

@@ -41,11 +41,6 @@ std::vector<Square> BlastSquares(const Unit& unit) {
     return squares;
 }
 
-Text CommanderID(Unit& unit) {
-    const Pilot* pilot = CommanderOrNull(unit);
-    return pilot ? pilot->ID : Text{};
-}
-
 /// The form that a "パーツ分離" feature sheds into when the unit is destroyed, when it may stand
 /// where the unit is; null otherwise.
 Unit* SeparatedForm(Unit& unit) {
@@ -62,25 +57,28 @@ Unit& Separate(Unit& unit, Unit& form) {
     return now;
 }
 
-void NarrateOwnSeparation(Unit& now, TextView oldName, TextView featureName, TextView oldNickname) {
+/// The narration of the unit that blew itself up is its own: asked of the form that exploded, keyed
+/// by that form's definition name, even though another form now stands in its place.
+void NarrateOwnSeparation(Unit& exploded, TextView definitionName, TextView featureName, TextView nickname) {
     for (const TextView situation : {u"破壊時分離", u"分離"}) {
-        for (const Text& key :
-             {Concat(situation, u"(", oldName, u")"), Concat(situation, u"(", featureName, u")"), Text{situation}}) {
-            if (!IsSysMessageDefined(now, key)) continue;
-            SysMessage(now, key);
+        for (const Text& key : {Concat(situation, u"(", definitionName, u")"),
+                                Concat(situation, u"(", featureName, u")"), Text{situation}}) {
+            if (!IsSysMessageDefined(exploded, key)) continue;
+            SysMessage(exploded, key);
             return;
         }
     }
-    GUI::DisplaySysMessage(Concat(oldNickname, u"は破壊されたパーツを分離させた。"));
+    GUI::DisplaySysMessage(Concat(nickname, u"は破壊されたパーツを分離させた。"));
 }
 
 /// The exploding unit itself; false when an event has ended the stage.
 bool DestroySelf(Unit& unit, bool isEvent) {
     if (Unit* form = SeparatedForm(unit)) {
-        const Text oldName = unit.Name();
+        const Text definitionName = unit.Name();
         const Text featureName = unit.FeatureName(u"パーツ分離");
-        const Text oldNickname = unit.Nickname();
-        NarrateOwnSeparation(Separate(unit, *form), oldName, featureName, oldNickname);
+        const Text nickname = unit.Nickname();
+        Separate(unit, *form);
+        NarrateOwnSeparation(unit, definitionName, featureName, nickname);
         return true;
     }
     unit.SetHP(0);
@@ -88,7 +86,7 @@ bool DestroySelf(Unit& unit, bool isEvent) {
     // The blast was the destruction: Die plays no second one.
     unit.AddCondition(u"破壊キャンセル", 1);
     Map::ClearUnitAtPoint(unit.X, unit.Y, unit);
-    const Text pilotID = CommanderID(unit);
+    const Text pilotID = MainPilotID(unit);
     unit.Die();
     if (isEvent) return true;
     {
@@ -150,7 +148,7 @@ Fate Collapse(Unit& unit) {
 /// The narration and event of a unit hit; false when the event has ended the stage.
 bool ReportBlast(Unit& bomber, Unit& unit, int shown) {
     Unit& hit = unit.CurrentForm();
-    const Text pilotID = CommanderID(hit);
+    const Text pilotID = MainPilotID(hit);
     Commands::SelectedTarget = &bomber.CurrentForm();
     const ScopedValue selected{Commands::SelectedUnit, &hit};
     if (hit.Status != UnitStatus::Destroyed) {

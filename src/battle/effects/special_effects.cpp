@@ -84,7 +84,7 @@ Text ConditionData(const HitContext& hit, const EffectRow& row) {
 // Tests.
 
 bool IsMechanical(Unit& unit) {
-    const Pilot* pilot = CommanderOrNull(unit);
+    const Pilot* pilot = CommanderOf(unit);
     return pilot && pilot->Personality() == u"機械";
 }
 bool IsBoss(const Unit& unit) { return unit.BossRank() >= 0; }
@@ -131,7 +131,7 @@ bool HasRemovable(HitContext& hit) {
 }
 
 int TechniqueOf(Unit& unit) {
-    const Pilot* pilot = CommanderOrNull(unit);
+    const Pilot* pilot = CommanderOf(unit);
     return pilot ? pilot->Technique : 0;
 }
 
@@ -182,7 +182,7 @@ After Charm(HitContext& hit, const EffectRow& row) {
     Unit& t = hit.target;
     t.AddCondition(u"魅了", hit.Turns(row.attribute, row.defaultTurns));
     TakeControl(hit);
-    if (const Pilot* pilot = CommanderOrNull(hit.attacker)) t.SetMode(pilot->ID);
+    if (const Pilot* pilot = CommanderOf(hit.attacker)) t.SetMode(pilot->ID);
     hit.Took(Concat(CommanderNickname(hit.attacker), u"が[", CommanderNickname(t), u"]を魅了した。;"), row.word);
     return After::GoOn;
 }

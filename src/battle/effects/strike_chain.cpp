@@ -34,7 +34,7 @@ int FeatureChance(Unit& unit, TextView word) {
 int NumberWord(TextView word) { return IsNumber(word) ? StrToLng(word) : 0; }
 
 int CommanderMorale(Unit& unit) {
-    const Pilot* pilot = CommanderOrNull(unit);
+    const Pilot* pilot = CommanderOf(unit);
     return pilot ? pilot->Morale() : 0;
 }
 

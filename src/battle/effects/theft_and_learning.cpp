@@ -121,7 +121,7 @@ bool TryLearning(HitContext& hit) {
     const int die = Dice(100);
     if (hit.rate < die || !hit.attacker.IsWeaponClassifiedAs(hit.w, u"習")) return false;
     if (hit.attacker.Party0() != Side::Ally || !hit.target.IsFeatureAvailable(u"ラーニング可能技")) return false;
-    Pilot* pilot = CommanderOrNull(hit.attacker);
+    Pilot* pilot = CommanderOf(hit.attacker);
     if (!pilot) return false;
     const Text data = hit.target.FeatureData(u"ラーニング可能技");
     const Text skill{LIndex(data, 1)};

@@ -104,6 +104,8 @@ void ReturnGuard(AttackState& s) {
     const bool square = Map::IsInside(s.targetX, s.targetY);
     if (guard.Status != UnitStatus::Deployed) {
         if (home) Map::UnitGrid(s.guardHomeX, s.guardHomeY) = nullptr;
+        // A target that guarded itself and fell is not put back: the map would hold a destroyed unit.
+        if (&first == &guard) return;
         if (square) Map::UnitGrid(s.targetX, s.targetY) = &first;
         GUI::PaintUnitBitmap(first, u"リフレッシュ無し");
         return;

@@ -177,18 +177,16 @@ void Separate(AttackState& s) {
     Event::SelectedTargetForEvent = &now;
 }
 
+/// The winners each gain one; the side that lost a unit feels it by temper, five times over for
+/// the player's allies under the option.
 int MoraleForDestruction(const Pilot& pilot, Side attackerSide, Side targetSide) {
-    int change = 0;
     const Text personality = pilot.Personality();
-    if (pilot.Party == attackerSide) {
-        if (personality != u"機械") change = 1;
-    } else if (pilot.Party == targetSide) {
-        if (personality == u"超強気") change = 2;
-        if (personality == u"強気") change = 1;
-        if (personality == u"弱気") change = -1;
-    } else {
-        return 0;
-    }
+    if (pilot.Party == attackerSide) return personality != u"機械" ? 1 : 0;
+    if (pilot.Party != targetSide) return 0;
+    int change = 0;
+    if (personality == u"超強気") change = 2;
+    if (personality == u"強気") change = 1;
+    if (personality == u"弱気") change = -1;
     if (pilot.Party == Side::Ally && Expression::IsOptionDefined(u"破壊時味方気力変化５倍")) change *= 5;
     return change;
 }

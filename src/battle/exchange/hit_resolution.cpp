@@ -169,9 +169,9 @@ void TakeHitAsGuard(AttackState& s) {
 
 void ArrangeGuard(AttackState& s) {
     if (!s.guard) {
-        Unit* guard = SeekGuard(s);
-        // Nobody stands in for itself.
-        if (guard && guard != s.target) StepIn(s, *guard);
+        // A みがわり whose caster rides the target itself makes the target its own guard: it takes
+        // every hit, defending.
+        if (Unit* guard = SeekGuard(s)) StepIn(s, *guard);
     }
     if (s.guard) TakeHitAsGuard(s);
 }
