@@ -8,37 +8,21 @@
 
 namespace qel {
 
-namespace {
-
-double Rounded(double value, FieldWidth width) {
-    const double rounded = RoundHalfEven(value);
+int LimitedNumber(double value, FieldLimits limits, FieldWidth width) {
+    double limited = RoundHalfEven(value);
+    if (limits.most) limited = std::min(limited, static_cast<double>(*limits.most));
+    if (limits.least) limited = std::max(limited, static_cast<double>(*limits.least));
     const double low = width == FieldWidth::Int16 ? INT16_MIN : INT32_MIN;
     const double high = width == FieldWidth::Int16 ? INT16_MAX : INT32_MAX;
-    if (!(rounded >= low && rounded <= high)) throw RangeError{u"a number too large for its field"};
-    return rounded;
+    if (!(limited >= low && limited <= high)) throw RangeError{u"a number too large for its field"};
+    return static_cast<int>(limited);
 }
 
-double Rounded(TextView text, FieldWidth width) {
+int LimitedValue(TextView text, FieldLimits limits, FieldWidth width) {
     const auto value = ParseNumber(text);
     if (!value) throw RecordError{u"a number was expected"};
-    return Rounded(*value, width);
+    return LimitedNumber(*value, limits, width);
 }
-
-}  // namespace
-
-int LimitedValue(TextView text, int max, FieldWidth width) {
-    return static_cast<int>(std::min(Rounded(text, width), static_cast<double>(max)));
-}
-
-int BoundedValue(TextView text, int min, int max, FieldWidth width) {
-    return static_cast<int>(std::clamp(Rounded(text, width), static_cast<double>(min), static_cast<double>(max)));
-}
-
-int BoundedNumber(double value, int min, int max, FieldWidth width) {
-    return static_cast<int>(std::clamp(Rounded(value, width), static_cast<double>(min), static_cast<double>(max)));
-}
-
-int WholeValue(TextView text, FieldWidth width) { return static_cast<int>(Rounded(text, width)); }
 
 std::optional<CommaSplit> SplitAtComma(TextView text) {
     const std::size_t comma = text.find(u',');

@@ -11,15 +11,19 @@ namespace qel {
 /// The width of the field a number is stored in. A value that does not fit is a malformed record.
 enum class FieldWidth { Int16, Int32 };
 
-/// The text's value rounded half to even, limited to `max` from above. Checked against the field's
-/// width before the limit is applied: RangeError when it does not fit, which makes the record malformed.
-int LimitedValue(TextView text, int max, FieldWidth width = FieldWidth::Int16);
-/// The same, held within min..max.
-int BoundedValue(TextView text, int min, int max, FieldWidth width = FieldWidth::Int16);
-/// The same for a number already read.
-int BoundedNumber(double value, int min, int max, FieldWidth width = FieldWidth::Int16);
+/// The least and the greatest value a field takes; a bound left out is no limit.
+struct FieldLimits {
+    std::optional<int> least;
+    std::optional<int> most;
+};
+
+/// The number rounded half to even and then held within the limits. Only then is it checked against
+/// the field's width: RangeError when it does not fit, which makes the record malformed.
+int LimitedNumber(double value, FieldLimits limits, FieldWidth width = FieldWidth::Int16);
+/// The same for a text, which must be numeric (RecordError otherwise).
+int LimitedValue(TextView text, FieldLimits limits, FieldWidth width = FieldWidth::Int16);
 /// A whole value with no limit but the field's width.
-int WholeValue(TextView text, FieldWidth width = FieldWidth::Int16);
+inline int WholeValue(TextView text, FieldWidth width = FieldWidth::Int16) { return LimitedValue(text, {}, width); }
 
 /// Text before and after the first comma; nothing when there is none. Both sides are trimmed.
 struct CommaSplit {

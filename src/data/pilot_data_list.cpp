@@ -62,7 +62,7 @@ private:
 
 void ReadNumber(const DataFile& file, TextView field, int max, int& target, TextView invalid) {
     if (const auto value = ParseNumber(field)) {
-        target = BoundedNumber(*value, INT32_MIN, max);
+        target = LimitedNumber(*value, {.most = max});
     } else {
         file.Warn(invalid);
     }
@@ -191,7 +191,7 @@ void ReadPowersLine(const DataFile& file, TextView line, PilotData& pilot) {
     const auto spSplit = SplitAtComma(first->rest);
     const TextView sp = spSplit ? spSplit->head : first->rest;
     if (IsNumber(sp)) {
-        pilot.SP = LimitedValue(sp, 9999);
+        pilot.SP = LimitedValue(sp, {.most = 9999});
     } else {
         file.Warn(u"ＳＰの設定が間違っています。");
         pilot.SP = 1;

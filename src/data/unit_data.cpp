@@ -1,5 +1,7 @@
 #include "data/unit_data.h"
 
+#include <algorithm>
+
 #include "base/kana.h"
 #include "base/numbers.h"
 #include "data/data_file.h"
@@ -63,7 +65,7 @@ private:
 void ReadNumber(const DataFile& file, TextView field, int max, int& target, TextView invalid,
                 FieldWidth width = FieldWidth::Int16) {
     if (const auto value = ParseNumber(field)) {
-        target = BoundedNumber(*value, INT32_MIN, max, width);
+        target = LimitedNumber(*value, {.most = max}, width);
     } else {
         file.Warn(invalid);
     }
@@ -91,13 +93,14 @@ int ReadSeats(const DataFile& file, TextView field) {
     const bool parenthesised = field.starts_with(u'(');
     if (parenthesised && !field.ends_with(u')')) file.Fail();
     const TextView count = parenthesised ? field.substr(1, field.size() >= 2 ? field.size() - 2 : 0) : field;
-    int seats = 1;
-    if (IsNumber(count)) seats = LimitedValue(count, 99);
-    if (!IsNumber(count) || seats < 1) {
+    const auto written = ParseNumber(count);
+    // Any count below one is refused before it is stored, however far below.
+    const double seats = written ? std::min(RoundHalfEven(*written), 99.0) : 0;
+    if (seats < 1) {
         file.Warn(u"パイロット数の設定が間違っています。");
-        seats = 1;
+        return parenthesised ? -1 : 1;
     }
-    return parenthesised ? -seats : seats;
+    return static_cast<int>(parenthesised ? -seats : seats);
 }
 
 void ReadNicknameLine(const DataFile& file, TextView line, UnitData& unit) {
@@ -125,7 +128,7 @@ void ReadNicknameLine(const DataFile& file, TextView line, UnitData& unit) {
     const TextView items = fields[next];
     if (items.empty()) file.Fail(u"アイテム数の設定が抜けています。");
     if (IsNumber(items)) {
-        unit.ItemNum = LimitedValue(items, 99);
+        unit.ItemNum = LimitedValue(items, {.most = 99});
     } else {
         file.Warn(u"アイテム数の設定が間違っています。");
         unit.ItemNum = 4;

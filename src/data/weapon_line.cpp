@@ -13,8 +13,7 @@ namespace {
 
 /// What a numeric field accepts.
 struct NumberRule {
-    int min;
-    int max;
+    FieldLimits limits;
     FieldWidth width = FieldWidth::Int16;
     /// "-" stands for 0.
     bool dashIsZero = false;
@@ -42,7 +41,7 @@ public:
         if (rule.dashIsZero && field == u"-") {
             target = 0;
         } else if (const auto value = ParseNumber(field)) {
-            target = BoundedNumber(*value, rule.min, rule.max, rule.width);
+            target = LimitedNumber(*value, rule.limits, rule.width);
         } else {
             Warn(invalid);
             if (fallback) target = *fallback;
@@ -83,8 +82,6 @@ private:
     Text recovered_;
     TextView name_;
 };
-
-constexpr int kLimitless = 2147483647;
 
 void ApplyClassField(DataFile& file, TextView field, Text& cls, Text& skill, Text& condition, const Text& name) {
     ClassField parts = SplitClassField(field);
@@ -129,24 +126,25 @@ WeaponData& ReadWeaponLine(DataFile& file, TextView line, Armament& armament, De
     WeaponData& weapon = armament.AddWeapon(first->head);
     LineFields fields{file, first->rest, weapon.Name};
 
-    const int maxMinRange = kind == DefinitionFile::Item ? 99 : kLimitless;
-    fields.Number(fields.Next(u"の最小射程が抜けています。"), {-kLimitless - 1, 99999, FieldWidth::Int32, true},
-                  weapon.Power, u"の攻撃力の設定が間違っています。");
-    fields.Number(fields.Next(u"の最大射程の設定が抜けています。"), {-kLimitless - 1, maxMinRange}, weapon.MinRange,
+    // Only an item's weapon has its minimum range limited.
+    const FieldLimits minRange = kind == DefinitionFile::Item ? FieldLimits{.most = 99} : FieldLimits{};
+    fields.Number(fields.Next(u"の最小射程が抜けています。"), {{.most = 99999}, FieldWidth::Int32, true}, weapon.Power,
+                  u"の攻撃力の設定が間違っています。");
+    fields.Number(fields.Next(u"の最大射程の設定が抜けています。"), {minRange}, weapon.MinRange,
                   u"の最小射程の設定が間違っています。", 1);
-    fields.Number(fields.Next(u"の命中率の設定が抜けています。"), {-kLimitless - 1, 99}, weapon.MaxRange,
+    fields.Number(fields.Next(u"の命中率の設定が抜けています。"), {{.most = 99}}, weapon.MaxRange,
                   u"の最大射程の設定が間違っています。", 1);
-    fields.Number(fields.Next(u"の弾数の設定が抜けています。"), {-999, 999}, weapon.Precision,
+    fields.Number(fields.Next(u"の弾数の設定が抜けています。"), {{-999, 999}}, weapon.Precision,
                   u"の命中率の設定が間違っています。");
-    fields.Number(fields.Next(u"の消費ＥＮの設定が抜けています。"), {-kLimitless - 1, 99, FieldWidth::Int16, true},
+    fields.Number(fields.Next(u"の消費ＥＮの設定が抜けています。"), {{.most = 99}, FieldWidth::Int16, true},
                   weapon.Bullet, u"の弾数の設定が間違っています。");
-    fields.Number(fields.Next(u"の必要気力が抜けています。"), {-kLimitless - 1, 999, FieldWidth::Int16, true},
+    fields.Number(fields.Next(u"の必要気力が抜けています。"), {{.most = 999}, FieldWidth::Int16, true},
                   weapon.ENConsumption, u"の消費ＥＮの設定が間違っています。");
-    fields.Number(fields.Next(u"の地形適応が抜けています。"), {0, 1000, FieldWidth::Int16, true},
+    fields.Number(fields.Next(u"の地形適応が抜けています。"), {{0, 1000}, FieldWidth::Int16, true},
                   weapon.NecessaryMorale, u"の必要気力の設定が間違っています。");
     fields.Adaption(fields.Next(u"のクリティカル率が抜けています。"), weapon.Adaption,
                     u"の地形適応の設定が間違っています。");
-    fields.Number(fields.Next(u"の武器属性が抜けています。"), {-999, 999}, weapon.Critical,
+    fields.Number(fields.Next(u"の武器属性が抜けています。"), {{-999, 999}}, weapon.Critical,
                   u"のクリティカル率の設定が間違っています。");
 
     const Text classField = fields.Last();
@@ -168,13 +166,13 @@ AbilityData& ReadAbilityLine(DataFile& file, TextView line, Armament& armament, 
 
     Text effects = fields.Next(u"の射程の設定が抜けています。");
     ability.SetEffect(effects);
-    fields.Number(fields.Next(u"の回数の設定が抜けています。"), {-kLimitless - 1, 99, FieldWidth::Int16, true},
+    fields.Number(fields.Next(u"の回数の設定が抜けています。"), {{.most = 99}, FieldWidth::Int16, true},
                   ability.MaxRange, u"の射程の設定が間違っています。");
-    fields.Number(fields.Next(u"の消費ＥＮの設定が抜けています。"), {-kLimitless - 1, 99, FieldWidth::Int16, true},
+    fields.Number(fields.Next(u"の消費ＥＮの設定が抜けています。"), {{.most = 99}, FieldWidth::Int16, true},
                   ability.Stock, u"の回数の設定が間違っています。");
-    fields.Number(fields.Next(u"の必要気力の設定が抜けています。"), {-kLimitless - 1, 999, FieldWidth::Int16, true},
+    fields.Number(fields.Next(u"の必要気力の設定が抜けています。"), {{.most = 999}, FieldWidth::Int16, true},
                   ability.ENConsumption, u"の消費ＥＮの設定が間違っています。");
-    fields.Number(fields.Next(u"のアビリティ属性の設定が抜けています。"), {0, 1000, FieldWidth::Int16, true},
+    fields.Number(fields.Next(u"のアビリティ属性の設定が抜けています。"), {{0, 1000}, FieldWidth::Int16, true},
                   ability.NecessaryMorale, u"の必要気力の設定が間違っています。");
 
     const Text classField = fields.Last();

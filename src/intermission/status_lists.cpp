@@ -209,19 +209,26 @@ void RecordBoardedUnits() {
     }
 }
 
+/// The pilot already sits in a stand-in unit, where the list shows it.
+bool RidesStandIn(const Pilot& pilot) {
+    return pilot.Unit != nullptr && pilot.Unit->IsFeatureAvailable(u"ダミーユニット");
+}
+
+/// The stand-in unit defined for this pilot alone; empty when there is none.
+Text OwnStandInName(const Pilot& pilot) {
+    Text own = Concat(pilot.Name(), kOwnUnitSuffix);
+    return Qel::UnitDefList().IsDefined(own) ? own : Text{};
+}
+
 Unit* NewStandInUnit(Pilot& pilot) {
-    const Text own = Concat(pilot.Name(), kOwnUnitSuffix);
-    const TextView name = Qel::UnitDefList().IsDefined(own) ? TextView{own} : kDummyUnit;
-    Unit* unit = Units::Add(name, 0, Side::Ally);
+    const Text own = OwnStandInName(pilot);
+    Unit* unit = Units::Add(own.empty() ? kDummyUnit : TextView{own}, 0, Side::Ally);
     if (unit != nullptr) pilot.Ride(*unit);
     return unit;
 }
 
 /// The pilot keeps the stand-in unit it rides, or is seated in one of its own definition.
-bool NeedsCommonStandIn(const Pilot& pilot) {
-    if (pilot.Unit != nullptr && pilot.Unit->IsFeatureAvailable(u"ダミーユニット")) return false;
-    return !Qel::UnitDefList().IsDefined(Concat(pilot.Name(), kOwnUnitSuffix));
-}
+bool NeedsCommonStandIn(const Pilot& pilot) { return !RidesStandIn(pilot) && OwnStandInName(pilot).empty(); }
 
 /// A pilot that needs the common stand-in unit would be taken out of its unit and seated nowhere
 /// when no data defines that unit: the line fails before the first one leaves.
@@ -235,7 +242,7 @@ void RequireStandInUnits(const std::vector<InterMission::ListRow>& rows, std::si
 
 /// The unit a pilot is shown in: its stand-in unit, a new one otherwise.
 Unit* UnitToShowIn(Pilot& pilot) {
-    if (pilot.Unit != nullptr && pilot.Unit->IsFeatureAvailable(u"ダミーユニット")) return pilot.Unit;
+    if (RidesStandIn(pilot)) return pilot.Unit;
     if (pilot.Unit != nullptr) pilot.GetOff();
     return NewStandInUnit(pilot);
 }

@@ -37,8 +37,12 @@ int AddButton(Window& window, Rect area, TextView caption, const Font& font = Di
 void SetControlEnabled(Window& window, int control, bool enabled);
 bool IsControlEnabled(const Window& window, int control);
 
+/// True for a tick only: a clear or grey box is not checked.
 bool IsChecked(const Window& window, int control);
 void SetChecked(Window& window, int control, bool checked);
+/// A grey mark, neither ticked nor clear. Only the engine sets it; a click ticks the box.
+void SetGreyed(Window& window, int control);
+bool IsGreyed(const Window& window, int control);
 
 void AddListItem(Window& window, int control, TextView item);
 /// The chosen item of a drop-down list from 0; -1 when none is shown.

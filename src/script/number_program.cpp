@@ -66,7 +66,8 @@ NumberProgram::Code NumberProgram::CodeOf(Source source, Operator op) {
     if (source == Source::Argument) return op == Operator::Or ? Code::PushArgument : Code::ApplyArgument;
     const int at = source == Source::Number ? 0 : source == Source::Variable ? 1 : source == Source::Stack ? 2 : -1;
     if (at < 0) return Code::Other;
-    if (op == Operator::Or) return at == 0 ? Code::PushNumber : at == 1 ? Code::PushVariable : Code::Other;
+    // A step that reads the stack always applies an operator.
+    if (op == Operator::Or) return at == 0 ? Code::PushNumber : Code::PushVariable;
     const auto i = static_cast<std::size_t>(at);
     switch (op) {
         case Operator::Add: return kAdd[i];
@@ -137,21 +138,9 @@ bool NumberProgram::Add(const Node& operand, int level, int& depth) {
     }
 }
 
-inline bool NumberProgram::Read(const Step& step, const double* stack, int& top, double& number) {
-    switch (step.source) {
-        case Source::Number: number = step.number; return true;
-        case Source::Variable: {
-            const VarData* stored = FindStoredPlain(*step.leaf->variable);
-            if (stored == nullptr) return false;
-            number = stored->value.AsNumber();
-            return true;
-        }
-        case Source::Element: return ReadWholeElementNumber(*step.leaf->variable, number);
-        case Source::Computed: return ReadComputedElementNumber(*step.leaf->variable, number);
-        case Source::Argument: return ReadArgument(*step.leaf, number);
-        case Source::Stack: number = stack[--top]; return true;
-    }
-    return false;
+inline bool NumberProgram::Read(const Step& step, double& number) {
+    if (step.source == Source::Element) return ReadWholeElementNumber(*step.leaf->variable, number);
+    return ReadComputedElementNumber(*step.leaf->variable, number);
 }
 
 bool NumberProgram::Run(double& result, int held) const {
@@ -218,7 +207,7 @@ bool NumberProgram::Run(double& result, int held) const {
                 stack[top - 1] = CombineNumbers(step.op, stack[top - 1], number);
                 break;
             case Code::Other:
-                if (!Read(step, stack, top, number)) return false;
+                if (!Read(step, number)) return false;
                 if (step.op == Operator::Or) {
                     stack[top++] = number;
                 } else {

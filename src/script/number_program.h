@@ -72,7 +72,8 @@ private:
     /// the number on top.
     /// Element: at a plain variable's index; Computed: at an index of arithmetic with a form.
     enum class Source : std::uint8_t { Number, Variable, Element, Computed, Argument, Stack };
-    /// What Run does for a step: the usual ones each in one case, any other through Read.
+    /// What Run does for a step: each one in a case of its own, but the steps of elements, which
+    /// go through Read.
     enum class Code : std::uint8_t {
         PushNumber,
         PushVariable,
@@ -105,8 +106,8 @@ private:
     bool Add(const Node& operand, int level, int& depth);
     bool AddOperation(const Node& operation, int level, int& depth);
     static Code CodeOf(Source source, Operator op);
-    /// Reads a step's number; false when a leaf must be read by the tree.
-    static bool Read(const Step& step, const double* stack, int& top, double& number);
+    /// Reads an element's number; false when the element must be read by the tree.
+    static bool Read(const Step& step, double& number);
 
     std::vector<Step> steps_;
     /// How many evaluation levels NumberOf(tree) takes, the tree's own included.

@@ -109,7 +109,8 @@ private:
             opened_.keepEnemyBGM,          opened_.useDirectMusic,
         };
         for (int row = 0; row < kBoxCount; ++row) SetChecked(window_, boxes_[row], values[row]);
-        SetControlEnabled(window_, boxes_[kBattle], Qel::IsBattleAnimationInstalled());
+        // Without the library beside the program the battle animations are neither on nor off here.
+        if (!Qel::IsBattleAnimationInstalled()) SetGreyed(window_, boxes_[kBattle]);
         EnableBattleOptions();
         window_.SetControlText(midiReset_, opened_.midiReset);
         ShowVolume(opened_.mp3Volume);
@@ -121,8 +122,9 @@ private:
         SetControlEnabled(window_, boxes_[kWeapon], on);
     }
 
-    /// A greyed box counts as off, whatever its mark.
-    bool IsTicked(Box box) const { return IsControlEnabled(window_, boxes_[box]) && IsChecked(window_, boxes_[box]); }
+    /// A grey box counts as off. A disabled box keeps its mark: the player's choice waits for the
+    /// battle animations to be on again.
+    bool IsTicked(Box box) const { return IsChecked(window_, boxes_[box]); }
 
     void ShowVolume(int volume) {
         window_.SetControlText(volumeText_, ToText(volume));

@@ -276,6 +276,22 @@ TEST_F(PilotFile, ARedefinitionKeepsWhatItRefuses) {
     EXPECT_TRUE(again->IsBitmapMissing);
 }
 
+TEST_F(PilotFile, ANumberAboveItsLimitStoresTheLimit) {
+    Load(u"A\nA, C, AAAA, 99999\n特殊能力なし\n99999, 1e10, 99999, 99999, 99999, 99999, 普通\nＳＰ, 99999\na.bmp, -\n");
+    EXPECT_TRUE(warnings.problems.empty());
+    const PilotData& p = *list.Item(u"A");
+    EXPECT_EQ(p.ExpValue, 9999);
+    for (const int statistic : {p.Infight, p.Shooting, p.Hit, p.Dodge, p.Technique, p.Intuition}) {
+        EXPECT_EQ(statistic, 9999);
+    }
+    EXPECT_EQ(p.SP, 9999);
+    // Below the field's least value, with no lower limit to hold it, the record is malformed.
+    const DataProblem fault = Fault(u"A\nA, C, AAAA, 1\n特殊能力なし\n-40000, 1, 1, 1, 1, 1, 普通\n");
+    EXPECT_EQ(fault.message, u"");
+    EXPECT_EQ(fault.recordName, u"A");
+    EXPECT_EQ(Fault(u"A\nA, C, AAAA, 1\n特殊能力なし\n1, 1, 1, 1, 1, 1, 普通\nＳＰ, -40000\n").message, u"");
+}
+
 TEST_F(PilotFile, FatalFaultsOfTheFixedLines) {
     struct Case {
         TextView content;

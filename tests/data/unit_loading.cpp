@@ -121,6 +121,29 @@ TEST(UnitFile, SeatsAndOtherRefusedFields) {
     EXPECT_EQ(unit.Bitmap(), u"-.bmp");
 }
 
+TEST(UnitFile, ANumberAboveItsLimitStoresTheLimit) {
+    Loaded loaded;
+    Load(loaded,
+         u"A\nA, 汎用, 1, 99999\n陸, 99999, M, 1e10, 99999\n特殊能力なし\n1e10, 99999, 1e10, 99999\nAAAA, a.bmp\n");
+    EXPECT_TRUE(loaded.warnings.problems.empty());
+    const UnitData& unit = *loaded.list.Item(u"A");
+    EXPECT_EQ(unit.ItemNum, 99);
+    EXPECT_EQ(unit.Speed, 99);
+    EXPECT_EQ(unit.Value, 9999999);
+    EXPECT_EQ(unit.ExpValue, 9999);
+    EXPECT_EQ(unit.HP, 9999999);
+    EXPECT_EQ(unit.EN, 9999);
+    EXPECT_EQ(unit.Armor, 99999);
+    EXPECT_EQ(unit.Mobility, 9999);
+    // Seats far below one are refused like zero, not taken for a number too large.
+    for (const auto& [seats, stored] : {std::pair<TextView, int>{u"-70000", 1}, {u"(-70000)", -1}}) {
+        Loaded refused;
+        Load(refused, Concat(u"A\nA, 汎用, ", seats, u", 4\n陸, 5, M, 0, 0\n特殊能力なし\n1, 1, 1, 1\nAAAA, a.bmp\n"));
+        EXPECT_EQ(refused.list.Item(u"A")->PilotNum, stored);
+        EXPECT_EQ(refused.warnings.Messages(), std::vector<Text>{u"パイロット数の設定が間違っています。"});
+    }
+}
+
 TEST(UnitFile, ARedefinitionRefillsInPlace) {
     Loaded loaded;
     Load(loaded, kGundam);
@@ -191,7 +214,10 @@ TEST(UnitFile, FatalFaultsNameTheFileLineAndRecord) {
         {u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n特殊能力なし\n1, 1, 1\n", u"運動性の設定が抜けています。", 5},
         {u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n特殊能力なし\n1, 1, 1, 1\nAAAA\n", u"ビットマップの設定が抜けています。",
          6},
-        {u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n特殊能力なし\n1e10, 1, 1, 1\n", u"", 5},
+        // Numbers that still do not fit once limited: no lower limit holds them.
+        {u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n特殊能力なし\n-1e10, 1, 1, 1\n", u"", 5},
+        {u"A\nA, 汎用, 1, -40000\n", u"", 2},
+        {u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n特殊能力なし\n1, -40000, 1, 1\n", u"", 5},
         {u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n特殊能力, XLvy\n", u"", 4},
         {u"A\nA, 汎用, 1, 4\n陸, 5, M, 0, 0\n", u"特殊能力の設定が抜けています。", 3},
     };

@@ -93,6 +93,35 @@ TEST(WeaponLine, LimitsAndFallbacks) {
         99);
 }
 
+TEST(WeaponLine, ANumberIsLimitedBeforeItMustFitItsField) {
+    const auto weapon = ReadLine(u"砲, 1e10, 1, 99999, +50000, 99999, 99999, 50000, AAAA, -50000, 格", false);
+    ASSERT_FALSE(weapon.fault);
+    EXPECT_TRUE(weapon.warnings.problems.empty());
+    const WeaponData& w = weapon.armament.Weapon(1);
+    EXPECT_EQ(w.Power, 99999);
+    EXPECT_EQ(w.MaxRange, 99);
+    EXPECT_EQ(w.Precision, 999);
+    EXPECT_EQ(w.Bullet, 99);
+    EXPECT_EQ(w.ENConsumption, 999);
+    EXPECT_EQ(w.NecessaryMorale, 1000);
+    EXPECT_EQ(w.Critical, -999);
+    const auto inItem = ReadLine(u"砲, 1, 99999, 1, -50000, -, -, -50000, AAAA, 0, -", false, DefinitionFile::Item);
+    ASSERT_FALSE(inItem.fault);
+    EXPECT_EQ(inItem.armament.Weapon(1).MinRange, 99);
+    EXPECT_EQ(inItem.armament.Weapon(1).Precision, -999);
+    EXPECT_EQ(inItem.armament.Weapon(1).NecessaryMorale, 0);
+
+    const auto ability = ReadLine(u"修理, 回復Lv1, 99999, 99999, 99999, 50000, -", true);
+    ASSERT_FALSE(ability.fault);
+    const AbilityData& a = ability.armament.Ability(1);
+    EXPECT_EQ(a.MaxRange, 99);
+    EXPECT_EQ(a.Stock, 99);
+    EXPECT_EQ(a.ENConsumption, 999);
+    EXPECT_EQ(a.NecessaryMorale, 1000);
+    EXPECT_EQ(ReadLine(u"修理, 回復Lv1, 1, 1, 0, -50000, -", true).armament.Ability(1).NecessaryMorale, 0);
+    EXPECT_TRUE(ReadLine(u"修理, 回復Lv1, 1, -40000, 0, 0, -", true).fault);
+}
+
 TEST(WeaponLine, FatalFaults) {
     struct Case {
         TextView line;
@@ -104,8 +133,11 @@ TEST(WeaponLine, FatalFaults) {
         {u"剣, 1000", u"剣の最小射程が抜けています。"},
         {u"剣, 1000, 1, 2, 0, -, -, -, AAAA", u"剣のクリティカル率が抜けています。"},
         {u"剣, 1000, 1, 2, 0, -, -, -, AAAA, 0", u"剣の武器属性が抜けています。"},
-        {u"剣, 1, 1, 2, 40000, -, -, -, AAAA, 0, 格", u""},  // too large for its field
-        {u"剣, 1e10, 1, 2, 0, -, -, -, AAAA, 0, 格", u""},
+        // Numbers that still do not fit once limited: a minimum range has no limit outside items,
+        // and no field but the precision, the critical rate and the morale has a lower one.
+        {u"剣, 1, 40000, 2, 0, -, -, -, AAAA, 0, 格", u""},
+        {u"剣, -1e10, 1, 2, 0, -, -, -, AAAA, 0, 格", u""},
+        {u"剣, 1, 1, 2, 0, -40000, -, -, AAAA, 0, 格", u""},
     };
     for (const auto& c : cases) {
         const auto read = ReadLine(c.line, false);

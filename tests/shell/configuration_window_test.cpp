@@ -112,17 +112,51 @@ TEST_F(ConfigurationWindow, OkAppliesAndWritesWhatThePlayerChose) {
     for (const auto& [key, value] : written) EXPECT_EQ(Setting(key), value) << ToUtf8(key);
 }
 
-TEST_F(ConfigurationWindow, AGreyedBoxCountsAsOff) {
-    // Ticked in the settings, but the library is missing.
+TEST_F(ConfigurationWindow, WithoutTheLibraryTheBattleBoxIsGreyAndCountsAsOff) {
+    // On in the settings, but the library is missing.
     Qel::BattleAnimation = true;
+    Qel::WeaponAnimation = true;
     ScriptedAnswers answers{scripted::OnWindow([&](Window& window) {
-        EXPECT_TRUE(IsChecked(window, Control(window, kBattle)));
-        EXPECT_FALSE(IsControlEnabled(window, Control(window, kBattle)));
+        const int battle = Control(window, kBattle);
+        EXPECT_TRUE(IsGreyed(window, battle));
+        EXPECT_FALSE(IsChecked(window, battle));
+        // Its options cannot be changed, but they keep the player's choice.
+        const int extended = Control(window, u"戦闘アニメの拡張機能を使用する");
+        EXPECT_FALSE(IsControlEnabled(window, extended));
+        EXPECT_TRUE(IsChecked(window, extended));
         Simulate::ClickControl(window, Control(window, u"OK"));
     })};
     GUI::ShowConfigurationForm();
+    EXPECT_TRUE(answers.finished());
     EXPECT_FALSE(Qel::BattleAnimation);
-    EXPECT_FALSE(Qel::ExtendedAnimation);
+    EXPECT_TRUE(Qel::ExtendedAnimation);
+    EXPECT_TRUE(Qel::WeaponAnimation);
+    EXPECT_EQ(Setting(u"BattleAnimation"), u"Off");
+    EXPECT_EQ(Setting(u"ExtendedAnimation"), u"On");
+    EXPECT_EQ(Setting(u"WeaponAnimation"), u"On");
+}
+
+TEST_F(ConfigurationWindow, AClickTicksAGreyBox) {
+    int battle = 0;
+    ScriptedAnswers answers{
+        scripted::OnWindow([&](Window& window) {
+            battle = Control(window, kBattle);
+            Simulate::ClickControl(window, battle);
+        }),
+        scripted::OnWindow([&](Window& window) {
+            EXPECT_TRUE(IsChecked(window, battle));
+            EXPECT_TRUE(IsControlEnabled(window, Control(window, u"戦闘アニメの拡張機能を使用する")));
+            // Ticked and cleared from then on, never grey again.
+            Simulate::ClickControl(window, battle);
+        }),
+        scripted::OnWindow([&](Window& window) {
+            EXPECT_FALSE(IsChecked(window, battle));
+            EXPECT_FALSE(IsGreyed(window, battle));
+            Simulate::ClickControl(window, Control(window, u"OK"));
+        }),
+    };
+    GUI::ShowConfigurationForm();
+    EXPECT_TRUE(answers.finished());
     EXPECT_EQ(Setting(u"BattleAnimation"), u"Off");
 }
 

@@ -46,7 +46,10 @@ int AddLabel(Window& window, Rect area, TextView text, const Font& font) {
 int AddCheckBox(Window& window, Rect area, TextView caption, const Font& font) {
     auto* box = Make<QCheckBox>(window, area, &font);
     box->setText(qt::ToQString(caption));
-    QObject::connect(box, &QCheckBox::toggled, box, [box] { ReportChanges(box); });
+    // The state, not the toggle: a grey box that is ticked stays "checked" to the toolkit.
+    QObject::connect(box, &QCheckBox::stateChanged, box, [box] { ReportChanges(box); });
+    // The player ticks and clears; grey is the engine's alone.
+    QObject::connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
     return qt::AdoptControl(window, box);
 }
 
@@ -90,12 +93,25 @@ void SetControlEnabled(Window& window, int control, bool enabled) {
 
 bool IsControlEnabled(const Window& window, int control) { return qt::ControlOf(window, control)->isEnabled(); }
 
-bool IsChecked(const Window& window, int control) { return As<QCheckBox>(window, control)->isChecked(); }
+bool IsChecked(const Window& window, int control) {
+    return As<QCheckBox>(window, control)->checkState() == Qt::Checked;
+}
 
 void SetChecked(Window& window, int control, bool checked) {
     auto* box = As<QCheckBox>(window, control);
     const QSignalBlocker quiet(box);
-    box->setChecked(checked);
+    box->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    box->setTristate(false);
+}
+
+void SetGreyed(Window& window, int control) {
+    auto* box = As<QCheckBox>(window, control);
+    const QSignalBlocker quiet(box);
+    box->setCheckState(Qt::PartiallyChecked);
+}
+
+bool IsGreyed(const Window& window, int control) {
+    return As<QCheckBox>(window, control)->checkState() == Qt::PartiallyChecked;
 }
 
 void AddListItem(Window& window, int control, TextView item) {
