@@ -34,7 +34,7 @@ bool HasLineFor(Unit& speaker, TextView situation, Unit& about, bool ignoreCondi
 
 bool SuitsCoverArea(Unit& helper, const Unit& defender) {
     if (helper.Area == defender.Area) return true;
-    switch (defender.Area) {
+    switch (defender.Area.Kind()) {
         case Area::Air: return helper.Adaption(1) > 0;
         case Area::Ground: return helper.Adaption(2) > 0;
         case Area::Underwater:

@@ -135,17 +135,17 @@ Text ClassAtPlace(const Unit& unit) {
     return Map::TerrainClass(unit.X, unit.Y);
 }
 
-/// The area a unit may take at its place. A class that the table does not name takes any word; one
-/// that names no area leaves the unit in none, the only other place that a unit can be in.
-Area CheckedArea(const Unit& unit, TextView word) {
-    const std::optional<Area> area = ParseArea(word);
+/// The area a unit may take at its place. A class that the table does not name takes any word,
+/// kept as written.
+UnitArea CheckedArea(const Unit& unit, TextView word) {
+    const UnitArea area = UnitArea::FromWord(word);
     const Text terrainClass = ClassAtPlace(unit);
     for (const AreasOfClass& row : kAreasOfClass) {
         if (row.terrainClass != terrainClass) continue;
-        if (area && std::ranges::find(row.areas, *area) != row.areas.end()) return *area;
+        if (std::ranges::find(row.areas, area.Kind()) != row.areas.end()) return area;
         throw ScriptError{u"場所の種類が不正です"};
     }
-    return area.value_or(Area::None);
+    return area;
 }
 
 int ExecChangeArea(CmdData& line) {

@@ -125,8 +125,11 @@ int ExecLocal(CmdData& line) {
 }
 
 int ExecGlobal(CmdData& line) {
+    // Every name is checked first, so that a bad one leaves the line without effect.
     for (int n = 2; n <= line.ArgNum(); ++n) {
         if (Contains(line.GetArg(n), u'"')) ThrowBadVariableName(line.GetArg(n));
+    }
+    for (int n = 2; n <= line.ArgNum(); ++n) {
         const Text name = WithoutDollar(line.GetArg(n));
         if (!Expression::IsGlobalVariableDefined(name)) Expression::DefineGlobalVariable(name);
     }

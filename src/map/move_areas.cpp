@@ -15,7 +15,7 @@ namespace {
 Lander LanderOf(const Unit& unit) {
     Lander lander;
     lander.position = {unit.X, unit.Y};
-    lander.area = unit.Area;
+    lander.area = unit.Area.Kind();
     lander.flags = ReadMovementFlags(unit);
     lander.limits = ReadTerrainLimits(unit);
     lander.phasing = IsPhasing(unit);

@@ -31,7 +31,7 @@ int Budget(const Unit& unit, bool byJump) {
 Mover MoverOf(const Unit& unit, bool byJump) {
     Mover mover;
     mover.position = {unit.X, unit.Y};
-    mover.area = unit.Area;
+    mover.area = unit.Area.Kind();
     mover.byJump = byJump;
     mover.budget = Budget(unit, byJump);
     mover.flags = ReadMovementFlags(unit);

@@ -52,7 +52,8 @@ bool MayStandOn(Area area, TerrainKind kind, int moveCost, const MovementFlags& 
             if (kind == Water) return f.surface || f.underwater || f.water;
             if (kind == DeepWater) return f.surface || f.water;
             return true;
-        case Area::None: return true;
+        case Area::None:
+        case Area::Other: return true;
     }
     return true;
 }

@@ -87,7 +87,8 @@ int BaseCost(TerrainKind kind, qel::Area area, int cost, int capped, const Movem
             }
             return X;
         case qel::Area::Underground: return kind == Land || kind == Moon ? kStep : X;
-        case qel::Area::None: return X;
+        case qel::Area::None:
+        case qel::Area::Other: return X;
     }
     return X;
 }

@@ -19,7 +19,7 @@ TerrainNames FirstAdaptionList(const Unit& unit) {
 Seeker SeekerOf(const Unit& unit) {
     Seeker seeker;
     seeker.position = {unit.X, unit.Y};
-    seeker.area = unit.Area;
+    seeker.area = unit.Area.Kind();
     seeker.flags = ReadMovementFlags(unit);
     seeker.adaption = FirstAdaptionList(unit);
     seeker.limits = ReadTerrainLimits(unit);

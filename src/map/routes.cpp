@@ -66,7 +66,8 @@ int SeekerCost(const Seeker& seeker, const TerrainData& terrain) {
             break;
         case qel::Area::Space: cost = capped; break;
         case qel::Area::Underground: cost = kind == Land ? 2 : X; break;
-        case qel::Area::None: break;
+        case qel::Area::None:
+        case qel::Area::Other: break;
     }
     const Text& name = terrain.Name;
     if (seeker.rails && seeker.area == qel::Area::Ground) cost = name == u"線路" ? 1 : X;

@@ -27,7 +27,7 @@ void BackToTheMenu(Unit& unit) {
 // The move is taken back: square, area and EN as before it.
 void TakeBackTheMove(Unit& unit) {
     CommandState = u"ターゲット選択";
-    if (const auto area = ParseArea(PrevUnitArea)) unit.Area = *area;
+    unit.Area = UnitArea::FromWord(PrevUnitArea);
     unit.Move(PrevUnitX, PrevUnitY, true, true);
     unit.SetENRaw(PrevUnitEN);
     Unit* standing = Map::UnitAtPoint(PrevUnitX, PrevUnitY);

@@ -30,7 +30,7 @@ constexpr Colour kBlack = Rgb(0, 0, 0);
 // The black lines that tell where a unit stands: under the sky's line, the water's, or both.
 void DrawAreaLines(Surface& picture, const Unit& unit, int x, int y) {
     const auto line = [&picture, x](int row) { picture.Fill(Rect{x, row, x + kSquare, row + 1}, kBlack); };
-    switch (unit.Area) {
+    switch (unit.Area.Kind()) {
         case Area::Air: line(y + 28); break;
         case Area::Underwater: line(y + 3); break;
         case Area::Underground:

@@ -45,7 +45,7 @@ std::optional<double> TargetFooting(const Unit& t) {
     if (t.Area == Area::Underground) return std::nullopt;
     if (Option(u"地形適応命中率修正")) return 1.0;
     double f = 1;
-    switch (t.Area) {
+    switch (t.Area.Kind()) {
         case Area::Air: f = AdaptionMod(t, 1); break;
         case Area::Ground: f = AdaptionMod(t, OnMoon(t) ? 4 : 2); break;
         case Area::WaterSurface: f = AdaptionMod(t, 2); break;

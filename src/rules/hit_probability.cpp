@@ -21,7 +21,7 @@ namespace {
 // Tactics below this leave the special powers out of an estimate.
 constexpr int kForesight = 160;
 
-bool IsAirborne(Area area) { return area == Area::Air || area == Area::Space; }
+bool IsAirborne(const UnitArea& area) { return area == Area::Air || area == Area::Space; }
 
 bool TakesAttackerToTarget(const Shot& shot) {
     return shot.Carries(u"武") || shot.Carries(u"突") || shot.Carries(u"接");
@@ -76,7 +76,7 @@ std::optional<double> FootingFactor(const Shot& shot) {
     if (goesThere && shot.target.Area == Area::Air && !IsAirborne(attacker.Area) && !attacker.IsTransAvailable(u"空")) {
         return AdaptionMod(attacker, 1, RoundToInt(attacker.WeaponLevel(shot.w, u"Ｊ")));
     }
-    switch (where.Area) {
+    switch (where.Area.Kind()) {
         case Area::Air: return AdaptionMod(attacker, 1);
         case Area::Ground: return AdaptionMod(attacker, Map::IsMoonSurface(where.X, where.Y) ? 4 : 2);
         case Area::WaterSurface: return AdaptionMod(attacker, 2);

@@ -68,7 +68,7 @@ bool SupportsSide(Side supporter, Side supported) {
 /// A guard that is not of the defender's area must be able to be in it.
 bool SuitsArea(Unit& guard, const Unit& defender) {
     if (guard.Area == defender.Area) return true;
-    switch (defender.Area) {
+    switch (defender.Area.Kind()) {
         case Area::Air: return guard.IsTransAvailable(u"空");
         case Area::Ground: return guard.Adaption(2) > 0;
         case Area::Underwater:
@@ -119,7 +119,7 @@ int DamageInPlaceOf(Unit& supporter, Unit& defender, Unit& attacker, int tw, boo
     double factor = supporter.IsFeatureAvailable(u"防御不可") || attacker.IsWeaponClassifiedAs(tw, u"殺") ? 1 : 0.5;
     if (critical) factor *= Expression::IsOptionDefined(u"ダメージ倍率低下") ? 1.2 : 1.5;
     const int x = supporter.X, y = supporter.Y;
-    const Area area = supporter.Area;
+    const UnitArea area = supporter.Area;
     supporter.X = defender.X;
     supporter.Y = defender.Y;
     supporter.Area = defender.Area;

@@ -50,7 +50,7 @@ int WeaponAreaIndex(const Unit& unit, const WeaponData& weapon, Area area) {
 
 /// The unit's rank where it stands, for a weapon fired from there.
 int RankWhereItStands(const Unit& unit) {
-    switch (unit.Area) {
+    switch (unit.Area.Kind()) {
         case Area::Air: return unit.Adaption(kAir);
         case Area::Ground: return unit.Adaption(StandsOnMoon(unit) ? kSpace : kGround);
         case Area::WaterSurface: return unit.Adaption(kGround);

@@ -252,7 +252,7 @@ UnitRow UnmaskedRow(Unit& unit) {
 void DrawAreaMark(Surface& target, const Unit& unit, int x, int y, MarkStyle style) {
     bool low = false;
     bool high = false;
-    switch (unit.Area) {
+    switch (unit.Area.Kind()) {
         case Area::Air: low = true; break;
         case Area::Underwater: high = true; break;
         case Area::Underground: low = high = true; break;

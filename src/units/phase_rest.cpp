@@ -253,7 +253,7 @@ void ForcedRetreat(Unit& unit) {
 bool KeepsStanding(Unit& unit) {
     if (unit.Status != UnitStatus::Deployed || !IsMapLoaded()) return true;
     bool lost = false;
-    switch (unit.Area) {
+    switch (unit.Area.Kind()) {
         case Area::Air: lost = !unit.IsTransAvailable(u"空"); break;
         case Area::Ground: lost = !unit.IsTransAvailable(u"陸"); break;
         case Area::WaterSurface:

@@ -69,8 +69,8 @@ Area AreaForStandBy(const Unit& unit, TerrainKind kind) {
 }
 
 /// After a move or a jump the area the unit had decides.
-Area AreaAfterMove(const Unit& unit, TerrainKind kind) {
-    const Area from = unit.Area;
+UnitArea AreaAfterMove(const Unit& unit, TerrainKind kind) {
+    const UnitArea& from = unit.Area;
     switch (kind) {
         case TerrainKind::Sky: return Area::Air;
         case TerrainKind::Land:
@@ -170,7 +170,7 @@ void LowerCrewMoraleOnLanding(Unit& unit) {
 }
 
 /// A unit that an event stows while it is off the map is made ready for play first.
-Area AreaForEventLanding(const Unit& unit, const Unit& carrier) {
+UnitArea AreaForEventLanding(const Unit& unit, const Unit& carrier) {
     int x = carrier.X;
     int y = carrier.Y;
     if (carrier.Status != UnitStatus::Deployed || !Map::IsInside(x, y)) {

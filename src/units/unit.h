@@ -46,7 +46,7 @@ public:
     /// The unit's square, kept while it is off the map too.
     int X = 0;
     int Y = 0;
-    qel::Area Area = qel::Area::None;
+    UnitArea Area;
     UnitStatus Status = UnitStatus::Waiting;
 
     // Counted within a phase.

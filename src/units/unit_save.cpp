@@ -263,7 +263,7 @@ void Unit::Restore(RecordReader& reader) {
     X = reader.ReadInt();
     Y = reader.ReadInt();
     const Text area = reader.ReadText();
-    Area = ParseArea(area).value_or(qel::Area::None);
+    Area = UnitArea::FromWord(area);
     UsedAction = reader.ReadInt();
     SetMode(reader.ReadText());
     Status = ReadStatus(reader);

@@ -180,7 +180,7 @@ TEST_F(UnitPlacement, LandAndChangeAreaCheckCarrierAndTerrain) {
 }
 
 // The class is the one at the unit's place, also when the unit has left the map; a class that the
-// table of areas does not name takes any word.
+// table of areas does not name takes any word, and Area() gives it back as written.
 TEST_F(UnitPlacement, ChangeAreaReadsTheClassAtTheUnitsPlaceEvenOffTheMap) {
     Map::MapData(4, 4).terrain = kRoom;
     Map::MapData(6, 6).terrain = kRubble;
@@ -194,7 +194,8 @@ TEST_F(UnitPlacement, ChangeAreaReadsTheClassAtTheUnitsPlaceEvenOffTheMap) {
                   u"ChangeArea 古兵 雲の上"),
               "");
     EXPECT_EQ(UnitOf(u"新兵").Area, Area::Space);
-    EXPECT_EQ(UnitOf(u"古兵").Area, Area::None);
+    EXPECT_EQ(UnitOf(u"古兵").Area, Area::Other);
+    EXPECT_EQ(Value(u"Area(古兵) & \",\" & Area(新兵)"), u"雲の上,宇宙");
 }
 
 constexpr TextView kThreeEmptyUnits =

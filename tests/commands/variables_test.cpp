@@ -89,11 +89,14 @@ TEST(Variables, EachCallFindsTheLocalsItTook) {
     EXPECT_EQ(run.Value(u"v"), u"outer");
 }
 
-TEST(Variables, GlobalKeepsAnExistingValue) {
-    ScriptRun run{Prologue(u"Global g\ng = 5\nGlobal g\nGlobal `a\"b`")};
+// A bad name anywhere in the line is reported before any of its names is defined.
+TEST(Variables, GlobalKeepsAnExistingValueAndRefusesABadLineWhole) {
+    ScriptRun run{Prologue(u"Global g\ng = 5\nGlobal g\nGlobal before `a\"b` after")};
     ASSERT_TRUE(run.Run()) << run.errors();
     EXPECT_EQ(run.Value(u"g"), u"5");
     EXPECT_THAT(run.errors(), HasSubstr("が不正です"));
+    EXPECT_FALSE(Expression::IsGlobalVariableDefined(u"before"));
+    EXPECT_FALSE(Expression::IsGlobalVariableDefined(u"after"));
 }
 
 TEST(Variables, ArraySplitsKeepingEmptyPiecesAndCanReadItself) {

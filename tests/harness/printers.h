@@ -9,6 +9,7 @@
 
 #include "base/square.h"
 #include "base/text.h"
+#include "data/vocabulary.h"
 
 template <>
 class testing::internal::UniversalPrinter<qel::TextView> {
@@ -24,4 +25,5 @@ class testing::internal::UniversalPrinter<char16_t[N]> : public UniversalPrinter
 
 namespace qel {
 inline void PrintTo(Square square, std::ostream* out) { *out << '(' << square.x << ", " << square.y << ')'; }
+inline void PrintTo(const UnitArea& area, std::ostream* out) { *out << '"' << ToUtf8(area.Word()) << '"'; }
 }  // namespace qel

@@ -23,6 +23,24 @@ TEST_F(PlacementTest, AnOccupiedSquareSendsTheUnitToTheNearestFreeOne) {
     EXPECT_EQ(Map::UnitAtPoint(4, 5), &second);
 }
 
+// A word that names none of the six areas is none of them to every rule, and only its own word
+// matches it.
+TEST_F(PlacementTest, AnAreaOfAnotherWordIsNoneOfTheSix) {
+    LoadMap();
+    Unit& unit = Deployed(u"ジム", u"新兵", 2, 2);
+    const int speed = unit.Speed0();
+    unit.Area = UnitArea::FromWord(u"雲の上");
+    for (const TextView area : {u"地上", u"空中", u"水上", u"水中", u"地中", u"宇宙"}) {
+        EXPECT_FALSE(unit.IsNecessarySkillSatisfied(area)) << ToUtf8(area);
+    }
+    EXPECT_NE(unit.Area, UnitArea::FromWord(u"雲の下"));
+    for (const auto& [where, gain] : {std::pair{u"雲の上", 2}, std::pair{u"地上", 0}}) {
+        unit.AddCondition(u"追加移動力付加", -1, 2, Concat(u"追加移動力 ", where));
+        unit.Update();
+        EXPECT_EQ(unit.Speed0(), speed + gain) << ToUtf8(where);
+    }
+}
+
 TEST_F(PlacementTest, AUnitWithNoRoomWaitsOffTheMap) {
     Map::SetMapSize(1, 1);
     Deployed(u"ジム", u"新兵", 1, 1);

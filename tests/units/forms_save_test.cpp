@@ -57,6 +57,21 @@ TEST_F(UnitSaveTest, ResumingChangesNothing) {
     EXPECT_EQ(back.Slave(1)->Master, &back);
 }
 
+// An area that a script named freely keeps its word through a resumption, beside one of the six.
+TEST_F(UnitSaveTest, AnAreaOfAnyWordComesBackAsItWasNamed) {
+    LoadMap();
+    Unit& above = Deployed(u"ジム", u"新兵", 2, 2);
+    above.Area = UnitArea::FromWord(u"雲の上");
+    const Text aboveID = above.ID;
+    const Text groundID = Deployed(u"ジム", u"古兵", 3, 2).ID;
+
+    const Text first = Dumped();
+    Resume(first);
+    EXPECT_EQ(Dumped(), first);
+    EXPECT_EQ(Units::Item(aboveID)->Area, UnitArea::FromWord(u"雲の上"));
+    EXPECT_EQ(Units::Item(groundID)->Area, Area::Ground);
+}
+
 TEST_F(UnitSaveTest, AUnitThatNobodySitsInSavesNoAdditionalSupport) {
     LoadMap();
     Unit& unit = Deployed(u"補佐付機", u"新兵", 2, 2);

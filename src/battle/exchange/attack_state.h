@@ -34,7 +34,7 @@ struct AttackState {
     /// The square that the first target stood on, where a guard takes its place.
     int targetX = 0;
     int targetY = 0;
-    Area targetArea = Area::None;
+    UnitArea targetArea;
     bool quiet = false;
 
     /// Whoever takes the hit now: the first target, a guard, or the form left after separation.
@@ -63,7 +63,7 @@ struct AttackState {
     Unit* guard = nullptr;
     int guardHomeX = 0;
     int guardHomeY = 0;
-    Area guardHomeArea = Area::None;
+    UnitArea guardHomeArea;
     bool reachedDefences = false;
     bool separation = false;
 
