@@ -254,11 +254,15 @@ std::optional<Surface> SpecialTile(TextView lowerName) {
 std::optional<int> LoadIntoSlot(Text& name) {
     const std::optional<Text> folder = FindPictureFolder(name);
     if (!folder) return std::nullopt;
-    std::optional<Surface> picture = LoadPictureFile(Concat(*folder, name));
-    if (!picture) return std::nullopt;
-    // The size is known only once the file is read, so the slot is asked for with none, and the
-    // budget counts the picture from the next allocation on.
+    // The size is known only once the file is read, so the slot is asked for with none, before
+    // the read, and the budget counts the picture from the next allocation on. The slot is named
+    // only once it holds the picture: an error window shown by the read lets other drawings run.
     const int slot = GetPicBuf(0);
+    std::optional<Surface> picture = LoadPictureFile(Concat(*folder, name));
+    if (!picture) {
+        ClearPicBuf(slot);
+        return std::nullopt;
+    }
     PicBuf(slot).key = PictureKey{name};
     PicBuf(slot).bytes = std::int64_t{kBytesPerPixel} * picture->width() * picture->height();
     PicBuf(slot).picture = std::move(*picture);
@@ -445,6 +449,7 @@ bool Draw(Request& request) {
                            at.y + size.height < 1 || size.width < 1 || size.height < 1;
     const bool stretched = size != picture->size();
     const bool keepStretched = Qel::KeepStretchedImage && (stage != Stage::Natural || offTarget);
+    // A size below one has no pixels to keep, so no stretched copy is made for it.
     if (stretched && keepStretched && size.width <= kSmall && size.height <= kSmall && size.width >= 1 &&
         size.height >= 1) {
         Surface copy{size.width, size.height};

@@ -122,6 +122,44 @@ TEST(WeaponLine, ANumberIsLimitedBeforeItMustFitItsField) {
     EXPECT_TRUE(ReadLine(u"修理, 回復Lv1, 1, -40000, 0, 0, -", true).fault);
 }
 
+// Halves go to the even neighbour before the limit and the field's width are applied; a word
+// recovered from a lost comma has no limit but must still fit.
+TEST(WeaponLine, RoundingAndWidthAtTheEdges) {
+    const auto minRange = [](const WeaponData& w) { return w.MinRange; };
+    const auto power = [](const WeaponData& w) { return w.Power; };
+    const auto precision = [](const WeaponData& w) { return w.Precision; };
+    const auto morale = [](const WeaponData& w) { return w.NecessaryMorale; };
+    struct Case {
+        TextView line;
+        int (*field)(const WeaponData&);
+        std::optional<int> stored;  // nothing: the record is malformed
+    };
+    const Case cases[] = {
+        {u"砲, 1, 2.5, 2, 0, -, -, -, AAAA, 0, 格", minRange, 2},
+        {u"砲, 1, 3.5, 4, 0, -, -, -, AAAA, 0, 格", minRange, 4},
+        {u"砲, 1, -32768.5, 2, 0, -, -, -, AAAA, 0, 格", minRange, -32768},
+        {u"砲, 1, 32767.5, 2, 0, -, -, -, AAAA, 0, 格", minRange, std::nullopt},
+        {u"砲, 1, 1, 2, 999.5, -, -, -, AAAA, 0, 格", precision, 999},
+        {u"砲, 1, 1, 2, 0, -, -, 1000.5, AAAA, 0, 格", morale, 1000},
+        {u"砲, 99999.5, 1, 2, 0, -, -, -, AAAA, 0, 格", power, 99999},
+        {u"砲, -2147483648.5, 1, 2, 0, -, -, -, AAAA, 0, 格", power, INT32_MIN},
+        {u"砲, -2147483649.5, 1, 2, 0, -, -, -, AAAA, 0, 格", power, std::nullopt},
+        {u"砲, 1000000 1, 2, 0, -, -, -, AAAA, 0, 格", power, 1000000},
+        {u"砲, 1e10 1, 2, 0, -, -, -, AAAA, 0, 格", power, 0},
+        {u"砲, 1, 40000 2, 0, -, -, -, AAAA, 0, 格", minRange, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadLine(c.line, false);
+        if (!c.stored) {
+            ASSERT_TRUE(read.fault) << ToUtf8(c.line);
+            EXPECT_EQ(read.fault->message, u"") << ToUtf8(c.line);
+            continue;
+        }
+        ASSERT_FALSE(read.fault) << ToUtf8(c.line);
+        EXPECT_EQ(c.field(read.armament.Weapon(1)), *c.stored) << ToUtf8(c.line);
+    }
+}
+
 TEST(WeaponLine, FatalFaults) {
     struct Case {
         TextView line;

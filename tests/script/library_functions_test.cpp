@@ -2,6 +2,7 @@
 #include "harness/script_run.h"
 #include "script/functions.h"
 #include "script/functions/display_port.h"
+#include "support/folders.h"
 
 namespace qel {
 namespace {
@@ -193,11 +194,18 @@ TEST(LibraryFunctions, AFileChosenOutsideTheScenarioNeverBecomesOneOfItsFiles) {
         {u"\\data.txt", u"", u"data.txt"},
         {u"", u"", u""},
     };
+    // A folder outside that holds the scenario's path further in is cut by the folder's length
+    // from the front, not after the place where the path stands in it.
+    const Text around = Concat(u"\\outer", Qel::ScenarioPath, u"data.txt");
+    const Text cut = around.substr(Qel::ScenarioPath.size());
     for (const Case& c : cases) {
         dialog.path = c.chosen;
         EXPECT_EQ(run.Value(u"LoadFileDialog(テキスト, txt)"), c.load) << ToUtf8(c.chosen);
         EXPECT_EQ(run.Value(u"SaveFileDialog(テキスト, txt)"), c.save) << ToUtf8(c.chosen);
     }
+    dialog.path = around;
+    EXPECT_EQ(run.Value(u"LoadFileDialog(テキスト, txt)"), cut);
+    EXPECT_EQ(run.Value(u"SaveFileDialog(テキスト, txt)"), cut);
     Script::SetDisplayPort(nullptr);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "harness/answers.h"
 #include "picture_fixture.h"
+#include "platform/answering.h"
 #include "shell/draw_picture.h"
 #include "shell/picture_cache.h"
 #include "shell/view_pictures.h"
@@ -45,6 +47,28 @@ TEST_F(PictureCache, TheBudgetEvictsDownToFourUsedSlots) {
     // The most recent ones stay.
     EXPECT_TRUE(GUI::FindPicBuf({u"p7.png"}).has_value());
     EXPECT_FALSE(GUI::FindPicBuf({u"p0.png"}).has_value());
+}
+
+// The slot is taken before the file is read, so a file that cannot be read still makes room in a
+// full cache, and leaves its slot empty.
+TEST_F(PictureCache, AFileThatCannotBeReadStillMakesRoomFirst) {
+    Qel::MaxImageBufferSize = 1 << 20;
+    for (int i = 0; i < 5; ++i) {
+        AddPicture(Concat(u"Bitmap\\p", i, u".png"), Plain(512, 512, Rgb(0, 0, 255)));
+        Text name = Concat(u"p", i, u".png");
+        ASSERT_TRUE(GUI::DrawPicture(name, 0, 0, -1000, -1000, 0, 0, 0, 0, u""));
+    }
+    ASSERT_EQ(UsedSlots(), 5);
+    scenario_.WriteBytes(u"Bitmap\\broken.bmp", "BM not a picture");
+    ScriptedAnswers answers{scripted::CloseErrorWindow()};
+    SetAnswerer(&answers);
+    Text broken = u"broken.bmp";
+    EXPECT_FALSE(GUI::DrawPicture(broken, 0, 0, -1000, -1000, 0, 0, 0, 0, u""));
+    SetAnswerer(nullptr);
+    EXPECT_TRUE(answers.finished());
+    EXPECT_EQ(UsedSlots(), 4);
+    EXPECT_FALSE(GUI::FindPicBuf({u"p0.png"}).has_value()) << "the least recently used went";
+    EXPECT_FALSE(GUI::FindPicBuf({u"broken.bmp"}).has_value());
 }
 
 TEST_F(PictureCache, APictureReadFromItsFileMeetsTheBudgetAtTheNextAllocation) {

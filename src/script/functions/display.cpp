@@ -83,11 +83,12 @@ FileDialogRequest DialogRequest(const FunctionCall& call, FileDialogKind kind) {
     return request;
 }
 
-// A chosen path that contains the scenario folder loses the part up to its end.
+// A chosen path that contains the scenario folder loses as many characters from the front as the
+// folder has. Only a path that begins with the folder comes back as one of its files: one that
+// holds it further in lies outside, and what is left of it is no path of the scenario.
 std::optional<Text> WithinScenario(TextView chosen) {
-    const std::size_t at = chosen.find(Qel::ScenarioPath);
-    if (Qel::ScenarioPath.empty() || at == TextView::npos) return std::nullopt;
-    return Text{chosen.substr(at + Qel::ScenarioPath.size())};
+    if (Qel::ScenarioPath.empty() || !Contains(chosen, Qel::ScenarioPath)) return std::nullopt;
+    return Text{chosen.substr(Qel::ScenarioPath.size())};
 }
 
 // A full path of the host begins at the root, where another host would write a drive first.
