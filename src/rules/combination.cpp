@@ -45,11 +45,17 @@ public:
     double Level(TextView attribute) const {
         return isWeapon_ ? unit_.WeaponLevel(index_, attribute) : unit_.AbilityLevel(index_, attribute);
     }
-    /// The level of the attribute that asks for 霊力: "霊" when carried, even without a level, else
-    /// "プ"; 0 for neither.
+    /// The level of the attribute that asks its user for 霊力: "霊" when carried, even without a
+    /// level, else "プ"; 0 for neither.
     double SpiritLevel() const {
         if (Carries(u"霊")) return Level(u"霊");
         return Carries(u"プ") ? Level(u"プ") : 0;
+    }
+    /// The level that a partner's own weapon asks 霊力 by: that of "霊" when one is written, else
+    /// that of "プ", so a "霊" without a level leaves the level of "プ" to count.
+    double PartnerSpiritLevel() const {
+        const double spirit = Level(u"霊");
+        return spirit > 0 ? spirit : Level(u"プ");
     }
     /// Limited ammunition or uses, all spent.
     bool IsSpent() const {
@@ -113,11 +119,10 @@ int CellsToSearch(int partnerCount, int maxRange) {
     return cells;
 }
 
-Pilot* MainPilotOf(Unit& unit) { return unit.CountPilot() > 0 ? unit.MainPilot() : nullptr; }
-
 bool CanPay(Unit& candidate, const CombinationArmament& own, const Requirements& needs, bool checkFormation) {
     const int k = own.FindIn(candidate);
-    Pilot* pilot = MainPilotOf(candidate);
+    // The commander counts, also an additional pilot who commands a unit with no seat taken.
+    Pilot* pilot = CommanderOf(candidate);
     const int morale = pilot ? pilot->Morale() : 0;
     const int plana = pilot ? pilot->Plana() : 0;
     if (checkFormation) return k == 0 || own.Of(candidate, k).IsMastered();
@@ -130,19 +135,19 @@ bool CanPay(Unit& candidate, const CombinationArmament& own, const Requirements&
     if (theirs.NecessaryMorale() > 0 && morale < theirs.NecessaryMorale()) return false;
     if (theirs.ENCost() > 0 && candidate.EN() < theirs.ENCost()) return false;
     if (theirs.IsSpent()) return false;
-    const double spirit = theirs.SpiritLevel();
+    const double spirit = theirs.PartnerSpiritLevel();
     return spirit <= 0 || 5 * spirit <= plana;
 }
 
 bool IsPartner(Unit& user, Unit& candidate, TextView name, const std::vector<Unit*>& chosen, double relation,
                const CombinationArmament& own, const Requirements& needs, bool checkFormation) {
-    Pilot* theirPilot = MainPilotOf(candidate);
+    Pilot* theirPilot = CommanderOf(candidate);
     if (candidate.Name() != name && !(theirPilot && theirPilot->Name() == name)) return false;
     if (&candidate == &user || std::find(chosen.begin(), chosen.end(), &candidate) != chosen.end()) return false;
     if (user.IsEnemy(candidate) || candidate.MaxAction() == 0) return false;
     if (candidate.HasAnyCondition({u"混乱", u"恐怖", u"憑依"})) return false;
     if (relation >= 1) {
-        Pilot* ourPilot = MainPilotOf(user);
+        Pilot* ourPilot = CommanderOf(user);
         if (!ourPilot || !theirPilot) return false;
         if (ourPilot->Relation(*theirPilot) < relation || theirPilot->Relation(*ourPilot) < relation) return false;
     }

@@ -278,6 +278,9 @@ void RedrawDirtyMap() {
 void ShowRestoredMap() {
     Commands::SelectedUnit = nullptr;
     Commands::SelectedTarget = nullptr;
+    // The saved selections name units of the game that the load replaced. Loaded from inside a
+    // battle's event, the pops still to come on the battle's way out would bring them back.
+    Commands::SelectionStack.clear();
     for (Unit* unit : Units::Snapshot()) {
         if (unit->BitmapID == 0) unit->BitmapID = GUI::MakeUnitBitmap(*unit);
     }

@@ -59,21 +59,8 @@ void ShowChange(Unit& unit, const std::vector<Text>& situations, TextView fallba
     view.SpecialEffect(unit, fallback);
 }
 
-/// A form whose additional pilot no pilot definition knows ends the program before the change, as
-/// the computer's own change does: the form in use would otherwise report its missing pilot in an
-/// error window at every look at its crew, without end.
-void EndUnlessPilotIsKnown(TextView newForm) {
-    // Asked of the definition: a form that has not been in use yet has no features gathered.
-    const UnitData* form = Qel::UnitDefList().Item(newForm);
-    if (!form || !form->IsFeatureAvailable(u"追加パイロット")) return;
-    const Text& name = form->FeatureData(u"追加パイロット");
-    if (Pilots::IsDefined(name) || Qel::PilotDefList().IsDefined(name)) return;
-    View().ErrorMessage(Concat(form->Name, u"の追加パイロット「", name, u"」のデータが見つかりません"));
-    Qel::TerminateQel(ExitStatus::Failure);
-}
-
 void MakeAdditionalPilot(Unit& unit, TextView newForm) {
-    EndUnlessPilotIsKnown(newForm);
+    EndUnlessAdditionalPilotIsKnown(newForm);
     if (!Qel::UnitDefList().IsDefined(newForm) || !unit.IsFeatureAvailable(u"追加パイロット")) return;
     const Text& name = unit.FeatureData(u"追加パイロット");
     if (Pilots::IsDefined(name)) return;
@@ -118,6 +105,16 @@ bool MayStayOn(const Unit& form, int x, int y) {
 }
 
 }  // namespace
+
+void EndUnlessAdditionalPilotIsKnown(TextView form) {
+    // Asked of the definition: a form that has not been in use yet has no features gathered.
+    const UnitData* data = Qel::UnitDefList().Item(form);
+    if (!data || !data->IsFeatureAvailable(u"追加パイロット")) return;
+    const Text& name = data->FeatureData(u"追加パイロット");
+    if (Pilots::IsDefined(name) || Qel::PilotDefList().IsDefined(name)) return;
+    View().ErrorMessage(Concat(data->Name, u"の追加パイロット「", name, u"」のデータが見つかりません"));
+    Qel::TerminateQel(ExitStatus::Failure);
+}
 
 void Unit::CheckAutoHyperMode() {
     if (Status != UnitStatus::Deployed || !IsFeatureAvailable(u"ハイパーモード")) return;

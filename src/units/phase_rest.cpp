@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "data/special_power.h"
 #include "data/terrain.h"
+#include "data/unit_data.h"
 #include "map/map_grid.h"
 #include "map/terrain_queries.h"
 #include "script/events.h"
@@ -319,8 +320,11 @@ void BackToNormalForm(Unit& unit, const Text& normal) {
         ForcedRetreat(unit);
         return;
     }
-    if (form->IsFeatureAvailable(u"追加パイロット")) {
-        const Text& name = form->FeatureData(u"追加パイロット");
+    // The pilot is read from the form's definition, as the other automatic changes of mode read it.
+    EndUnlessAdditionalPilotIsKnown(normal);
+    const UnitData* data = Qel::UnitDefList().Item(normal);
+    if (data && data->IsFeatureAvailable(u"追加パイロット")) {
+        const Text& name = data->FeatureData(u"追加パイロット");
         if (!Pilots::IsDefined(name))
             Pilots::Add(name, HasCommander(unit) ? unit.MainPilot()->Level() : 1, unit.Party0());
     }

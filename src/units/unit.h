@@ -209,6 +209,10 @@ inline bool IsAllySide(Side side) { return side == Side::Ally || side == Side::N
 bool HasCommander(const Unit& unit);
 /// The main pilot, without asking a unit that nobody commands (MainPilot would end the program).
 class Pilot* CommanderOf(Unit& unit);
+/// Ends the program before a change into `form` when its additional pilot is one that no pilot
+/// definition knows: the form in use would otherwise report the missing pilot in an error window at
+/// every look at its crew, without end.
+void EndUnlessAdditionalPilotIsKnown(TextView form);
 /// The main pilot's identifier, by which events name the unit: the additional pilot's for a unit
 /// that nobody sits in; empty for a unit without a crew.
 Text MainPilotID(Unit& unit);

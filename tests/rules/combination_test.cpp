@@ -46,6 +46,7 @@ Text Definitions() {
                   Definition(u"プ相方主機", u"特殊能力\n合体技=連携斬り プ機", kClose),
                   Definition(u"霊プ機", u"特殊能力なし", kSpiritAndPsychic),
                   Definition(u"プ機", u"特殊能力なし", kPsychic),
+                  Definition(u"追加絆機", u"特殊能力\n合体技Lv2=連携斬り アヤ\n追加パイロット=ケン", kClose),
                   Definition(u"敵機", u"特殊能力なし", u"格闘, 1000, 1, 1, +0, -, -, -, AAAA, +0, 武\n"));
 }
 
@@ -158,19 +159,20 @@ TEST_F(Combination, APartnerWithTheSameWeaponIsJudgedByItsOwnCosts) {
     EXPECT_EQ(CombinationPartner(user, u"武装", 1, 0, 0, true).size(), 1u) << "formation alone";
 }
 
-TEST_F(Combination, SpiritWithoutALevelAsksNoSpiritAndLeavesPsychicPowerUnasked) {
-    // Every pilot here has no 霊力. 霊プL3 carries 霊 without a level: it needs 5 × 0, and the
-    // level of プ is not looked at; プL3 alone needs 15.
+TEST_F(Combination, SpiritWithoutALevelAsksTheUserNothingButLeavesAPartnersPsychicLevelToCount) {
+    // Every pilot here has no 霊力. As the user's requirement, 霊プL3 carries 霊 without a level:
+    // it needs 5 × 0, and the level of プ is not looked at. As a partner's own weapon, the missing
+    // level of 霊 lets the level of プ count: it needs 15, as プL3 alone does.
     struct Case {
         TextView user;
         TextView partner;
         bool joins;
     };
     const Case cases[] = {
-        {u"霊プ主機", u"僚機", true},        // the partner pays the user's requirement
-        {u"プ主機", u"僚機", false},         //
-        {u"霊プ相方主機", u"霊プ機", true},  // the partner pays with its own weapon
-        {u"プ相方主機", u"プ機", false},     //
+        {u"霊プ主機", u"僚機", true},         // the partner pays the user's requirement
+        {u"プ主機", u"僚機", false},          //
+        {u"霊プ相方主機", u"霊プ機", false},  // the partner pays with its own weapon
+        {u"プ相方主機", u"プ機", false},      //
     };
     for (const Case& c : cases) {
         Reset();
@@ -190,6 +192,23 @@ TEST_F(Combination, ALevelIsTheRelationBothPilotsMustFeelForEachOther) {
     EXPECT_TRUE(CombinationPartner(user, u"武装", 1).empty()) << "one way is not enough";
     Expression::SetVariableAsLong(u"関係:アヤ:ケン", 2);
     EXPECT_EQ(CombinationPartner(user, u"武装", 1).size(), 1u);
+}
+
+TEST_F(Combination, AUserCommandedOnlyByItsAdditionalPilotFeelsThroughThatPilot) {
+    // Nobody sits in 追加絆機: ケン commands it as its additional pilot, and his relation to アヤ is
+    // the one that counts.
+    Unit& user = *Units::Add(u"追加絆機", 0, Side::Ally);
+    user.X = 5;
+    user.Y = 5;
+    user.Area = Area::Ground;
+    user.Status = UnitStatus::Deployed;
+    Map::UnitGrid(5, 5) = &user;
+    ASSERT_EQ(user.CountPilot(), 0);
+    ASSERT_EQ(CommanderOf(user)->Name(), u"ケン");
+    Unit& partner = Make(u"僚機", 4, 5, Side::Ally, u"アヤ");
+    Expression::SetVariableAsLong(u"関係:ケン:アヤ", 2);
+    Expression::SetVariableAsLong(u"関係:アヤ:ケン", 2);
+    EXPECT_EQ(CombinationPartner(user, u"武装", 1), (std::vector<Unit*>{&partner}));
 }
 
 TEST_F(Combination, OffTheMapOnlyThePartnersExistenceCounts) {

@@ -16,6 +16,7 @@
 #include "support/game_state.h"
 #include "units/pilot.h"
 #include "units/pilots_roster.h"
+#include "units/selection.h"
 #include "units/unit.h"
 #include "units/units_roster.h"
 
@@ -57,6 +58,20 @@ TEST_F(SavesTest, SuspendDataBringsBackTheSameGameAndTheSameDice) {
     // Everything the file holds is back: writing it again gives the same file, dice aside.
     RndIndex -= 5;
     EXPECT_EQ(Dump(InScenario(u"again.qel")), saved);
+}
+
+// A load from inside a battle's event keeps none of the selections that the battle saved: the pops
+// still to come on its way out find nothing of the game that the load replaced.
+TEST_F(SavesTest, ALoadLeavesNoSavedSelectionOfTheGameItReplaced) {
+    ASSERT_EQ(Play(kBattleScene), "");
+    const Text path = InScenario(u"中断.qel");
+    ASSERT_FALSE(Dump(path).empty());
+    Commands::SelectedUnit = Units::Item(1);
+    Commands::SaveSelections();
+    ASSERT_TRUE(Restore(path, true));
+    EXPECT_EQ(Commands::SelectionStackIndex(), 0);
+    Commands::RestoreSelections();
+    EXPECT_EQ(Commands::SelectedUnit, nullptr);
 }
 
 // The scenario's files, the events, the series and the map are each a step: the bar ends full.

@@ -38,6 +38,13 @@ constexpr TextView kFormUnits =
     u"幽体\n幽体, ゆうたい, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
     u"ノーマルモード=幽ハイパー機, 追加パイロット=未登録兵\n4000, 100, 600, 60\nAAAA, g2.bmp\n"
     u"\n"
+    // A hyper form whose normal form is commanded by a pilot that no definition knows.
+    u"幽常機\n幽常機, ゆうじょうき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+    u"追加パイロット=未登録兵\n2000, 100, 600, 60\nAAAA, g3.bmp\n"
+    u"\n"
+    u"幽常ハイパー\n幽常ハイパー, ゆうじょうはいぱー, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+    u"ノーマルモード=幽常機\n4000, 100, 600, 60\nAAAA, g4.bmp\n"
+    u"\n"
     u"三連Ａ\n三連Ａ, さんれん, 汎用, (3), 1\n陸, 3, M, 1000, 100\n特殊能力\n変形=変形 三連Ｂ 三連Ｃ\n"
     u"3000, 100, 600, 60\nAAAA, a.bmp\n"
     u"\n"

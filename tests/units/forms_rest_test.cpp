@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "forms_fixture.h"
 #include "harness/printers.h"
 #include "map/map_grid.h"
@@ -391,6 +392,14 @@ TEST_F(RestTest, TheEndOfATimeLimitRetreatsSplitsOrReturnsToTheNormalForm) {
     EXPECT_EQ(&hyper.CurrentForm(), &normal);
     EXPECT_EQ(Map::UnitAtPoint(3, 3), &normal);
     EXPECT_EQ(Count(view.said, u"ハイパー体は制限時間切れのため退却します。"), 0);
+}
+
+TEST_F(RestTest, TheEndOfATimeLimitIntoANormalFormWhosePilotNoDefinitionKnowsEndsTheProgram) {
+    Unit& hyper = Deployed(u"幽常ハイパー", u"新兵", 4, 4);
+    hyper.AddCondition(u"残り時間", 1);
+    EXPECT_THROW(hyper.Rest(), ProgramExit);
+    EXPECT_EQ(view.errors, (std::vector<Text>{u"幽常機の追加パイロット「未登録兵」のデータが見つかりません"}));
+    EXPECT_EQ(&hyper.CurrentForm(), &hyper);
 }
 
 // A unit that lost the movement of its area stands again on its square and takes the area that
