@@ -17,9 +17,11 @@ namespace qel::Commands {
 namespace {
 
 // What a Set or Local line keeps after its first pass: when it assigns arithmetic to a name, its
-// value's compact form and the name, so that a pass reads neither its arguments nor the value's tree.
+// value's compact form and the name, so that a pass reads neither its arguments nor the value's
+// tree; when it assigns a call, which may be args(n), the call's tree.
 struct AssignForm : LineForm {
     const Script::NumberProgram* value = nullptr;
+    const Script::Node* call = nullptr;
     const Script::VariableName* target = nullptr;
 };
 
@@ -27,7 +29,9 @@ struct AssignForm : LineForm {
 [[gnu::noinline]] void KeepAssignForm(CmdData& line, int valueArg, bool applies) {
     auto form = std::make_unique<AssignForm>();
     if (applies && line.ArgType(valueArg) == ArgKind::Term) {
-        form->value = Script::ProgramOf(*line.ArgTree(valueArg));
+        const Script::Node& tree = *line.ArgTree(valueArg);
+        form->value = Script::ProgramOf(tree);
+        if (tree.kind == Script::Node::Kind::Name && tree.call) form->call = &tree;
         form->target = &line.GetArgName(2);
     }
     line.KeepForm(std::move(form));
@@ -40,6 +44,10 @@ int ExecSet(CmdData& line) {
         const auto& set = static_cast<const AssignForm&>(*form);
         if (double number = 0; set.value != nullptr && set.value->Run(number, 0)) {
             Script::AssignNumber(*set.target, number);
+            return NextLine(line);
+        }
+        if (Value value; set.call != nullptr && Script::ReadArgumentValue(*set.call, value)) {
+            Script::AssignVariable(*set.target, std::move(value));
             return NextLine(line);
         }
     }
@@ -103,6 +111,11 @@ int ExecLocal(CmdData& line) {
         if (double number = 0; local.value != nullptr && local.value->Run(number, 0)) {
             const Script::VariableName& name = *local.target;
             if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value.SetNumber(number);
+            return NextLine(line);
+        }
+        if (Value value; local.call != nullptr && Script::ReadArgumentValue(*local.call, value)) {
+            const Script::VariableName& name = *local.target;
+            Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
             return NextLine(line);
         }
     }

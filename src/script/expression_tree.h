@@ -130,6 +130,10 @@ struct CallSyntax {
     mutable bool readsArgument = false;
     mutable int argumentNumber = 0;
     mutable int argsVersion = -1;
+    /// Whether the whole term names a definition, as found under the world's DataNamesVersion
+    /// `dataNamesVersion` (0 while not found).
+    mutable bool isDataName = false;
+    mutable std::uint64_t dataNamesVersion = 0;
 };
 
 class Node {
@@ -279,6 +283,9 @@ Value EvaluateName(const Node& node, ValueType wanted);
 Value CallFunction(const Node& node, ValueType wanted);
 /// The args built-in.
 Value Args(const FunctionCall& call);
+/// For a term that is args(n) with n written as a number: true, with the value that evaluating
+/// the term gives. False, having read nothing, for any other term.
+bool ReadArgumentValue(const Node& node, Value& value);
 /// ReadArgumentNumber while the call's reading is not known for the function table's version.
 bool ReadArgumentNumberAnew(const Node& node, double& number);
 /// args(n) as a number: the running call's argument n, or 0 beyond them.
