@@ -46,9 +46,11 @@ int ExecSet(CmdData& line) {
             Script::AssignNumber(*set.target, number);
             return NextLine(line);
         }
-        if (Value value; set.call != nullptr && Script::ReadArgumentValue(*set.call, value)) {
-            Script::AssignVariable(*set.target, std::move(value));
-            return NextLine(line);
+        if (set.call != nullptr) {
+            if (Value value; Script::ReadArgumentValue(*set.call, value)) {
+                Script::AssignVariable(*set.target, std::move(value));
+                return NextLine(line);
+            }
         }
     }
     switch (line.ArgNum()) {
@@ -113,10 +115,12 @@ int ExecLocal(CmdData& line) {
             if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value.SetNumber(number);
             return NextLine(line);
         }
-        if (Value value; local.call != nullptr && Script::ReadArgumentValue(*local.call, value)) {
-            const Script::VariableName& name = *local.target;
-            Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
-            return NextLine(line);
+        if (local.call != nullptr) {
+            if (Value value; Script::ReadArgumentValue(*local.call, value)) {
+                const Script::VariableName& name = *local.target;
+                Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
+                return NextLine(line);
+            }
         }
     }
     if (line.ArgNum() != 4 || TextView{line.GetArg(3)} != u"=") return LocalNames(line);

@@ -121,7 +121,8 @@ bool StageReadArguments(const CallSyntax& call) {
             }
             continue;
         }
-        if (tree.kind == Node::Kind::Operation || tree.kind == Node::Kind::Inner) {
+        if (tree.kind != Node::Kind::Name) {
+            if (tree.kind != Node::Kind::Operation && tree.kind != Node::Kind::Inner) return false;
             // Arithmetic with a compact form, read as Evaluate reads it as a text: its number,
             // which keeps its binary form until its text is asked for.
             const NumberProgram* program = ProgramOf(tree);
@@ -131,7 +132,6 @@ bool StageReadArguments(const CallSyntax& call) {
             place.BecomeText();
             continue;
         }
-        if (tree.kind != Node::Kind::Name || tree.variable->isElement) return false;
         if (tree.call) {
             // args(n) passed on, as ArgumentText reads it.
             if (!IsReadOfArgument(tree)) return false;
@@ -141,6 +141,7 @@ bool StageReadArguments(const CallSyntax& call) {
             place = std::move(value);
             continue;
         }
+        if (tree.variable->isElement) return false;
         const VarData* stored = FindStoredPlain(*tree.variable);
         if (stored == nullptr) return false;
         const DepthGuard depth;  // as Evaluate takes
