@@ -92,6 +92,7 @@ ForEachWorld& ForEachUnits() {
 
 std::vector<Text> UnitSet(const std::vector<RosterUnit>& roster, TextView who, TextView statuses) {
     std::vector<Text> set;
+    set.reserve(roster.size());
     for (const RosterUnit& unit : roster) {
         if (IsOfWho(unit, who) && PassesStatus(unit.status, statuses)) set.push_back(unit.id);
     }

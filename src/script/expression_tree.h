@@ -254,6 +254,9 @@ Value ReadVariable(const VariableName& name, ValueType wanted);
 /// sub-local can shadow it: true, with the number that evaluating the element's term as a number
 /// gives. False for any other element, which is then evaluated as usual.
 bool ReadWholeElementNumber(const VariableName& element, double& number);
+/// For an element whose index is found as ReadWholeElementNumber finds it: true, with the value
+/// that ReadVariable gives. False, having read nothing, for any other element.
+bool ReadWholeElement(const VariableName& element, ValueType wanted, Value& value);
 /// Assigns as Expression::SetVariable does to the text of `name`, without reading the text again.
 void AssignVariable(const VariableName& name, Value&& value);
 /// AssignVariable of a number, which a stored plain variable takes in place.

@@ -104,9 +104,9 @@ Value ArgumentText(const Node& tree) {
 }
 
 /// Puts the arguments straight in their StagedArgument places when each is a number written in
-/// the call, a stored plain variable, args(n) or arithmetic of such, the usual arguments: reading
-/// those runs no script, so no other call takes the places meanwhile. False for any other argument; the places then
-/// matter to no one.
+/// the call, a stored plain variable, an element at one, args(n) or arithmetic of such, the usual
+/// arguments: reading those runs no script, so no other call takes the places meanwhile. False for any other argument;
+/// the places then matter to no one.
 bool StageReadArguments(const CallSyntax& call) {
     const int count = static_cast<int>(call.arguments.size());
     for (int n = 1; n <= count; ++n) {
@@ -141,7 +141,14 @@ bool StageReadArguments(const CallSyntax& call) {
             place = std::move(value);
             continue;
         }
-        if (tree.variable->isElement) return false;
+        if (tree.variable->isElement) {
+            // An element at a stored whole index, as ArgumentText reads it.
+            const DepthGuard depth;  // as Evaluate takes
+            Value value;
+            if (!ReadWholeElement(*tree.variable, ValueType::String, value)) return false;
+            place = std::move(value).As(ValueType::String);
+            continue;
+        }
         const VarData* stored = FindStoredPlain(*tree.variable);
         if (stored == nullptr) return false;
         const DepthGuard depth;  // as Evaluate takes

@@ -74,6 +74,20 @@ TEST(Variables, ArgumentsPassedOnReachTheLabelAsTexts) {
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
+// ForEach gives an array's indices as texts; each names its own element, read and passed on as
+// any index does, whether it writes a whole number plainly or not ("07" is no 7).
+TEST(Variables, IndicesGivenAsTextsNameTheirOwnElements) {
+    ScriptRun run{
+        Concat(Prologue(u"a[1] = 10\na[2] = x\na[07] = 7\na[7] = 70\na[-3] = 3\nr = \"\"\n"
+                        u"ForEach k In a\n  r = r & echo(a[k]) & \"/\" & (a[k] + 1) & \",\"\n  a[k] = k\nNext\n"
+                        u"after = a[1] & a[2] & a[07] & a[7] & a[-3]"),
+               u"echo:\nReturn Args(1)\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"10/11,x/1,7/8,70/71,3/4,");
+    EXPECT_EQ(run.Value(u"after"), u"12077-3");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
 TEST(Variables, AQuotedNumberReadAsANumberIsZero) {
     ScriptRun run{Prologue(u"Incr quoted \"5\"\nIncr bare 5\nfive = 5\nIncr named five")};
     ASSERT_TRUE(run.Run()) << run.errors();
