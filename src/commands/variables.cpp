@@ -18,9 +18,11 @@ namespace {
 
 // What a Set or Local line keeps after its first pass: when it assigns arithmetic to a name, its
 // value's compact form and the name, so that a pass reads neither its arguments nor the value's
-// tree; when it assigns a call, which may be args(n), the call's tree.
+// tree, and the arithmetic's tree for a pass that the form cannot run; when it assigns a call,
+// which may be args(n), the call's tree.
 struct AssignForm : LineForm {
     const Script::NumberProgram* value = nullptr;
+    const Script::Node* arithmetic = nullptr;
     const Script::Node* call = nullptr;
     const Script::VariableName* target = nullptr;
 };
@@ -31,10 +33,19 @@ struct AssignForm : LineForm {
     if (applies && line.ArgType(valueArg) == ArgKind::Term) {
         const Script::Node& tree = *line.ArgTree(valueArg);
         form->value = Script::ProgramOf(tree);
+        if (Script::IsArithmetic(tree)) form->arithmetic = &tree;
         if (tree.kind == Script::Node::Kind::Name && tree.call) form->call = &tree;
         form->target = &line.GetArgName(2);
     }
     line.KeepForm(std::move(form));
+}
+
+// A Set of args(n), apart so that the usual Set stays small: false when the call is no such read.
+[[gnu::noinline]] bool AssignArgument(const AssignForm& set) {
+    Value value;
+    if (!Script::ReadArgumentValue(*set.call, value)) return false;
+    Script::AssignVariable(*set.target, std::move(value));
+    return true;
 }
 
 int ExecSet(CmdData& line) {
@@ -46,11 +57,14 @@ int ExecSet(CmdData& line) {
             Script::AssignNumber(*set.target, number);
             return NextLine(line);
         }
-        if (set.call != nullptr) {
-            if (Value value; Script::ReadArgumentValue(*set.call, value)) {
-                Script::AssignVariable(*set.target, std::move(value));
-                return NextLine(line);
-            }
+        if (set.call != nullptr && AssignArgument(set)) return NextLine(line);
+        if (set.arithmetic != nullptr) {
+            // As ReadArgValue reads arithmetic. The value first: evaluating it may run script
+            // that changes the line table, and with it this line.
+            const std::uint64_t version = Event::LineTableVersion();
+            const double number = Script::EvaluateNumber(*set.arithmetic);
+            Script::AssignNumber(Event::LineTableVersion() == version ? *set.target : line.GetArgName(2), number);
+            return NextLine(line);
         }
     }
     switch (line.ArgNum()) {
