@@ -130,9 +130,10 @@ int ExecLocal(CmdData& line) {
             return NextLine(line);
         }
         if (local.call != nullptr) {
-            if (Value value; Script::ReadArgumentValue(*local.call, value)) {
+            if (const Value* argument = Script::ArgumentOf(*local.call)) {
+                const Script::DepthGuard depth;  // as the value's evaluation takes
                 const Script::VariableName& name = *local.target;
-                Event::PushSubLocal(name.written, std::move(value), &name.pushStep);
+                if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value = *argument;
                 return NextLine(line);
             }
         }

@@ -289,6 +289,9 @@ Value Args(const FunctionCall& call);
 /// For a term that is args(n) with n written as a number: true, with the value that evaluating
 /// the term gives. False, having read nothing, for any other term.
 bool ReadArgumentValue(const Node& node, Value& value);
+/// The same without the evaluation's level, which the caller takes: the value that evaluating the
+/// term gives, as it stands on the argument stack; null for any other term.
+const Value* ArgumentOf(const Node& node);
 /// ReadArgumentNumber while the call's reading is not known for the function table's version.
 bool ReadArgumentNumberAnew(const Node& node, double& number);
 /// args(n) as a number: the running call's argument n, or 0 beyond them.

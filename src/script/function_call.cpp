@@ -133,12 +133,18 @@ bool StageReadArguments(const CallSyntax& call) {
             continue;
         }
         if (tree.call) {
-            // args(n) passed on, as ArgumentText reads it.
+            // args(n) passed on, as ArgumentText reads it: copied straight into its place.
             if (!IsReadOfArgument(tree)) return false;
             const DepthGuard depth;  // as Evaluate takes
-            Value value = ReadArgument(tree, ValueType::String);
-            if (value.IsEmpty()) return false;
-            place = std::move(value);
+            const int number = tree.call->argumentNumber;
+            if (number < 1 || number > Event::ArgumentCount()) {
+                place = Value::String({});
+                continue;
+            }
+            const Value& argument = Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - number + 1)];
+            if (argument.IsEmpty()) return false;
+            place = argument;
+            place.BecomeText();
             continue;
         }
         if (tree.variable->isElement) {
@@ -298,6 +304,15 @@ Value CallFunction(const Node& node, ValueType wanted) {
         }
     }
     return CallScriptFunction(node, wanted);
+}
+
+const Value* ArgumentOf(const Node& node) {
+    if (node.kind != Node::Kind::Name || !node.call || !IsReadOfArgument(node)) return nullptr;
+    static const Value beyond = Value::String({});
+    const int number = node.call->argumentNumber;
+    if (number < 1 || number > Event::ArgumentCount()) return &beyond;
+    const Value& argument = Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - number + 1)];
+    return argument.IsEmpty() ? nullptr : &argument;
 }
 
 bool ReadArgumentValue(const Node& node, Value& value) {
