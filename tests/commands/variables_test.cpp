@@ -65,12 +65,14 @@ TEST(Variables, ArithmeticLocalsReadTheirCallsArgumentsAtEveryPass) {
 // Local or Set of args(n) keeps the argument's text; each call reads its own.
 TEST(Variables, ArgumentsPassedOnReachTheLabelAsTexts) {
     ScriptRun run{
-        Concat(Prologue(u"r = \"\"\nFor i = 1 To 2\n  r = r & outer(i / 4, i * 3, \"a b\") & \",\"\nNext"),
+        Concat(Prologue(u"r = \"\"\nFor i = 1 To 2\n  r = r & outer(i / 4, i * 3, \"a b\") & pick(i) & pick(i, i / 8) "
+                        u"& \",\"\nNext"),
                u"outer:\nLocal a = Args(1)\nb = Args(3)\nReturn inner(Args(2), a, b, Args(9))\n"
                u"inner:\nReturn (Args(1) & \"|\" & Args(2) & \"|\" & Args(3) & \"|\" & Len(Args(4)) & \"|\" & "
-               u"(Args(2) + 1))\n")};
+               u"(Args(2) + 1))\n"
+               u"pick:\nReturn Args(2)\n")};
     ASSERT_TRUE(run.Run()) << run.errors();
-    EXPECT_EQ(run.Value(u"r"), u"3|0.25|a b|0|1.25,6|0.5|a b|0|1.5,");
+    EXPECT_EQ(run.Value(u"r"), u"3|0.25|a b|0|1.250.125,6|0.5|a b|0|1.50.25,");
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
