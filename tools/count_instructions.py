@@ -4,11 +4,16 @@
     count_instructions.py PROGRAM [WORKLOAD ...] [--jobs N] [--before OTHER_PROGRAM]
 
 PROGRAM is qel_script_workload, which runs one event file's prologue once. Each language runs each
-workload as a whole program under callgrind, and the empty workload; the difference is the
-workload's count, with start-up and loading taken off. Each run is made twice and the smaller count
-kept. Instructions, unlike times, hardly change with what else the machine is doing. Every language
-must print the same result, so that each count is known to be of the same work. With --before,
-another build of the engine's driver is counted in the same run, in a column of its own.
+workload under callgrind, and the empty workload; the difference is the workload's count. The
+engine's runs collect only inside Event::HandleEvent, which the driver calls once to raise the
+prologue (callgrind's --toggle-collect; no workload raises another event, which would toggle the
+collection off inside it), so that start-up, loading and leaving are not counted at all. The
+other languages cannot be cut at one function of theirs: each runs as a whole program, and the
+run of its empty workload, which starts the same interpreter, reads the same file and builds the
+same records, is taken off. Each run is made twice and the smaller count kept. Instructions,
+unlike times, hardly change with what else the machine is doing. Every language must print the
+same result, so that each count is known to be of the same work. With --before, another build of
+the engine's driver is counted in the same run, in a column of its own.
 
 The targets: on each workload, fewer instructions than Tcl and than Python; over all of them, a
 geometric mean within TARGET_VS_LUA times Lua's. Exits with failure when one is missed.
@@ -23,9 +28,14 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "benchmarks", "script")
-WORKLOADS = ["arithmetic", "strings", "arrays", "calls", "branches"]
+# The language's own operations, then code as scenario libraries write it: user functions of several
+# shapes, texts built with &, and loops over an array and over the units.
+WORKLOADS = ["arithmetic", "strings", "arrays", "calls", "branches",
+             "locals", "arguments", "nesting", "texts", "array_loops", "unit_loops"]
 PEERS = ["Lua", "Tcl", "Python"]
-TARGET_VS_LUA = 2.5
+TARGET_VS_LUA = 2.0
+# The engine's handler of an event: the prologue, and nothing else, runs under it.
+ENGINE_WORKLOAD = "qel::Event::HandleEvent*"
 # Python's hashes are salted at every start unless fixed, which would change its counts from run to run.
 ENVIRONMENT = dict(os.environ, PYTHONHASHSEED="0")
 
@@ -41,12 +51,14 @@ def command(language, workload, programs):
     return [sys.executable, os.path.join(FOLDER, "workloads.py"), workload, "once"]
 
 
-def counted(arguments):
-    """The program's instructions and what it printed; None when it failed."""
+def counted(arguments, engine):
+    """The program's instructions (for the engine, those of its workload alone) and what it
+    printed; None when it failed."""
+    options = ["--collect-atstart=no", f"--toggle-collect={ENGINE_WORKLOAD}"] if engine else []
     # A temporary folder of its own, empty, so that what the other runs leave in theirs meanwhile
     # changes nothing that this run lists.
     with tempfile.TemporaryDirectory() as scratch:
-        done = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *arguments],
+        done = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *options, *arguments],
                               capture_output=True, text=True, errors="replace", env=dict(ENVIRONMENT, TMPDIR=scratch))
     found = re.search(r"Collected\s*:\s*(\d+)", done.stderr)
     if done.returncode != 0 or not found:
@@ -74,7 +86,7 @@ def main():
     # some millions more, in start-up or in the workload, and nothing can take a count below a run's own.
     runs = [(language, workload) for language in languages for workload in ["empty", *arguments.workloads]] * 2
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        counts = list(pool.map(lambda run: counted(command(*run, programs)), runs))
+        counts = list(pool.map(lambda run: counted(command(*run, programs), run[0] in programs), runs))
     if any(result is None for result in counts):
         return 1
     results = {}
@@ -84,7 +96,7 @@ def main():
 
     missed = 0
     logs = {peer: 0.0 for peer in PEERS}
-    print("instructions, in millions, start-up taken off")
+    print("instructions, in millions, of the workload alone")
     print(f"{'workload':12}" + "".join(f"{language:>10}" for language in languages) +
           "".join(f"{'vs ' + peer:>11}" for peer in PEERS) + "  verdict")
     for workload in arguments.workloads:

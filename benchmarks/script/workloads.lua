@@ -67,6 +67,127 @@ function workloads.branches()
     return c
 end
 
+local function weighted(base_, rate_)
+    local base = base_
+    local rate = rate_
+    local bonus = base * rate + 5
+    return bonus * 2 - base
+end
+
+function workloads.locals()
+    local s = 0
+    for i = 1, 100000 do
+        s = s + weighted(i % 97, i % 13)
+    end
+    return s
+end
+
+local function within(value, low, high)
+    if value < low then
+        return low
+    elseif value > high then
+        return high
+    end
+    return value
+end
+
+local function share(value, rate)
+    return (value % 100) * rate + 1
+end
+
+function workloads.arguments()
+    local s = 0
+    for i = 1, 100000 do
+        s = s + within(i % 300, 20, 250) + share(i, 7)
+    end
+    return s
+end
+
+local function difference(a, b)
+    if a > b then
+        return a - b
+    end
+    return b - a
+end
+
+local function distance(x1, y1, x2, y2)
+    local dx = difference(x1, x2)
+    local dy = difference(y1, y2)
+    return dx + dy
+end
+
+function workloads.nesting()
+    local s = 0
+    for i = 1, 50000 do
+        s = s + distance(i % 20, i % 17, 10, 8)
+    end
+    return s
+end
+
+local function list_line(name_, left_)
+    local name = name_
+    local left = left_
+    return name .. "：HP" .. left .. "％・待機"
+end
+
+function workloads.texts()
+    local n = 0
+    for i = 1, 50000 do
+        local line = list_line("量産機" .. (i % 10), i % 100)
+        n = n + utf8.len(line)
+    end
+    for i = 1, 5000 do
+        local report = ""
+        for j = 1, 10 do
+            report = report .. "ユニット" .. j .. "、"
+        end
+        n = n + utf8.len(report)
+    end
+    return n
+end
+
+local function damage(hp)
+    return 2000 - hp
+end
+
+function workloads.array_loops()
+    local durability = {}
+    for i = 1, 100 do
+        durability[i] = (i * 37) % 1500 + 500
+    end
+    local s = 0
+    for _ = 1, 300 do
+        for i = 1, 100 do
+            s = s + damage(durability[i])
+        end
+        for k, hp in ipairs(durability) do
+            if hp < 1000 then
+                s = s + k
+            end
+        end
+    end
+    return s
+end
+
+-- The allied units of the engine's run, as records: unit n has 500 + (n * 37) % 1500 HP and a
+-- pilot of level 1 + n % 30. Made before any workload runs, as the engine's are.
+local allies = {}
+for n = 1, 100 do
+    allies[n] = {hp = 500 + (n * 37) % 1500, level = 1 + n % 30}
+end
+
+function workloads.unit_loops()
+    local s = 0
+    for _ = 1, 300 do
+        for _, unit in ipairs(allies) do
+            if unit.hp < 1200 then
+                s = s + (2000 - unit.hp) + unit.level
+            end
+        end
+    end
+    return s
+end
+
 local workload = workloads[arg[1]]
 if arg[2] == "once" then
     print(workload())

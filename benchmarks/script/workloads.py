@@ -71,6 +71,117 @@ def branches():
     return c
 
 
+def weighted(base_, rate_):
+    base = base_
+    rate = rate_
+    bonus = base * rate + 5
+    return bonus * 2 - base
+
+
+def locals():
+    s = 0
+    for i in range(1, 100001):
+        s = s + weighted(i % 97, i % 13)
+    return s
+
+
+def within(value, low, high):
+    if value < low:
+        return low
+    elif value > high:
+        return high
+    return value
+
+
+def share(value, rate):
+    return (value % 100) * rate + 1
+
+
+def arguments():
+    s = 0
+    for i in range(1, 100001):
+        s = s + within(i % 300, 20, 250) + share(i, 7)
+    return s
+
+
+def difference(a, b):
+    if a > b:
+        return a - b
+    return b - a
+
+
+def distance(x1, y1, x2, y2):
+    dx = difference(x1, x2)
+    dy = difference(y1, y2)
+    return dx + dy
+
+
+def nesting():
+    s = 0
+    for i in range(1, 50001):
+        s = s + distance(i % 20, i % 17, 10, 8)
+    return s
+
+
+def list_line(name_, left_):
+    name = name_
+    left = left_
+    return name + "：HP" + str(left) + "％・待機"
+
+
+def texts():
+    n = 0
+    for i in range(1, 50001):
+        line = list_line("量産機" + str(i % 10), i % 100)
+        n = n + len(line)
+    for i in range(1, 5001):
+        report = ""
+        for j in range(1, 11):
+            report = report + "ユニット" + str(j) + "、"
+        n = n + len(report)
+    return n
+
+
+def damage(hp):
+    return 2000 - hp
+
+
+def array_loops():
+    durability = {}
+    for i in range(1, 101):
+        durability[i] = (i * 37) % 1500 + 500
+    s = 0
+    for _ in range(300):
+        for i in range(1, 101):
+            s = s + damage(durability[i])
+        for k in durability:
+            if durability[k] < 1000:
+                s = s + k
+    return s
+
+
+class Unit:
+    __slots__ = ("hp", "level")
+
+    def __init__(self, hp, level):
+        self.hp = hp
+        self.level = level
+
+
+# The allied units of the engine's run, as records: unit n has 500 + (n * 37) % 1500 HP and a
+# pilot of level 1 + n % 30. Made before any workload runs, as the engine's are.
+ALLIES = [Unit(500 + (n * 37) % 1500, 1 + n % 30) for n in range(1, 101)]
+
+
+def unit_loops():
+    s = 0
+    for _ in range(300):
+        for unit in ALLIES:
+            if unit.hp < 1200:
+                s = s + (2000 - unit.hp) + unit.level
+    return s
+
+
 if __name__ == "__main__":
     workload = globals()[sys.argv[1]]
     if sys.argv[2:] == ["once"]:

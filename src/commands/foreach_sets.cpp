@@ -19,9 +19,17 @@ bool PassesStatus(TextView status, TextView statuses) {
     return Contains(statuses, status);
 }
 
-bool IsOfWho(const RosterUnit& unit, TextView who) {
-    if (who == u"全") return true;
-    if (IsOneOf(who, {u"味方", u"ＮＰＣ", u"敵", u"中立"})) return unit.party == who;
+/// What the first word of a unit form names: every unit, a side or a pilot.
+enum class Who { All, Side, Pilot };
+
+Who KindOfWho(TextView who) {
+    if (who == u"全") return Who::All;
+    return IsOneOf(who, {u"味方", u"ＮＰＣ", u"敵", u"中立"}) ? Who::Side : Who::Pilot;
+}
+
+bool IsOfWho(const RosterUnit& unit, TextView who, Who kind) {
+    if (kind == Who::All) return true;
+    if (kind == Who::Side) return unit.party == who;
     if (unit.mainPilotId.empty()) return false;
     const TextView pilot = unit.mainPilotId;
     return pilot == who ||
@@ -92,8 +100,10 @@ ForEachWorld& ForEachUnits() {
 
 std::vector<Text> UnitSet(const std::vector<RosterUnit>& roster, TextView who, TextView statuses) {
     std::vector<Text> set;
+    set.reserve(roster.size());
+    const Who kind = KindOfWho(who);
     for (const RosterUnit& unit : roster) {
-        if (IsOfWho(unit, who) && PassesStatus(unit.status, statuses)) set.push_back(unit.id);
+        if (IsOfWho(unit, who, kind) && PassesStatus(unit.status, statuses)) set.push_back(unit.id);
     }
     return set;
 }

@@ -29,6 +29,7 @@ double UnitKey(Unit& unit, TextView key) { return UnitFigure(unit, key).value_or
 
 std::vector<RosterUnit> RosterForEachWorld::Roster() {
     std::vector<RosterUnit> roster;
+    roster.reserve(static_cast<std::size_t>(Units::Count()));
     for (int position = 1; position <= Units::Count(); ++position) {
         Unit& unit = Units::At(position);
         roster.push_back({unit.ID, Text{ToWord(unit.Party0())}, Text{ToWord(unit.Status)}, MainPilotID(unit)});

@@ -17,9 +17,13 @@ namespace qel::Commands {
 namespace {
 
 // What a Set or Local line keeps after its first pass: when it assigns arithmetic to a name, its
-// value's compact form and the name, so that a pass reads neither its arguments nor the value's tree.
+// value's compact form and the name, so that a pass reads neither its arguments nor the value's
+// tree, and the arithmetic's tree for a pass that the form cannot run; when it assigns a call,
+// which may be args(n), the call's tree.
 struct AssignForm : LineForm {
     const Script::NumberProgram* value = nullptr;
+    const Script::Node* arithmetic = nullptr;
+    const Script::Node* call = nullptr;
     const Script::VariableName* target = nullptr;
 };
 
@@ -27,10 +31,21 @@ struct AssignForm : LineForm {
 [[gnu::noinline]] void KeepAssignForm(CmdData& line, int valueArg, bool applies) {
     auto form = std::make_unique<AssignForm>();
     if (applies && line.ArgType(valueArg) == ArgKind::Term) {
-        form->value = Script::ProgramOf(*line.ArgTree(valueArg));
+        const Script::Node& tree = *line.ArgTree(valueArg);
+        form->value = Script::ProgramOf(tree);
+        if (Script::IsArithmetic(tree)) form->arithmetic = &tree;
+        if (tree.kind == Script::Node::Kind::Name && tree.call) form->call = &tree;
         form->target = &line.GetArgName(2);
     }
     line.KeepForm(std::move(form));
+}
+
+// A Set of args(n), apart so that the usual Set stays small: false when the call is no such read.
+[[gnu::noinline]] bool AssignArgument(const AssignForm& set) {
+    Value value;
+    if (!Script::ReadArgumentValue(*set.call, value)) return false;
+    Script::AssignVariable(*set.target, std::move(value));
+    return true;
 }
 
 int ExecSet(CmdData& line) {
@@ -40,6 +55,15 @@ int ExecSet(CmdData& line) {
         const auto& set = static_cast<const AssignForm&>(*form);
         if (double number = 0; set.value != nullptr && set.value->Run(number, 0)) {
             Script::AssignNumber(*set.target, number);
+            return NextLine(line);
+        }
+        if (set.call != nullptr && AssignArgument(set)) return NextLine(line);
+        if (set.arithmetic != nullptr) {
+            // As ReadArgValue reads arithmetic. The value first: evaluating it may run script
+            // that changes the line table, and with it this line.
+            const std::uint64_t version = Event::LineTableVersion();
+            const double number = Script::EvaluateNumber(*set.arithmetic);
+            Script::AssignNumber(Event::LineTableVersion() == version ? *set.target : line.GetArgName(2), number);
             return NextLine(line);
         }
     }
@@ -104,6 +128,14 @@ int ExecLocal(CmdData& line) {
             const Script::VariableName& name = *local.target;
             if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value.SetNumber(number);
             return NextLine(line);
+        }
+        if (local.call != nullptr) {
+            if (const Value* argument = Script::ArgumentOf(*local.call)) {
+                const Script::DepthGuard depth;  // as the value's evaluation takes
+                const Script::VariableName& name = *local.target;
+                if (VarData* slot = Event::TakeSubLocal(name.written, &name.pushStep)) slot->value = *argument;
+                return NextLine(line);
+            }
         }
     }
     if (line.ArgNum() != 4 || TextView{line.GetArg(3)} != u"=") return LocalNames(line);

@@ -6,6 +6,7 @@
 
 #include "base/keyed_list.h"
 #include "base/text.h"
+#include "data/definition_names.h"
 #include "data/key_or_position.h"
 #include "data/retired.h"
 
@@ -25,6 +26,7 @@ public:
     T& Add(TextView name) {
         auto record = std::make_unique<T>();
         record->Name = Text{name};
+        ++Definitions::NamesVersion;
         return *records_.Add(name, std::move(record));
     }
     int Count() const { return records_.Count(); }
@@ -43,6 +45,7 @@ public:
         if (position < 1 || position > Count()) throw RangeError{u"no such definition"};
         Definitions::Retire(std::move(records_.At(position)));
         records_.RemoveAt(position);
+        ++Definitions::NamesVersion;
     }
     void Clear() {
         while (Count() > 0) Delete(Count());

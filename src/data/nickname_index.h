@@ -7,6 +7,7 @@
 
 #include "base/scope.h"
 #include "base/text.h"
+#include "data/definition_names.h"
 #include "data/names.h"
 
 namespace qel {
@@ -16,7 +17,10 @@ namespace qel {
 class NicknameIndex {
 public:
     /// Any change to a nickname, or to the records of a list, makes every index stale.
-    static void NoteChange() { ++generation_; }
+    static void NoteChange() {
+        ++generation_;
+        ++Definitions::NamesVersion;
+    }
 
     /// `count` records; `stored(i)` is the stored nickname of the 1-based record i and `shown(i)`
     /// its form as shown. Answers the position of the first whose shown form is `text`, 0 when none.
@@ -35,6 +39,13 @@ public:
             if (shown(position) == text) return position;
         }
         return plainMatch;
+    }
+
+    /// Whether any of the `count` stored nicknames may run script when shown.
+    template <class Stored>
+    bool HasScripted(int count, const Stored& stored) const {
+        Refresh(count, stored);
+        return !scripted_.empty();
     }
 
 private:

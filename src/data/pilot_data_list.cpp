@@ -31,6 +31,11 @@ PilotData* PilotDataList::Item(KeyOrPosition index) const {
     return position > 0 && position <= Count() ? records_.At(position).get() : nullptr;
 }
 
+bool PilotDataList::HasScriptedNicknames() const {
+    return nicknames_.HasScripted(Count(),
+                                  [this](int position) -> TextView { return records_.At(position)->Nickname0(); });
+}
+
 void PilotDataList::Delete(KeyOrPosition index) {
     DefinitionList::Delete(index);
     NicknameIndex::NoteChange();

@@ -22,6 +22,8 @@ public:
     /// Without the nickname fallback.
     bool IsDefined2(KeyOrPosition index) const { return DefinitionList::Item(index) != nullptr; }
     void Delete(KeyOrPosition index);
+    /// Whether a nickname may run script when shown: a search by nickname may then run it.
+    bool HasScriptedNicknames() const;
 
     void Load(TextView path);
     void LoadText(TextView fileName, Text content, DataReporter& reporter);

@@ -124,6 +124,13 @@ Value ValueOfStop(int line, bool asCall) {
             return Value{stored->value}.As(ValueType::String);
         }
     }
+    // Or one of its own arguments.
+    if (tree != nullptr && tree->kind == Script::Node::Kind::Name && tree->call) {
+        if (const Value* argument = Script::ArgumentOf(*tree)) {
+            const Script::DepthGuard depth;  // as Evaluate takes
+            return Value{*argument}.As(ValueType::String);
+        }
+    }
     return command.GetArgValue(2).As(ValueType::String);
 }
 

@@ -130,6 +130,10 @@ struct CallSyntax {
     mutable bool readsArgument = false;
     mutable int argumentNumber = 0;
     mutable int argsVersion = -1;
+    /// Whether the whole term names a definition, as found under the world's DataNamesVersion
+    /// `dataNamesVersion` (0 while not found).
+    mutable bool isDataName = false;
+    mutable std::uint64_t dataNamesVersion = 0;
 };
 
 class Node {
@@ -250,6 +254,9 @@ Value ReadVariable(const VariableName& name, ValueType wanted);
 /// sub-local can shadow it: true, with the number that evaluating the element's term as a number
 /// gives. False for any other element, which is then evaluated as usual.
 bool ReadWholeElementNumber(const VariableName& element, double& number);
+/// For an element whose index is found as ReadWholeElementNumber finds it: true, with the value
+/// that ReadVariable gives. False, having read nothing, for any other element.
+bool ReadWholeElement(const VariableName& element, ValueType wanted, Value& value);
 /// Assigns as Expression::SetVariable does to the text of `name`, without reading the text again.
 void AssignVariable(const VariableName& name, Value&& value);
 /// AssignVariable of a number, which a stored plain variable takes in place.
@@ -279,6 +286,12 @@ Value EvaluateName(const Node& node, ValueType wanted);
 Value CallFunction(const Node& node, ValueType wanted);
 /// The args built-in.
 Value Args(const FunctionCall& call);
+/// For a term that is args(n) with n written as a number: true, with the value that evaluating
+/// the term gives. False, having read nothing, for any other term.
+bool ReadArgumentValue(const Node& node, Value& value);
+/// The same without the evaluation's level, which the caller takes: the value that evaluating the
+/// term gives, as it stands on the argument stack; null for any other term.
+const Value* ArgumentOf(const Node& node);
 /// ReadArgumentNumber while the call's reading is not known for the function table's version.
 bool ReadArgumentNumberAnew(const Node& node, double& number);
 /// args(n) as a number: the running call's argument n, or 0 beyond them.

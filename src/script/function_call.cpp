@@ -10,6 +10,7 @@
 #include "script/functions.h"
 #include "script/labels.h"
 #include "script/line_table.h"
+#include "script/number_program.h"
 #include "script/ports.h"
 #include "script/variables.h"
 
@@ -30,6 +31,37 @@ Function BuiltinOf(const CallSyntax& call) {
         call.builtinVersion = detail::FunctionVersion;
     }
     return call.builtin;
+}
+
+// Apart from the reading of args(n), which runs on every call of it, since it runs once for each
+// table of functions.
+[[gnu::noinline]] bool IsArgumentOfNumber(const Node& node) {
+    const CallSyntax& call = *node.call;
+    if (call.arguments.size() != 1 || call.tooManyArguments || !IsAsciiLetter(node.text.front())) return false;
+    if (BuiltinOf(call) != Args) return false;
+    const Node& index = call.arguments.front().get();
+    if (index.kind != Node::Kind::NumberLiteral) return false;
+    call.argumentNumber = WholeNumber(index.constant.AsNumber());
+    return true;
+}
+
+/// Whether the call is args(n) with n written as a number, as known for the function table's
+/// version.
+bool IsReadOfArgument(const Node& node) {
+    const CallSyntax& call = *node.call;
+    if (call.argsVersion != detail::FunctionVersion) {
+        call.readsArgument = IsArgumentOfNumber(node);
+        call.argsVersion = detail::FunctionVersion;
+    }
+    return call.readsArgument;
+}
+
+/// args(n) with n written as a number, what a label run as a function reads most, as the
+/// built-in gives it, without the general call; the number takes no level of its own.
+Value ReadArgument(const Node& node, ValueType wanted) {
+    Value value = Event::Argument(node.call->argumentNumber);
+    if (value.IsEmpty()) return value;
+    return std::move(value).As(wanted);
 }
 
 Value CallBuiltinWith(Function function, const Node& node, ValueType wanted,
@@ -72,9 +104,9 @@ Value ArgumentText(const Node& tree) {
 }
 
 /// Puts the arguments straight in their StagedArgument places when each is a number written in
-/// the call or a stored plain variable, the usual arguments: reading those runs no script, so no
-/// other call takes the places meanwhile. False for any other argument; the places then matter
-/// to no one.
+/// the call, a stored plain variable, an element at one, args(n) or arithmetic of such, the usual
+/// arguments: reading those runs no script, so no other call takes the places meanwhile. False for any other argument;
+/// the places then matter to no one.
 bool StageReadArguments(const CallSyntax& call) {
     const int count = static_cast<int>(call.arguments.size());
     for (int n = 1; n <= count; ++n) {
@@ -89,7 +121,40 @@ bool StageReadArguments(const CallSyntax& call) {
             }
             continue;
         }
-        if (tree.kind != Node::Kind::Name || tree.call || tree.variable->isElement) return false;
+        if (tree.kind != Node::Kind::Name) {
+            if (tree.kind != Node::Kind::Operation && tree.kind != Node::Kind::Inner) return false;
+            // Arithmetic with a compact form, read as Evaluate reads it as a text: its number,
+            // which keeps its binary form until its text is asked for.
+            const NumberProgram* program = ProgramOf(tree);
+            double number = 0;
+            if (program == nullptr || !program->Run(number, 0)) return false;
+            place.SetNumber(number);
+            place.BecomeText();
+            continue;
+        }
+        if (tree.call) {
+            // args(n) passed on, as ArgumentText reads it: copied straight into its place.
+            if (!IsReadOfArgument(tree)) return false;
+            const DepthGuard depth;  // as Evaluate takes
+            const int number = tree.call->argumentNumber;
+            if (number < 1 || number > Event::ArgumentCount()) {
+                place = Value::String({});
+                continue;
+            }
+            const Value& argument = Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - number + 1)];
+            if (argument.IsEmpty()) return false;
+            place = argument;
+            place.BecomeText();
+            continue;
+        }
+        if (tree.variable->isElement) {
+            // An element at a stored whole index, as ArgumentText reads it.
+            const DepthGuard depth;  // as Evaluate takes
+            Value value;
+            if (!ReadWholeElement(*tree.variable, ValueType::String, value)) return false;
+            place = std::move(value).As(ValueType::String);
+            continue;
+        }
         const VarData* stored = FindStoredPlain(*tree.variable);
         if (stored == nullptr) return false;
         const DepthGuard depth;  // as Evaluate takes
@@ -210,41 +275,57 @@ std::unique_ptr<CallSyntax> RecognizeCall(TextView term) {
     return call;
 }
 
+namespace {
+
+/// A term that names a unit, pilot, character or item is that name, not a call. The answer is
+/// kept on the call while the world says the names are unchanged.
+bool IsDataName(const Node& node) {
+    const CallSyntax& call = *node.call;
+    WorldPort& world = World();
+    const std::uint64_t version = world.DataNamesVersion();
+    if (version != 0 && call.dataNamesVersion == version) return call.isDataName;
+    call.isDataName = world.IsDataName(node.text);
+    call.dataNamesVersion = version;
+    return call.isDataName;
+}
+
+}  // namespace
+
 Value CallFunction(const Node& node, ValueType wanted) {
     const CallSyntax& call = *node.call;
     if (call.tooManyArguments) return {};
     const char16_t first = node.text.front();
     if (first != u'_') {
         if (!IsAsciiLetter(first)) {
-            if (World().IsDataName(node.text)) return {};
+            if (IsDataName(node)) return {};
         } else if (const Function builtin = BuiltinOf(call)) {
+            if (IsReadOfArgument(node)) return ReadArgument(node, wanted);
             return CallBuiltin(builtin, node, wanted);
         }
     }
     return CallScriptFunction(node, wanted);
 }
 
-namespace {
+const Value* ArgumentOf(const Node& node) {
+    if (node.kind != Node::Kind::Name || !node.call || !IsReadOfArgument(node)) return nullptr;
+    static const Value beyond = Value::String({});
+    const int number = node.call->argumentNumber;
+    if (number < 1 || number > Event::ArgumentCount()) return &beyond;
+    const Value& argument = Event::ArgStack[static_cast<std::size_t>(Event::ArgIndex - number + 1)];
+    return argument.IsEmpty() ? nullptr : &argument;
+}
 
-// Apart from ReadArgumentNumber, which runs on every read, since it runs once for each table.
-[[gnu::noinline]] bool IsArgumentOfNumber(const Node& node) {
-    const CallSyntax& call = *node.call;
-    if (call.arguments.size() != 1 || call.tooManyArguments || !IsAsciiLetter(node.text.front())) return false;
-    if (BuiltinOf(call) != Args) return false;
-    const Node& index = call.arguments.front().get();
-    if (index.kind != Node::Kind::NumberLiteral) return false;
-    call.argumentNumber = WholeNumber(index.constant.AsNumber());
+bool ReadArgumentValue(const Node& node, Value& value) {
+    if (node.kind != Node::Kind::Name || !node.call || !IsReadOfArgument(node)) return false;
+    const DepthGuard depth;  // as Evaluate takes
+    Value read = ReadArgument(node, ValueType::Undefined);
+    if (read.IsEmpty()) return false;
+    value = std::move(read);
     return true;
 }
 
-}  // namespace
-
 bool ReadArgumentNumberAnew(const Node& node, double& number) {
-    const CallSyntax& call = *node.call;
-    if (call.argsVersion != detail::FunctionVersion) {
-        call.readsArgument = IsArgumentOfNumber(node);
-        call.argsVersion = detail::FunctionVersion;
-    }
+    IsReadOfArgument(node);
     return ReadArgumentNumber(node, number);
 }
 

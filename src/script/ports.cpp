@@ -29,6 +29,7 @@ Pilot* WorldPort::PilotOfArgument(TextView name) {
 }
 bool WorldPort::IsLiteralLabelName(TextView) { return false; }
 bool WorldPort::IsDataName(TextView) { return false; }
+std::uint64_t WorldPort::DataNamesVersion() { return 0; }
 void WorldPort::AssignUnitValue(TextView, TextView, const Value&) {}
 std::optional<Text> WorldPort::UnitTerm(const Unit&, TextView) { return std::nullopt; }
 Unit* WorldPort::UnitOfPilot(TextView) { return nullptr; }

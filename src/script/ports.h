@@ -3,6 +3,7 @@
 // a screen that shows nothing answer.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     virtual bool IsLiteralLabelName(TextView name);
     /// A term starting with a non-ASCII character that is the name of a definition is no call.
     virtual bool IsDataName(TextView name);
+    /// A number that stays the same for as long as IsDataName gives the same answer for every
+    /// text without running script; 0 when its answers may not be kept.
+    virtual std::uint64_t DataNamesVersion();
     /// hp(…), en(…), action(…), sp(…) and plana(…) on the left of an assignment; `head` is lower
     /// case. Nothing happens when the target is found nowhere.
     virtual void AssignUnitValue(TextView head, TextView target, const Value& value);

@@ -90,15 +90,17 @@ public:
         SetNumber(number);
         type_ = ValueType::String;
     }
-    /// As(ValueType::String) in place.
+    /// As(ValueType::String) in place. Its usual cases are a few tests, which the callers that
+    /// pass arguments keep inline; the others format the number.
     void BecomeText() {
         if (type_ == ValueType::String) return;
         if (type_ == ValueType::Numeric && IsShortWhole(number_)) {
             type_ = ValueType::String;
             return;
         }
-        *this = Value{*this}.As(ValueType::String);
+        BecomeFormattedText();
     }
+    [[gnu::noinline]] void BecomeFormattedText() { *this = Value{*this}.As(ValueType::String); }
     /// The same value, produced as the wanted type asks: a number for Numeric, a text for String.
     Value As(ValueType wanted) && {
         if (wanted == type_ || wanted == ValueType::Undefined) return std::move(*this);

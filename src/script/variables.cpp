@@ -258,18 +258,36 @@ bool NoSubLocalsHere() { return Event::CallDepth <= 0 || Event::CurrentSubLocals
 
 TextView ArrayOf(const VariableName& element) { return TextView{element.head}.substr(0, element.head.size() - 1); }
 
-/// The index of an element written with one plain variable holding a short whole number: the
-/// element is then found by that number, its name never made. None for any other index.
+/// The short whole number that a text writes plainly ("12", "-3": no sign on zero, no leading
+/// zero), which is the text of that number's index; none for any other text.
+std::optional<std::int64_t> PlainWholeOf(TextView text) {
+    constexpr std::size_t kMostDigits = 15;
+    const bool negative = !text.empty() && text.front() == u'-';
+    const TextView digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > kMostDigits) return std::nullopt;
+    if (digits.front() == u'0' && (digits.size() > 1 || negative)) return std::nullopt;
+    std::int64_t number = 0;
+    for (const char16_t c : digits) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        number = number * 10 + (c - u'0');
+    }
+    return negative ? -number : number;
+}
+
+/// The index of an element written with one plain variable holding a short whole number, or a
+/// text that writes one plainly (as ForEach gives an array's indices): the element is then found
+/// by that number, its name never made. None for any other index.
 std::optional<std::int64_t> StoredWholeIndex(const VariableName& element) {
     if (element.indexParts.size() != 1) return std::nullopt;
     const Node& index = element.indexParts.front().get();
     if (index.kind != Node::Kind::Name || index.call || index.variable->isElement) return std::nullopt;
     const DepthGuard depth;  // as evaluating the index would take
     const VarData* stored = FindStoredPlain(*index.variable);
-    if (stored == nullptr || !stored->value.IsNumber() || !IsShortWhole(stored->value.AsNumber())) {
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(stored->value.AsNumber());
+    if (stored == nullptr) return std::nullopt;
+    const Value& value = stored->value;
+    if (value.IsText()) return PlainWholeOf(value.AsText());
+    if (!value.IsNumber() || !IsShortWhole(value.AsNumber())) return std::nullopt;
+    return static_cast<std::int64_t>(value.AsNumber());
 }
 
 /// The single index of an element when it is arithmetic, whose text is that of the number it
@@ -355,6 +373,16 @@ bool ReadWholeElementNumber(const VariableName& element, double& number) {
     if (!index) return false;
     const VarData* stored = FindWholeElement(element, *index);
     number = stored != nullptr ? stored->value.AsNumber() : 0;
+    return true;
+}
+
+bool ReadWholeElement(const VariableName& element, ValueType wanted, Value& value) {
+    if (!NoSubLocalsHere()) return false;
+    const auto index = StoredWholeIndex(element);
+    if (!index) return false;
+    const VarData* stored = FindWholeElement(element, *index);
+    value = stored != nullptr ? ReadStored(*stored, wanted)
+                              : (wanted == ValueType::Numeric ? Value::Number(0) : Value::String({}));
     return true;
 }
 

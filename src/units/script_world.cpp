@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/lists.h"
 #include "base/numbers.h"
+#include "data/definition_names.h"
 #include "data/item_data.h"
 #include "data/non_pilot_data.h"
 #include "data/pilot_data_list.h"
@@ -64,6 +65,17 @@ bool UnitScriptWorld::IsLiteralLabelName(TextView name) {
 bool UnitScriptWorld::IsDataName(TextView name) {
     return Qel::UnitDefList().IsDefined(name) || Qel::PilotDefList().IsDefined(name) ||
            Qel::NonPilotDefList().IsDefined(name) || Qel::ItemDefList().IsDefined(name);
+}
+
+// The four lists answer by their names and stored nicknames alone, unless a pilot's nickname is
+// shown through script, which must run at every search. Whether one is can change only with the
+// names' version.
+std::uint64_t UnitScriptWorld::DataNamesVersion() {
+    if (namesCheckedAt_ != Definitions::NamesVersion) {
+        scriptedNicknames_ = Qel::PilotDefList().HasScriptedNicknames();
+        namesCheckedAt_ = Definitions::NamesVersion;
+    }
+    return scriptedNicknames_ ? 0 : namesCheckedAt_;
 }
 
 // hp(…) and the other assignments that change the game.

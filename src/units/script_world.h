@@ -17,6 +17,7 @@ public:
     Pilot* PilotOfArgument(TextView name) override;
     bool IsLiteralLabelName(TextView name) override;
     bool IsDataName(TextView name) override;
+    std::uint64_t DataNamesVersion() override;
     void AssignUnitValue(TextView head, TextView target, const Value& value) override;
     std::optional<Text> UnitTerm(const Unit& unit, TextView word) override;
     Unit* UnitOfPilot(TextView pilot) override;
@@ -25,6 +26,11 @@ public:
     std::vector<Text> EventTexts(TextView kind, const std::vector<Text>& parameters) override;
     bool HasUnitInPlay(TextView side) override;
     void ResolvePilotPosition(Text& labelValue, Text& eventValue) override;
+
+private:
+    /// The names' version at which a pilot's nickname was last seen to run script, or not.
+    std::uint64_t namesCheckedAt_ = 0;
+    bool scriptedNicknames_ = false;
 };
 
 /// Installs UnitScriptWorld as the script's world. Called once at start-up.

@@ -98,6 +98,18 @@ TEST(ScriptManagement, RequiredLabelsCanBeCalled) {
     EXPECT_EQ(run.Value(u"n"), u"2");
 }
 
+// A line that assigns arithmetic keeps its target while the table stays as it is; a call in the
+// value that loads a file changes the table, and the line finds its target again.
+TEST(ScriptManagement, AnAssignmentWhoseValueLoadsAFileStillAssigns) {
+    ScriptRun run{Concat(Prologue(u"s = 0\nFor i = 1 To 3\n  s = s + 足す(i)\nNext\nr = 追加()"),
+                         u"足す:\nIf Args(1) = 2 Then\n  Require extra.eve\nEndIf\nReturn (Args(1) * 10)\n")};
+    run.AddFile(u"extra.eve", u"追加:\nReturn 済み\n");
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_THAT(run.errors(), IsEmpty());
+    EXPECT_EQ(run.Value(u"s"), u"60");
+    EXPECT_EQ(run.Value(u"r"), u"済み");
+}
+
 TEST(ScriptManagement, OptionsAndTermsAreGlobalVariables) {
     ScriptRun run{Prologue(u"Option 速攻\nOption 消す\nOption 消す 解除\nRenameTerm HP 体力\nRenameTerm 気力 やる気")};
     ASSERT_TRUE(run.Run()) << run.errors();

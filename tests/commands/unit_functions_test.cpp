@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "data/pilot_data_list.h"
+#include "data/unit_data.h"
 #include "harness/printers.h"
 #include "info_fixture.h"
 #include "script/events.h"
 #include "script/expression.h"
+#include "script/variables.h"
 #include "shell/view_pictures.h"
 #include "units/item.h"
 #include "units/pilot.h"
@@ -16,6 +19,32 @@ namespace qel::commands_tests {
 namespace {
 
 using UnitFunctions = InfoWorldTest;
+
+// A term written as a call whose whole text names a definition is read as a variable's name,
+// which a local variable of that name answers; else, with no label of that name, it is its own
+// text. The same term follows the definitions and the nicknames shown as they change.
+TEST_F(UnitFunctions, ACallThatNamesADefinitionFollowsTheDefinitions) {
+    constexpr TextView kTerm = u"ジム(改)";
+    Event::LocalVariableList.Add(kTerm, Value::String(u"局所"));
+    EXPECT_EQ(Eval(kTerm), kTerm);
+    Qel::UnitDefList().Add(kTerm);
+    EXPECT_EQ(Eval(kTerm), u"局所");
+    Qel::UnitDefList().Delete(kTerm);
+    EXPECT_EQ(Eval(kTerm), kTerm);
+
+    PilotData& rin = *Qel::PilotDefList().Item(u"リン");
+    rin.SetNickname(kTerm);
+    EXPECT_EQ(Eval(kTerm), u"局所");
+    // A nickname shown through a variable is read anew at every search.
+    rin.SetNickname(u"$(愛称)");
+    Event::LocalVariableList.Add(u"愛称", Value::String(u"リン"));
+    EXPECT_EQ(Eval(kTerm), kTerm);
+    Event::LocalVariableList.Find(u"愛称")->value = Value::String(Text{kTerm});
+    EXPECT_EQ(Eval(kTerm), u"局所");
+    rin.SetNickname(u"リン");
+    Event::LocalVariableList.Remove(kTerm);
+    Event::LocalVariableList.Remove(u"愛称");
+}
 
 TEST_F(UnitFunctions, APilotsNameAsksAboutTheUnitItRides) {
     Unit& gm = Crewed(u"ジム", {u"ケイ"});

@@ -61,6 +61,35 @@ TEST(Variables, ArithmeticLocalsReadTheirCallsArgumentsAtEveryPass) {
     EXPECT_THAT(run.errors(), IsEmpty());
 }
 
+// Arithmetic and args(n) passed on reach the label as texts, as every argument does, and a
+// Local or Set of args(n) keeps the argument's text; each call reads its own.
+TEST(Variables, ArgumentsPassedOnReachTheLabelAsTexts) {
+    ScriptRun run{
+        Concat(Prologue(u"r = \"\"\nFor i = 1 To 2\n  r = r & outer(i / 4, i * 3, \"a b\") & pick(i) & pick(i, i / 8) "
+                        u"& \",\"\nNext"),
+               u"outer:\nLocal a = Args(1)\nb = Args(3)\nReturn inner(Args(2), a, b, Args(9))\n"
+               u"inner:\nReturn (Args(1) & \"|\" & Args(2) & \"|\" & Args(3) & \"|\" & Len(Args(4)) & \"|\" & "
+               u"(Args(2) + 1))\n"
+               u"pick:\nReturn Args(2)\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"3|0.25|a b|0|1.250.125,6|0.5|a b|0|1.50.25,");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
+// ForEach gives an array's indices as texts; each names its own element, read and passed on as
+// any index does, whether it writes a whole number plainly or not ("07" is no 7).
+TEST(Variables, IndicesGivenAsTextsNameTheirOwnElements) {
+    ScriptRun run{
+        Concat(Prologue(u"a[1] = 10\na[2] = x\na[07] = 7\na[7] = 70\na[-3] = 3\nr = \"\"\n"
+                        u"ForEach k In a\n  r = r & echo(a[k]) & \"/\" & (a[k] + 1) & \",\"\n  a[k] = k\nNext\n"
+                        u"after = a[1] & a[2] & a[07] & a[7] & a[-3]"),
+               u"echo:\nReturn Args(1)\n")};
+    ASSERT_TRUE(run.Run()) << run.errors();
+    EXPECT_EQ(run.Value(u"r"), u"10/11,x/1,7/8,70/71,3/4,");
+    EXPECT_EQ(run.Value(u"after"), u"12077-3");
+    EXPECT_THAT(run.errors(), IsEmpty());
+}
+
 TEST(Variables, AQuotedNumberReadAsANumberIsZero) {
     ScriptRun run{Prologue(u"Incr quoted \"5\"\nIncr bare 5\nfive = 5\nIncr named five")};
     ASSERT_TRUE(run.Run()) << run.errors();
