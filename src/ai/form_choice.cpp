@@ -43,7 +43,7 @@ void PrepareAdditionalPilot(Unit& unit, const Unit& form) {
     if (Pilots::IsDefined(name)) return;
     if (!Qel::PilotDefList().IsDefined(name)) {
         GUI::ErrorMessage(Concat(form.Name(), u"の追加パイロット「", name, u"」のデータが見つかりません"));
-        Qel::TerminateQel();
+        Qel::TerminateQel(ExitStatus::Failure);
     }
     const int level = unit.CountPilot() > 0 ? unit.MainPilot()->Level() : 1;
     Pilots::Add(name, level, unit.Party0());

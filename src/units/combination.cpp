@@ -99,7 +99,7 @@ void PrepareAdditionalPilot(Unit& unit, const Unit& combined) {
     if (Pilots::IsDefined(name)) return;
     if (!Qel::PilotDefList().IsDefined(name)) {
         View().ErrorMessage(Concat(combined.Name(), u"の追加パイロット「", name, u"」のデータが見つかりません"));
-        Qel::TerminateQel();
+        Qel::TerminateQel(ExitStatus::Failure);
     }
     Pilots::Add(name, unit.MainPilot()->Level(), unit.Party0());
 }
@@ -298,7 +298,7 @@ Pilot& SummonedPartPilot(Unit& whole, const Unit& part) {
     Pilot* made = Pilots::Add(name, level, whole.Party());
     if (!made) {
         View().ErrorMessage(Concat(part.Name(), u"の追加パイロット「", name, u"」のデータが見つかりません"));
-        Qel::TerminateQel();
+        Qel::TerminateQel(ExitStatus::Failure);
     }
     made->FullRecover();
     return *made;
@@ -316,7 +316,7 @@ void CrewPart(Unit& whole, Unit& part, const std::vector<Pilot*>& seats, std::si
         } else if (whole.CountSupport() == 0) {
             View().ErrorMessage(Concat(whole.Name(), u"分離後のユニットに載せる", u"パイロットが存在しません。",
                                        u"データのパイロット数を確認して下さい。"));
-            Qel::TerminateQel();
+            Qel::TerminateQel(ExitStatus::Failure);
         } else {
             Pilot& support = whole.Support(1);
             whole.DeleteSupport(1);

@@ -66,7 +66,12 @@ TEST_F(FormChoice, AnUndefinedAdditionalPilotOfTheHyperFormEndsTheProgramWithThe
     unit.MainPilot()->SetMoraleRaw(150);
     Text message;
     ScriptedAnswers answers{scripted::CloseErrorWindow(&message)};
-    EXPECT_THROW(COM::TryHyperMode(), ProgramExit);
+    try {
+        COM::TryHyperMode();
+        ADD_FAILURE() << "hyper mode went on without its pilot";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.status, ExitStatus::Failure) << "an error in the data, not a finished game";
+    }
     EXPECT_EQ(message, u"幻機改の追加パイロット「幽霊」のデータが見つかりません");
 }
 

@@ -143,6 +143,20 @@ TEST_F(CombinationTest, ACombinedUnitMissingFromTheRosterEndsTheGame) {
     EXPECT_EQ(front->Status, UnitStatus::Deployed);
 }
 
+TEST_F(SmallCombinationTest, ACombinedUnitWhosePilotNoDefinitionKnowsEndsTheProgramAsAFailure) {
+    LoadMap();
+    Unit& front = Deployed(u"幽前機", u"新兵", 6, 6);
+    Deployed(u"幽後機", u"古兵", 7, 6);
+    ASSERT_NE(Units::Add(u"幽合体", 0, Side::Ally), nullptr);
+    try {
+        front.Combine(u"幽合体");
+        ADD_FAILURE() << "the combination went on without its commander";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.status, ExitStatus::Failure);
+    }
+    EXPECT_EQ(view.errors, (std::vector<Text>{u"幽合体の追加パイロット「未登録兵」のデータが見つかりません"}));
+}
+
 TEST_F(CombinationTest, UnitsCombinedInsideACarrierStayInIt) {
     Unit& ship = Deployed(u"輸送艦", u"機械兵", 7, 7);
     front->Land(ship, true, true);

@@ -66,6 +66,16 @@ constexpr TextView kFormUnits =
     u"2000, 100, 600, 60\nAAAA, back.bmp\n"
     u"ミサイル, 1000, 1, 3, +0, 6, -, -, AAAA, +0, 実\n"
     u"\n"
+    // A combined unit commanded by a pilot that no definition knows.
+    u"幽合体\n幽合体, ゆうがったい, 汎用, 2, 1\n陸, 3, M, 1000, 100\n特殊能力\n"
+    u"分離=分離 幽前機 幽後機, 追加パイロット=未登録兵\n6000, 200, 900, 60\nAAAA, gw.bmp\n"
+    u"\n"
+    u"幽前機\n幽前機, ゆうぜんき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 幽合体 幽後機\n"
+    u"2000, 100, 600, 60\nAAAA, gf.bmp\n"
+    u"\n"
+    u"幽後機\n幽後機, ゆうこうき, 汎用, 1, 1\n陸, 3, M, 1000, 100\n特殊能力\n合体=合体 幽合体 幽前機\n"
+    u"2000, 100, 600, 60\nAAAA, gb.bmp\n"
+    u"\n"
     // A combined unit whose magazines hold less than its parts bring together.
     u"小合体\n小合体, しょうがったい, 汎用, 2, 1\n陸, 3, M, 1000, 100\n特殊能力\n分離=分離 前小隊 後小隊\n"
     u"6000, 200, 900, 60\nAAAA, small.bmp\n"
