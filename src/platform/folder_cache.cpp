@@ -171,14 +171,21 @@ public:
         return names;
     }
 
+    std::uint64_t changes() {
+        std::lock_guard lock{mutex_};
+        return changes_;
+    }
+
     void FolderChanged(const std::string& hostFolder) {
         std::lock_guard lock{mutex_};
+        ++changes_;
         const auto found = listings_.find(hostFolder);
         if (found != listings_.end()) found->second.MarkStale();
     }
 
     void TreeChanged(const std::string& hostFolder) {
         std::lock_guard lock{mutex_};
+        ++changes_;
         const std::string below = HostJoin(hostFolder, "");
         std::erase_if(listings_,
                       [&](const auto& item) { return item.first == hostFolder || item.first.starts_with(below); });
@@ -237,6 +244,7 @@ private:
     }
 
     std::mutex mutex_;
+    std::uint64_t changes_ = 0;
     std::unordered_map<std::string, Listing> listings_;
     std::unordered_map<Text, std::string, TextHash, CaseBlindEqual> folders_;
 };
@@ -252,6 +260,7 @@ FolderCache& Cache() {
 Found Find(TextView normalisedPath, bool withNames) { return Cache().Find(normalisedPath, withNames); }
 Kind KindOf(TextView normalisedPath) { return Cache().Find(normalisedPath, false).kind; }
 std::vector<Listed> ListingOf(TextView normalisedFolder) { return Cache().Entries(normalisedFolder); }
+std::uint64_t ChangesMade() { return Cache().changes(); }
 void FolderChanged(const std::string& hostFolder) { Cache().FolderChanged(hostFolder); }
 void TreeChanged(const std::string& hostFolder) { Cache().TreeChanged(hostFolder); }
 
