@@ -104,20 +104,21 @@ public:
         if (backing_.size() == size && !screen_.isNull()) return;
         backing_.Resize(size.width, size.height, background);
         screen_ = QImage(std::max(size.width, 1), std::max(size.height, 1), QImage::Format_RGB32);
-        Mirror(backing_.bounds());
+        stale_.assign(static_cast<std::size_t>(backing_.height()), {});
+        MarkStale(backing_.bounds());
         sources.Forget();
     }
 
     void FillBacking(Colour colour) {
         backing_.Fill(colour);
-        Mirror(backing_.bounds());
+        MarkStale(backing_.bounds());
         sources.Forget();
     }
 
     /// Puts `from` of `surface` at `to`.
     void CopyToBacking(const Surface& surface, Rect from, Point to) {
         backing_.Copy(surface, from, to);
-        Mirror(Rect::At(to, {from.width(), from.height()}));
+        MarkStale(Rect::At(to, {from.width(), from.height()}));
     }
     /// Set while the window shows without taking the focus from this one.
     QPointer<QWidget> keepActive;
@@ -131,13 +132,19 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        const QRect area = event->rect();
-        const Rect wanted{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
-        const Rect shown = Intersection(wanted, backing_.bounds());
-        if (shown != wanted) painter.fillRect(area, QColor(RedOf(background), GreenOf(background), BlueOf(background)));
-        if (shown.empty()) return;
-        painter.drawImage(QPoint(shown.left, shown.top), screen_,
-                          QRect(shown.left, shown.top, shown.width(), shown.height()));
+        // Converted only when painted: presents to a hidden window, and several presents over the same
+        // pixels before the toolkit paints, cost one conversion or none.
+        for (const QRect& area : event->region()) {
+            const Rect wanted{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+            const Rect shown = Intersection(wanted, backing_.bounds());
+            if (shown != wanted) {
+                painter.fillRect(area, QColor(RedOf(background), GreenOf(background), BlueOf(background)));
+            }
+            if (shown.empty()) continue;
+            ConvertStale(shown);
+            painter.drawImage(QPoint(shown.left, shown.top), screen_,
+                              QRect(shown.left, shown.top, shown.width(), shown.height()));
+        }
     }
 
     void resizeEvent(QResizeEvent*) override { ResizeBacking({width(), height()}); }
@@ -195,14 +202,33 @@ protected:
     }
 
 private:
-    /// The toolkit's own pixel format, which it copies without converting: painting converted
-    /// the engine's format anew on every repaint, a pixel at a time.
-    void Mirror(Rect area) {
+    /// The toolkit's own pixel format, which it copies without converting: given the engine's format,
+    /// it converted every repaint a pixel at a time, on threads of its own. Each row of `screen_`
+    /// keeps the columns [left, right) that the backing has changed since they were converted.
+    struct Columns {
+        int left = 0;
+        int right = 0;
+    };
+
+    void MarkStale(Rect area) {
         area = Intersection(area, backing_.bounds());
+        if (area.empty()) return;
         for (int y = area.top; y < area.bottom; ++y) {
-            const Colour* from = std::as_const(backing_).Row(y).data() + area.left;
-            auto* to = reinterpret_cast<std::uint32_t*>(screen_.scanLine(y)) + area.left;
-            ToToolkitPixels(from, to, area.width());
+            Columns& row = stale_[static_cast<std::size_t>(y)];
+            row = row.right <= row.left ? Columns{area.left, area.right}
+                                        : Columns{std::min(row.left, area.left), std::max(row.right, area.right)};
+        }
+    }
+
+    /// Converts the stale columns of every row of `area` that has some inside it.
+    void ConvertStale(Rect area) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            Columns& row = stale_[static_cast<std::size_t>(y)];
+            if (row.right <= area.left || row.left >= area.right || row.right <= row.left) continue;
+            const Colour* from = std::as_const(backing_).Row(y).data() + row.left;
+            auto* to = reinterpret_cast<std::uint32_t*>(screen_.scanLine(y)) + row.left;
+            ToToolkitPixels(from, to, row.right - row.left);
+            row = {};
         }
     }
 
@@ -223,6 +249,7 @@ private:
     Surface backing_;
     /// The backing in the toolkit's format.
     QImage screen_;
+    std::vector<Columns> stale_;
 
     static Point PositionOf(const QMouseEvent* event) {
         return {static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
