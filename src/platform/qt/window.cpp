@@ -232,18 +232,33 @@ private:
         }
     }
 
-    /// Red and blue change places and the high byte becomes opaque; four pixels at a time.
+    /// Red and blue change places and the high byte becomes opaque.
     static void ToToolkitPixels(const Colour* from, std::uint32_t* to, int count) {
-        using Four = std::uint32_t __attribute__((vector_size(16)));
-        const auto convert = [](auto c) { return 0xFF000000U | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); };
+        static const bool wide = __builtin_cpu_supports("avx2");
+        const int done = wide ? ToToolkitPixelsByEight(from, to, count) : 0;
+        for (int x = done; x < count; ++x) to[x] = ToToolkitPixel(from[x]);
+    }
+
+    static std::uint32_t ToToolkitPixel(Colour c) {
+        return 0xFF000000U | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    }
+
+    /// Eight pixels at a time, each one's bytes put in order by one shuffle; answers how many it did.
+    __attribute__((target("avx2"))) static int ToToolkitPixelsByEight(const Colour* from, std::uint32_t* to,
+                                                                      int count) {
+        using Bytes = std::uint8_t __attribute__((vector_size(32)));
+        constexpr Bytes kOrder{2,  1,  0,  3,  6,  5,  4,  7,  10, 9,  8,  11, 14, 13, 12, 15,
+                               18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
+        constexpr Bytes kOpaque{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
+                                0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
         int x = 0;
-        for (; x + 4 <= count; x += 4) {
-            Four four;
-            std::memcpy(&four, from + x, sizeof four);
-            four = convert(four);
-            std::memcpy(to + x, &four, sizeof four);
+        for (; x + 8 <= count; x += 8) {
+            Bytes eight;
+            std::memcpy(&eight, from + x, sizeof eight);
+            eight = __builtin_shuffle(eight, kOrder) | kOpaque;
+            std::memcpy(to + x, &eight, sizeof eight);
         }
-        for (; x < count; ++x) to[x] = convert(from[x]);
+        return x;
     }
 
     Surface backing_;
