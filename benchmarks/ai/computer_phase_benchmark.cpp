@@ -1,13 +1,21 @@
 // The computer's turn on a crowded map: a whole enemy phase, battles and drawing included, the
 // processor time of one action in it, and one unit's decision alone, for 25 to 200 units a side on
-// 50 × 50 squares of mixed terrain.
+// 50 × 50 squares of mixed terrain. The engine runs as the program runs it: its ports registered as
+// start-up registers them, in a copy of the installation, with the main window shown (off screen),
+// so that the status panel follows the fighters, the message window opens, the music is looked up
+// and every present reaches the window and the toolkit's repaint.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "ai/action_steps.h"
 #include "ai/com.h"
+#include "app/startup.h"
 #include "data/data_file.h"
 #include "data/pilot_data_list.h"
 #include "data/terrain.h"
@@ -16,8 +24,13 @@
 #include "harness/target.h"
 #include "map/map_grid.h"
 #include "platform/answering.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
 #include "shell/main_window.h"
 #include "stage/stage_flow.h"
+#include "support/folders.h"
 #include "support/game_state.h"
 #include "support/settings.h"
 #include "units/pilot.h"
@@ -62,20 +75,55 @@ public:
     void Warn(const DataProblem&) override {}
 };
 
-// Every question of the engine is answered at once by letting it pass.
+// Every question of the engine is answered at once by letting it pass (on the virtual clock; on the
+// real one, waits run out by themselves, as when nobody touches the program).
 class NobodyAsks final : public Answerer {
 public:
     void Answer(const Question&, Millis) override {}
 };
 
-void Prepare() {
-    static const bool prepared = [] {
-        StartOffscreen();
+namespace fs = std::filesystem;
+
+// The pictures, sounds, data and libraries of the built installation, in a folder of the run's own,
+// so that the settings the engine writes leave the build alone.
+void UseCopyOfInstallation() {
+    static const fs::path folder = fs::temp_directory_path() / ("qel-phase-bench-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path built = ToHostPath(ProgramFolder());
+    for (const char* part : {"Bitmap", "Sound", "Midi", "Data", "Lib"}) {
+        if (fs::exists(built / part)) fs::copy(built / part, folder / part, fs::copy_options::recursive);
+    }
+    // The units and pilots wear the example's pictures, so that moves glide and the panel shows a face.
+    const fs::path example = built / ".." / "example" / "Bitmap";
+    fs::create_directories(folder / "Bitmap" / "Unit");
+    fs::create_directories(folder / "Bitmap" / "Pilot");
+    fs::copy_file(example / "Unit" / "drone.bmp", folder / "Bitmap" / "Unit" / "mass.bmp");
+    fs::copy_file(example / "Pilot" / "heishi.bmp", folder / "Bitmap" / "Pilot" / "soldier.bmp");
+    std::atexit([] { fs::remove_all(folder); });
+    Qel::AppPath = AsFolder(FromHostPath(folder.string()));
+    Qel::ScenarioPath = Qel::AppPath;
+}
+
+// The whole phase and the decision run on the virtual clock, so that the waits of the drawing
+// (glides, the gauges, the battle lines) cost no time; the action as played waits them out as the
+// program does, its event loop running through them. The clock is the process's: run_benchmarks.py
+// gives each benchmark a process of its own.
+enum class Clock { Virtual, Real };
+
+void Prepare(Clock clock) {
+    static const bool prepared = [clock] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        if (clock == Clock::Virtual) UseVirtualClock();
+        StartToolkit();
+        UseCopyOfInstallation();
+        Qel::RegisterEngine();
         Quiet quiet;
         Qel::UnitDefList().LoadText(u"unit.txt", UnitDefinitions(), quiet);
         Qel::PilotDefList().LoadText(u"pilot.txt", Text{kPilot}, quiet);
         Qel::TerrainList().LoadText(u"terrain.txt", Text{kTerrain}, quiet);
         GUI::SetupMainForm();
+        GUI::ShowMainForm();
         return true;
     }();
     (void)prepared;
@@ -139,7 +187,7 @@ void WholePhase(benchmark::State& state) {
     const int perSide = static_cast<int>(state.range(0));
     // The target is for a hundred a side; the other sizes show how the cost grows.
     if (perSide == 100) SetTarget(state, 500ms);
-    Prepare();
+    Prepare(Clock::Virtual);
     UseQuietSettings();
     static NobodyAsks nobody;
     SetAnswerer(&nobody);
@@ -171,10 +219,14 @@ int EnemyActions() {
 
 // The processor time of one computer action, its drawing included, over whole enemy phases: what the
 // player waits for is the drawing as much as the thinking, and a crowded map must cost no more an
-// action than a sparse one.
+// action than a sparse one. The toolkit's threads count too: the processor time is the process's.
 void ActionWithDrawing(benchmark::State& state) {
-    SetTarget(state, 5ms);
-    Prepare();
+    SetTarget(state, 2ms);
+    Prepare(Clock::Real);
+    if (IsClockVirtual()) {
+        state.SkipWithError("the action as played needs a process of its own, on the real clock");
+        return;
+    }
     UseQuietSettings();
     static NobodyAsks nobody;
     SetAnswerer(&nobody);
@@ -201,7 +253,7 @@ BENCHMARK(ActionWithDrawing)->Arg(25)->Arg(100)->MinTime(2.0)->Unit(benchmark::k
 // One unit weighs its options: a map attack, its move range and every target on the map.
 void OneDecision(benchmark::State& state) {
     SetTarget(state, 1ms);
-    Prepare();
+    Prepare(Clock::Virtual);
     UseQuietSettings();
     const int perSide = static_cast<int>(state.range(0));
     LayOutBattle(perSide);

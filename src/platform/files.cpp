@@ -168,6 +168,7 @@ bool FileExists(TextView path) { return KindOfPath(path) != Kind::Missing; }
 }  // namespace GeneralLib
 
 bool IsFile(TextView path) { return KindOfPath(path) == Kind::File; }
+std::uint64_t EngineFileChanges() { return host::ChangesMade(); }
 bool IsFolder(TextView path) { return KindOfPath(path) == Kind::Folder; }
 
 Text SpelledFileName(TextView path) {

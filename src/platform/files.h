@@ -2,6 +2,7 @@
 // cached; the engine's own writes refresh them at once, and changes from outside within a second.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -33,6 +34,11 @@ Text SpelledFileName(TextView path);
 bool IsSamePath(TextView a, TextView b);
 /// True when the path, which need not exist, lies strictly inside the folder with all links followed.
 bool IsInsideFolder(TextView path, TextView folder);
+
+/// Counts the engine's own changes to files and folders (writes, copies, renames, removals and new
+/// folders): what a caller learnt of the file system stays true while the count stays the same,
+/// but for changes from outside.
+std::uint64_t EngineFileChanges();
 
 enum class Listing { Files, Folders, Both };
 /// The matching names, sorted, without "." and "..".

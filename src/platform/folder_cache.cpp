@@ -208,14 +208,21 @@ public:
         return names;
     }
 
+    std::uint64_t changes() {
+        std::lock_guard lock{mutex_};
+        return changes_;
+    }
+
     void FolderChanged(const std::string& hostFolder) {
         std::lock_guard lock{mutex_};
+        ++changes_;
         const auto found = listings_.find(hostFolder);
         if (found != listings_.end()) found->second.MarkStale();
     }
 
     void TreeChanged(const std::string& hostFolder) {
         std::lock_guard lock{mutex_};
+        ++changes_;
         const std::string below = HostJoin(hostFolder, "");
         std::erase_if(listings_,
                       [&](const auto& item) { return item.first == hostFolder || item.first.starts_with(below); });
@@ -317,6 +324,7 @@ private:
     }
 
     std::mutex mutex_;
+    std::uint64_t changes_ = 0;
     std::unordered_map<std::string, Listing> listings_;
     // Keyed by the path as asked, since the spelling asked for decides the order.
     std::unordered_map<Text, Spelled, TextHash, TextEqual> folders_;
@@ -333,6 +341,7 @@ FolderCache& Cache() {
 Found Find(TextView normalisedPath, bool withNames) { return Cache().Find(normalisedPath, withNames); }
 Kind KindOf(TextView normalisedPath) { return Cache().Find(normalisedPath, false).kind; }
 std::vector<Listed> ListingOf(TextView normalisedFolder) { return Cache().Entries(normalisedFolder); }
+std::uint64_t ChangesMade() { return Cache().changes(); }
 void FolderChanged(const std::string& hostFolder) { Cache().FolderChanged(hostFolder); }
 void TreeChanged(const std::string& hostFolder) { Cache().TreeChanged(hostFolder); }
 

@@ -2,6 +2,7 @@
 // look-up instead of a scan. Used only inside the file layer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Listed {
 /// What the folder holds, in the order of Windows listings; empty when it is missing.
 std::vector<Listed> ListingOf(TextView normalisedFolder);
 
+/// How often the engine has said that it changed something.
+std::uint64_t ChangesMade();
 /// The engine has changed what this host folder holds.
 void FolderChanged(const std::string& hostFolder);
 /// The engine has removed or moved this host folder and all below it.

@@ -56,10 +56,20 @@ constexpr Rect Union(Rect a, Rect b) {
 }
 
 /// Rows from the top, each `width` pixels; 32 bits a pixel.
+///
+/// A surface remembers the rectangle that its writes have touched since a window last took it
+/// (TakeTouched), so that a window can look for changes there alone. Every way of writing marks:
+/// the drawing calls mark what they draw, a row taken for writing marks the row, and the whole
+/// pixel span or an assignment marks everything.
 class Surface {
 public:
     Surface() = default;
     Surface(int width, int height, Colour fill = 0);
+    Surface(const Surface& other);
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(const Surface& other);
+    Surface& operator=(Surface&& other) noexcept;
+    ~Surface() = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -67,10 +77,21 @@ public:
     Rect bounds() const { return {0, 0, width_, height_}; }
     bool empty() const { return width_ == 0 || height_ == 0; }
 
-    std::span<Colour> pixels() { return pixels_; }
+    std::span<Colour> pixels() {
+        Touch(bounds());
+        return pixels_;
+    }
     std::span<const Colour> pixels() const { return pixels_; }
-    std::span<Colour> Row(int y) { return std::span<Colour>{pixels_}.subspan(Index(0, y), width_); }
+    std::span<Colour> Row(int y) {
+        Touch({0, y, width_, y + 1});
+        return std::span<Colour>{pixels_}.subspan(Index(0, y), width_);
+    }
     std::span<const Colour> Row(int y) const { return std::span<const Colour>{pixels_}.subspan(Index(0, y), width_); }
+    /// The first pixel, for a writer that touches only `area` (marked here) through it.
+    Colour* DataTouching(Rect area) {
+        Touch(area);
+        return pixels_.data();
+    }
 
     /// Outside the surface, reads give 0 and writes do nothing.
     Colour At(int x, int y) const;
@@ -86,14 +107,31 @@ public:
     void Copy(const Surface& source, Rect from, Point to);
     void Copy(const Surface& source, Point to) { Copy(source, source.bounds(), to); }
 
-    friend bool operator==(const Surface&, const Surface&) = default;
+    /// Marks `area` (clipped) as written.
+    void Touch(Rect area) const { touched_ = Union(touched_, Intersection(area, bounds())); }
+    /// Names this surface among all others while it lives; an assignment gives it a new name.
+    std::uint64_t identity() const { return identity_; }
+    /// How often the touched rectangle was taken: a window that took it last knows the count.
+    std::uint64_t takes() const { return takes_; }
+    /// The rectangle written since the last take, which starts a new one.
+    Rect TakeTouched() const;
+
+    friend bool operator==(const Surface& a, const Surface& b) {
+        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    }
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    static std::uint64_t NewIdentity();
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Colour> pixels_;
+    // What a window needs to know of the writes; reading the surface leaves them as they are, so
+    // a window that presents a surface it may only read takes them all the same.
+    std::uint64_t identity_ = NewIdentity();
+    mutable std::uint64_t takes_ = 0;
+    mutable Rect touched_;
 };
 
 }  // namespace qel

@@ -209,12 +209,41 @@ Surface DrawBar(const ScrollBarModel& bar, Size size, bool isHorizontal) {
     return picture;
 }
 
+/// A bar's picture, drawn again only when what it shows changes: every refresh of the view puts
+/// the bars on the window, and the window passes over a picture it already shows.
+class BarPicture {
+public:
+    BarPicture(Rect area, bool isHorizontal) : area_(area), isHorizontal_(isHorizontal) {}
+
+    void Present(Window& window, const ScrollBarModel& bar) {
+        const Shown now{bar.min, bar.max, bar.value, bar.enabled};
+        if (!shown_ || !(*shown_ == now)) {
+            picture_ = DrawBar(bar, Size{area_.width(), area_.height()}, isHorizontal_);
+            shown_ = now;
+        }
+        window.Present(picture_, {area_.left, area_.top});
+    }
+
+private:
+    struct Shown {
+        int min;
+        int max;
+        int value;
+        bool enabled;
+        bool operator==(const Shown&) const = default;
+    };
+    Rect area_;
+    bool isHorizontal_;
+    std::optional<Shown> shown_;
+    Surface picture_;
+};
+
 void PresentBars(Window& window) {
     if (NewGUIMode) return;
-    window.Present(DrawBar(HScroll(), Size{kClassic.hScroll.width(), kClassic.hScroll.height()}, true),
-                   {kClassic.hScroll.left, kClassic.hScroll.top});
-    window.Present(DrawBar(VScroll(), Size{kClassic.vScroll.width(), kClassic.vScroll.height()}, false),
-                   {kClassic.vScroll.left, kClassic.vScroll.top});
+    static BarPicture horizontalBar{kClassic.hScroll, true};
+    static BarPicture verticalBar{kClassic.vScroll, false};
+    horizontalBar.Present(window, HScroll());
+    verticalBar.Present(window, VScroll());
 }
 
 void PresentChrome(Window& window) {

@@ -160,13 +160,19 @@ struct DrawnPanels {
     Surface picture;
     /// Counts the drawings, so that a picture composed over an earlier one is known to be stale.
     std::uint64_t drawing = 0;
+    /// This drawing differs from the one before only in the band of the panels.
+    bool onlyPanelsChanged = false;
 };
+
+// Every control of the two panels lies above this row; below it the panels' picture is plain.
+constexpr int kPanelBandBottom = 40;
 
 const DrawnPanels& PanelsPicture(const MessageForm& form) {
     static std::optional<DrawnPanels> drawn;
     if (!drawn || drawn->withPanels != form.withPanels || drawn->panels != form.panels) {
         const std::uint64_t drawing = drawn ? drawn->drawing + 1 : 0;
-        drawn = DrawnPanels{form.withPanels, form.panels, ComposePanels(form), drawing};
+        const bool onlyPanels = drawn && drawn->withPanels == form.withPanels;
+        drawn = DrawnPanels{form.withPanels, form.panels, ComposePanels(form), drawing, onlyPanels};
     }
     return *drawn;
 }
@@ -190,7 +196,17 @@ const Surface& Compose() {
     // A canvas of another size would leave part of the text area, or more, as the last refresh drew it.
     const bool covered = canvas.size() == Size{text.width(), text.height()} && composed.panels == panels.drawing &&
                          composed.face == face && composed.text == text;
-    if (!covered) composed.picture = panels.picture;
+    // Copied into the same picture, which the window then knows as the one it showed last; when
+    // only the panels changed since the picture was composed, only their band.
+    const bool sameAreas = composed.picture.size() == panels.picture.size() && composed.face == face &&
+                           composed.text == text && canvas.size() == Size{text.width(), text.height()};
+    if (!covered && sameAreas && panels.onlyPanelsChanged && composed.panels == panels.drawing - 1) {
+        composed.picture.Copy(panels.picture, {0, 0, kClientWidth, kPanelBandBottom}, {0, 0});
+    } else if (!covered && composed.picture.size() == panels.picture.size()) {
+        composed.picture.Copy(panels.picture, {0, 0});
+    } else if (!covered) {
+        composed.picture = panels.picture;
+    }
     composed.panels = panels.drawing;
     composed.face = face;
     composed.text = text;

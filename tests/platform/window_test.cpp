@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "harness/answers.h"
+#include "platform/fonts.h"
 #include "platform/images.h"
 
 namespace qel {
@@ -68,6 +69,80 @@ TEST_F(Windows, APictureShowsWhatWasPresented) {
     picture.Fill({0, 0, 16, 16}, Rgb(250, 240, 230));
     window.Present(picture);
     window.Show();
+    DoEvents();
+    const std::optional<Surface> shot = DecodeImage(window.Picture());
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(*shot, picture);
+}
+
+// A window looks for changes only where a surface was written or covered since it showed it last:
+// every way of writing, another surface laid over it, a second window, a new background and an
+// assignment must each still show.
+TEST_F(Windows, PresentSeesEveryWayOfChangingWhatItShowedBefore) {
+    using Change = void (*)(Surface & picture, Window & window, Window & other);
+    const Change changes[] = {
+        [](Surface& p, Window&, Window&) { p.Set(3, 4, Rgb(1, 1, 1)); },
+        [](Surface& p, Window&, Window&) {
+            p.Fill({2, 2, 6, 5}, Rgb(2, 2, 2));
+        },
+        [](Surface& p, Window&, Window&) { p.Fill(Rgb(3, 3, 3)); },
+        [](Surface& p, Window&, Window&) {
+            p.Copy(Surface{4, 4, Rgb(4, 4, 4)}, {11, 3});
+        },
+        [](Surface& p, Window&, Window&) { p.Row(7)[15] = Rgb(5, 5, 5); },
+        [](Surface& p, Window&, Window&) { p.pixels()[21] = Rgb(6, 6, 6); },
+        [](Surface& p, Window&, Window&) {
+            p = Surface{20, 10, Rgb(7, 7, 7)};
+        },
+        [](Surface& p, Window&, Window&) {
+            DrawText(p, {1, 1}, u"字", Font{u"ＭＳ ゴシック", 8}, Rgb(8, 8, 8));
+        },
+        // Covered by another surface, then shown again unchanged.
+        [](Surface&, Window& w, Window&) {
+            w.Present(Surface{8, 8, Rgb(9, 9, 9)}, {8, 8});
+        },
+        [](Surface&, Window& w, Window&) {
+            w.Present(Surface{8, 8, Rgb(9, 9, 9)}, {0, 0}, Rect{0, 0, 8, 8});
+        },
+        [](Surface&, Window& w, Window&) { w.SetBackground(Rgb(10, 10, 10)); },
+        [](Surface&, Window& w, Window&) {
+            w.SetClientSize({30, 20});
+        },
+        // Shown in another window in between, then changed.
+        [](Surface& p, Window&, Window& o) {
+            o.Present(p, {5, 5});
+            p.Set(0, 0, Rgb(11, 11, 11));
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        Window window{WindowStyle::Main, u"画面", {40, 30}};
+        Window other{WindowStyle::Main, u"別", {40, 30}};
+        Surface picture{20, 10, Rgb(200, 0, 0)};
+        picture.Fill({0, 0, 10, 10}, Rgb(0, 200, 0));
+        window.Present(picture, {5, 5});
+        window.Present(picture, {5, 5});
+        changes[i](picture, window, other);
+        window.Present(picture, {5, 5});
+        const Surface shown = window.Presented();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (!shown.bounds().Contains({5 + x, 5 + y})) continue;
+                ASSERT_EQ(shown.At(5 + x, 5 + y), picture.At(x, y)) << "change " << i << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// What the toolkit paints matches what was presented, also after presents of parts of it.
+TEST_F(Windows, ThePaintedWindowFollowsPartialPresents) {
+    Window window{WindowStyle::FixedDialog, u"写真", {32, 16}};
+    window.Show();
+    Surface picture{32, 16, Rgb(10, 20, 30)};
+    window.Present(picture);
+    DoEvents();
+    picture.Fill({3, 2, 9, 7}, Rgb(250, 240, 230));
+    picture.Set(31, 15, Rgb(1, 128, 255));
+    window.Present(picture);
     DoEvents();
     const std::optional<Surface> shot = DecodeImage(window.Picture());
     ASSERT_TRUE(shot.has_value());

@@ -157,6 +157,22 @@ TEST_F(Settings, TheScenarioCopyOverridesKeyByKey) {
     EXPECT_EQ(ReadIniValue(scenario / u"Qel.ini", u"Log", u"LastFolder"), u"\\scenario\\");
 }
 
+// Whether the scenario has its own copy is kept between reads, and the engine's own writes and
+// removals, or another scenario, are seen at the next read.
+TEST_F(Settings, TheScenarioCopyIsSeenAsTheEngineWritesAndRemovesIt) {
+    program.Write(u"Qel.ini", u"[BGM]\r\nMap=program.mid\r\n");
+    Qel::ScenarioPath = scenario.path();
+    EXPECT_EQ(ReadIni(u"BGM", u"Map"), u"program.mid");
+    const Text copy = scenario.Write(u"Qel.ini", u"[BGM]\r\nMap=scenario.mid\r\n");
+    EXPECT_EQ(ReadIni(u"BGM", u"Map"), u"scenario.mid");
+    RemoveFile(copy);
+    EXPECT_EQ(ReadIni(u"BGM", u"Map"), u"program.mid");
+    TempFolder other;
+    other.Write(u"Qel.ini", u"[BGM]\r\nMap=other.mid\r\n");
+    Qel::ScenarioPath = other.path();
+    EXPECT_EQ(ReadIni(u"BGM", u"Map"), u"other.mid");
+}
+
 TEST_F(Settings, AReadOnlyInstallationRunsOnTheDefaults) {
     // A folder in the place of the file: nothing can be read from it or written to it.
     CreateFolder(program / u"Qel.ini");

@@ -165,7 +165,8 @@ Point DrawText(Surface& surface, Point at, TextView text, const Font& font, Colo
     qt::DrawnLines::Before before;
     if (qt::LinesDrawn().Reuse(surface, line, before)) return next;
     SetHighBytes(surface, reach);
-    QImage image = qt::ImageOf(surface);
+    // The line leaves nothing outside its reach, as the memory of drawn lines also takes it.
+    QImage image = qt::ImageTouching(surface, reach);
     QPainter painter(&image);
     painter.setClipRect(clip.left, clip.top, clip.width(), clip.height());
     painter.setRenderHint(QPainter::TextAntialiasing, font.smooth);

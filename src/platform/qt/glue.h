@@ -21,6 +21,11 @@ inline QImage ImageOf(Surface& surface) {
     return QImage(reinterpret_cast<uchar*>(surface.pixels().data()), surface.width(), surface.height(),
                   static_cast<qsizetype>(surface.width()) * 4, QImage::Format_RGBX8888);
 }
+/// A view for a painter that draws only inside `area`, which is marked as written.
+inline QImage ImageTouching(Surface& surface, Rect area) {
+    return QImage(reinterpret_cast<uchar*>(surface.DataTouching(area)), surface.width(), surface.height(),
+                  static_cast<qsizetype>(surface.width()) * 4, QImage::Format_RGBX8888);
+}
 inline QImage ImageOf(const Surface& surface) {
     return QImage(reinterpret_cast<const uchar*>(surface.pixels().data()), surface.width(), surface.height(),
                   static_cast<qsizetype>(surface.width()) * 4, QImage::Format_RGBX8888);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -35,6 +36,55 @@ Qt::WindowFlags FlagsOf(WindowStyle style) {
     return Qt::Window;
 }
 
+/// What the window knows of the surfaces it showed last: where each went and what has covered
+/// part of it since. A surface presented again at the same place, and presented nowhere else in
+/// between, can differ from what the window shows only where it was written or covered.
+class ShownSurfaces {
+public:
+    /// The part of `surface`, presented at `at`, that may differ from what the window shows; this
+    /// present takes the surface's record of writes.
+    Rect Suspects(const Surface& surface, Point at) {
+        const Rect touched = surface.TakeTouched();
+        const auto found = std::find_if(shown_.begin(), shown_.end(),
+                                        [&](const Shown& item) { return item.identity == surface.identity(); });
+        const bool known = found != shown_.end() && found->at == at && found->size == surface.size() &&
+                           found->takes + 1 == surface.takes();
+        const Rect suspects = known ? Union(touched, found->covered) : surface.bounds();
+        if (found != shown_.end()) shown_.erase(found);
+        if (shown_.size() >= kMostRemembered) shown_.erase(shown_.begin());
+        shown_.push_back({surface.identity(), at, surface.size(), surface.takes(), {}});
+        return suspects;
+    }
+
+    /// The window's pixels in `area` now come from `surface` presented at `at`.
+    void Covered(const Surface& surface, Point at, Rect area) {
+        for (Shown& item : shown_) {
+            if (item.identity == surface.identity() && item.at == at) continue;
+            const Rect overlap = Intersection(area, Rect::At(item.at, item.size));
+            if (overlap.empty()) continue;
+            const Rect own{overlap.left - item.at.x, overlap.top - item.at.y, overlap.right - item.at.x,
+                           overlap.bottom - item.at.y};
+            item.covered = Union(item.covered, own);
+        }
+    }
+
+    /// The window's pixels changed in a way that no present did.
+    void Forget() { shown_.clear(); }
+
+private:
+    static constexpr std::size_t kMostRemembered = 32;
+    struct Shown {
+        std::uint64_t identity;
+        Point at;
+        Size size;
+        /// The surface's count of takes just after this window took its writes.
+        std::uint64_t takes;
+        /// In the surface's coordinates.
+        Rect covered;
+    };
+    std::vector<Shown> shown_;
+};
+
 /// The client area: shows the presented pixels and turns toolkit input into queued events.
 class Canvas : public QWidget {
 public:
@@ -44,8 +94,32 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    Surface backing;
+    /// What the client area shows, in the engine's pixels; the toolkit paints from `screen_`.
+    const Surface& backing() const { return backing_; }
     Colour background = Rgb(240, 240, 240);
+    /// The surfaces whose pixels the backing holds, for the presents that follow.
+    ShownSurfaces sources;
+
+    void ResizeBacking(Size size) {
+        if (backing_.size() == size && !screen_.isNull()) return;
+        backing_.Resize(size.width, size.height, background);
+        screen_ = QImage(std::max(size.width, 1), std::max(size.height, 1), QImage::Format_RGB32);
+        stale_.assign(static_cast<std::size_t>(backing_.height()), {});
+        MarkStale(backing_.bounds());
+        sources.Forget();
+    }
+
+    void FillBacking(Colour colour) {
+        backing_.Fill(colour);
+        MarkStale(backing_.bounds());
+        sources.Forget();
+    }
+
+    /// Puts `from` of `surface` at `to`.
+    void CopyToBacking(const Surface& surface, Rect from, Point to) {
+        backing_.Copy(surface, from, to);
+        MarkStale(Rect::At(to, {from.width(), from.height()}));
+    }
     /// Set while the window shows without taking the focus from this one.
     QPointer<QWidget> keepActive;
 
@@ -58,14 +132,22 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        const QRect area = event->rect();
-        painter.fillRect(area, QColor(RedOf(background), GreenOf(background), BlueOf(background)));
-        painter.drawImage(area, qt::ImageOf(std::as_const(backing)), area);
+        // Converted only when painted: presents to a hidden window, and several presents over the same
+        // pixels before the toolkit paints, cost one conversion or none.
+        for (const QRect& area : event->region()) {
+            const Rect wanted{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+            const Rect shown = Intersection(wanted, backing_.bounds());
+            if (shown != wanted) {
+                painter.fillRect(area, QColor(RedOf(background), GreenOf(background), BlueOf(background)));
+            }
+            if (shown.empty()) continue;
+            ConvertStale(shown);
+            painter.drawImage(QPoint(shown.left, shown.top), screen_,
+                              QRect(shown.left, shown.top, shown.width(), shown.height()));
+        }
     }
 
-    void resizeEvent(QResizeEvent*) override {
-        if (backing.size() != Size{width(), height()}) backing.Resize(width(), height(), background);
-    }
+    void resizeEvent(QResizeEvent*) override { ResizeBacking({width(), height()}); }
 
     void mousePressEvent(QMouseEvent* event) override { Button(EventKind::MouseDown, event, true); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { Button(EventKind::DoubleClick, event, true); }
@@ -120,6 +202,70 @@ protected:
     }
 
 private:
+    /// The toolkit's own pixel format, which it copies without converting: given the engine's format,
+    /// it converted every repaint a pixel at a time, on threads of its own. Each row of `screen_`
+    /// keeps the columns [left, right) that the backing has changed since they were converted.
+    struct Columns {
+        int left = 0;
+        int right = 0;
+    };
+
+    void MarkStale(Rect area) {
+        area = Intersection(area, backing_.bounds());
+        if (area.empty()) return;
+        for (int y = area.top; y < area.bottom; ++y) {
+            Columns& row = stale_[static_cast<std::size_t>(y)];
+            row = row.right <= row.left ? Columns{area.left, area.right}
+                                        : Columns{std::min(row.left, area.left), std::max(row.right, area.right)};
+        }
+    }
+
+    /// Converts the stale columns of every row of `area` that has some inside it.
+    void ConvertStale(Rect area) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            Columns& row = stale_[static_cast<std::size_t>(y)];
+            if (row.right <= area.left || row.left >= area.right || row.right <= row.left) continue;
+            const Colour* from = std::as_const(backing_).Row(y).data() + row.left;
+            auto* to = reinterpret_cast<std::uint32_t*>(screen_.scanLine(y)) + row.left;
+            ToToolkitPixels(from, to, row.right - row.left);
+            row = {};
+        }
+    }
+
+    /// Red and blue change places and the high byte becomes opaque.
+    static void ToToolkitPixels(const Colour* from, std::uint32_t* to, int count) {
+        static const bool wide = __builtin_cpu_supports("avx2");
+        const int done = wide ? ToToolkitPixelsByEight(from, to, count) : 0;
+        for (int x = done; x < count; ++x) to[x] = ToToolkitPixel(from[x]);
+    }
+
+    static std::uint32_t ToToolkitPixel(Colour c) {
+        return 0xFF000000U | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    }
+
+    /// Eight pixels at a time, each one's bytes put in order by one shuffle; answers how many it did.
+    __attribute__((target("avx2"))) static int ToToolkitPixelsByEight(const Colour* from, std::uint32_t* to,
+                                                                      int count) {
+        using Bytes = std::uint8_t __attribute__((vector_size(32)));
+        constexpr Bytes kOrder{2,  1,  0,  3,  6,  5,  4,  7,  10, 9,  8,  11, 14, 13, 12, 15,
+                               18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
+        constexpr Bytes kOpaque{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
+                                0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+        int x = 0;
+        for (; x + 8 <= count; x += 8) {
+            Bytes eight;
+            std::memcpy(&eight, from + x, sizeof eight);
+            eight = __builtin_shuffle(eight, kOrder) | kOpaque;
+            std::memcpy(to + x, &eight, sizeof eight);
+        }
+        return x;
+    }
+
+    Surface backing_;
+    /// The backing in the toolkit's format.
+    QImage screen_;
+    std::vector<Columns> stale_;
+
     static Point PositionOf(const QMouseEvent* event) {
         return {static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
     }
@@ -169,9 +315,12 @@ bool SamePixels(const Colour* a, const Colour* b, int count) {
     return count <= 0 || std::memcmp(a, b, static_cast<std::size_t>(count) * sizeof(Colour)) == 0;
 }
 
-/// The area of `surface` whose pixels differ from what the window shows at `at`.
-Rect ChangedArea(const Surface& surface, Point at, const Surface& shown) {
-    const Rect overlap = Intersection(Rect::At(at, surface.size()), shown.bounds());
+/// The area of `surface`, looked for inside `suspects`, whose pixels differ from what the window
+/// shows at `at`.
+Rect ChangedArea(const Surface& surface, Point at, const Surface& shown, Rect suspects) {
+    suspects = Intersection(suspects, surface.bounds());
+    const Rect overlap = Intersection(
+        {at.x + suspects.left, at.y + suspects.top, at.x + suspects.right, at.y + suspects.bottom}, shown.bounds());
     if (overlap.right <= overlap.left) return {};
     // The rows that differ, and the columns [left, right) in which they do, in the window's
     // coordinates: once a row is known to differ, only its pixels outside the columns found so far
@@ -245,7 +394,7 @@ void Window::SetTitle(TextView title) { impl_->canvas->setWindowTitle(qt::ToQStr
 
 void Window::SetBackground(Colour colour) {
     impl_->canvas->background = colour;
-    impl_->canvas->backing.Fill(colour);
+    impl_->canvas->FillBacking(colour);
     impl_->canvas->update();
 }
 
@@ -259,7 +408,7 @@ void Window::SetClientSize(Size size) {
         impl_->canvas->resize(wanted);
     }
     // The toolkit tells a hidden window of its size only when it shows it.
-    impl_->canvas->backing.Resize(wanted.width(), wanted.height(), impl_->canvas->background);
+    impl_->canvas->ResizeBacking({wanted.width(), wanted.height()});
 }
 
 Point Window::Position() const { return {impl_->canvas->x(), impl_->canvas->y()}; }
@@ -356,15 +505,17 @@ bool Window::HasBusyPointer() const {
 }
 
 void Window::Present(const Surface& surface, Point at, std::optional<Rect> changed) {
-    Surface& shown = impl_->canvas->backing;
-    const Rect area = changed ? Intersection(*changed, surface.bounds()) : ChangedArea(surface, at, shown);
+    Canvas& canvas = *impl_->canvas;
+    const Rect area = changed ? Intersection(*changed, surface.bounds())
+                              : ChangedArea(surface, at, canvas.backing(), canvas.sources.Suspects(surface, at));
     if (area.empty()) return;
     const Point to{at.x + area.left, at.y + area.top};
-    shown.Copy(surface, area, to);
+    canvas.CopyToBacking(surface, area, to);
+    canvas.sources.Covered(surface, at, Rect::At(to, {area.width(), area.height()}));
     impl_->canvas->update(QRect(to.x, to.y, area.width(), area.height()));
 }
 
-Surface Window::Presented() const { return impl_->canvas->backing; }
+Surface Window::Presented() const { return impl_->canvas->backing(); }
 
 int Window::AddTextBox(Rect area, const TextBoxStyle& style) {
     auto* box = new QPlainTextEdit(impl_->canvas.get());

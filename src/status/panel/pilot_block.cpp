@@ -1,6 +1,7 @@
 // The pilot lines (face, name, level, morale, SP, powers in effect) and the pilot's statistics,
 // defence and special powers.
 #include <array>
+#include <string>
 
 #include "base/general_lib.h"
 #include "base/numbers.h"
@@ -104,12 +105,24 @@ bool DrawFace(Pilot& pilot, Unit& unit) {
     face.Fill(GUI::StatusFacePicture().background);
     if (file.empty()) return true;
     const std::optional<std::string> bytes = ReadFileBytes(file);
+    // The panel follows the fighters at every strike, mostly showing the same face: the same bytes
+    // decode and stretch to the same pixels, so the last face is kept with the bytes it came from.
+    static struct {
+        std::string bytes;
+        Surface face;
+    } last;
+    if (bytes && *bytes == last.bytes && face.size() == last.face.size()) {
+        face.Copy(last.face, {0, 0});
+        return true;
+    }
     const std::optional<Surface> picture = bytes ? DecodeImage(*bytes) : std::nullopt;
     if (!picture) {
         View().ErrorMessage(FaceLoadError(file));
         return false;
     }
     Stretch(face, {0, 0, 64, 64}, *picture, picture->bounds());
+    last.bytes = *bytes;
+    last.face = face;
     return true;
 }
 
