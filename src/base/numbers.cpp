@@ -137,6 +137,20 @@ int RoundToInt(double value) { return Clamped(RoundHalfEven(value)); }
 int TruncateToInt(double value) { return Clamped(std::trunc(value)); }
 int FloorToInt(double value) { return Clamped(std::floor(value)); }
 
+std::optional<std::int64_t> PlainWholeNumber(TextView text) {
+    constexpr std::size_t kMostDigits = 15;
+    const bool negative = !text.empty() && text.front() == u'-';
+    const TextView digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > kMostDigits) return std::nullopt;
+    if (digits.front() == u'0' && (digits.size() > 1 || negative)) return std::nullopt;
+    std::int64_t number = 0;
+    for (const char16_t c : digits) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        number = number * 10 + (c - u'0');
+    }
+    return negative ? -number : number;
+}
+
 std::optional<double> ParseNumber(TextView text) {
     std::size_t first = 0;
     std::size_t last = text.size();

@@ -31,6 +31,9 @@ constexpr int MulDiv(std::int64_t a, std::int64_t b, std::int64_t divisor) {
 
 /// A decimal number with optional sign, point and exponent, and blanks around it.
 std::optional<double> ParseNumber(TextView text);
+/// The short whole number that a text writes plainly, as that number's own text writes it ("12",
+/// "-3"); none for any other text, such as "03", "-0", "1.0" or a number of over 15 digits.
+std::optional<std::int64_t> PlainWholeNumber(TextView text);
 /// 15 significant digits, with an exponent for very large and very small values ("1E+20").
 Text FormatGeneral(double value);
 

@@ -130,27 +130,11 @@ std::optional<std::vector<Text>> CaseLiterals(CmdData& caseLine) {
     return literals;
 }
 
-// The number that a text writes plainly, as a short whole number's own text writes it ("12",
-// "-3"); none for any other text, such as "03", "-0" or "1.0".
-std::optional<std::int64_t> PlainWhole(TextView text) {
-    constexpr std::size_t kMostDigits = 15;
-    const bool negative = !text.empty() && text.front() == u'-';
-    const TextView digits = negative ? text.substr(1) : text;
-    if (digits.empty() || digits.size() > kMostDigits) return std::nullopt;
-    if (digits.front() == u'0' && (digits.size() > 1 || negative)) return std::nullopt;
-    std::int64_t number = 0;
-    for (const char16_t c : digits) {
-        if (!IsDigit(c)) return std::nullopt;
-        number = number * 10 + (c - u'0');
-    }
-    return negative ? -number : number;
-}
-
 std::optional<std::vector<std::int64_t>> PlainWholes(const std::optional<std::vector<Text>>& literals) {
     if (!literals) return std::nullopt;
     std::vector<std::int64_t> wholes;
     for (const Text& literal : *literals) {
-        const auto whole = PlainWhole(literal);
+        const auto whole = PlainWholeNumber(literal);
         if (!whole) return std::nullopt;
         wholes.push_back(*whole);
     }
@@ -336,7 +320,7 @@ std::optional<WholeCaseTable> WholeCasesOf(const BranchChain& chain) {
         const BranchChain::Partner& partner = chain.partners[i];
         if (partner.command != CmdId::Case || !partner.literals) return std::nullopt;
         for (const Text& literal : *partner.literals) {
-            if (const auto whole = PlainWhole(literal)) targets.try_emplace(*whole, partner.line);
+            if (const auto whole = PlainWholeNumber(literal)) targets.try_emplace(*whole, partner.line);
         }
     }
     return WholeCaseTable{std::move(targets), chain.partners.back().line};

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/errors.h"
+#include "base/numbers.h"
 #include "script/call_frames.h"
 #include "script/expression_tree.h"
 #include "script/line_table.h"
@@ -258,22 +259,6 @@ bool NoSubLocalsHere() { return Event::CallDepth <= 0 || Event::CurrentSubLocals
 
 TextView ArrayOf(const VariableName& element) { return TextView{element.head}.substr(0, element.head.size() - 1); }
 
-/// The short whole number that a text writes plainly ("12", "-3": no sign on zero, no leading
-/// zero), which is the text of that number's index; none for any other text.
-std::optional<std::int64_t> PlainWholeOf(TextView text) {
-    constexpr std::size_t kMostDigits = 15;
-    const bool negative = !text.empty() && text.front() == u'-';
-    const TextView digits = negative ? text.substr(1) : text;
-    if (digits.empty() || digits.size() > kMostDigits) return std::nullopt;
-    if (digits.front() == u'0' && (digits.size() > 1 || negative)) return std::nullopt;
-    std::int64_t number = 0;
-    for (const char16_t c : digits) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        number = number * 10 + (c - u'0');
-    }
-    return negative ? -number : number;
-}
-
 /// The index of an element written with one plain variable holding a short whole number, or a
 /// text that writes one plainly (as ForEach gives an array's indices): the element is then found
 /// by that number, its name never made. None for any other index.
@@ -285,7 +270,7 @@ std::optional<std::int64_t> StoredWholeIndex(const VariableName& element) {
     const VarData* stored = FindStoredPlain(*index.variable);
     if (stored == nullptr) return std::nullopt;
     const Value& value = stored->value;
-    if (value.IsText()) return PlainWholeOf(value.AsText());
+    if (value.IsText()) return PlainWholeNumber(value.AsText());
     if (!value.IsNumber() || !IsShortWhole(value.AsNumber())) return std::nullopt;
     return static_cast<std::int64_t>(value.AsNumber());
 }
