@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <immintrin.h>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -246,17 +247,14 @@ private:
     /// Eight pixels at a time, each one's bytes put in order by one shuffle; answers how many it did.
     __attribute__((target("avx2"))) static int ToToolkitPixelsByEight(const Colour* from, std::uint32_t* to,
                                                                       int count) {
-        using Bytes = std::uint8_t __attribute__((vector_size(32)));
-        constexpr Bytes kOrder{2,  1,  0,  3,  6,  5,  4,  7,  10, 9,  8,  11, 14, 13, 12, 15,
-                               18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
-        constexpr Bytes kOpaque{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
-                                0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+        const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
+                                               2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
         int x = 0;
         for (; x + 8 <= count; x += 8) {
-            Bytes eight;
-            std::memcpy(&eight, from + x, sizeof eight);
-            eight = __builtin_shuffle(eight, kOrder) | kOpaque;
-            std::memcpy(to + x, &eight, sizeof eight);
+            const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+            const __m256i ordered = _mm256_or_si256(_mm256_shuffle_epi8(eight, order), opaque);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), ordered);
         }
         return x;
     }
