@@ -30,6 +30,8 @@ double UnitKey(Unit& unit, TextView key) { return UnitFigure(unit, key).value_or
 std::vector<Text> RosterForEachWorld::UnitSetOf(TextView who, TextView statuses, std::vector<int>& places) {
     const UnitFormFilter filter{who, statuses};
     std::vector<Text> set;
+    set.reserve(static_cast<std::size_t>(Units::Count()));
+    places.reserve(set.capacity());
     // Every unit's main pilot is asked for, in roster order, whatever the form names: the question
     // may board or create a pilot. Asking and filtering in one walk does the same as the roster
     // walk and then the filter, since the filter changes nothing.
