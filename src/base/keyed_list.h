@@ -19,6 +19,8 @@ class KeyedList {
         Text key;
         std::uint64_t serial;
         T value;
+        /// Whether the key reaches this entry: false for one added under a key already taken.
+        bool indexed = false;
     };
 
 public:
@@ -29,7 +31,7 @@ public:
     T& Add(TextView key, T value) {
         entries_.push_back(std::unique_ptr<Entry>(new Entry{Text{key}, ++lastSerial_, std::move(value)}));
         Entry& entry = *entries_.back();
-        index_.emplace(entry.key, &entry);
+        entry.indexed = index_.emplace(entry.key, &entry).second;
         return entry.value;
     }
     /// Appends under a key that must be free: a taken key is a RangeError, and nothing is added.
@@ -52,6 +54,14 @@ public:
     // RangeError for a position outside 1..Count().
     T& At(int position) const { return EntryAt(position).value; }
     const Text& KeyAt(int position) const { return EntryAt(position).key; }
+    /// What Find(key) gives when the entry at `position` (which may be out of range) is the one
+    /// that `key`, spelled exactly as its own, reaches; null otherwise. It spares the hash when the
+    /// position is known.
+    T* FindAt(TextView key, int position) const {
+        if (position < 1 || position > Count()) return nullptr;
+        Entry& entry = *entries_[static_cast<std::size_t>(position - 1)];
+        return entry.indexed && entry.key == key ? &entry.value : nullptr;
+    }
     void RemoveAt(int position) {
         const Entry& entry = EntryAt(position);
         const auto found = index_.find(entry.key);

@@ -78,11 +78,15 @@ int AfterNext(int forLine) {
     return next + 1;
 }
 
-void AssignElement(CmdData& forEachLine, const Text& element) {
+// Gives the pass its element: the loop's variable takes it, or the unit becomes the subject.
+void AssignElement(CmdData& forEachLine, const Event::LoopState& loop) {
+    const auto index = static_cast<std::size_t>(loop.position - 1);
     if (forEachLine.ArgNum() > 3) {
+        // A copy, since the assignment may run script that changes the running loops.
+        const Text element = loop.set[index];
         Expression::SetVariableAsString(forEachLine.GetArg(2), element);
     } else {
-        ForEachUnits().SelectUnit(element);
+        ForEachUnits().SelectUnit(loop.set[index], index < loop.places.size() ? loop.places[index] : 0);
     }
 }
 
@@ -96,15 +100,16 @@ void AssignElement(CmdData& forEachLine, const Text& element) {
         LeaveLoop(running);
         return NextLine(line);
     }
-    const Text element = loop.set[static_cast<std::size_t>(loop.position - 1)];
-    AssignElement(opener, element);
+    AssignElement(opener, loop);
     return opener.LineNum() + 1;
 }
 
 // What a Next line reads of its For line when the step is written as a number, kept on the Next
-// line until the table changes, so that a pass reads neither the For line nor its arguments.
+// line until the table changes, so that a pass reads neither the For line nor its arguments. A
+// ForEach line's Next keeps only where its ForEach stands.
 struct ForStep : LineForm {
     int forLine = 0;
+    /// Null for a ForEach.
     const Script::VariableName* counter = nullptr;
     int step = 1;
 };
@@ -169,12 +174,14 @@ int ExecFor(CmdData& line) {
 }
 
 int ExecForEach(CmdData& line) {
-    std::vector<Text> set = BuildForEachSet(line);
+    std::vector<int> places;
+    std::vector<Text> set = BuildForEachSet(line, places);
     if (set.empty()) return AfterNext(line.LineNum());
     Event::LoopState& loop = EnterLoop(line.LineNum());
     loop.set = std::move(set);
+    loop.places = std::move(places);
     loop.position = 1;
-    AssignElement(line, loop.set.front());
+    AssignElement(line, loop);
     return NextLine(line);
 }
 
@@ -207,6 +214,11 @@ namespace {
         LeaveLoop(running);
         return NextLine(line);
     }
+    if (Blocks::CommandAt(forLine) == CmdId::ForEach) {
+        auto known = std::make_unique<ForStep>();
+        known->forLine = forLine;
+        line.KeepForm(std::move(known));
+    }
     return NextOfForEach(line, opener, running);
 }
 
@@ -217,6 +229,7 @@ int ExecNext(CmdData& line) {
         const auto& known = static_cast<const ForStep&>(*form);
         const int running = FindLoop(known.forLine);
         if (running < 0) return NextLine(line);
+        if (known.counter == nullptr) return NextOfForEach(line, Event::EventCmd(known.forLine), running);
         return StepFor(line, known.forLine, *known.counter, known.step, running);
     }
     return NextAfterLookingUp(line);

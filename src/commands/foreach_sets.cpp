@@ -19,19 +19,17 @@ bool PassesStatus(TextView status, TextView statuses) {
     return Contains(statuses, status);
 }
 
-/// What the first word of a unit form names: every unit, a side or a pilot.
-enum class Who { All, Side, Pilot };
+using Who = UnitFormFilter::Who;
 
 Who KindOfWho(TextView who) {
     if (who == u"全") return Who::All;
     return IsOneOf(who, {u"味方", u"ＮＰＣ", u"敵", u"中立"}) ? Who::Side : Who::Pilot;
 }
 
-bool IsOfWho(const RosterUnit& unit, TextView who, Who kind) {
+bool IsOfWho(TextView party, TextView pilot, TextView who, Who kind) {
     if (kind == Who::All) return true;
-    if (kind == Who::Side) return unit.party == who;
-    if (unit.mainPilotId.empty()) return false;
-    const TextView pilot = unit.mainPilotId;
+    if (kind == Who::Side) return party == who;
+    if (pilot.empty()) return false;
     return pilot == who ||
            (pilot.size() > who.size() && pilot.substr(0, who.size()) == who && pilot[who.size()] == u':');
 }
@@ -98,14 +96,25 @@ ForEachWorld& ForEachUnits() {
     return InstalledWorld() != nullptr ? *InstalledWorld() : none;
 }
 
+UnitFormFilter::UnitFormFilter(TextView who, TextView statuses)
+    : who_(who), statuses_(statuses), kind_(KindOfWho(who)) {}
+
+bool UnitFormFilter::Admits(TextView party, TextView status, TextView mainPilotId) const {
+    return IsOfWho(party, mainPilotId, who_, kind_) && PassesStatus(status, statuses_);
+}
+
 std::vector<Text> UnitSet(const std::vector<RosterUnit>& roster, TextView who, TextView statuses) {
     std::vector<Text> set;
     set.reserve(roster.size());
-    const Who kind = KindOfWho(who);
+    const UnitFormFilter filter{who, statuses};
     for (const RosterUnit& unit : roster) {
-        if (IsOfWho(unit, who, kind) && PassesStatus(unit.status, statuses)) set.push_back(unit.id);
+        if (filter.Admits(unit.party, unit.status, unit.mainPilotId)) set.push_back(unit.id);
     }
     return set;
+}
+
+std::vector<Text> ForEachWorld::UnitSetOf(TextView who, TextView statuses, std::vector<int>& /*places*/) {
+    return UnitSet(Roster(), who, statuses);
 }
 
 std::vector<Text> OrderedList(std::vector<ListedEntry> entries, bool byName) {
@@ -125,14 +134,14 @@ std::vector<Text> OrderedList(std::vector<ListedEntry> entries, bool byName) {
     return ids;
 }
 
-std::vector<Text> BuildForEachSet(CmdData& line) {
+std::vector<Text> BuildForEachSet(CmdData& line, std::vector<int>& places) {
     switch (line.ArgNum()) {
         case 2:
         case 3: {
             const Text who = line.GetArgAsString(2);
             Text statuses = line.ArgNum() == 3 ? line.GetArgAsString(3) : Text{u"出撃 格納"};
             if (statuses == u"全て") statuses = u"全";
-            return UnitSet(ForEachUnits().Roster(), who, statuses);
+            return ForEachUnits().UnitSetOf(who, statuses, places);
         }
         case 4: return VariableFormSet(line.GetArg(4));
         default: ThrowArgumentCount(CmdId::ForEach);

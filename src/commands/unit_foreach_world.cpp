@@ -27,14 +27,26 @@ double UnitKey(Unit& unit, TextView key) { return UnitFigure(unit, key).value_or
 
 }  // namespace
 
-std::vector<RosterUnit> RosterForEachWorld::Roster() {
-    std::vector<RosterUnit> roster;
-    roster.reserve(static_cast<std::size_t>(Units::Count()));
+std::vector<Text> RosterForEachWorld::UnitSetOf(TextView who, TextView statuses, std::vector<int>& places) {
+    const UnitFormFilter filter{who, statuses};
+    std::vector<Text> set;
+    set.reserve(static_cast<std::size_t>(Units::Count()));
+    places.reserve(set.capacity());
+    // Every unit's main pilot is asked for, in roster order, whatever the form names: the question
+    // may board or create a pilot. Asking and filtering in one walk does the same as the roster
+    // walk and then the filter, since the filter changes nothing.
     for (int position = 1; position <= Units::Count(); ++position) {
         Unit& unit = Units::At(position);
-        roster.push_back({unit.ID, Text{ToWord(unit.Party0())}, Text{ToWord(unit.Status)}, MainPilotID(unit)});
+        // The side and the status are read before the question, which may change the crew.
+        const TextView party = ToWord(unit.Party0());
+        const TextView status = ToWord(unit.Status);
+        const Pilot* commander = CommanderOf(unit);
+        const TextView pilotId = commander != nullptr ? TextView{commander->ID} : TextView{};
+        if (!filter.Admits(party, status, pilotId)) continue;
+        set.push_back(unit.ID);
+        places.push_back(position);
     }
-    return roster;
+    return set;
 }
 
 std::vector<ListedEntry> RosterForEachWorld::PilotList(TextView key) {
@@ -60,10 +72,10 @@ std::vector<ListedEntry> RosterForEachWorld::UnitList(TextView key) {
     return entries;
 }
 
-void RosterForEachWorld::SelectUnit(TextView id) {
+void RosterForEachWorld::SelectUnit(TextView id, int place) {
     // A unit that has left the roster leaves the pass without a subject, rather than giving it
-    // the previous pass's unit again.
-    Event::SelectedUnitForEvent = Units::Item2(id);
+    // the previous pass's unit again. One that has moved is found by its identifier.
+    Event::SelectedUnitForEvent = Units::Item2(id, place);
 }
 
 void InstallRosterForEachWorld() {

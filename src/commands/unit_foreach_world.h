@@ -7,10 +7,10 @@ namespace qel::Commands {
 
 class RosterForEachWorld : public ForEachWorld {
 public:
-    std::vector<RosterUnit> Roster() override;
+    std::vector<Text> UnitSetOf(TextView who, TextView statuses, std::vector<int>& places) override;
     std::vector<ListedEntry> PilotList(TextView key) override;
     std::vector<ListedEntry> UnitList(TextView key) override;
-    void SelectUnit(TextView id) override;
+    void SelectUnit(TextView id, int place) override;
 };
 
 /// Installs RosterForEachWorld. Called once at start-up.

@@ -41,6 +41,9 @@ struct LoopState {
     int line = 0;
     int limit = 0;
     std::vector<Text> set;
+    /// For a ForEach over units: where each unit of the set stood in the roster when the set was
+    /// made, where it is looked for first. Empty for other sets.
+    std::vector<int> places;
     int position = 0;
 };
 

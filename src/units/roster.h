@@ -29,6 +29,11 @@ public:
         const auto* slot = index.In(objects_);
         return slot ? slot->get() : nullptr;
     }
+    /// Find(key), looking first at `guess`, where the object may still stand.
+    T* Find(TextView key, int guess) const {
+        if (const auto* slot = objects_.FindAt(key, guess)) return slot->get();
+        return Find(KeyOrPosition{key});
+    }
     /// RangeError outside 1..Count().
     T& At(int position) const { return *objects_.At(position); }
     T& Add(TextView key, std::unique_ptr<T> object) { return *objects_.Add(key, std::move(object)); }

@@ -163,6 +163,8 @@ Unit* Units::Item(KeyOrPosition index) {
 
 Unit* Units::Item2(KeyOrPosition index) { return TheRoster().Find(index); }
 
+Unit* Units::Item2(TextView id, int guess) { return TheRoster().Find(id, guess); }
+
 Unit& Units::At(int position) { return TheRoster().At(position); }
 
 std::vector<Unit*> Units::Snapshot() { return TheRoster().Snapshot(); }

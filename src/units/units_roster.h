@@ -34,6 +34,8 @@ int Count();
 Unit* Item(KeyOrPosition index);
 /// By ID or position only.
 Unit* Item2(KeyOrPosition index);
+/// Item2(id), looking first at position `guess`, where the unit stood when last seen.
+Unit* Item2(TextView id, int guess);
 inline bool IsDefined(KeyOrPosition index) { return Item(index) != nullptr; }
 inline bool IsDefined2(KeyOrPosition index) { return Item2(index) != nullptr; }
 /// RangeError outside 1..Count(). Walks go by position and ask Count() again at each step.

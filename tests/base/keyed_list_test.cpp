@@ -42,6 +42,30 @@ TEST(KeyedList, ATakenKeyKeepsItsFirstValue) {
     EXPECT_EQ(list.Count(), 0);
 }
 
+// A position remembered from before the list changed: FindAt gives what Find gives, or nothing
+// when the entry there is not the one the key reaches.
+TEST(KeyedList, FindAtAgreesWithFindOrGivesNothing) {
+    KeyedList<int> list;
+    list.Add(u"a", 1);
+    list.Add(u"b", 2);
+    list.Add(u"A", 3);
+    EXPECT_EQ(list.FindAt(u"a", 1), list.Find(u"a"));
+    EXPECT_EQ(list.FindAt(u"b", 2), list.Find(u"b"));
+    // Under a taken key, by another spelling, at another position or out of range.
+    EXPECT_EQ(list.FindAt(u"A", 3), nullptr);
+    EXPECT_EQ(list.FindAt(u"B", 2), nullptr);
+    EXPECT_EQ(list.FindAt(u"b", 1), nullptr);
+    EXPECT_EQ(list.FindAt(u"a", 0), nullptr);
+    EXPECT_EQ(list.FindAt(u"a", 4), nullptr);
+    // The first "a" gone, its key reaches nothing, not the entry that was added under it later.
+    list.RemoveAt(1);
+    EXPECT_EQ(list.Find(u"A"), nullptr);
+    EXPECT_EQ(list.FindAt(u"A", 2), nullptr);
+    EXPECT_EQ(list.FindAt(u"b", 1), list.Find(u"b"));
+    list.Add(u"A", 4);
+    EXPECT_EQ(*list.FindAt(u"A", 3), 4);
+}
+
 TEST(KeyedList, ValuesKeepTheirAddressesAndPositionsCloseUp) {
     KeyedList<int> list;
     int* first = &list.Add(u"a", 1);
