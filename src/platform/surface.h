@@ -108,11 +108,17 @@ public:
     void Copy(const Surface& source, Point to) { Copy(source, source.bounds(), to); }
 
     /// Marks `area` (clipped) as written.
-    void Touch(Rect area) const { touched_ = Union(touched_, Intersection(area, bounds())); }
+    void Touch(Rect area) const {
+        touched_ = Union(touched_, Intersection(area, bounds()));
+        ++writes_;
+    }
     /// Names this surface among all others while it lives; an assignment gives it a new name.
     std::uint64_t identity() const { return identity_; }
     /// How often the touched rectangle was taken: a window that took it last knows the count.
     std::uint64_t takes() const { return takes_; }
+    /// How many writes have touched it: a drawer that finds the count where it left it knows that its
+    /// pixels are still there.
+    std::uint64_t writes() const { return writes_; }
     /// The rectangle written since the last take, which starts a new one.
     Rect TakeTouched() const;
 
@@ -132,6 +138,7 @@ private:
     std::uint64_t identity_ = NewIdentity();
     mutable std::uint64_t takes_ = 0;
     mutable Rect touched_;
+    mutable std::uint64_t writes_ = 0;
 };
 
 }  // namespace qel

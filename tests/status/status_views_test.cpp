@@ -211,6 +211,35 @@ TEST_F(ViewsTest, WhatIsNotShownLeavesThePanelAlone) {
     EXPECT_TRUE(HasLineContaining(u"試作機"));
 }
 
+// Shown again with a few figures moved, the classic boxes keep what did not change and draw the
+// rest: every pixel is as a drawing of the whole panel from clean boxes makes it.
+TEST_F(ViewsTest, ShowingTheSameUnitAgainLeavesThePixelsOfAWholeDrawing) {
+    DrawMap({u"....."});
+    Unit& unit = Place(u"試作機", u"アキラ", 1, 1);
+    const struct {
+        const char* change;
+        void (*apply)(Unit&);
+    } changes[] = {
+        {"nothing", [](Unit&) {}},
+        {"a strike", [](Unit& u) { u.SetHP(u.HP() / 3); }},
+        {"energy spent", [](Unit& u) { u.SetEN(u.EN() - 7); }},
+        {"morale", [](Unit& u) { u.MainPilot()->SetMorale(u.MainPilot()->Morale() + 5); }},
+        {"a new line", [](Unit& u) { u.AddCondition(u"装甲劣化", 3); }},
+        {"destroyed but shown", [](Unit& u) { u.SetHP(0); }},
+    };
+    Status::DisplayUnitStatus(unit);
+    for (const auto& c : changes) {
+        c.apply(unit);
+        Status::DisplayUnitStatus(unit);
+        const Surface pilotShown = GUI::PilotStatusPicture().surface;
+        const Surface unitShown = GUI::UnitStatusPicture().surface;
+        Status::ClearUnitStatus();
+        Status::DisplayUnitStatus(unit);
+        EXPECT_TRUE(pilotShown == GUI::PilotStatusPicture().surface) << c.change;
+        EXPECT_TRUE(unitShown == GUI::UnitStatusPicture().surface) << c.change;
+    }
+}
+
 TEST_F(ViewsTest, ShowingAUnitBringsItUpToDate) {
     DrawMap({u"....."});
     Unit& unit = Place(u"試作機", u"アキラ", 1, 1);

@@ -45,10 +45,80 @@ void ClearClassicBoxes() {
     }
 }
 
+/// The pilot and unit boxes of the classic layout as the panel last left them.
+struct ClassicBoxes {
+    std::vector<Stroke> strokes;
+    struct Box {
+        std::uint64_t identity = 0;
+        std::uint64_t writes = 0;
+        Colour background = 0;
+        Size size;
+        friend bool operator==(const Box&, const Box&) = default;
+    } pilot, unit;
+};
+ClassicBoxes& LastClassicBoxes() {
+    static ClassicBoxes last;
+    return last;
+}
+
+ClassicBoxes::Box StateOf(const Canvas& box) {
+    return {box.surface.identity(), box.surface.writes(), box.background, box.surface.size()};
+}
+
+void DrawClassicBoxes(const std::vector<Stroke>& strokes) {
+    for (Canvas* box : {&GUI::PilotStatusPicture(), &GUI::UnitStatusPicture()}) box->surface.Fill(box->background);
+    for (const Stroke& stroke : strokes) Draw(stroke);
+}
+
+/// Where the strokes differ from the last ones on `box`: the pixels that either may have changed.
+Rect ChangedOn(const Canvas& box, const std::vector<Stroke>& last, const std::vector<Stroke>& strokes) {
+    Rect changed;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (strokes[i].canvas != &box || strokes[i] == last[i]) continue;
+        changed = Union(changed, Union(Reach(last[i]), Reach(strokes[i])));
+    }
+    return changed;
+}
+
+/// Outside `area` the box already shows the strokes; inside, it is drawn again from its paper.
+void RedrawArea(Canvas& box, Rect area, const std::vector<Stroke>& strokes) {
+    if (area.empty()) return;
+    box.surface.Fill(area, box.background);
+    for (const Stroke& stroke : strokes) {
+        if (stroke.canvas == &box) Draw(stroke, area);
+    }
+}
+
+bool SameLayout(const std::vector<Stroke>& last, const std::vector<Stroke>& strokes) {
+    if (last.size() != strokes.size()) return false;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (last[i].canvas != strokes[i].canvas) return false;
+    }
+    return true;
+}
+
+/// The panel follows the fighters at every strike, mostly showing the same unit with a few figures
+/// moved: when nothing else has written on the boxes since, only what changed is drawn again.
+void ShowClassicBoxes(std::vector<Stroke> strokes) {
+    ClassicBoxes& last = LastClassicBoxes();
+    Canvas& pilot = GUI::PilotStatusPicture();
+    Canvas& unit = GUI::UnitStatusPicture();
+    if (StateOf(pilot) == last.pilot && StateOf(unit) == last.unit && SameLayout(last.strokes, strokes)) {
+        RedrawArea(pilot, ChangedOn(pilot, last.strokes, strokes), strokes);
+        RedrawArea(unit, ChangedOn(unit, last.strokes, strokes), strokes);
+    } else {
+        DrawClassicBoxes(strokes);
+    }
+    last = {std::move(strokes), StateOf(pilot), StateOf(unit)};
+}
+
 void PrepareSurfaces() {
     ForgetWrittenPieces();
     if (!GUI::NewGUIMode) {
-        ClearClassicBoxes();
+        // The boxes are cleared when what the writers keep is drawn.
+        GUI::StatusFacePicture().surface.Fill(GUI::StatusFacePicture().background);
+        for (Canvas* box : {&GUI::PilotStatusPicture(), &GUI::UnitStatusPicture()}) box->printPosition = {};
+        HoldStrokes();
         return;
     }
     UpdateStatusWindowStyle();
@@ -64,6 +134,7 @@ void PrepareSurfaces() {
 void ShowResult() {
     StatusWriter::Flush();
     if (!GUI::NewGUIMode) {
+        ShowClassicBoxes(TakeStrokes());
         GUI::PresentStatus();
         return;
     }
@@ -85,6 +156,7 @@ void DrawStatus(Unit& unit, int pilotIndex) {
     // Only seated pilots make a unit manned: one commanded by an additional pilot alone shows empty labels.
     status.pilot = unit.CountPilot() > 0 ? ChoosePilot(unit, pilotIndex) : nullptr;
     if (!DrawPilotBlock(status)) {
+        if (!GUI::NewGUIMode) DrawClassicBoxes(DropHeldText());
         ForgetWrittenPieces();
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 
 namespace qel::Status {
 
@@ -30,7 +31,33 @@ struct WrittenPiece {
     Colour colour;
 };
 const std::vector<WrittenPiece>& WrittenPieces();
+/// Forgets the pieces, drops the text held back and draws from then on.
 void ForgetWrittenPieces();
+
+/// One drawing that the writers made on a box: a run of text, or a gauge when `maximum` is set.
+struct Stroke {
+    Canvas* canvas;
+    Point at;
+    Text text;
+    Colour colour;
+    Font font;
+    int value = 0;
+    int maximum = -1;
+
+    friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+/// From now on the writers keep their strokes instead of drawing them, until TakeStrokes, so that a
+/// panel that comes out as it already stands need not be drawn again.
+void HoldStrokes();
+/// The strokes kept since HoldStrokes, the text held back included; the writers draw again.
+std::vector<Stroke> TakeStrokes();
+/// The strokes kept so far, without the text held back, which is dropped; the writers draw again.
+std::vector<Stroke> DropHeldText();
+void Draw(const Stroke& stroke);
+/// Draws only what falls inside `clip`, each pixel as Draw would make it.
+void Draw(const Stroke& stroke, Rect clip);
+/// The pixels that drawing the stroke may change.
+Rect Reach(const Stroke& stroke);
 
 class StatusWriter {
 public:
@@ -54,6 +81,8 @@ public:
     /// Down one line of the current font, back to the line's start.
     void EndLine();
     void MoveDown(int pixels);
+    /// A bar of `value` in `maximum` on the line, right of its label and figures; the position stays.
+    void Gauge(int value, int maximum);
 
     Point position() const { return canvas_.printPosition; }
     void SetPosition(Point at) {

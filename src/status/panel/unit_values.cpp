@@ -299,31 +299,12 @@ void WriteConditions(UnitStatusContext& status) {
     }
 }
 
-void DrawGauge(StatusWriter& lines, int value, int maximum) {
-    const Point at = lines.position();
-    Surface& surface = lines.canvas().surface;
-    const int x = at.x;
-    const int y = at.y;
-    const Pen dark{Rgb(100, 100, 100), 1};
-    const Pen light{Rgb(220, 220, 220), 1};
-    DrawLine(surface, {x + 116, y + 2}, {x + 206, y + 2}, dark);
-    DrawLine(surface, {x + 116, y + 2}, {x + 116, y + 9}, dark);
-    DrawLine(surface, {x + 117, y + 8}, {x + 206, y + 8}, light);
-    DrawLine(surface, {x + 206, y + 3}, {x + 206, y + 9}, light);
-    surface.Fill({x + 117, y + 3, x + 206, y + 8}, Rgb(200, 0, 0));
-    if (value > 0 && maximum > 0) {
-        const int right = x + 117 + RoundToInt(88.0 * value / maximum);
-        surface.Fill({x + 117, y + 3, right + 1, y + 8}, Rgb(0, 210, 0));
-    }
-    lines.SetPosition(at);
-}
-
 Text Capped(int value, int limit, TextView mark) { return value > limit ? Text{mark} : ToText(value); }
 
 void WriteGaugeRow(UnitStatusContext& status, TextView term, int value, int maximum, int limit, TextView mark) {
     StatusWriter& lines = status.unitLines;
     lines.StartLine();
-    DrawGauge(lines, value, maximum);
+    lines.Gauge(value, maximum);
     lines.Write(Concat(status.Term(term, 6), u" "), status.colours.label);
     const Text shown = status.unit.IsConditionSatisfied(u"データ不明")
                            ? Concat(mark, u"/", mark)
