@@ -1,5 +1,7 @@
 #include "status/panel/status_writer.h"
 
+#include <utility>
+
 #include "base/general_lib.h"
 #include "base/numbers.h"
 #include "platform/drawing.h"
