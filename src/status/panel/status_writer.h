@@ -46,8 +46,8 @@ struct Stroke {
 
     friend bool operator==(const Stroke&, const Stroke&) = default;
 };
-/// From now on the writers keep their strokes instead of drawing them, until TakeStrokes, so that a
-/// panel that comes out as it already stands need not be drawn again.
+/// Starts a recording: until TakeStrokes the writers put their strokes in a list, which the panel
+/// then draws on its boxes, whole or only where the strokes differ from the last ones.
 void HoldStrokes();
 /// The strokes kept since HoldStrokes, the text held back included; the writers draw again.
 std::vector<Stroke> TakeStrokes();
