@@ -12,13 +12,14 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <immintrin.h>
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "platform/answering.h"
 #include "platform/qt/glue.h"
+#include "platform/qt/shown_surfaces.h"
+#include "platform/qt/toolkit_pixels.h"
 
 namespace qel {
 namespace {
@@ -37,55 +38,6 @@ Qt::WindowFlags FlagsOf(WindowStyle style) {
     return Qt::Window;
 }
 
-/// What the window knows of the surfaces it showed last: where each went and what has covered
-/// part of it since. A surface presented again at the same place, and presented nowhere else in
-/// between, can differ from what the window shows only where it was written or covered.
-class ShownSurfaces {
-public:
-    /// The part of `surface`, presented at `at`, that may differ from what the window shows; this
-    /// present takes the surface's record of writes.
-    Rect Suspects(const Surface& surface, Point at) {
-        const Rect touched = surface.TakeTouched();
-        const auto found = std::find_if(shown_.begin(), shown_.end(),
-                                        [&](const Shown& item) { return item.identity == surface.identity(); });
-        const bool known = found != shown_.end() && found->at == at && found->size == surface.size() &&
-                           found->takes + 1 == surface.takes();
-        const Rect suspects = known ? Union(touched, found->covered) : surface.bounds();
-        if (found != shown_.end()) shown_.erase(found);
-        if (shown_.size() >= kMostRemembered) shown_.erase(shown_.begin());
-        shown_.push_back({surface.identity(), at, surface.size(), surface.takes(), {}});
-        return suspects;
-    }
-
-    /// The window's pixels in `area` now come from `surface` presented at `at`.
-    void Covered(const Surface& surface, Point at, Rect area) {
-        for (Shown& item : shown_) {
-            if (item.identity == surface.identity() && item.at == at) continue;
-            const Rect overlap = Intersection(area, Rect::At(item.at, item.size));
-            if (overlap.empty()) continue;
-            const Rect own{overlap.left - item.at.x, overlap.top - item.at.y, overlap.right - item.at.x,
-                           overlap.bottom - item.at.y};
-            item.covered = Union(item.covered, own);
-        }
-    }
-
-    /// The window's pixels changed in a way that no present did.
-    void Forget() { shown_.clear(); }
-
-private:
-    static constexpr std::size_t kMostRemembered = 32;
-    struct Shown {
-        std::uint64_t identity;
-        Point at;
-        Size size;
-        /// The surface's count of takes just after this window took its writes.
-        std::uint64_t takes;
-        /// In the surface's coordinates.
-        Rect covered;
-    };
-    std::vector<Shown> shown_;
-};
-
 /// The client area: shows the presented pixels and turns toolkit input into queued events.
 class Canvas : public QWidget {
 public:
@@ -99,7 +51,7 @@ public:
     const Surface& backing() const { return backing_; }
     Colour background = Rgb(240, 240, 240);
     /// The surfaces whose pixels the backing holds, for the presents that follow.
-    ShownSurfaces sources;
+    qt::ShownSurfaces sources;
 
     void ResizeBacking(Size size) {
         if (backing_.size() == size && !screen_.isNull()) return;
@@ -228,35 +180,9 @@ private:
             if (row.right <= area.left || row.left >= area.right || row.right <= row.left) continue;
             const Colour* from = std::as_const(backing_).Row(y).data() + row.left;
             auto* to = reinterpret_cast<std::uint32_t*>(screen_.scanLine(y)) + row.left;
-            ToToolkitPixels(from, to, row.right - row.left);
+            qt::ToToolkitPixels(from, to, row.right - row.left);
             row = {};
         }
-    }
-
-    /// Red and blue change places and the high byte becomes opaque.
-    static void ToToolkitPixels(const Colour* from, std::uint32_t* to, int count) {
-        static const bool wide = __builtin_cpu_supports("avx2");
-        const int done = wide ? ToToolkitPixelsByEight(from, to, count) : 0;
-        for (int x = done; x < count; ++x) to[x] = ToToolkitPixel(from[x]);
-    }
-
-    static std::uint32_t ToToolkitPixel(Colour c) {
-        return 0xFF000000U | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
-    }
-
-    /// Eight pixels at a time, each one's bytes put in order by one shuffle; answers how many it did.
-    __attribute__((target("avx2"))) static int ToToolkitPixelsByEight(const Colour* from, std::uint32_t* to,
-                                                                      int count) {
-        const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,  //
-                                               2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
-        const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
-        int x = 0;
-        for (; x + 8 <= count; x += 8) {
-            const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
-            const __m256i ordered = _mm256_or_si256(_mm256_shuffle_epi8(eight, order), opaque);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), ordered);
-        }
-        return x;
     }
 
     Surface backing_;
